@@ -87,7 +87,7 @@ std::shared_ptr<kv::ui::ReportStream> relatorio()
     c.usuario = QStringLiteral("Usuário: BENCH");
     c.processado = QStringLiteral("Processado por: KORVANE");
     return std::make_shared<kv::ui::ReportStream>(kv::stock::relatorioSaldoEstoque(
-        kv::stock::linhasSaldoEstoque(filtro()), false, kv::stock::ClasseSaldo::Todos, c));
+        kv::stock::fonteSaldoEstoque(filtro()), false, kv::stock::ClasseSaldo::Todos, c));
 }
 
 QString pdf(const char* nome)

@@ -1,6 +1,7 @@
 #include "db/RowCursor.h"
 
 #include "db/DatabaseError.h"
+#include "db/Field.h"
 #include "db/FetchedValues.h"
 #include "db/Statement.h"
 #include "db/StatementShapes.h"
@@ -91,6 +92,22 @@ int RowCursor::indexOf(const QString& name) const
 QVariant RowCursor::value(int index) const
 {
     return index < 0 || index >= row_.size() ? QVariant() : row_.at(index);
+}
+
+QString RowCursor::text(const QString& name) const
+{
+    return Field::toText(value(name)).trimmed();
+}
+
+Decimal RowCursor::decimal(const QString& name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? Decimal() : Field::toDecimal(value(i), fieldDef(i));
+}
+
+qint64 RowCursor::integer(const QString& name) const
+{
+    return value(name).toLongLong();
 }
 
 }  // namespace kv::db

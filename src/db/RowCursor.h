@@ -2,8 +2,10 @@
 
 #include "db/Connection.h"
 #include "db/FieldDef.h"
+#include "platform/Decimal.h"
 
 #include <QHash>
+#include <QList>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -11,6 +13,8 @@
 
 #include <deque>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kv::db {
@@ -53,6 +57,11 @@ public:
     QVariant value(int index) const;
     QVariant value(const QString& name) const { return value(indexOf(name)); }
     const QVariantList& row() const { return row_; }
+    // The current row's field as a data set's field gives it: its text with
+    // the blanks cut, an exact number (null is 0), a whole number.
+    QString text(const QString& name) const;
+    Decimal decimal(const QString& name) const;
+    qint64 integer(const QString& name) const;
 
 private:
     QString sql_;
@@ -66,5 +75,18 @@ private:
     bool open_ = false;
     int read_ = 0;
 };
+
+// Every row of a select, each made by `ler` from the cursor standing on it.
+template <class Ler>
+auto lerTodas(const QString& sql, const QVariantMap& parameters, Ler ler)
+    -> QList<std::decay_t<decltype(ler(std::declval<const RowCursor&>()))>>
+{
+    RowCursor cursor(sql, parameters);
+    cursor.open();
+    QList<std::decay_t<decltype(ler(std::declval<const RowCursor&>()))>> linhas;
+    while (cursor.next())
+        linhas << ler(cursor);
+    return linhas;
+}
 
 }  // namespace kv::db

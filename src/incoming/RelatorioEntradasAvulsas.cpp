@@ -3,10 +3,11 @@
 #include "common/StoredPictures.h"
 #include "db/DataSet.h"
 #include "db/ListaChaves.h"
+#include "db/RowCursor.h"
 #include "ui/NumberMask.h"
 #include "users/LoggedUser.h"
 
-#include <QHash>
+#include <utility>
 
 namespace kv::incoming {
 
@@ -98,12 +99,19 @@ std::optional<RecusaEntradasAvulsas> RelatorioEntradasAvulsas::verificar(const F
     return std::nullopt;
 }
 
-QList<int> RelatorioEntradasAvulsas::entradas(const FiltroEntradasAvulsas& f)
+namespace {
+
+// The entries of the report in its order, with `colunas` of the entry (a),
+// its purchase order (b), supplier (e) and payment form (g); the values in `p`.
+QString sqlEntradasAvulsas(const FiltroEntradasAvulsas& f, const QString& colunas, QVariantMap& p)
 {
-    QVariantMap p{{QStringLiteral("I"), dataDasEntradasAvulsas(f.dataInicial)},
-                  {QStringLiteral("F"), dataDasEntradasAvulsas(f.dataFinal)}};
-    QString sql = QStringLiteral("select a.EN_REGISTRO from AVULSAENTRADA a left join ORDCOMPRA b on "
-                                 "a.OC_REGISTRO = b.OC_REGISTRO where cast(a.EN_DATA as date) between :I and :F");
+    p.insert(QStringLiteral("I"), dataDasEntradasAvulsas(f.dataInicial));
+    p.insert(QStringLiteral("F"), dataDasEntradasAvulsas(f.dataFinal));
+    QString sql = QStringLiteral("select %1 from AVULSAENTRADA a left join ORDCOMPRA b on a.OC_REGISTRO = "
+                                 "b.OC_REGISTRO left join FORNECEDORES e on a.CFCODIGO = e.CFCODIGO left join "
+                                 "FORMAPAGTO g on a.FO_REGISTRO = g.FO_REGISTRO where cast(a.EN_DATA as date) "
+                                 "between :I and :F")
+                      .arg(colunas);
     if (!f.produtos.isEmpty()) {
         QVariantList chaves;
         for (int k : f.produtos)
@@ -138,14 +146,48 @@ QList<int> RelatorioEntradasAvulsas::entradas(const FiltroEntradasAvulsas& f)
     }
     sql += coluna.isEmpty() ? QStringLiteral(" order by a.EN_DATA, a.EN_REGISTRO")
                             : QStringLiteral(" order by %1, a.EN_REGISTRO").arg(coluna);
-    db::DataSet q(sql);
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    QList<int> chaves;
-    for (q.first(); !q.eof(); q.next())
-        chaves << int(q.field(QStringLiteral("EN_REGISTRO")).asInteger());
-    return chaves;
+    return sql;
+}
+
+// One entry's items as its sub-detail prints them, and their value (the
+// quantities are binary floats: summed here as exact amounts).
+struct ItensEntradaAvulsa {
+    QList<QVariantMap> linhas;
+    Decimal valor;
+};
+
+ItensEntradaAvulsa itensEntradaAvulsa(int entrada, const QString& tipoCodigo)
+{
+    db::DataSet it(QStringLiteral("select a.IT_REGISTRO, a.IT_UNIDADE, a.IT_QUANTIDADE, a.IT_VLRUNITARIO, b.%1 as "
+                                  "CODIGO, b.PR_DESCRICAO from AVULSAENTRADAITENS a left join PRODUTOS b on "
+                                  "a.PR_REGISTRO = b.PR_REGISTRO where a.EN_REGISTRO = :K order by a.IT_REGISTRO")
+                       .arg(colunaCodigoEntradasAvulsas(tipoCodigo)));
+    it.setParam(QStringLiteral("K"), entrada);
+    it.open();
+    ItensEntradaAvulsa itens;
+    for (it.first(); !it.eof(); it.next()) {
+        const Decimal q = it.field(QStringLiteral("IT_QUANTIDADE")).asDecimal();
+        const Decimal u = it.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal();
+        itens.valor += q * u;
+        itens.linhas << QVariantMap{
+            {QStringLiteral("IT_REGISTRO"), it.field(QStringLiteral("IT_REGISTRO")).asString()},
+            {QStringLiteral("CODIGO"), it.field(QStringLiteral("CODIGO")).asString().trimmed()},
+            {QStringLiteral("PR_DESCRICAO"), it.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed()},
+            {QStringLiteral("IT_UNIDADE"), it.field(QStringLiteral("IT_UNIDADE")).asString().trimmed()},
+            {QStringLiteral("IT_QUANTIDADE"), ui::formatNumber(q, QStringLiteral("#,##0.###"))},
+            {QStringLiteral("IT_VLRUNITARIO"), ui::formatNumber(u, kValorEntradas)},
+            {QStringLiteral("VALOR"), ui::formatNumber(q * u, kValorEntradas)}};
+    }
+    return itens;
+}
+
+}  // namespace
+
+QList<int> RelatorioEntradasAvulsas::entradas(const FiltroEntradasAvulsas& f)
+{
+    QVariantMap p;
+    const QString sql = sqlEntradasAvulsas(f, QStringLiteral("a.EN_REGISTRO"), p);
+    return db::lerTodas(sql, p, [](const db::RowCursor& c) { return int(c.integer(QStringLiteral("EN_REGISTRO"))); });
 }
 
 ui::BandedReport RelatorioEntradasAvulsas::relatorio(const FiltroEntradasAvulsas& f, const QString& tipoCodigo,
@@ -153,71 +195,37 @@ ui::BandedReport RelatorioEntradasAvulsas::relatorio(const FiltroEntradasAvulsas
 {
     using ui::ReportBand;
     using ui::ReportItem;
-    const QList<int> chaves = entradas(f);
-    QHash<int, QList<QVariantMap>> itens;
-    QHash<int, Decimal> valores;
-    QHash<int, QVariantMap> cabecalhos;
-    if (!chaves.isEmpty()) {
-        QVariantList lista;
-        for (int k : chaves)
-            lista << k;
-        QVariantMap p;
-        const QString condicao = db::CondicaoEmLista(QStringLiteral("a.EN_REGISTRO"), lista, QStringLiteral("K"), p);
-        db::DataSet cab(QStringLiteral("select a.EN_REGISTRO, a.EN_DATA, a.EN_DOCUMENTO, b.OC_CODIGO, e.FO_RAZAO, "
-                                       "g.FO_DESCRICAO from AVULSAENTRADA a left join ORDCOMPRA b on a.OC_REGISTRO = "
-                                       "b.OC_REGISTRO left join FORNECEDORES e on a.CFCODIGO = e.CFCODIGO left join "
-                                       "FORMAPAGTO g on a.FO_REGISTRO = g.FO_REGISTRO where %1")
-                            .arg(condicao));
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            cab.setParam(it.key(), it.value());
-        cab.open();
-        for (cab.first(); !cab.eof(); cab.next()) {
-            const int k = int(cab.field(QStringLiteral("EN_REGISTRO")).asInteger());
-            cabecalhos.insert(
-                k, {{QStringLiteral("EN_REGISTRO"), k},
-                    {QStringLiteral("DATA"),
-                     cab.field(QStringLiteral("EN_DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy"))},
-                    {QStringLiteral("EN_DOCUMENTO"), cab.field(QStringLiteral("EN_DOCUMENTO")).asString().trimmed()},
-                    {QStringLiteral("OC_CODIGO"), cab.field(QStringLiteral("OC_CODIGO")).asString().trimmed()},
-                    {QStringLiteral("FO_RAZAO"), cab.field(QStringLiteral("FO_RAZAO")).asString().trimmed()},
-                    {QStringLiteral("FO_DESCRICAO"), cab.field(QStringLiteral("FO_DESCRICAO")).asString().trimmed()}});
-        }
-        db::DataSet it(QStringLiteral("select a.EN_REGISTRO, a.IT_REGISTRO, a.IT_UNIDADE, a.IT_QUANTIDADE, "
-                                      "a.IT_VLRUNITARIO, b.%1 as CODIGO, b.PR_DESCRICAO from AVULSAENTRADAITENS a "
-                                      "left join PRODUTOS b on a.PR_REGISTRO = b.PR_REGISTRO where %2 order by "
-                                      "a.EN_REGISTRO, a.IT_REGISTRO")
-                           .arg(colunaCodigoEntradasAvulsas(tipoCodigo), condicao));
-        for (auto i = p.cbegin(); i != p.cend(); ++i)
-            it.setParam(i.key(), i.value());
-        it.open();
-        for (it.first(); !it.eof(); it.next()) {
-            const int k = int(it.field(QStringLiteral("EN_REGISTRO")).asInteger());
-            const Decimal q = it.field(QStringLiteral("IT_QUANTIDADE")).asDecimal();
-            const Decimal u = it.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal();
-            valores[k] += q * u;
-            itens[k] << QVariantMap{{QStringLiteral("IT_REGISTRO"), it.field(QStringLiteral("IT_REGISTRO")).asString()},
-                                    {QStringLiteral("CODIGO"), it.field(QStringLiteral("CODIGO")).asString().trimmed()},
-                                    {QStringLiteral("PR_DESCRICAO"),
-                                     it.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed()},
-                                    {QStringLiteral("IT_UNIDADE"), it.field(QStringLiteral("IT_UNIDADE")).asString().trimmed()},
-                                    {QStringLiteral("IT_QUANTIDADE"), ui::formatNumber(q, QStringLiteral("#,##0.###"))},
-                                    {QStringLiteral("IT_VLRUNITARIO"), ui::formatNumber(u, kValorEntradas)},
-                                    {QStringLiteral("VALOR"), ui::formatNumber(q * u, kValorEntradas)}};
-        }
-    }
-    QList<QVariantMap> linhas;
-    for (int k : chaves) {
-        QVariantMap l = cabecalhos.value(k);
-        l.insert(QStringLiteral("VALOR"), ui::formatNumber(valores.value(k), kValorEntradas));
-        linhas << l;
-    }
+    // The entries are read as the pages are laid out, each one's items
+    // when the layout reaches it; the items of the entry printing wait for
+    // its sub-detail.
+    QVariantMap p;
+    const QString sql = sqlEntradasAvulsas(
+        f, QStringLiteral("a.EN_REGISTRO, a.EN_DATA, a.EN_DOCUMENTO, b.OC_CODIGO, e.FO_RAZAO, g.FO_DESCRICAO"), p);
+    // The items of the last three entries read (the layout prints the row
+    // read last or the one before it).
+    auto itens = std::make_shared<QList<std::pair<int, QList<QVariantMap>>>>();
+    const auto linha = [itens, tipoCodigo](const db::RowCursor& c) {
+        const int k = int(c.integer(QStringLiteral("EN_REGISTRO")));
+        ItensEntradaAvulsa i = itensEntradaAvulsa(k, tipoCodigo);
+        itens->append({k, i.linhas});
+        if (itens->size() > 3)
+            itens->removeFirst();
+        return QVariantMap{
+            {QStringLiteral("EN_REGISTRO"), k},
+            {QStringLiteral("DATA"), c.value(QStringLiteral("EN_DATA")).toDateTime().toString(QStringLiteral("dd/MM/yyyy"))},
+            {QStringLiteral("EN_DOCUMENTO"), c.text(QStringLiteral("EN_DOCUMENTO"))},
+            {QStringLiteral("OC_CODIGO"), c.text(QStringLiteral("OC_CODIGO"))},
+            {QStringLiteral("FO_RAZAO"), c.text(QStringLiteral("FO_RAZAO"))},
+            {QStringLiteral("FO_DESCRICAO"), c.text(QStringLiteral("FO_DESCRICAO"))},
+            {QStringLiteral("VALOR"), ui::formatNumber(i.valor, kValorEntradas)}};
+    };
 
     ui::BandedReport r;
     r.title = QStringLiteral("Entradas Avulsas");
     r.pageSize = QSizeF(2550, 3300);  // Letter
     r.family = QStringLiteral("Liberation Sans");
     r.printIfEmpty = true;
-    r.source = ui::ReportDataSource::fromRows(linhas);
+    r.source = ui::ReportDataSource::fromCursor(std::make_shared<db::RowCursor>(sql, p), linha);
     const auto dir = [](ReportItem i, double w) { return i.aligned(ReportItem::Align::Right, w); };
     ReportBand cabecalho(
         330, {ReportItem::label(330, 60, empresaCabecalho).size(10).setBold(),
@@ -256,7 +264,11 @@ ui::BandedReport RelatorioEntradasAvulsas::relatorio(const FiltroEntradasAvulsas
         entrada.items.prepend(ReportItem::rect(QRectF(140, 2, 2270, 46), true, QColor(0xE3, 0xE0, 0xDB)));
         ui::ReportSubDetail sub;
         sub.rows = [itens](const ui::ReportContext& c) {
-            return ui::ReportDataSource::fromRows(itens.value(c.value(QStringLiteral("EN_REGISTRO")).toInt()));
+            const int k = c.value(QStringLiteral("EN_REGISTRO")).toInt();
+            for (const auto& [chave, linhas] : *itens)
+                if (chave == k)
+                    return ui::ReportDataSource::fromRows(linhas);
+            return ui::ReportDataSource::fromRows({});
         };
         sub.detail << ReportBand(42, {ReportItem::field(200, 32, QStringLiteral("IT_REGISTRO")),
                                       ReportItem::field(300, 32, QStringLiteral("CODIGO")),

@@ -1,6 +1,6 @@
 #include "stock/PlanilhaCustos.h"
 
-#include "db/DataSet.h"
+#include "db/RowCursor.h"
 #include "ui/NumberMask.h"
 
 namespace kv::stock {
@@ -54,69 +54,98 @@ CelulasPlanilha celulasPlanilha(const LinhaPlanilhaCustos& l)
     return c;
 }
 
+namespace {
+
+// The sheet's statement, its values in `p`.
+QString sqlPlanilha(const FiltroPlanilhaCustos& f, QVariantMap& p)
+{
+    p = {{QStringLiteral("E"), f.empresa.trimmed().left(4)},
+         {QStringLiteral("D"), f.divisao},
+         {QStringLiteral("P"), f.produto},
+         {QStringLiteral("I"), f.dataInicial},
+         {QStringLiteral("F"), f.dataFinal}};
+    return QStringLiteral("select * from VW_ESTOQUE_MOVIMENTO_002 where CECODEMP = :E and DV_REGISTRO = :D and "
+                          "PR_REGISTRO = :P and cast(EM_DATA as date) between :I and :F order by EM_DATA, EM_ID");
+}
+
+LinhaPlanilhaCustos lerLinhaPlanilha(const db::RowCursor& c)
+{
+    const auto d = [&c](const char* campo) { return c.decimal(QLatin1String(campo)); };
+    LinhaPlanilhaCustos l;
+    l.EM_DATA = c.value(QStringLiteral("EM_DATA")).toDateTime().date();
+    l.EMT_DESCRICAO = c.text(QStringLiteral("EMT_DESCRICAO"));
+    l.DOCUMENTO = c.text(QStringLiteral("DOCUMENTO"));
+    l.TIPO_MOV = c.text(QStringLiteral("TIPO_MOV"));
+    l.QTDE_ENT = d("QTDE_ENT");
+    l.CUSTO_ENT = d("CUSTO_ENT");
+    l.CUSTO_TOTAL_ENT = d("CUSTO_TOTAL_ENT");
+    l.QTDE_SAI = d("QTDE_SAI");
+    l.CUSTO_SAI = d("CUSTO_SAI");
+    l.CUSTO_TOTAL_SAI = d("CUSTO_TOTAL_SAI");
+    l.SALDO_AJU = d("SALDO_AJU");
+    l.CUSTO_AJU = d("CUSTO_AJU");
+    l.CUSTO_TOTAL_AJU = d("CUSTO_TOTAL_AJU");
+    l.SALDO_ATU = d("SALDO_ATU");
+    l.EM_CUSTO_MEDIO = d("EM_CUSTO_MEDIO");
+    return l;
+}
+
+// A line as the sheet prints it. An empty cell stays empty: the cells go as
+// their printed text.
+QVariantMap registroPlanilha(const LinhaPlanilhaCustos& l)
+{
+    const CelulasPlanilha e = celulasPlanilha(l);
+    const auto celula = [](bool mostra, const Decimal& v, const QString& mascara) {
+        return mostra ? ui::formatNumber(v, mascara) : QString();
+    };
+    return {{QStringLiteral("EM_DATA"), l.EM_DATA.toString(QStringLiteral("dd/MM/yyyy"))},
+            {QStringLiteral("EMT_DESCRICAO"), l.EMT_DESCRICAO},
+            {QStringLiteral("DOCUMENTO"), l.DOCUMENTO},
+            {QStringLiteral("qe"), celula(e.entrada, e.qtdeEntrada, kQtdePlanilha)},
+            {QStringLiteral("ce"), celula(e.entrada, e.custoEntrada, kCustoPlanilha)},
+            {QStringLiteral("te"), celula(e.entrada, e.totalEntrada, kTotalPlanilha)},
+            {QStringLiteral("qs"), celula(e.saida, e.qtdeSaida, kQtdePlanilha)},
+            {QStringLiteral("cs"), celula(e.saida, e.custoSaida, kCustoPlanilha)},
+            {QStringLiteral("ts"), celula(e.saida, e.totalSaida, kTotalPlanilha)},
+            {QStringLiteral("SALDO_ATU"), l.SALDO_ATU.toString(4)},
+            {QStringLiteral("EM_CUSTO_MEDIO"), l.EM_CUSTO_MEDIO.toString(4)},
+            {QStringLiteral("total"), (l.SALDO_ATU * l.EM_CUSTO_MEDIO).toString(8)}};
+}
+
+}  // namespace
+
 QList<LinhaPlanilhaCustos> linhasPlanilhaCustos(const FiltroPlanilhaCustos& f)
 {
-    db::DataSet q(QStringLiteral("select * from VW_ESTOQUE_MOVIMENTO_002 where CECODEMP = :E and DV_REGISTRO = :D "
-                                 "and PR_REGISTRO = :P and cast(EM_DATA as date) between :I and :F "
-                                 "order by EM_DATA, EM_ID"));
-    q.setParam(QStringLiteral("E"), f.empresa.trimmed().left(4));
-    q.setParam(QStringLiteral("D"), f.divisao);
-    q.setParam(QStringLiteral("P"), f.produto);
-    q.setParam(QStringLiteral("I"), f.dataInicial);
-    q.setParam(QStringLiteral("F"), f.dataFinal);
-    q.open();
-    QList<LinhaPlanilhaCustos> linhas;
-    const auto d = [&q](const char* c) { return q.field(QLatin1String(c)).asDecimal(); };
-    for (q.first(); !q.eof(); q.next()) {
-        LinhaPlanilhaCustos l;
-        l.EM_DATA = q.field(QStringLiteral("EM_DATA")).asDateTime().date();
-        l.EMT_DESCRICAO = q.field(QStringLiteral("EMT_DESCRICAO")).asString().trimmed();
-        l.DOCUMENTO = q.field(QStringLiteral("DOCUMENTO")).asString().trimmed();
-        l.TIPO_MOV = q.field(QStringLiteral("TIPO_MOV")).asString().trimmed();
-        l.QTDE_ENT = d("QTDE_ENT");
-        l.CUSTO_ENT = d("CUSTO_ENT");
-        l.CUSTO_TOTAL_ENT = d("CUSTO_TOTAL_ENT");
-        l.QTDE_SAI = d("QTDE_SAI");
-        l.CUSTO_SAI = d("CUSTO_SAI");
-        l.CUSTO_TOTAL_SAI = d("CUSTO_TOTAL_SAI");
-        l.SALDO_AJU = d("SALDO_AJU");
-        l.CUSTO_AJU = d("CUSTO_AJU");
-        l.CUSTO_TOTAL_AJU = d("CUSTO_TOTAL_AJU");
-        l.SALDO_ATU = d("SALDO_ATU");
-        l.EM_CUSTO_MEDIO = d("EM_CUSTO_MEDIO");
-        linhas << l;
-    }
-    return linhas;
+    QVariantMap p;
+    const QString sql = sqlPlanilha(f, p);
+    return db::lerTodas(sql, p, &lerLinhaPlanilha);
+}
+
+std::shared_ptr<ui::ReportDataSource> fontePlanilhaCustos(const FiltroPlanilhaCustos& f)
+{
+    QVariantMap p;
+    const QString sql = sqlPlanilha(f, p);
+    return ui::ReportDataSource::fromCursor(std::make_shared<db::RowCursor>(sql, p), [](const db::RowCursor& c) {
+        return registroPlanilha(lerLinhaPlanilha(c));
+    });
 }
 
 ui::BandedReport relatorioPlanilhaCustos(const QList<LinhaPlanilhaCustos>& linhas, const CabecalhoPlanilha& c)
 {
     QList<QVariantMap> rows;
-    for (const LinhaPlanilhaCustos& l : linhas) {
-        const CelulasPlanilha e = celulasPlanilha(l);
-        // An empty cell stays empty: the cells go as their printed text.
-        const auto celula = [](bool mostra, const Decimal& v, const QString& mascara) {
-            return mostra ? ui::formatNumber(v, mascara) : QString();
-        };
-        rows << QVariantMap{{QStringLiteral("EM_DATA"), l.EM_DATA.toString(QStringLiteral("dd/MM/yyyy"))},
-                            {QStringLiteral("EMT_DESCRICAO"), l.EMT_DESCRICAO},
-                            {QStringLiteral("DOCUMENTO"), l.DOCUMENTO},
-                            {QStringLiteral("qe"), celula(e.entrada, e.qtdeEntrada, kQtdePlanilha)},
-                            {QStringLiteral("ce"), celula(e.entrada, e.custoEntrada, kCustoPlanilha)},
-                            {QStringLiteral("te"), celula(e.entrada, e.totalEntrada, kTotalPlanilha)},
-                            {QStringLiteral("qs"), celula(e.saida, e.qtdeSaida, kQtdePlanilha)},
-                            {QStringLiteral("cs"), celula(e.saida, e.custoSaida, kCustoPlanilha)},
-                            {QStringLiteral("ts"), celula(e.saida, e.totalSaida, kTotalPlanilha)},
-                            {QStringLiteral("SALDO_ATU"), l.SALDO_ATU.toString(4)},
-                            {QStringLiteral("EM_CUSTO_MEDIO"), l.EM_CUSTO_MEDIO.toString(4)},
-                            {QStringLiteral("total"), (l.SALDO_ATU * l.EM_CUSTO_MEDIO).toString(8)}};
-    }
+    for (const LinhaPlanilhaCustos& l : linhas)
+        rows << registroPlanilha(l);
+    return relatorioPlanilhaCustos(ui::ReportDataSource::fromRows(rows), c);
+}
+
+ui::BandedReport relatorioPlanilhaCustos(std::shared_ptr<ui::ReportDataSource> fonte, const CabecalhoPlanilha& c)
+{
     ui::BandedReport r;
     r.title = QStringLiteral("Planilha de Custos de Produto");
     r.family = QStringLiteral("Liberation Sans");
     r.pageSize = QSizeF(3508, 2480);
     r.printIfEmpty = true;
-    r.source = ui::ReportDataSource::fromRows(rows);
+    r.source = std::move(fonte);
     ReportBand cab(
         430, {ReportItem::label(330, 80, QStringLiteral("Planilha de Custos de Produto")).size(12).setBold(),
               ReportItem::label(330, 150, QStringLiteral("Empresa:")).setBold(),

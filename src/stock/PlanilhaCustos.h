@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // "Planilha de Custos de Produto": one product's movements in one division
 // of a company over whole days, with its entries, exits, balance and average
 // cost after each.
@@ -38,6 +40,8 @@ struct CelulasPlanilha {
 CelulasPlanilha celulasPlanilha(const LinhaPlanilhaCustos& l);
 
 QList<LinhaPlanilhaCustos> linhasPlanilhaCustos(const FiltroPlanilhaCustos& f);
+// The same lines as the sheet prints them, read while it lays them out.
+std::shared_ptr<ui::ReportDataSource> fontePlanilhaCustos(const FiltroPlanilhaCustos& f);
 
 struct CabecalhoPlanilha {
     QString periodo, empresa, divisao, produto, usuario, processado, mensagem;
@@ -46,5 +50,6 @@ struct CabecalhoPlanilha {
 
 // A4 landscape.
 ui::BandedReport relatorioPlanilhaCustos(const QList<LinhaPlanilhaCustos>& linhas, const CabecalhoPlanilha& c);
+ui::BandedReport relatorioPlanilhaCustos(std::shared_ptr<ui::ReportDataSource> fonte, const CabecalhoPlanilha& c);
 
 }  // namespace kv::stock

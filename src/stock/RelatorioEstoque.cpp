@@ -1,7 +1,7 @@
 #include "stock/RelatorioEstoque.h"
 
-#include "db/DataSet.h"
 #include "db/ListaChaves.h"
+#include "db/RowCursor.h"
 #include "stock/ColunasProduto.h"
 
 namespace kv::stock {
@@ -53,17 +53,6 @@ QStringList condicoesDasListas(const FiltroRelatorioEstoque& f, QVariantMap& p, 
                          : db::CondicaoEmLista(QStringLiteral("EM.PR_REGISTRO"), inteiros(f.produtos),
                                                QStringLiteral("PRD"), p));
     return c;
-}
-
-void vincular(db::DataSet& q, const QVariantMap& p)
-{
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
-}
-
-QString texto(const db::DataSet& q, const char* campo)
-{
-    return q.field(QLatin1String(campo)).asString().trimmed();
 }
 
 QString numero(const Decimal& d)
@@ -124,6 +113,26 @@ QVariantMap registroSaldo(const LinhaSaldoEstoque& l)
             {QStringLiteral("SALDO_ATUAL"), numero(l.SALDO_ATUAL)},
             {QStringLiteral("TOT_CUSTO"), numero(l.TOT_CUSTO)},
             {QStringLiteral("TOT_VENDA"), numero(l.TOT_VENDA)}};
+}
+
+// The movement row's fields as the layout prints them: grouped by product
+// (code and description) or by date.
+QVariantMap registroMovimento(const LinhaMovimentoEstoque& l, bool ordemData)
+{
+    const QString data = l.EM_DATA.date().toString(QStringLiteral("dd/MM/yyyy"));
+    return {{QStringLiteral("grupo"), ordemData ? data : l.codigo},
+            {QStringLiteral("grupo2"), ordemData ? QString() : l.PR_DESCRICAO},
+            {QStringLiteral("campo1"), ordemData ? l.codigo : data},
+            {QStringLiteral("TIPO_MOV"), l.TIPO_MOV},
+            {QStringLiteral("EMT_DESCRICAO"), l.EMT_DESCRICAO},
+            {QStringLiteral("DOCUMENTO"), l.DOCUMENTO},
+            {QStringLiteral("NF_TIPO"), l.NF_TIPO},
+            {QStringLiteral("EM_QTDE"), numero(l.EM_QTDE)},
+            {QStringLiteral("EM_CUSTO"), numero(l.EM_CUSTO)},
+            {QStringLiteral("EM_CUSTO_TOTAL"), numero(l.EM_CUSTO_TOTAL)},
+            {QStringLiteral("SALDO_ATU"), numero(l.SALDO_ATU)},
+            {QStringLiteral("EM_CUSTO_MEDIO"), numero(l.EM_CUSTO_MEDIO)},
+            {QStringLiteral("CUSTO_MEDIO_TOTAL"), (l.SALDO_ATU * l.EM_CUSTO_MEDIO).toString(8)}};
 }
 
 // The columns of the money and quantity fields, shared by the titles, the
@@ -200,13 +209,15 @@ bool pertenceAClasse(ClasseSaldo classe, const LinhaSaldoEstoque& l)
     return true;
 }
 
-QList<LinhaSaldoEstoque> linhasSaldoEstoque(const FiltroRelatorioEstoque& f)
+namespace {
+
+// The balance statement with its values bound in `p`.
+QString sqlSaldoEstoque(const FiltroRelatorioEstoque& f, QVariantMap& p)
 {
     const QString F = ColunaCodigoProduto(f.coluna);
     const QString codigo = F.compare(QLatin1String("PR_CHAVE01"), Qt::CaseInsensitive) == 0
                                ? QStringLiteral("EM.PR_CHAVE01")
                                : QStringLiteral("cast(EM.%1 as varchar(13))").arg(F);
-    QVariantMap p;
     QStringList condicoes{QStringLiteral("cast(EM.EM_DATA as date) <= :DATA_FIM")};
     condicoes << condicoesDasListas(f, p, QStringLiteral("GR.GR_CODIGO"));
     const QString produtoGrupo = QStringLiteral(
@@ -223,7 +234,7 @@ QList<LinhaSaldoEstoque> linhasSaldoEstoque(const FiltroRelatorioEstoque& f)
                   .arg(F, produtoGrupo);
     // The average cost of the last movement up to the date by key; the
     // balance through the model's own procedure, counting inventories.
-    db::DataSet q(
+    const QString sql =
         QStringLiteral(
             "select EM.CECODEMP, EMP.EM_RAZAO, EM.DV_REGISTRO, DIV.DV_DESCRICAO, EM.PR_REGISTRO, EM.GR_REGISTRO, "
             "%1 as PR_CHAVE01, GR.GR_CODIGO, GR.GR_DESCRICAO, PRD.PR_DESCRICAO, "
@@ -238,42 +249,41 @@ QList<LinhaSaldoEstoque> linhasSaldoEstoque(const FiltroRelatorioEstoque& f)
             "left join EMPRESAS EMP on EM.CECODEMP = EMP.CECODEMP left join DIVISAO DIV on EM.CECODEMP = "
             "DIV.CECODEMP and EM.DV_REGISTRO = DIV.DV_REGISTRO left join PRODUTOS PRD on EM.PR_REGISTRO = "
             "PRD.PR_REGISTRO where %2 %3")
-            .arg(codigo, condicoes.join(QStringLiteral(" and ")), agrupar));
-    vincular(q, p);
-    q.setParam(QStringLiteral("DATA_FIM"), f.dataFinal);
-    q.setParam(QStringLiteral("DATA_CUSTO"), f.dataFinal);
-    q.setParam(QStringLiteral("DATA_SALDO"), QDateTime(f.dataFinal, QTime(0, 0)));
-    q.open();
-    QList<LinhaSaldoEstoque> linhas;
-    for (q.first(); !q.eof(); q.next()) {
-        LinhaSaldoEstoque l;
-        l.CECODEMP = texto(q, "CECODEMP");
-        l.EM_RAZAO = texto(q, "EM_RAZAO");
-        l.DV_REGISTRO = int(q.field(QStringLiteral("DV_REGISTRO")).asInteger());
-        l.DV_DESCRICAO = texto(q, "DV_DESCRICAO");
-        l.PR_REGISTRO = int(q.field(QStringLiteral("PR_REGISTRO")).asInteger());
-        l.GR_REGISTRO = int(q.field(QStringLiteral("GR_REGISTRO")).asInteger());
-        l.PR_CHAVE01 = texto(q, "PR_CHAVE01");
-        l.GR_CODIGO = int(q.field(QStringLiteral("GR_CODIGO")).asInteger());
-        l.GR_DESCRICAO = texto(q, "GR_DESCRICAO");
-        l.PR_DESCRICAO = texto(q, "PR_DESCRICAO");
-        l.PR_UNDVENDA = texto(q, "PR_UNDVENDA");
-        l.PR_VLRVENDA = q.field(QStringLiteral("PR_VLRVENDA")).asDecimal();
-        l.PR_MINIMO = q.field(QStringLiteral("PR_MINIMO")).asDecimal();
-        l.PR_MAXIMO = q.field(QStringLiteral("PR_MAXIMO")).asDecimal();
-        l.CUSTO_MEDIO = q.field(QStringLiteral("CUSTO_MEDIO")).asDecimal();
-        l.SALDO_ATUAL = q.field(QStringLiteral("SALDO_ATUAL")).asDecimal();
-        l.TOT_CUSTO = l.SALDO_ATUAL * l.CUSTO_MEDIO;
-        l.TOT_VENDA = l.SALDO_ATUAL * l.PR_VLRVENDA;
-        linhas << l;
-    }
-    return linhas;
+            .arg(codigo, condicoes.join(QStringLiteral(" and ")), agrupar);
+    p.insert(QStringLiteral("DATA_FIM"), f.dataFinal);
+    p.insert(QStringLiteral("DATA_CUSTO"), f.dataFinal);
+    p.insert(QStringLiteral("DATA_SALDO"), QDateTime(f.dataFinal, QTime(0, 0)));
+    return sql;
 }
 
-QList<LinhaMovimentoEstoque> linhasMovimentoEstoque(const FiltroRelatorioEstoque& f)
+LinhaSaldoEstoque lerLinhaSaldo(const db::RowCursor& c)
+{
+    LinhaSaldoEstoque l;
+    l.CECODEMP = c.text(QStringLiteral("CECODEMP"));
+    l.EM_RAZAO = c.text(QStringLiteral("EM_RAZAO"));
+    l.DV_REGISTRO = int(c.integer(QStringLiteral("DV_REGISTRO")));
+    l.DV_DESCRICAO = c.text(QStringLiteral("DV_DESCRICAO"));
+    l.PR_REGISTRO = int(c.integer(QStringLiteral("PR_REGISTRO")));
+    l.GR_REGISTRO = int(c.integer(QStringLiteral("GR_REGISTRO")));
+    l.PR_CHAVE01 = c.text(QStringLiteral("PR_CHAVE01"));
+    l.GR_CODIGO = int(c.integer(QStringLiteral("GR_CODIGO")));
+    l.GR_DESCRICAO = c.text(QStringLiteral("GR_DESCRICAO"));
+    l.PR_DESCRICAO = c.text(QStringLiteral("PR_DESCRICAO"));
+    l.PR_UNDVENDA = c.text(QStringLiteral("PR_UNDVENDA"));
+    l.PR_VLRVENDA = c.decimal(QStringLiteral("PR_VLRVENDA"));
+    l.PR_MINIMO = c.decimal(QStringLiteral("PR_MINIMO"));
+    l.PR_MAXIMO = c.decimal(QStringLiteral("PR_MAXIMO"));
+    l.CUSTO_MEDIO = c.decimal(QStringLiteral("CUSTO_MEDIO"));
+    l.SALDO_ATUAL = c.decimal(QStringLiteral("SALDO_ATUAL"));
+    l.TOT_CUSTO = l.SALDO_ATUAL * l.CUSTO_MEDIO;
+    l.TOT_VENDA = l.SALDO_ATUAL * l.PR_VLRVENDA;
+    return l;
+}
+
+// The movements' statement with its values bound in `p`.
+QString sqlMovimentoEstoque(const FiltroRelatorioEstoque& f, QVariantMap& p)
 {
     const QString F = ColunaCodigoProduto(f.coluna);
-    QVariantMap p;
     QStringList condicoes{QStringLiteral("cast(EM.EM_DATA as date) between :DATA_INI and :DATA_FIM")};
     QVariantList tipos;
     if (!f.todos)
@@ -286,39 +296,72 @@ QList<LinhaMovimentoEstoque> linhasMovimentoEstoque(const FiltroRelatorioEstoque
     if (f.porGrupo && !f.produtos.isEmpty())
         condicoes.last() = QStringLiteral("EM.GR_REGISTRO in (select G.GR_REGISTRO from GRUPOPRODUTO G where %1)")
                                .arg(condicoes.last());
-    db::DataSet q(QStringLiteral("select EM.EM_ID, EM.CECODEMP, EM.DV_REGISTRO, EM.PR_REGISTRO, EM.EM_DATA, "
+    const QString sql = QStringLiteral("select EM.EM_ID, EM.CECODEMP, EM.DV_REGISTRO, EM.PR_REGISTRO, EM.EM_DATA, "
                                  "EM.TIPO_MOV, EM.EMT_DESCRICAO, EM.DOCUMENTO, EM.NF_TIPO, EM.%1 as CODIGO, "
                                  "EM.PR_DESCRICAO, EM.EM_QTDE, EM.EM_CUSTO, EM.EM_CUSTO_TOTAL, EM.SALDO_ATU, "
                                  "EM.EM_CUSTO_MEDIO from VW_ESTOQUE_MOVIMENTO_001 EM where %2 order by %3")
                       .arg(F, condicoes.join(QStringLiteral(" and ")),
                            f.ordemData ? QStringLiteral("EM.EM_DATA, EM.%1, EM.EM_ID").arg(F)
-                                       : QStringLiteral("EM.%1, EM.EM_DATA, EM.EM_ID").arg(F)));
-    vincular(q, p);
-    q.setParam(QStringLiteral("DATA_INI"), f.dataInicial);
-    q.setParam(QStringLiteral("DATA_FIM"), f.dataFinal);
-    q.open();
-    QList<LinhaMovimentoEstoque> linhas;
-    for (q.first(); !q.eof(); q.next()) {
-        LinhaMovimentoEstoque l;
-        l.EM_ID = int(q.field(QStringLiteral("EM_ID")).asInteger());
-        l.CECODEMP = texto(q, "CECODEMP");
-        l.DV_REGISTRO = int(q.field(QStringLiteral("DV_REGISTRO")).asInteger());
-        l.PR_REGISTRO = int(q.field(QStringLiteral("PR_REGISTRO")).asInteger());
-        l.EM_DATA = q.field(QStringLiteral("EM_DATA")).asDateTime();
-        l.TIPO_MOV = texto(q, "TIPO_MOV");
-        l.EMT_DESCRICAO = texto(q, "EMT_DESCRICAO");
-        l.DOCUMENTO = texto(q, "DOCUMENTO");
-        l.NF_TIPO = texto(q, "NF_TIPO");
-        l.codigo = texto(q, "CODIGO");
-        l.PR_DESCRICAO = texto(q, "PR_DESCRICAO");
-        l.EM_QTDE = q.field(QStringLiteral("EM_QTDE")).asDecimal();
-        l.EM_CUSTO = q.field(QStringLiteral("EM_CUSTO")).asDecimal();
-        l.EM_CUSTO_TOTAL = q.field(QStringLiteral("EM_CUSTO_TOTAL")).asDecimal();
-        l.SALDO_ATU = q.field(QStringLiteral("SALDO_ATU")).asDecimal();
-        l.EM_CUSTO_MEDIO = q.field(QStringLiteral("EM_CUSTO_MEDIO")).asDecimal();
-        linhas << l;
-    }
-    return linhas;
+                                       : QStringLiteral("EM.%1, EM.EM_DATA, EM.EM_ID").arg(F));
+    p.insert(QStringLiteral("DATA_INI"), f.dataInicial);
+    p.insert(QStringLiteral("DATA_FIM"), f.dataFinal);
+    return sql;
+}
+
+LinhaMovimentoEstoque lerLinhaMovimento(const db::RowCursor& c)
+{
+    LinhaMovimentoEstoque l;
+    l.EM_ID = int(c.integer(QStringLiteral("EM_ID")));
+    l.CECODEMP = c.text(QStringLiteral("CECODEMP"));
+    l.DV_REGISTRO = int(c.integer(QStringLiteral("DV_REGISTRO")));
+    l.PR_REGISTRO = int(c.integer(QStringLiteral("PR_REGISTRO")));
+    l.EM_DATA = c.value(QStringLiteral("EM_DATA")).toDateTime();
+    l.TIPO_MOV = c.text(QStringLiteral("TIPO_MOV"));
+    l.EMT_DESCRICAO = c.text(QStringLiteral("EMT_DESCRICAO"));
+    l.DOCUMENTO = c.text(QStringLiteral("DOCUMENTO"));
+    l.NF_TIPO = c.text(QStringLiteral("NF_TIPO"));
+    l.codigo = c.text(QStringLiteral("CODIGO"));
+    l.PR_DESCRICAO = c.text(QStringLiteral("PR_DESCRICAO"));
+    l.EM_QTDE = c.decimal(QStringLiteral("EM_QTDE"));
+    l.EM_CUSTO = c.decimal(QStringLiteral("EM_CUSTO"));
+    l.EM_CUSTO_TOTAL = c.decimal(QStringLiteral("EM_CUSTO_TOTAL"));
+    l.SALDO_ATU = c.decimal(QStringLiteral("SALDO_ATU"));
+    l.EM_CUSTO_MEDIO = c.decimal(QStringLiteral("EM_CUSTO_MEDIO"));
+    return l;
+}
+
+}  // namespace
+
+QList<LinhaSaldoEstoque> linhasSaldoEstoque(const FiltroRelatorioEstoque& f)
+{
+    QVariantMap p;
+    const QString sql = sqlSaldoEstoque(f, p);
+    return db::lerTodas(sql, p, &lerLinhaSaldo);
+}
+
+std::shared_ptr<ui::ReportDataSource> fonteSaldoEstoque(const FiltroRelatorioEstoque& f)
+{
+    QVariantMap p;
+    const QString sql = sqlSaldoEstoque(f, p);
+    return ui::ReportDataSource::fromCursor(std::make_shared<db::RowCursor>(sql, p), [](const db::RowCursor& c) {
+        return registroSaldo(lerLinhaSaldo(c));
+    });
+}
+
+QList<LinhaMovimentoEstoque> linhasMovimentoEstoque(const FiltroRelatorioEstoque& f)
+{
+    QVariantMap p;
+    const QString sql = sqlMovimentoEstoque(f, p);
+    return db::lerTodas(sql, p, &lerLinhaMovimento);
+}
+
+std::shared_ptr<ui::ReportDataSource> fonteMovimentoEstoque(const FiltroRelatorioEstoque& f, bool ordemData)
+{
+    QVariantMap p;
+    const QString sql = sqlMovimentoEstoque(f, p);
+    return ui::ReportDataSource::fromCursor(
+        std::make_shared<db::RowCursor>(sql, p),
+        [ordemData](const db::RowCursor& c) { return registroMovimento(lerLinhaMovimento(c), ordemData); });
 }
 
 QString rotuloEmpresas(const QStringList& itens, const QStringList& codigos)
@@ -359,12 +402,18 @@ ui::BandedReport relatorioSaldoEstoque(const QList<LinhaSaldoEstoque>& linhas, b
     rows.reserve(linhas.size());
     for (const LinhaSaldoEstoque& l : linhas)
         rows << registroSaldo(l);
+    return relatorioSaldoEstoque(ui::ReportDataSource::fromRows(rows), agrupado, classe, cabecalho);
+}
+
+ui::BandedReport relatorioSaldoEstoque(std::shared_ptr<ui::ReportDataSource> fonte, bool agrupado,
+                                       ClasseSaldo classe, const CabecalhoRelatorioEstoque& cabecalho)
+{
     ui::BandedReport r;
     r.title = QStringLiteral("Relatório de Saldo do Produto");
     r.family = QStringLiteral("Liberation Sans");
     r.pageSize = QSizeF(2480, 3508);
     r.printIfEmpty = true;
-    r.source = ui::ReportDataSource::fromRows(rows);
+    r.source = std::move(fonte);
     r.totals << ui::ReportTotal{QStringLiteral("saldo"), QStringLiteral("SALDO_ATUAL"), {}}
              << ui::ReportTotal{QStringLiteral("custo"), QStringLiteral("TOT_CUSTO"), {}}
              << ui::ReportTotal{QStringLiteral("venda"), QStringLiteral("TOT_VENDA"), {}};
@@ -438,28 +487,20 @@ ui::BandedReport relatorioMovimentoEstoque(const QList<LinhaMovimentoEstoque>& l
 {
     QList<QVariantMap> rows;
     rows.reserve(linhas.size());
-    for (const LinhaMovimentoEstoque& l : linhas) {
-        const QString data = l.EM_DATA.date().toString(QStringLiteral("dd/MM/yyyy"));
-        rows << QVariantMap{{QStringLiteral("grupo"), ordemData ? data : l.codigo},
-                            {QStringLiteral("grupo2"), ordemData ? QString() : l.PR_DESCRICAO},
-                            {QStringLiteral("campo1"), ordemData ? l.codigo : data},
-                            {QStringLiteral("TIPO_MOV"), l.TIPO_MOV},
-                            {QStringLiteral("EMT_DESCRICAO"), l.EMT_DESCRICAO},
-                            {QStringLiteral("DOCUMENTO"), l.DOCUMENTO},
-                            {QStringLiteral("NF_TIPO"), l.NF_TIPO},
-                            {QStringLiteral("EM_QTDE"), numero(l.EM_QTDE)},
-                            {QStringLiteral("EM_CUSTO"), numero(l.EM_CUSTO)},
-                            {QStringLiteral("EM_CUSTO_TOTAL"), numero(l.EM_CUSTO_TOTAL)},
-                            {QStringLiteral("SALDO_ATU"), numero(l.SALDO_ATU)},
-                            {QStringLiteral("EM_CUSTO_MEDIO"), numero(l.EM_CUSTO_MEDIO)},
-                            {QStringLiteral("CUSTO_MEDIO_TOTAL"), (l.SALDO_ATU * l.EM_CUSTO_MEDIO).toString(8)}};
-    }
+    for (const LinhaMovimentoEstoque& l : linhas)
+        rows << registroMovimento(l, ordemData);
+    return relatorioMovimentoEstoque(ui::ReportDataSource::fromRows(rows), ordemData, cabecalho);
+}
+
+ui::BandedReport relatorioMovimentoEstoque(std::shared_ptr<ui::ReportDataSource> fonte, bool ordemData,
+                                           const CabecalhoRelatorioEstoque& cabecalho)
+{
     ui::BandedReport r;
     r.title = QStringLiteral("Relatório de Movimentação de  Estoque");
     r.family = QStringLiteral("Liberation Sans");
     r.pageSize = QSizeF(3508, 2480);
     r.printIfEmpty = true;
-    r.source = ui::ReportDataSource::fromRows(rows);
+    r.source = std::move(fonte);
     r.pageHeader << cabecalhoComum(QStringLiteral("Relatório de Movimentação de  Estoque"), QStringLiteral("Período:"),
                                    cabecalho, 3508, false);
     const double numeros[] = {1830, 2150, 2470, 2790, 3110, 3408};

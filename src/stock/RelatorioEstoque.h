@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The stock report of the movement model: "Saldo", the balance of each
@@ -79,6 +80,11 @@ QList<LinhaSaldoEstoque> linhasSaldoEstoque(const FiltroRelatorioEstoque& f);
 // The movements of the period's whole days, by product or by date.
 QList<LinhaMovimentoEstoque> linhasMovimentoEstoque(const FiltroRelatorioEstoque& f);
 
+// The same rows as a report prints them, read one at a time while it lays
+// them out; the statement runs here (throws db::DatabaseError).
+std::shared_ptr<ui::ReportDataSource> fonteSaldoEstoque(const FiltroRelatorioEstoque& f);
+std::shared_ptr<ui::ReportDataSource> fonteMovimentoEstoque(const FiltroRelatorioEstoque& f, bool ordemData);
+
 // What the parameter form writes in a layout's header and footer.
 struct CabecalhoRelatorioEstoque {
     QString empresa, divisao;  // lblEmp, lblDivisao
@@ -101,9 +107,15 @@ QString sufixoClasse(ClasseSaldo classe);
 // the class are left out of the page and of the sums.
 ui::BandedReport relatorioSaldoEstoque(const QList<LinhaSaldoEstoque>& linhas, bool agrupado, ClasseSaldo classe,
                                        const CabecalhoRelatorioEstoque& cabecalho);
+// Over the rows of fonteSaldoEstoque, summed as they go by.
+ui::BandedReport relatorioSaldoEstoque(std::shared_ptr<ui::ReportDataSource> fonte, bool agrupado,
+                                       ClasseSaldo classe, const CabecalhoRelatorioEstoque& cabecalho);
 // "Relatório de Movimentação de  Estoque", A4 landscape, grouped by product
 // (its code and description) or by date.
 ui::BandedReport relatorioMovimentoEstoque(const QList<LinhaMovimentoEstoque>& linhas, bool ordemData,
+                                           const CabecalhoRelatorioEstoque& cabecalho);
+// Over the rows of fonteMovimentoEstoque of the same order.
+ui::BandedReport relatorioMovimentoEstoque(std::shared_ptr<ui::ReportDataSource> fonte, bool ordemData,
                                            const CabecalhoRelatorioEstoque& cabecalho);
 
 }  // namespace kv::stock

@@ -1,6 +1,7 @@
 #include "stock/RelatorioSaldoEstoque.h"
 
 #include "db/DataSet.h"
+#include "db/RowCursor.h"
 #include "stock/ColunasProduto.h"
 
 namespace kv::stock {
@@ -108,8 +109,10 @@ QList<GrupoSaldoEstoque> gruposSaldoEstoque(const FiltroSaldoEstoque& f)
     return grupos;
 }
 
-QList<ProdutoSaldoEstoque> produtosSaldoEstoque(const FiltroSaldoEstoque& f, const Decimal& taxa,
-                                                std::optional<int> grupo)
+namespace {
+
+// The products' statement (of one group when grouped), its values in `p`.
+QString sqlProdutosSaldo(const FiltroSaldoEstoque& f, std::optional<int> grupo, QVariantMap& p)
 {
     const QString coluna = ColunaCodigoProduto(f.coluna);
     const bool ambos = !f.produtoInicial.trimmed().isEmpty() && !f.produtoFinal.trimmed().isEmpty();
@@ -118,55 +121,126 @@ QList<ProdutoSaldoEstoque> produtosSaldoEstoque(const FiltroSaldoEstoque& f, con
     // empty code as an empty text).
     const bool semFaixa = grupo ? !ambos : nenhum;
     QStringList condicoes;
-    if (grupo)
+    if (grupo) {
         condicoes << QStringLiteral("GR_REGISTRO = :G");
+        p.insert(QStringLiteral("G"), *grupo);
+    }
     if (f.maiorQueZero)
         condicoes << QStringLiteral("QTDE > 0");
-    db::DataSet q(QStringLiteral("select GR_REGISTRO, %1 as CODIGO, PR_DESCRICAO, PR_VLRCOMPRA, PR_ALQMARGEM, "
-                                 "PR_VLRVENDA, QTDE, TOTAL_CUSTO, TOTAL_VENDA, PR_VLRCOMPRAREAL, PR_VLRVENDAREAL, "
-                                 "TOTAL_CUSTO_REAL, TOTAL_VENDA_REAL from SP_SALDO_ESTOQUE_PRODUTOS(:D, :PI, :PF, "
-                                 ":EI, :EF, :K)%2 order by %3")
-                      .arg(coluna,
-                           condicoes.isEmpty() ? QString()
-                                               : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")),
-                           f.porDescricao ? QStringLiteral("PR_DESCRICAO") : QStringLiteral("PR_CODIGO")));
-    q.setParam(QStringLiteral("D"), f.data);
-    q.setParam(QStringLiteral("PI"), semFaixa ? QVariant() : QVariant(f.produtoInicial.trimmed().left(13)));
-    q.setParam(QStringLiteral("PF"), semFaixa ? QVariant() : QVariant(f.produtoFinal.trimmed().left(13)));
-    q.setParam(QStringLiteral("EI"), f.empresa.trimmed().left(4));
-    q.setParam(QStringLiteral("EF"), f.empresa.trimmed().left(4));
-    q.setParam(QStringLiteral("K"), coluna.toUpper());
-    if (grupo)
-        q.setParam(QStringLiteral("G"), *grupo);
-    q.open();
-    QList<ProdutoSaldoEstoque> lista;
-    const auto valor = [&q](const char* campo) { return q.field(QLatin1String(campo)).asDecimal(); };
-    for (q.first(); !q.eof(); q.next()) {
-        ProdutoSaldoEstoque p;
-        p.GR_REGISTRO = int(q.field(QStringLiteral("GR_REGISTRO")).asInteger());
-        p.codigo = q.field(QStringLiteral("CODIGO")).asString().trimmed();
-        p.PR_DESCRICAO = q.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed();
-        p.PR_ALQMARGEM = valor("PR_ALQMARGEM");
-        p.QTDE = valor("QTDE");
-        if (f.outraMoeda) {
-            p.compra = valor("PR_VLRCOMPRA") * taxa;
-            p.venda = valor("PR_VLRVENDA") * taxa;
-            p.totalCusto = valor("TOTAL_CUSTO") * taxa;
-            p.totalVenda = valor("TOTAL_VENDA") * taxa;
-        } else if (f.emReais) {
-            p.compra = valor("PR_VLRCOMPRA");
-            p.venda = valor("PR_VLRVENDA");
-            p.totalCusto = valor("TOTAL_CUSTO");
-            p.totalVenda = valor("TOTAL_VENDA");
-        } else {
-            p.compra = valor("PR_VLRCOMPRAREAL");
-            p.venda = valor("PR_VLRVENDAREAL");
-            p.totalCusto = valor("TOTAL_CUSTO_REAL");
-            p.totalVenda = valor("TOTAL_VENDA_REAL");
-        }
-        lista << p;
+    p.insert(QStringLiteral("D"), f.data);
+    p.insert(QStringLiteral("PI"), semFaixa ? QVariant() : QVariant(f.produtoInicial.trimmed().left(13)));
+    p.insert(QStringLiteral("PF"), semFaixa ? QVariant() : QVariant(f.produtoFinal.trimmed().left(13)));
+    p.insert(QStringLiteral("EI"), f.empresa.trimmed().left(4));
+    p.insert(QStringLiteral("EF"), f.empresa.trimmed().left(4));
+    p.insert(QStringLiteral("K"), coluna.toUpper());
+    return QStringLiteral("select GR_REGISTRO, %1 as CODIGO, PR_DESCRICAO, PR_VLRCOMPRA, PR_ALQMARGEM, "
+                          "PR_VLRVENDA, QTDE, TOTAL_CUSTO, TOTAL_VENDA, PR_VLRCOMPRAREAL, PR_VLRVENDAREAL, "
+                          "TOTAL_CUSTO_REAL, TOTAL_VENDA_REAL from SP_SALDO_ESTOQUE_PRODUTOS(:D, :PI, :PF, "
+                          ":EI, :EF, :K)%2 order by %3")
+        .arg(coluna,
+             condicoes.isEmpty() ? QString() : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")),
+             f.porDescricao ? QStringLiteral("PR_DESCRICAO") : QStringLiteral("PR_CODIGO"));
+}
+
+ProdutoSaldoEstoque lerProdutoSaldo(const db::RowCursor& c, const FiltroSaldoEstoque& f, const Decimal& taxa)
+{
+    const auto valor = [&c](const char* campo) { return c.decimal(QLatin1String(campo)); };
+    ProdutoSaldoEstoque p;
+    p.GR_REGISTRO = int(c.integer(QStringLiteral("GR_REGISTRO")));
+    p.codigo = c.text(QStringLiteral("CODIGO"));
+    p.PR_DESCRICAO = c.text(QStringLiteral("PR_DESCRICAO"));
+    p.PR_ALQMARGEM = valor("PR_ALQMARGEM");
+    p.QTDE = valor("QTDE");
+    if (f.outraMoeda) {
+        p.compra = valor("PR_VLRCOMPRA") * taxa;
+        p.venda = valor("PR_VLRVENDA") * taxa;
+        p.totalCusto = valor("TOTAL_CUSTO") * taxa;
+        p.totalVenda = valor("TOTAL_VENDA") * taxa;
+    } else if (f.emReais) {
+        p.compra = valor("PR_VLRCOMPRA");
+        p.venda = valor("PR_VLRVENDA");
+        p.totalCusto = valor("TOTAL_CUSTO");
+        p.totalVenda = valor("TOTAL_VENDA");
+    } else {
+        p.compra = valor("PR_VLRCOMPRAREAL");
+        p.venda = valor("PR_VLRVENDAREAL");
+        p.totalCusto = valor("TOTAL_CUSTO_REAL");
+        p.totalVenda = valor("TOTAL_VENDA_REAL");
     }
-    return lista;
+    return p;
+}
+
+std::shared_ptr<db::RowCursor> cursorProdutosSaldo(const FiltroSaldoEstoque& f, std::optional<int> grupo)
+{
+    QVariantMap p;
+    const QString sql = sqlProdutosSaldo(f, grupo, p);
+    auto c = std::make_shared<db::RowCursor>(sql, p);
+    c->open();
+    return c;
+}
+
+// A product's row as the layout prints it, under its group when grouped;
+// `vazio` marks the row of a group without products, which prints nothing.
+QVariantMap registroSaldoAntigo(const ProdutoSaldoEstoque& p, const GrupoSaldoEstoque& g, bool vazio)
+{
+    return QVariantMap{{QStringLiteral("grupo"), g.GR_REGISTRO},
+                       {QStringLiteral("GR_DESCRICAO"), g.GR_DESCRICAO},
+                       {QStringLiteral("vazio"), vazio},
+                       {QStringLiteral("PR_DESCRICAO"), p.PR_DESCRICAO},
+                       {QStringLiteral("CODIGO"), p.codigo},
+                       {QStringLiteral("compra"), p.compra.toString(8)},
+                       {QStringLiteral("PR_ALQMARGEM"), p.PR_ALQMARGEM.toString(4)},
+                       {QStringLiteral("venda"), p.venda.toString(8)},
+                       {QStringLiteral("QTDE"), p.QTDE.toString(4)},
+                       {QStringLiteral("custo"), p.totalCusto.toString(8)},
+                       {QStringLiteral("totvenda"), p.totalVenda.toString(8)}};
+}
+
+}  // namespace
+
+QList<ProdutoSaldoEstoque> produtosSaldoEstoque(const FiltroSaldoEstoque& f, const Decimal& taxa,
+                                                std::optional<int> grupo)
+{
+    QVariantMap p;
+    const QString sql = sqlProdutosSaldo(f, grupo, p);
+    return db::lerTodas(sql, p, [&](const db::RowCursor& c) { return lerProdutoSaldo(c, f, taxa); });
+}
+
+std::shared_ptr<ui::ReportDataSource> fonteSaldoEstoqueAntigo(const FiltroSaldoEstoque& f, const Decimal& taxa)
+{
+    if (!saldoAgrupado(f)) {
+        return ui::ReportDataSource::fromCursor(cursorProdutosSaldo(f, std::nullopt), [f, taxa](const db::RowCursor& c) {
+            return registroSaldoAntigo(lerProdutoSaldo(c, f, taxa), GrupoSaldoEstoque{}, false);
+        });
+    }
+    // Group after group, each one's products read when the layout reaches
+    // it; a group without products gives its one empty row.
+    struct Percurso {
+        QList<GrupoSaldoEstoque> grupos;
+        int atual = -1;
+        std::shared_ptr<db::RowCursor> produtos;
+        bool algum = false;
+    };
+    auto p = std::make_shared<Percurso>();
+    p->grupos = gruposSaldoEstoque(f);
+    return ui::ReportDataSource::fromReader([p, f, taxa]() -> std::optional<QVariantMap> {
+        for (;;) {
+            if (p->produtos) {
+                const GrupoSaldoEstoque& g = p->grupos.at(p->atual);
+                if (p->produtos->next()) {
+                    p->algum = true;
+                    return registroSaldoAntigo(lerProdutoSaldo(*p->produtos, f, taxa), g, false);
+                }
+                p->produtos.reset();
+                if (!p->algum)
+                    return registroSaldoAntigo(ProdutoSaldoEstoque{}, g, true);
+            }
+            if (++p->atual >= p->grupos.size())
+                return std::nullopt;
+            p->produtos = cursorProdutosSaldo(f, p->grupos.at(p->atual).GR_REGISTRO);
+            p->algum = false;
+        }
+    });
 }
 
 QString rotuloMoeda(const FiltroSaldoEstoque& f)
@@ -180,42 +254,35 @@ ui::BandedReport relatorioSaldoEstoqueAntigo(const FiltroSaldoEstoque& f, const 
                                              const QList<ProdutoSaldoEstoque>& produtos, const QString& usuario,
                                              const QImage& logotipo)
 {
-    const bool agrupado = saldoAgrupado(f);
-    const auto registro = [](const ProdutoSaldoEstoque& p, const GrupoSaldoEstoque& g, bool vazio) {
-        return QVariantMap{{QStringLiteral("grupo"), g.GR_REGISTRO},
-                           {QStringLiteral("GR_DESCRICAO"), g.GR_DESCRICAO},
-                           {QStringLiteral("vazio"), vazio},
-                           {QStringLiteral("PR_DESCRICAO"), p.PR_DESCRICAO},
-                           {QStringLiteral("CODIGO"), p.codigo},
-                           {QStringLiteral("compra"), p.compra.toString(8)},
-                           {QStringLiteral("PR_ALQMARGEM"), p.PR_ALQMARGEM.toString(4)},
-                           {QStringLiteral("venda"), p.venda.toString(8)},
-                           {QStringLiteral("QTDE"), p.QTDE.toString(4)},
-                           {QStringLiteral("custo"), p.totalCusto.toString(8)},
-                           {QStringLiteral("totvenda"), p.totalVenda.toString(8)}};
-    };
     QList<QVariantMap> rows;
-    if (agrupado) {
+    if (saldoAgrupado(f)) {
         // Every group, in the order given; one with no product keeps a row
         // that prints nothing, so its title, titles and totals still print.
         for (const GrupoSaldoEstoque& g : grupos) {
             const qsizetype antes = rows.size();
             for (const ProdutoSaldoEstoque& p : produtos)
                 if (p.GR_REGISTRO == g.GR_REGISTRO)
-                    rows << registro(p, g, false);
+                    rows << registroSaldoAntigo(p, g, false);
             if (rows.size() == antes)
-                rows << registro(ProdutoSaldoEstoque{}, g, true);
+                rows << registroSaldoAntigo(ProdutoSaldoEstoque{}, g, true);
         }
     } else {
         for (const ProdutoSaldoEstoque& p : produtos)
-            rows << registro(p, GrupoSaldoEstoque{}, false);
+            rows << registroSaldoAntigo(p, GrupoSaldoEstoque{}, false);
     }
+    return relatorioSaldoEstoqueAntigo(f, ui::ReportDataSource::fromRows(rows), usuario, logotipo);
+}
+
+ui::BandedReport relatorioSaldoEstoqueAntigo(const FiltroSaldoEstoque& f, std::shared_ptr<ui::ReportDataSource> fonte,
+                                             const QString& usuario, const QImage& logotipo)
+{
+    const bool agrupado = saldoAgrupado(f);
     ui::BandedReport r;
     r.title = QStringLiteral("SALDO DE ESTOQUE");
     r.family = QStringLiteral("Liberation Sans");
     r.pageSize = QSizeF(2550, 3300);  // Letter
     r.printIfEmpty = true;
-    r.source = ui::ReportDataSource::fromRows(rows);
+    r.source = std::move(fonte);
     for (const char* t : {"compra", "venda", "qtde", "custo", "totvenda"})
         r.totals << ui::ReportTotal{QString::fromLatin1(t),
                                     QString::fromLatin1(qstrcmp(t, "qtde") == 0 ? "QTDE" : t),

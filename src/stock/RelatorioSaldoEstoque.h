@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // "SALDO DE ESTOQUE": the older model's balance of the company's products at
@@ -63,6 +64,10 @@ QList<GrupoSaldoEstoque> gruposSaldoEstoque(const FiltroSaldoEstoque& f);
 // they print: `taxa` converts the plain columns when outraMoeda.
 QList<ProdutoSaldoEstoque> produtosSaldoEstoque(const FiltroSaldoEstoque& f, const Decimal& taxa,
                                                 std::optional<int> grupo = std::nullopt);
+// The same products as the report prints them, read while it lays them
+// out: grouped, every group of gruposSaldoEstoque with its products (a
+// group without any gives one row that prints nothing).
+std::shared_ptr<ui::ReportDataSource> fonteSaldoEstoqueAntigo(const FiltroSaldoEstoque& f, const Decimal& taxa);
 // "Valores em <index>" or "Valores em reais".
 QString rotuloMoeda(const FiltroSaldoEstoque& f);
 
@@ -71,5 +76,8 @@ QString rotuloMoeda(const FiltroSaldoEstoque& f);
 ui::BandedReport relatorioSaldoEstoqueAntigo(const FiltroSaldoEstoque& f, const QList<GrupoSaldoEstoque>& grupos,
                                              const QList<ProdutoSaldoEstoque>& produtos, const QString& usuario,
                                              const QImage& logotipo);
+// Over the rows of fonteSaldoEstoqueAntigo.
+ui::BandedReport relatorioSaldoEstoqueAntigo(const FiltroSaldoEstoque& f, std::shared_ptr<ui::ReportDataSource> fonte,
+                                             const QString& usuario, const QImage& logotipo);
 
 }  // namespace kv::stock

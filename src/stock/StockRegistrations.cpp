@@ -1,5 +1,6 @@
 #include "stock/StockRegistrations.h"
 
+#include "stock/StockFormCalls.h"
 #include "stock/StockGrids.h"
 
 namespace kv::stock {
@@ -7,6 +8,7 @@ namespace kv::stock {
 void registerExtensions()
 {
     ui::registerGridNumbers("stock", grids::kAll);
+    ui::FormCalls::declare(kCadProdutos);
 }
 
 }  // namespace kv::stock

@@ -120,6 +120,47 @@ private:
     bool ended_ = false;
 };
 
+// Rows from a routine, the one made last and the one before it kept, as the
+// cursor's are.
+class ReaderSource : public ReportDataSource {
+public:
+    explicit ReaderSource(RowReader next) : next_(std::move(next)) {}
+    int rowCount() const override { return read_; }
+    bool fetch(int row) override
+    {
+        while (!ended_ && read_ <= row) {
+            std::optional<QVariantMap> r = next_();
+            if (!r) {
+                ended_ = true;
+                break;
+            }
+            previous_ = std::move(last_);
+            last_.clear();
+            for (auto it = r->cbegin(); it != r->cend(); ++it)
+                last_.insert(it.key().toUpper(), it.value());
+            ++read_;
+        }
+        return row < read_;
+    }
+    void moveTo(int row) override
+    {
+        if (row >= read_)
+            fetch(row);
+        current_ = row == read_ - 1 ? &last_ : row == read_ - 2 ? &previous_ : nullptr;
+    }
+    QVariant value(const QString& field) const override
+    {
+        return current_ ? current_->value(field.toUpper()) : QVariant();
+    }
+
+private:
+    RowReader next_;
+    QHash<QString, QVariant> last_, previous_;
+    const QHash<QString, QVariant>* current_ = nullptr;
+    int read_ = 0;
+    bool ended_ = false;
+};
+
 }  // namespace
 
 Decimal ReportDataSource::decimal(const QString& field) const
@@ -140,6 +181,22 @@ std::shared_ptr<ReportDataSource> ReportDataSource::fromDataSet(db::DataSet& dat
 std::shared_ptr<ReportDataSource> ReportDataSource::fromCursor(std::shared_ptr<db::RowCursor> cursor)
 {
     return std::make_shared<CursorSource>(std::move(cursor));
+}
+
+std::shared_ptr<ReportDataSource> ReportDataSource::fromReader(RowReader next)
+{
+    return std::make_shared<ReaderSource>(std::move(next));
+}
+
+std::shared_ptr<ReportDataSource> ReportDataSource::fromCursor(std::shared_ptr<db::RowCursor> cursor, RowMaker make)
+{
+    if (!cursor->isOpen())
+        cursor->open();
+    return fromReader([cursor = std::move(cursor), make = std::move(make)]() -> std::optional<QVariantMap> {
+        if (!cursor->next())
+            return std::nullopt;
+        return make(*cursor);
+    });
 }
 
 }  // namespace kv::ui

@@ -7,7 +7,9 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace kv::db {
 class DataSet;
@@ -48,6 +50,17 @@ public:
     // yet (throws db::DatabaseError); a read that fails half way throws from
     // the report's layout.
     static std::shared_ptr<ReportDataSource> fromCursor(std::shared_ptr<db::RowCursor> cursor);
+    // Rows made as they print by `next`, which gives the next row (a map of
+    // field names to values) or none once they are over: a report whose
+    // rows are worked out from a cursor's (values computed, rows of several
+    // statements one after the other) and still holds no more than two.
+    // What `next` throws comes out of the report's layout.
+    using RowReader = std::function<std::optional<QVariantMap>()>;
+    static std::shared_ptr<ReportDataSource> fromReader(RowReader next);
+    // The rows of a select, each made into the row printed by `make` from
+    // the cursor's current row; opened here as fromCursor opens it.
+    using RowMaker = std::function<QVariantMap(const db::RowCursor&)>;
+    static std::shared_ptr<ReportDataSource> fromCursor(std::shared_ptr<db::RowCursor> cursor, RowMaker make);
 };
 
 }  // namespace kv::ui

@@ -7,21 +7,25 @@
 #include "db/DataSet.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/TDmNotaEntrada.h"
-#include "registries/ProductRecord.h"
-#include "registries/ProductRules.h"
 #include "stock/EtiquetasCodigoBarras.h"
 #include "stock/forms/TfmPrinEtqCodBarras.h"
+#include "platform/PrinterQueues.h"
+#include "support/CupsTestServer.h"
 #include "support/FormPictures.h"
+#include "support/LoggedUserSession.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "platform/MessageService.h"
 #include "support/DecimalText.h"
 #include "support/PdfText.h"
+#include "support/ProductSave.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 #include "ui/BandedReport.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "NotaEntradaFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -41,9 +45,6 @@
 namespace kv::test {
 namespace {
 
-using finance::receivables::InstalmentDialogRequest;
-using finance::receivables::InstalmentDialogResult;
-
 class BarcodeLabelsTest : public NotaEntradaTest {
 protected:
     void SetUp() override
@@ -62,73 +63,22 @@ protected:
 
     int produto(const char* descricao, const char* chave, const Decimal& venda, const QList<QPair<int, int>>& itens)
     {
-        std::unique_ptr<db::DataSet> p(registries::ProductRecord::criarQuProdutos(nullptr));
-        std::unique_ptr<db::DataSet> d(registries::ProductRecord::criarQuPrdDescricao(nullptr));
-        std::unique_ptr<db::DataSet> g(registries::ProductRecord::criarQuProdutoGrade(nullptr));
-        registries::ProductRecord::abrirProdutos(*p, registries::ProductRules::empresaCadastro(), 0);
-        p->insert();
-        registries::ProductRules::novoProduto(*p);
-        p->setValue("PR_CODIGO", registries::ProductRules::codigoPadronizado(p->value("PR_CODIGO").toString())
-                                     .value_or(p->value("PR_CODIGO").toString()));
-        p->setValue("PR_DESCRICAO", QString::fromLatin1(descricao));
-        p->setValue("RTC_CODIGO", "000");
-        p->setValue("RTI_CODIGO", "050");
-        p->setValue("PR_CHAVE01", QString::fromLatin1(chave));
-        p->setValue("PR_VLRVENDA", venda);
-        p->setValue("PR_ALIQIPICOMP", itens.isEmpty() ? Decimal() : dec("10"));
-        g->setParam("Data1", 0);
-        g->open();
-        for (const auto& [variante, quantidade] : itens) {
-            g->append();
-            g->setValue("GR_NUMERO", registries::ProductRecord::proximoItemGrade(*g));
-            g->setValue("GR_PRODUTO", variante);
-            g->setValue("GR_QUANTIDADE", quantidade);
-            g->post();
-        }
-        registries::ProductRules::SituacoesCompra s;
-        return registries::ProductRecord::gravar(*p, *d, *g, {}, s);
+        ProdutoDeTeste p;
+        p.descricao = QString::fromLatin1(descricao);
+        p.colunas = {{"PR_CHAVE01", QString::fromLatin1(chave)},
+                     {"PR_VLRVENDA", QVariant::fromValue(venda)},
+                     {"PR_ALIQIPICOMP", QVariant::fromValue(itens.isEmpty() ? Decimal() : dec("10"))}};
+        p.grade = itens;
+        return gravarProduto(p);
     }
 
-    // Invoice 45 of supplier 3: three hammers at 12.50 plus 0.50 of IPI
-    // for the three, two shirts of the grid at 10.
+    // Invoice 45 of supplier 3: three hammers at 12.50, two shirts of the
+    // grid at 10.
     void gravarNota()
     {
-        dm().Abrir(0);
-        db::DataSet& n = dm().cdsNotaEntrada;
-        n.setValue(QStringLiteral("NF_NUMERO"), 45);
-        n.setValue(QStringLiteral("NF_DTAENTRADA"), QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
-        n.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
-        estado.cabecalho.operacao = QStringLiteral("1");
-        estado.cabecalho.natureza = QStringLiteral("1102");
-        estado.cabecalho.fornecedor = QStringLiteral("3");
-        estado.cabecalho.formaPagto = QStringLiteral("1");
-        ASSERT_TRUE(incoming::SairFornecedor(dm(), estado.cabecalho).ok());
-        item(simples, "3", "12.5", "0");
-        item(grade, "2", "10", "0");
-        incoming::InteracaoGravacaoEntrada i;
-        i.solucionarInventario = [] { return false; };
-        i.parcelas = [](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
-            InstalmentDialogResult r;
-            r.confirmado = true;
-            r.plano = p.plano;
-            return r;
-        };
-        const auto r = incoming::GravarNotaEntrada(dm(), estado, i);
-        ASSERT_TRUE(r.gravada) << r.erro.toStdString();
-    }
-    void item(int prod, const char* qtde, const char* unitario, const char* ipi)
-    {
-        dm().NovoItem();
-        db::DataSet& it = dm().cdsItenNota;
-        it.setValue(QStringLiteral("PR_REGISTRO"), prod);
-        it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
-        it.setValue(QStringLiteral("IT_QUANTIDADE"), dec(qtde));
-        it.setValue(QStringLiteral("IT_VLRUNITARIO"), dec(unitario));
-        it.setValue(QStringLiteral("IT_VLRIPI"), dec(ipi));
-        const Decimal total = dec(qtde) * dec(unitario);
-        for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
-            it.setValue(QLatin1String(c), total);
-        it.post();
+        ASSERT_GT(gravarNotaEntrada(45, QDateTime(QDate(2024, 3, 10), QTime(9, 0)), QDateTime(QDate(2024, 3, 9), QTime(0, 0)),
+                                    "3", {{simples, "3", "12.5"}, {grade, "2", "10"}}),
+                  0);
     }
     stock::OpcoesEtiquetas opcoes() const
     {
@@ -139,7 +89,6 @@ protected:
         return o;
     }
 
-    incoming::EstadoNotaEntrada estado;
     int variante1 = 0, variante3 = 0, simples = 0, grade = 0;
 };
 
@@ -317,6 +266,48 @@ TEST_F(BarcodeLabelsTest, WindowBuildsPicksAndPreviewsTheLabels)
     delete p;
     delete w;
     MessageService::setAnswerer({});
+}
+
+// The window's printer is the user's own for the labels: kept across runs,
+// another user's apart, and the one the preview prints on even when another
+// window chose another since; the system's default is never written.
+TEST_F(BarcodeLabelsTest, TheLabelsPrinterIsKeptPerUser)
+{
+    CupsTestServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    ASSERT_TRUE(server.addRawQueue("Laser", server.folder() + "/out/laser.prn")) << server.error().toStdString();
+    ASSERT_TRUE(server.addRawQueue("Zebra", server.folder() + "/out/zebra.prn")) << server.error().toStdString();
+    const QString padrao = PrinterQueues::systemDefault();
+    gravarNota();
+    const auto janela = [] {
+        PrinterQueues::choose({});  // a new run of the program
+        return std::make_unique<stock::TfmPrinEtqCodBarras>();
+    };
+    {
+        LoggedUserSession ana(10);
+        auto w = janela();
+        EXPECT_EQ(w->impressora->CBprinter->currentText(), "Laser");
+        EXPECT_FALSE(w->impressora->CBPreview->isVisibleTo(w.get())) << "the labels always open in the preview";
+        w->impressora->CBprinter->setCurrentText("Zebra");
+    }
+    {
+        LoggedUserSession bia(11);
+        EXPECT_EQ(janela()->impressora->CBprinter->currentText(), "Laser");
+    }
+    LoggedUserSession ana(10);
+    auto w = janela();
+    EXPECT_EQ(w->impressora->CBprinter->currentText(), "Zebra");
+    ui::ReportPrinterBox outraJanela(false);
+    outraJanela.CBprinter->setCurrentText("Laser");
+    w->MaFornecedor->setText(QStringLiteral("00003"));
+    w->MaFornecedorExit();
+    w->EdNota->setText(QStringLiteral("45"));
+    w->BtnProcessarClick();
+    ASSERT_TRUE(w->BtnImprimirClick());
+    EXPECT_EQ(PrinterQueues::chosen(), "Zebra");
+    EXPECT_EQ(PrinterQueues::systemDefault(), padrao);
+    delete ui::TFrmQckrptPreview::instancia();
+    PrinterQueues::choose({});
 }
 
 }  // namespace

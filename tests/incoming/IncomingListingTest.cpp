@@ -138,7 +138,8 @@ TEST_F(IncomingListingTest, ListsSupplierInvoicesByTheChosenDateFiltersAndOrder)
 TEST_F(IncomingListingTest, TheLayoutReadsBackWithItsTotals)
 {
     FiltroRelacaoEntradas f = marco();
-    ui::BandedReport r = RelacaoEntradas::relatorio(f, RelacaoEntradas::linhas(f), "MATRIZ", "ANA");
+    // The invoices read as the pages are laid out.
+    ui::BandedReport r = RelacaoEntradas::relatorio(f, "MATRIZ", "ANA");
     QTemporaryDir dir;
     ui::ReportStream paginas(std::move(r));
     ASSERT_EQ(paginas.savePdf(dir.filePath("relacao.pdf")), 1);

@@ -6,11 +6,18 @@
 // incoming invoice's save and form.
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
 #include "finance/receivables/ReceivablesServices.h"
+#include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/TDmNotaEntrada.h"
+#include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
 
 #include "platform/Decimal.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QVariantMap>
 
 namespace kv::test {
 
@@ -57,6 +64,70 @@ protected:
         DatabaseTest::TearDown();
     }
     incoming::TDmNotaEntrada& dm() { return incoming::TDmNotaEntrada::instancia(); }
+
+    // An item as the item editor posts it: the quantity at the unit price
+    // (subtotal, total and ICMS base their product), its IPI, ICMS and
+    // retained ICMS.
+    struct ItemDeNota {
+        int produto = 0;
+        const char* qtde = "1";
+        const char* unitario = "0";
+        const char* ipi = "0";
+        const char* icms = "0";
+        const char* retida = "0";
+    };
+    // An invoice written by the incoming invoice's own save, as its window
+    // hands it over: the header (supplier by its code, `valores` such as
+    // NF_VLRFRETE), the items, the instalments confirmed as proposed. Its
+    // key; 0 (and a failure) when the save refuses it.
+    int gravarNotaEntrada(int numero, const QDateTime& entrada, const QDateTime& emissao, const char* fornecedor,
+                          const QList<ItemDeNota>& itens, const QVariantMap& valores = {}, const char* operacao = "1")
+    {
+        incoming::EstadoNotaEntrada estado;
+        dm().Abrir(0);
+        db::DataSet& n = dm().cdsNotaEntrada;
+        n.setValue(QStringLiteral("NF_NUMERO"), numero);
+        n.setValue(QStringLiteral("NF_DTAENTRADA"), entrada);
+        n.setValue(QStringLiteral("NF_DTAEMISSAO"), emissao);
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+            n.setValue(it.key(), Decimal::fromString(it.value().toString()));
+        estado.cabecalho.operacao = QLatin1String(operacao);
+        estado.cabecalho.natureza = QStringLiteral("1102");
+        estado.cabecalho.fornecedor = QLatin1String(fornecedor);
+        estado.cabecalho.formaPagto = QStringLiteral("1");
+        if (!incoming::SairFornecedor(dm(), estado.cabecalho).ok()) {
+            ADD_FAILURE() << "supplier " << fornecedor;
+            return 0;
+        }
+        for (const ItemDeNota& i : itens) {
+            dm().NovoItem();
+            db::DataSet& it = dm().cdsItenNota;
+            it.setValue(QStringLiteral("PR_REGISTRO"), i.produto);
+            it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+            it.setValue(QStringLiteral("IT_QUANTIDADE"), dec(i.qtde));
+            it.setValue(QStringLiteral("IT_VLRUNITARIO"), dec(i.unitario));
+            it.setValue(QStringLiteral("IT_VLRIPI"), dec(i.ipi));
+            it.setValue(QStringLiteral("IT_VLRICMS"), dec(i.icms));
+            it.setValue(QStringLiteral("IT_VLRRETIDA"), dec(i.retida));
+            const Decimal total = dec(i.qtde) * dec(i.unitario);
+            for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
+                it.setValue(QLatin1String(c), total);
+            it.post();
+        }
+        incoming::InteracaoGravacaoEntrada interacao;
+        interacao.solucionarInventario = [] { return false; };
+        interacao.parcelas = [](const finance::receivables::InstalmentDialogRequest& p)
+            -> std::optional<finance::receivables::InstalmentDialogResult> {
+            finance::receivables::InstalmentDialogResult r;
+            r.confirmado = true;
+            r.plano = p.plano;
+            return r;
+        };
+        const incoming::ResultadoGravacaoEntrada r = incoming::GravarNotaEntrada(dm(), estado, interacao);
+        if (!r.gravada)
+            ADD_FAILURE() << "invoice " << numero << ": " << r.erro.toStdString();
+        return r.gravada ? r.registro : 0;
+    }
     int contar(const QString& sql) { return scalar(sql).toInt(); }
     Decimal soma(const QString& sql)
     {

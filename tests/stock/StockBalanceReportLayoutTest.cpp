@@ -291,5 +291,48 @@ TEST_F(StockReportTest, MovementsOfThePeriodByKindAndOrder)
     EXPECT_FALSE(t.contains("FL.:"));
 }
 
+// The reports the window hands over read their rows as the pages are laid
+// out: page for page the text of the same report over the rows read whole.
+TEST_F(StockReportTest, TheStreamedReportsPrintWhatTheRowsReadWholePrint)
+{
+    movimentos();
+    // Both issued at the same moment.
+    const auto aHora = [](ui::BandedReport r) {
+        r.date = QDate(2026, 3, 7);
+        r.time = QTime(9, 30);
+        return r;
+    };
+    stock::CabecalhoRelatorioEstoque cab;
+    cab.usuario = "Usuário: ANA";
+    cab.processado = "Processado por: KORVANE";
+    for (bool agrupado : {false, true}) {
+        FiltroRelatorioEstoque f = saldoEm(6);
+        f.agruparGrupos = agrupado;
+        const QStringList inteiro = paginas(
+            aHora(stock::relatorioSaldoEstoque(stock::linhasSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab)),
+            "saldo-inteiro");
+        const QStringList lido = paginas(
+            aHora(stock::relatorioSaldoEstoque(stock::fonteSaldoEstoque(f), agrupado, ClasseSaldo::Positivo, cab)),
+            "saldo-lido");
+        ASSERT_FALSE(inteiro.isEmpty());
+        EXPECT_EQ(lido, inteiro) << agrupado;
+    }
+    FiltroRelatorioEstoque m;
+    m.movimentacao = true;
+    m.dataInicial = QDate(2026, 3, 2);
+    m.dataFinal = QDate(2026, 3, 6);
+    for (bool porData : {false, true}) {
+        m.ordemData = porData;
+        const QStringList inteiro =
+            paginas(aHora(stock::relatorioMovimentoEstoque(stock::linhasMovimentoEstoque(m), porData, cab)),
+                    "mov-inteiro");
+        const QStringList lido =
+            paginas(aHora(stock::relatorioMovimentoEstoque(stock::fonteMovimentoEstoque(m, porData), porData, cab)),
+                    "mov-lido");
+        EXPECT_TRUE(inteiro.join("").contains("SAIDA"));
+        EXPECT_EQ(lido, inteiro) << porData;
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

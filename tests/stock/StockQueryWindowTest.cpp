@@ -3,12 +3,20 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/SpreadsheetExport.h"
+#include "db/UnitOfWork.h"
+#include "stock/SaldoInicial.h"
 #include "stock/forms/TFrmConsultaEstoque.h"
 #include "support/FormPictures.h"
 #include "support/LoggedUserSession.h"
+#include "support/DecimalText.h"
 #include "support/PdfText.h"
+#include "support/ProductSave.h"
 #include "support/ScriptedAnswerer.h"
 #include "support/TestEnvironment.h"
+#include "platform/gui/ModalRunner.h"
+#include "registries/forms/RegistryForms.h"
+#include "registries/forms/TfrmCadProdutos.h"
+#include "ui/forms/RegisterForms.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "users/TConfigModulos.h"
 
@@ -40,14 +48,37 @@ protected:
         exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ESTOQUE')");
         exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0001')");
         session_.emplace(7);
-        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (1, 101, 'COMPRA')");
-        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, PR_VLRCOMPRA, "
-             "PR_VLRVENDA) values (10, '0001', 'P', '000042', 'PARAFUSO', 4.5, 9.9)");
-        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, PR_VLRCOMPRA, "
-             "PR_VLRVENDA) values (11, '0001', 'P', '000043', 'PORCA', 1, 2)");
-        exec("execute procedure SP_ESTOQUE_INSERT('0001', 10, '2026-03-02 10:00:00', 1234567.5, 6, 1, 1, 1, 0)");
-        exec("execute procedure SP_ESTOQUE_INSERT('0001', 11, '2026-03-02 10:00:00', 3, 1, 1, 1, 2, 0)");
-        exec("execute procedure SP_ESTOQUE_INSERT('0002', 11, '2026-03-02 10:00:00', 8, 1, 1, 1, 3, 0)");
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, SUBSTITUICAO) values (1, '000', "
+             "'Tributada', 'N')");
+        exec("insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) values (1, '050', 'Saida')");
+        configuracaoEmpresa().CECODEMP = QStringLiteral("0001");
+        ProdutoDeTeste p;
+        p.descricao = "PARAFUSO";
+        p.colunas = {{"PR_CODIGO", "000042"}, {"PR_VLRVENDA", QVariant::fromValue(dec("9.9"))}};
+        parafuso = gravarProduto(p);
+        p.descricao = "PORCA";
+        p.colunas = {{"PR_CODIGO", "000043"}, {"PR_VLRVENDA", QVariant::fromValue(dec("2"))}};
+        porca = gravarProduto(p);
+        ASSERT_GT(parafuso, 0);
+        ASSERT_GT(porca, 0);
+        // The balances as opening balances, which also give the products
+        // their purchase price.
+        db::UnitOfWork work;
+        const QDateTime dia(QDate(2026, 3, 2), QTime(10, 0));
+        const auto saldo = [&](const char* empresa, int produto, const char* qtde, const char* valor) {
+            stock::SaldoInicial s;
+            s.CECODEMP = QString::fromLatin1(empresa);
+            s.PR_REGISTRO = produto;
+            s.momento = dia;
+            s.quantidade = dec(qtde);
+            s.valor = dec(valor);
+            const stock::RecusaSaldoInicial r = stock::gravarSaldoInicial(work, s);
+            EXPECT_FALSE(r) << r.texto.toStdString();
+        };
+        saldo("0001", parafuso, "1234567.5", "4.5");
+        saldo("0002", porca, "8", "1");
+        saldo("0001", porca, "3", "1");
+        work.commit();
     }
     void TearDown() override
     {
@@ -67,6 +98,7 @@ protected:
         return texto;
     }
     std::optional<LoggedUserSession> session_;
+    int parafuso = 0, porca = 0;
 };
 
 TEST_F(StockQueryWindowTest, ThePurchasePriceIsShownOnlyWithTheRight)
@@ -124,7 +156,7 @@ TEST_F(StockQueryWindowTest, RefusalsAndOneProduct)
     EXPECT_EQ(f.descricaoProduto(), "PORCA");
     ASSERT_TRUE(f.LocalizarClick());
     ASSERT_EQ(f.linhas().size(), 1);
-    EXPECT_EQ(f.linhas().at(0).PR_REGISTRO, 11);
+    EXPECT_EQ(f.linhas().at(0).PR_REGISTRO, porca);
 
     // A company the user may not use shows nothing.
     f.maEmpresa->setText("2");
@@ -169,6 +201,40 @@ TEST_F(StockQueryWindowTest, TheGridGoesToAWorkbookWithTheSameRight)
         EXPECT_EQ(folha.contains("<v>4.5</v>"), supervisor);
     }
     restoreDefaultSpreadsheetOpener();
+}
+
+TEST_F(StockQueryWindowTest, ADoubleClickOpensTheRowsProductInTheProductRegistry)
+{
+    registries::installRegistryForms();
+    ScriptedAnswerer answers;
+    TFrmConsultaEstoque f;
+    f.show();
+    f.maData->setText("31/03/2026");
+    ASSERT_TRUE(f.LocalizarClick());
+    ASSERT_EQ(f.grdSaldo->rowCount(), 2);
+    ASSERT_EQ(f.linhas().at(1).PR_REGISTRO, porca);
+
+    QVariant mostrado;
+    int abertos = 0;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto* cadastro = qobject_cast<registries::TfrmCadProdutos*>(&d);
+        if (!cadastro)
+            cadastro = d.findChild<registries::TfrmCadProdutos*>();
+        ++abertos;
+        if (cadastro && cadastro->QuProdutos->isOpen() && !cadastro->QuProdutos->isEmpty())
+            mostrado = cadastro->QuProdutos->value("PR_DESCRICAO");
+        return int(QDialog::Accepted);
+    });
+    emit f.grdSaldo->cellDoubleClicked(1, TFrmConsultaEstoque::cDescricao);
+    ModalRunner::setDriver({});
+    EXPECT_EQ(abertos, 1);
+    EXPECT_EQ(mostrado.toString().trimmed(), "PORCA");
+
+    // Without the registry form built nothing opens, and nothing is said.
+    ui::RegisterForms::remove("frmCadProdutos");
+    EXPECT_FALSE(f.abrirProduto(1));
+    EXPECT_EQ(answers.count(), 0);
+    EXPECT_FALSE(f.abrirProduto(5));
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
-#include "registries/ProductRecord.h"
-#include "registries/ProductRules.h"
 #include "stock/TdmEstoque.h"
 #include "support/DecimalText.h"
+#include "support/ProductSave.h"
 #include "support/TestEnvironment.h"
 
 #include <QDate>
@@ -67,30 +66,13 @@ protected:
     int produto(const char* descricao, int grupo, double venda, double minimo, double maximo,
                 const char* chave01 = "", const QVariantMap& outros = {})
     {
-        std::unique_ptr<db::DataSet> p(registries::ProductRecord::criarQuProdutos(nullptr));
-        std::unique_ptr<db::DataSet> d(registries::ProductRecord::criarQuPrdDescricao(nullptr));
-        std::unique_ptr<db::DataSet> g(registries::ProductRecord::criarQuProdutoGrade(nullptr));
-        registries::ProductRecord::abrirProdutos(*p, registries::ProductRules::empresaCadastro(), 0);
-        p->insert();
-        registries::ProductRules::novoProduto(*p);
-        // The code as the registry's window pads it on leaving the field.
-        p->setValue("PR_CODIGO", registries::ProductRules::codigoPadronizado(p->value("PR_CODIGO").toString())
-                                     .value_or(p->value("PR_CODIGO").toString()));
-        p->setValue("PR_DESCRICAO", QString::fromLatin1(descricao));
-        p->setValue("RTC_CODIGO", "000");
-        p->setValue("RTI_CODIGO", "050");
-        p->setValue("GR_REGISTRO", grupo);
-        p->setValue("PR_VLRVENDA", venda);
-        p->setValue("PR_MINIMO", minimo);
-        p->setValue("PR_MAXIMO", maximo);
+        ProdutoDeTeste p;
+        p.descricao = QString::fromLatin1(descricao);
+        p.colunas = {{"GR_REGISTRO", grupo}, {"PR_VLRVENDA", venda}, {"PR_MINIMO", minimo}, {"PR_MAXIMO", maximo}};
         if (*chave01)
-            p->setValue("PR_CHAVE01", QString::fromLatin1(chave01));
-        for (auto it = outros.cbegin(); it != outros.cend(); ++it)
-            p->setValue(it.key(), it.value());
-        g->setParam("Data1", 0);
-        g->open();
-        registries::ProductRules::SituacoesCompra s;
-        return registries::ProductRecord::gravar(*p, *d, *g, {}, s);
+            p.colunas.insert("PR_CHAVE01", QString::fromLatin1(chave01));
+        p.colunas.insert(outros);
+        return gravarProduto(p);
     }
 
     // A movement as the stock screens post it: quantity at a unit cost.

@@ -52,19 +52,34 @@ namespace {
 
 // `coluna`: the search list's column that holds the form's key; empty when
 // the search does not position the form.
+template <typename Form> Form* criarRegistro()
+{
+    auto* form = new Form;
+    form->carregarDireitosDoForm();
+    return form;
+}
+
 template <typename Form> void registrar(const QString& nome, const QString& coluna)
 {
     ui::RegisterForms::Entry entry;
-    entry.create = [](const ui::MenuRights&) -> QWidget* {
-        auto* form = new Form;
-        form->carregarDireitosDoForm();
-        return form;
-    };
+    entry.create = [](const ui::MenuRights&) -> QWidget* { return criarRegistro<Form>(); };
     if (!coluna.isEmpty())
         entry.locate = [coluna](QWidget& w, const ui::RegisterForms::Context& c) {
             if (auto* form = qobject_cast<ui::TKvRegistryForm*>(&w))
                 form->LocalizarRegistro(c.list->value(coluna));
         };
+    ui::RegisterForms::add(nome, std::move(entry));
+}
+
+// A registry form other subsystems also open with its typed request; a
+// search still positions it on its list's row.
+template <typename Form> void registrarComPedido(const QString& nome, const QString& coluna)
+{
+    registrar<Form>(nome, coluna);
+    const ui::RegisterForms::Locate localizar = ui::RegisterForms::find(nome)->locate;
+    ui::RegisterForms::addEntryPoint<Form>(nome, [](const ui::MenuRights&) { return criarRegistro<Form>(); });
+    ui::RegisterForms::Entry entry = *ui::RegisterForms::find(nome);
+    entry.locate = localizar;
     ui::RegisterForms::add(nome, std::move(entry));
 }
 
@@ -142,7 +157,7 @@ void installRegistryForms()
     registrar<TfrmCadFornecedor>(QStringLiteral("frmCadFornecedor"), QStringLiteral("CFCODIGO"));
     registrarJanela<TFrmTrocaFornecedorTitulos>(QStringLiteral("FrmTrocaFornecedorTitulos"));
     registrar<TfmClassFiscal>(QStringLiteral("fmClassFiscal"), QStringLiteral("CF_REGISTRO"));
-    registrar<TfrmCadProdutos>(QStringLiteral("frmCadProdutos"), QStringLiteral("PR_REGISTRO"));
+    registrarComPedido<TfrmCadProdutos>(QStringLiteral("frmCadProdutos"), QStringLiteral("PR_REGISTRO"));
     // The configurator loads and applies its own rights on the form.
     registrarJanela<TfrmCadCodigos>(QStringLiteral("frmCadCodigos"));
     registrarJanela<TFcaAlqIss>(QStringLiteral("FcaAlqIss"));

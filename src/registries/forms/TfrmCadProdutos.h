@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registries/ProductRules.h"
+#include "registries/RegistriesServices.h"
 #include "registries/TechnicalDescription.h"
 #include "ui/forms/TKvRegistryForm.h"
 
@@ -44,6 +45,12 @@ public:
     void LocalizarRegistro(const QVariant& chave) override;
     // One product of a company, as the stock query opens it.
     void AbrirProduto(int Registro, const QString& Empresa);
+
+    // Opened by class name from another subsystem: on the request's product.
+    using Request = ProductFormRequest;
+    using Result = ProductFormResult;
+    void applyRequest(const Request& request) { AbrirProduto(request.produto, request.empresa); }
+    Result handBack() const { return {}; }
 
     db::DataSet* QuProdutos = nullptr;
     db::DataSet* QuPrdDescricao = nullptr;

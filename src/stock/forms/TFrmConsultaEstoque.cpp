@@ -8,8 +8,10 @@
 #include "platform/MessageService.h"
 #include "stock/CodigosEstoque.h"
 #include "stock/ColunasProduto.h"
+#include "stock/StockFormCalls.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/SupervisorAuthorization.h"
@@ -118,6 +120,7 @@ TFrmConsultaEstoque::TFrmConsultaEstoque(QWidget* parent) : QDialog(parent)
     connect(maEmpresa, &QLineEdit::editingFinished, this, &TFrmConsultaEstoque::maEmpresaExit);
     connect(maProduto, &QLineEdit::editingFinished, this, &TFrmConsultaEstoque::maProdutoExit);
     connect(grdSaldo, &QTableWidget::currentCellChanged, this, [this](int linha) { linhaAtual(linha); });
+    connect(grdSaldo, &QTableWidget::cellDoubleClicked, this, [this](int linha) { abrirProduto(linha); });
     grdSaldo->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* exportar = new QAction(QStringLiteral("Exportar para Microsoft Excel..."), grdSaldo);
     exportar->setObjectName(QStringLiteral("Exportarparaexcel1"));
@@ -125,6 +128,25 @@ TFrmConsultaEstoque::TFrmConsultaEstoque(QWidget* parent) : QDialog(parent)
     connect(exportar, &QAction::triggered, this, [this] { exportarClick(); });
     ui::enterAvancaCampo(this, {grdSaldo});
     resize(820, 600);
+}
+
+bool TFrmConsultaEstoque::abrirProduto(int linha)
+{
+    if (linha < 0 || linha >= linhas_.size() || linhas_.at(linha).PR_REGISTRO <= 0)
+        return false;
+    const LinhaConsultaEstoque& l = linhas_.at(linha);
+    // The product's row lives in the registry company of the row's company.
+    // What goes wrong in the registry stays there; a call whose types do not
+    // match is a fault of the program and is not swallowed.
+    try {
+        return ui::openForm(this, kCadProdutos,
+                            registries::ProductFormRequest{l.PR_REGISTRO, EmpresaDosProdutos(l.CECODEMP)})
+            .has_value();
+    } catch (const ui::FormEntryMismatch&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 QString TFrmConsultaEstoque::descricaoProduto() const

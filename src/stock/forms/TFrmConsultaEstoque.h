@@ -46,6 +46,9 @@ public slots:
     bool maEmpresaExit();
     void maProdutoExit();
     void linhaAtual(int linha);
+    // The double click: the row's product in the product registry, modal;
+    // false when nothing opened (no product, or that form is not built).
+    bool abrirProduto(int linha);
     // "Exportar para Microsoft Excel...": the grid's rows into the workbook
     // asked for (or `arquivo`); false when nothing was written.
     bool exportarClick(const QString& arquivo = {});

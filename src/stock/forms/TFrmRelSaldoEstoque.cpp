@@ -225,15 +225,8 @@ bool TFrmRelSaldoEstoque::BitBtnImprimirClick()
     std::shared_ptr<ui::ReportStream> paginas;
     const bool feito = protegido([&] {
         const Decimal taxa = f.outraMoeda ? taxaDoIndice(f.indice) : Decimal(1);
-        QList<GrupoSaldoEstoque> grupos;
-        QList<ProdutoSaldoEstoque> produtos;
-        if (saldoAgrupado(f)) {
-            grupos = gruposSaldoEstoque(f);
-            for (const GrupoSaldoEstoque& g : grupos)
-                produtos << produtosSaldoEstoque(f, taxa, g.GR_REGISTRO);
-        } else {
-            produtos = produtosSaldoEstoque(f, taxa);
-        }
+        // The products are read as the pages are laid out.
+        std::shared_ptr<ui::ReportDataSource> fonte = fonteSaldoEstoqueAntigo(f, taxa);
         QImage logo;
         try {
             CarregarLogoEmpresa(logo);
@@ -241,7 +234,7 @@ bool TFrmRelSaldoEstoque::BitBtnImprimirClick()
             logo = QImage();
         }
         const QString usuario = users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario);
-        paginas = std::make_shared<ui::ReportStream>(relatorioSaldoEstoqueAntigo(f, grupos, produtos, usuario, logo));
+        paginas = std::make_shared<ui::ReportStream>(relatorioSaldoEstoqueAntigo(f, std::move(fonte), usuario, logo));
     });
     if (!feito)
         return false;

@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "platform/MessageService.h"
 #include "stock/forms/CabecalhoEstoque.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/TConfigModulos.h"
@@ -94,6 +95,11 @@ TfmPrinEtqCodBarras::TfmPrinEtqCodBarras(QWidget* parent) : QDialog(parent)
     Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     raiz->addWidget(Grade, 1);
+    impressora = new ui::ReportPrinterBox(false, this);
+    impressora->CBPreview->setChecked(true);
+    impressora->CBPreview->hide();
+    impressora->lembrarImpressora(objectName());
+    raiz->addWidget(impressora);
     auto* botoes = new QHBoxLayout;
     BtnProcessar = new QPushButton(QStringLiteral("Processar"), this);
     BtnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
@@ -104,7 +110,7 @@ TfmPrinEtqCodBarras::TfmPrinEtqCodBarras(QWidget* parent) : QDialog(parent)
     for (QPushButton* b : {BtnProcessar, BtnImprimir, BtnCancelar, BtnSair})
         botoes->addWidget(b);
     raiz->addLayout(botoes);
-    resize(620, 480);
+    resize(620, 580);
 
     connect(MaFornecedor, &QLineEdit::editingFinished, this, &TfmPrinEtqCodBarras::MaFornecedorExit);
     connect(MaFornecedor, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -182,7 +188,10 @@ bool TfmPrinEtqCodBarras::BtnImprimirClick()
         etiquetas_ = ficam;
         mostrarLista();
     }
-    ui::TFrmQckrptPreview::MostrarRelatorio(std::make_shared<ui::ReportStream>(relatorioEtiquetas(etiquetas_)));
+    // The preview prints on the run's printer: this window's choice, whatever
+    // another window chose since.
+    impressora->CBprinterChange();
+    impressora->entregar(std::make_shared<ui::ReportStream>(relatorioEtiquetas(etiquetas_)));
     return ui::TFrmQckrptPreview::instancia() != nullptr;
 }
 

@@ -10,6 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace kv::ui {
+class ReportPrinterBox;
+}
+
 namespace kv::stock {
 
 // "Impressão de Etiquetas com Código de Barras": the price labels of one
@@ -27,6 +31,9 @@ public:
     QCheckBox *CkMargemProduto = nullptr, *CkPrecoVenda = nullptr, *CkCentavos = nullptr;
     QTableWidget* Grade = nullptr;
     QPushButton *BtnProcessar = nullptr, *BtnImprimir = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr;
+    // The printer the preview prints the labels on, kept per user; the
+    // labels always open in the preview.
+    ui::ReportPrinterBox* impressora = nullptr;
 
     QList<Etiqueta> etiquetas() const { return etiquetas_; }
     // The sales code column of the current company's configuration.
@@ -35,7 +42,8 @@ public:
 public slots:
     void MaFornecedorExit();
     void BtnProcessarClick();
-    // The labels in the shared preview; false when no preview is open.
+    // The labels in the shared preview, to print on the printer chosen here;
+    // false when no preview is open.
     bool BtnImprimirClick();
 
 private:

@@ -363,19 +363,16 @@ bool TfrmParamRelEstoque::BitBtnImprimirClick()
     }
     std::shared_ptr<ui::ReportStream> paginas;
     const bool lido = protegido([&] {
-        if (f.movimentacao) {
-            const QList<LinhaMovimentoEstoque> linhas = linhasMovimentoEstoque(f);
-            if (!linhas.isEmpty())
-                paginas = std::make_shared<ui::ReportStream>(relatorioMovimentoEstoque(linhas, f.ordemData,
-                                                                                        cabecalho()));
-        } else {
-            // Emptiness is told before the class: a class that keeps no
-            // row still prints the report.
-            const QList<LinhaSaldoEstoque> linhas = linhasSaldoEstoque(f);
-            if (!linhas.isEmpty())
-                paginas = std::make_shared<ui::ReportStream>(
-                    relatorioSaldoEstoque(linhas, f.agruparGrupos, classe(), cabecalho()));
-        }
+        // Emptiness is told before the class: a class that keeps no row
+        // still prints the report. The rows are read as the pages are laid
+        // out.
+        const std::shared_ptr<ui::ReportDataSource> fonte =
+            f.movimentacao ? fonteMovimentoEstoque(f, f.ordemData) : fonteSaldoEstoque(f);
+        if (!fonte->fetch(0))
+            return;
+        paginas = std::make_shared<ui::ReportStream>(
+            f.movimentacao ? relatorioMovimentoEstoque(fonte, f.ordemData, cabecalho())
+                           : relatorioSaldoEstoque(fonte, f.agruparGrupos, classe(), cabecalho()));
     });
     if (!lido)
         return false;

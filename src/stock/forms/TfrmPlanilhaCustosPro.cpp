@@ -146,8 +146,9 @@ bool TfrmPlanilhaCustosPro::BitBtnImprimirClick()
         f.produto = RegistroProduto(f.empresa, coluna_, produto.edit->text());
         f.dataInicial = dataDigitada(MaDataI);
         f.dataFinal = dataDigitada(MaDataF);
-        const QList<LinhaPlanilhaCustos> linhas = linhasPlanilhaCustos(f);
-        if (linhas.isEmpty()) {
+        // The lines are read as the pages are laid out.
+        const std::shared_ptr<ui::ReportDataSource> linhas = fontePlanilhaCustos(f);
+        if (!linhas->fetch(0)) {
             vazio = true;
             return;
         }
