@@ -177,6 +177,7 @@ TEST_F(ClassicInvoiceFormTest, AnInvoiceTypedItemByItemIsSavedFoundAndDeleted)
     typeInto(f.edtFrete, QStringLiteral("5,00"));
     leaveEdit(f.edtFrete);
     EXPECT_EQ(f.edtTotal->text(), "56,76");
+    f.dbgItens->scrollTo(celula(f, 0, "IT_PRODUTO"));
     takeShot(f, "nota_entrada_classica");
     f.paginas->setCurrentIndex(1);
     takeShot(f, "nota_entrada_classica_resumo");

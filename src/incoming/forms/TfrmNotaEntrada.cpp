@@ -362,6 +362,11 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     modeloItens_->setFormatter(formatarItemClassica);
     dbgItens->setDataSetModel(modeloItens_);
     mostrarColunasIpi(false);
+    // Product, description and unit as wide as their codes and texts.
+    const std::pair<const char*, int> larguras[] = {{"IT_PRODUTO", 13}, {"IT_DESCRICAO", 40}, {"IT_UNIDADE", 4}};
+    for (const auto& [campo, caracteres] : larguras)
+        dbgItens->setColumnWidth(int(campos.indexOf(QLatin1String(campo))),
+                                 dbgItens->fontMetrics().averageCharWidth() * caracteres + 8);
     dbgItens->setCodGrid(grids::kItensNotaClassica.number);
     dbgItens->setCodUsu(users::loggedUser().id());
     auto* menuItens = new QMenu(dbgItens);
@@ -376,9 +381,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     const auto coluna = [campos](const char* c) { return int(campos.indexOf(QLatin1String(c))); };
     for (const char* c : {"IT_RTIPI", "IT_RTICMS"})
         dbgItens->setItemDelegateForColumn(coluna(c), new EditorItemClassica(QStringLiteral("000;_"), this, dbgItens));
-    const bool comDigito =
-        configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASPRODUTO")).toString().trimmed() ==
-        QLatin1String("1");
+    const bool comDigito = configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1");
     auto* editor = new EditorItemClassica(comDigito ? QStringLiteral("000000\\-00; ") : QString(), this, dbgItens);
     for (int c = 0; c < campos.size(); ++c)
         if (!dbgItens->itemDelegateForColumn(c))
@@ -480,6 +483,11 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
         modeloTitulos->setTitle(QLatin1String(campo), QString::fromUtf8(titulo));
     }
     modeloTitulos->setColumns(camposTitulos);
+    modeloTitulos->setFormatter([](const QString& campo, const QVariant& v) {
+        if (campo.compare(QLatin1String("TI_VLRTITULO"), Qt::CaseInsensitive) == 0 && !v.isNull())
+            return valorClassica(Decimal::fromString(db::Field::toText(v)));
+        return db::Field::toText(v);
+    });
     dbgTitulos->setDataSetModel(modeloTitulos);
     lblValorTitulos = rotuloClassica(pagTitulos, "lblValorTitulos");
     titLayout->addWidget(dbgTitulos, 1);
