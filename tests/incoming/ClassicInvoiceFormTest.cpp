@@ -590,5 +590,36 @@ TEST_F(ClassicInvoiceFormTest, ANewInvoiceListsItsPurchaseOrdersTitles)
     f.BtnCancelar->click();
 }
 
+TEST_F(ClassicInvoiceFormTest, TheSuppliersStateGivesTheRateOfItemsWhoseProductHasNone)
+{
+    // Into SP from RJ 12 %; no rate from MG.
+    exec("insert into ALQICMS (AL_REGISTRO, AL_DESTINO, RJ_) values (1, 'SP', 12)");
+    exec("update PRODUTOS set PR_ALQICMS = 0 where PR_REGISTRO = 1");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_EST, FO_TIPO) values (4, '0001', "
+         "'00004', 'CARIOCA', 'RJ', 'J')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_EST, FO_TIPO) values (5, '0001', "
+         "'00005', 'MINEIRA', 'MG', 'J')");
+    TfrmNotaEntrada f;
+    mostrar(f);
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    struct Caso {
+        const char* parte;
+        const char* aliquota;
+    } casos[] = {{"00004", "12"}, {"00005", "0"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parte);
+        typeInto(f.edtParte, QLatin1String(c.parte));
+        leaveEdit(f.edtParte);
+        EXPECT_EQ(f.dm().QuNfEntrada.field("NF_ALQICMS").asDecimal(), dec(c.aliquota));
+        tecla(f, Qt::Key_Insert);
+        const int linha = f.dm().QuNfItens.recNo() - 1;
+        digitar(f, linha, "IT_PRODUTO", QStringLiteral("1"));
+        EXPECT_EQ(f.dm().QuNfItens.field("IT_ALQICMS").asDecimal(), dec(c.aliquota));
+        tecla(f, Qt::Key_Escape);
+    }
+    f.BtnCancelar->click();
+}
+
 }  // namespace
 }  // namespace kv::test
