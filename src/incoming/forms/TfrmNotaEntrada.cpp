@@ -596,7 +596,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     ui::enterAvancaCampo(this);
     ligarEventosItens();
     // Leaving the grid for another field of the form posts the row typed.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    focoGrade_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         const auto naGrade = [this](QWidget* w) { return w && (w == dbgItens || dbgItens->isAncestorOf(w)); };
         if (naGrade(antes) && agora && !naGrade(agora) && agora->window() == window())
             SairDaGrade();
@@ -618,7 +618,16 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     CarregarNota(0);
 }
 
-TfrmNotaEntrada::~TfrmNotaEntrada() = default;
+TfrmNotaEntrada::~TfrmNotaEntrada()
+{
+    // The grid and its model read the items, which go before the children.
+    disconnect(focoGrade_);
+    db::DataSet& itens = dm_.QuNfItens;
+    for (db::DataSet::Event* e : {&itens.afterInsert, &itens.afterEdit, &itens.beforePost, &itens.afterPost,
+                                  &itens.beforeCancel, &itens.afterCancel, &itens.beforeDelete, &itens.afterDelete})
+        *e = nullptr;
+    delete dbgItens;
+}
 
 bool TfrmNotaEntrada::editando() const
 {

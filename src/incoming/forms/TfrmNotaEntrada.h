@@ -148,6 +148,7 @@ private:
     bool quieto_ = false;
     bool linhaAlterada_ = false;  // a cell of the row was typed since it went into editing
     int numeroInserido_ = 0;      // the number of the row being appended
+    QMetaObject::Connection focoGrade_;
     bool incluir_ = false, editar_ = false, excluir_ = false, localizar_ = false, verLog_ = false;
 };
 
