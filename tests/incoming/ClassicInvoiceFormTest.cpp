@@ -491,6 +491,17 @@ TEST_F(ClassicInvoiceFormTest, F2InTheGridSearchesByColumnAndWritesTheChosenCode
     EXPECT_EQ(f.dm().QuNfItens.recordCount(), 1);
     EXPECT_EQ(f.dm().UltimoItem, 1);
     EXPECT_EQ(pedidas, QStringList({"produto", "icms", "ipi"}));
+    // A situation cell being typed: three digits at most.
+    const QModelIndex rt = celula(f, 0, "IT_RTICMS");
+    f.dbgItens->setCurrentIndex(rt);
+    f.dbgItens->edit(rt);
+    auto* editor = qobject_cast<QLineEdit*>(f.dbgItens->indexWidget(rt));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(QStringLiteral("12345"));
+    EXPECT_EQ(editor->text(), "123");
+    takeShot(f, "nota_entrada_classica_celula");
+    pressKey(editor, Qt::Key_Escape);
     f.BtnCancelar->click();
 }
 
