@@ -12,9 +12,6 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "support/QStringPrinting.h"
 #include "db/DataSetModel.h"
-#include "db/UnitOfWork.h"
-#include "finance/receivables/InstalmentPlan.h"
-#include "finance/receivables/InstalmentWriter.h"
 #include "NotaEntradaFixture.h"
 
 #include <QCheckBox>
@@ -51,28 +48,6 @@ protected:
         exec("insert into TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) values (9, 5, 'RAPIDO')");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (6, '1223', 'TRANSFERENCIA')");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (7, '5102', 'VENDA')");
-    }
-    // Two instalments of the order 40 (100.00), through the payables' writer.
-    void escreverTitulosDoPedido()
-    {
-        finance::receivables::InstalmentPlan plano(QStringLiteral("F"));
-        plano.QtdParcelas = 2;
-        plano.DiasIntervalo = 30;
-        plano.DataInicial = QDate(2024, 3, 1);
-        plano.ValorTotal = dec("100");
-        plano.ValorDocumento = dec("100");
-        plano.ParcelaInicial = 1;
-        plano.NumeroDocumento = QStringLiteral("000000012");
-        plano.GerarParcelas();
-        finance::receivables::InstalmentWriter::Pagar doc;
-        doc.fornecedor = 3;
-        doc.emissao = QDate(2024, 3, 1);
-        doc.numero = 12;
-        doc.ordemCompra = 40;
-        doc.operacaoCompra = 21;
-        db::UnitOfWork work;
-        finance::receivables::InstalmentWriter::CarregarParcelasPAGAR(plano, doc);
-        work.commit();
     }
     void tudoPermitido(TfrmNotaEntrada& f)
     {
@@ -583,9 +558,6 @@ TEST_F(ClassicInvoiceFormTest, ChangingThePartyKindOfAnEditedInvoiceLooksTheCode
 
 TEST_F(ClassicInvoiceFormTest, ANewInvoiceListsItsPurchaseOrdersTitles)
 {
-    // The order's own titles, as the order's save writes them.
-    exec("insert into OPCOMPRA (OR_REGISTRO, CECODEMP, OR_CODIGO, OR_DESCRICAO, OR_INTEGRA, DS_REGISTRO, "
-         "TP_REGISTRO, CT_REGISTRO) values (21, '0001', 1, 'COMPRA', 'S', 301, 12, 8)");
     escreverTitulosDoPedido();
     TfrmNotaEntrada f;
     mostrar(f);

@@ -6,9 +6,6 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ProductCodes.h"
 #include "db/DataSet.h"
-#include "db/UnitOfWork.h"
-#include "finance/receivables/InstalmentPlan.h"
-#include "finance/receivables/InstalmentWriter.h"
 #include "incoming/ConsultasNotaClassica.h"
 #include "incoming/EdicaoItemClassico.h"
 #include "incoming/GravacaoNotaEntradaClassica.h"
@@ -157,28 +154,7 @@ TEST_F(ClassicInvoiceTypingTest, TitlesListedAreTheInvoicesOrWhileItHasNoKeyItsO
     // The typed reduced code gave the header its supplier.
     EXPECT_EQ(scalar("select CFCODIGO from NOTAENTRADA").toInt(), 3);
 
-    // The order's two titles, as the order's save writes them.
-    exec("insert into OPCOMPRA (OR_REGISTRO, CECODEMP, OR_CODIGO, OR_DESCRICAO, OR_INTEGRA, DS_REGISTRO, "
-         "TP_REGISTRO, CT_REGISTRO) values (21, '0001', 1, 'COMPRA', 'S', 301, 12, 8)");
-    finance::receivables::InstalmentPlan plano(QStringLiteral("F"));
-    plano.QtdParcelas = 2;
-    plano.DiasIntervalo = 30;
-    plano.DataInicial = QDate(2024, 3, 1);
-    plano.ValorTotal = plano.ValorDocumento = dec("100");
-    plano.ParcelaInicial = 1;
-    plano.NumeroDocumento = QStringLiteral("000000012");
-    plano.GerarParcelas();
-    finance::receivables::InstalmentWriter::Pagar doc;
-    doc.fornecedor = 3;
-    doc.emissao = QDate(2024, 3, 1);
-    doc.numero = 12;
-    doc.ordemCompra = 40;
-    doc.operacaoCompra = 21;
-    {
-        db::UnitOfWork work;
-        finance::receivables::InstalmentWriter::CarregarParcelasPAGAR(plano, doc);
-        work.commit();
-    }
+    escreverTitulosDoPedido();
 
     db::DataSet q;
     struct Caso {
