@@ -9,6 +9,7 @@
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/InstalmentWriter.h"
+#include "incoming/CadastrosNotaClassica.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/SeriesEntrada.h"
 #include "invoicing/CabecalhoLeitura.h"
@@ -85,12 +86,24 @@ QDate dataPagamento(const db::DataSet& n)
                              QStringLiteral("dd/MM/yyyy"));
 }
 
-bool parteEncontrada(const db::DataSet& n)
+// The typed party under the invoice's kind: its key into the header and, of
+// a supplier, the ICMS rate of its state. A blank code leaves the key as it
+// stands, which must then be of that kind.
+bool parteEncontrada(db::DataSet& n, const QString& reduzido)
 {
+    const bool cliente = n.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString().trimmed() == QLatin1String("C");
+    if (!reduzido.trimmed().isEmpty()) {
+        const auto p = cliente ? ClientePorReduzido(reduzido) : FornecedorPorReduzido(reduzido);
+        if (!p)
+            return false;
+        n.setValue(QStringLiteral("CFCODIGO"), p->registro);
+        if (!cliente)
+            n.setValue(QStringLiteral("NF_ALQICMS"), AliquotaEstadoFornecedor(p->estado));
+        return true;
+    }
     const int parte = chaveCabecalho(n, "CFCODIGO");
     if (parte <= 0)
         return false;
-    const bool cliente = n.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString().trimmed() == QLatin1String("C");
     return firstValue(cliente ? QStringLiteral("select CFCODIGO from CLIENTES where CFCODIGO = :p")
                               : QStringLiteral("select CFCODIGO from FORNECEDORES where CFCODIGO = :p"),
                       {{QStringLiteral("p"), parte}})
@@ -223,7 +236,7 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
         n.setValue(QStringLiteral("NF_DTAENTRADA"), comHoraAtual(estado.entrada));
 
     // Party.
-    if (!parteEncontrada(n)) {
+    if (!parteEncontrada(n, estado.parte)) {
         const bool cliente = n.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString().trimmed() == QLatin1String("C");
         return recusa(cliente ? QStringLiteral("Cliente não encontrado.") : QStringLiteral("Fornecedor não encontrado."),
                       kKvMarlo, "CFCODIGO");

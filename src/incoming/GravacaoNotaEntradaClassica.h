@@ -14,6 +14,10 @@ namespace kv::incoming {
 // What the classic form typed beside the header's columns: the codes as
 // typed (the header holds the keys its lookups found) and the two dates.
 struct EstadoNotaClassica {
+    // The party's reduced code as typed: looked up again under the invoice's
+    // kind (supplier or client), whose key the header then takes. Blank:
+    // the header's key is checked as it stands.
+    QString parte;
     QString formaPagto;      // payment-term code
     QString natureza;        // nature code
     QString transportadora;  // carrier code

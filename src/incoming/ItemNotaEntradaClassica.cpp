@@ -20,12 +20,12 @@ Decimal centavos(const Decimal& v)
     return v.rounded(2);
 }
 
-QString textoItem(const db::DataSet& ds, const char* campo)
+QString textoItemClassico(const db::DataSet& ds, const char* campo)
 {
     return ds.field(QLatin1String(campo)).asString().trimmed();
 }
 
-int inteiroItem(const db::DataSet& ds, const char* campo)
+int inteiroItemClassico(const db::DataSet& ds, const char* campo)
 {
     return int(ds.field(QLatin1String(campo)).asInteger());
 }
@@ -140,23 +140,23 @@ bool AliquotaIpiValida(const Decimal& aliquota)
 ItemNotaClassica lerItemClassico(const db::DataSet& ds)
 {
     ItemNotaClassica i;
-    i.numero = inteiroItem(ds, "IT_NUMERO");
-    i.produto = inteiroItem(ds, "PR_REGISTRO");
-    i.codigo = textoItem(ds, "IT_PRODUTO");
+    i.numero = inteiroItemClassico(ds, "IT_NUMERO");
+    i.produto = inteiroItemClassico(ds, "PR_REGISTRO");
+    i.codigo = textoItemClassico(ds, "IT_PRODUTO");
     i.descricao = ds.field(QStringLiteral("IT_DESCRICAO")).asString();
-    i.unidade = textoItem(ds, "IT_UNIDADE");
-    i.itemOrdem = inteiroItem(ds, "IT_NITEMORDEM");
+    i.unidade = textoItemClassico(ds, "IT_UNIDADE");
+    i.itemOrdem = inteiroItemClassico(ds, "IT_NITEMORDEM");
     i.quantidade = valor(ds, "IT_QUANTIDADE");
     i.valorUnitario = valor(ds, "IT_VLRUNITARIO");
     i.subtotal = valor(ds, "IT_VLRSUBTOTAL");
-    i.rtIpi = textoItem(ds, "IT_RTIPI");
+    i.rtIpi = textoItemClassico(ds, "IT_RTIPI");
     i.aliquotaIpi = valor(ds, "IT_ALQIPI");
     i.ipi = valor(ds, "IT_VLRIPI");
     i.isentasIpi = valor(ds, "IT_VLRISENTASIPI");
     i.outrasIpi = valor(ds, "IT_VLROUTRASIPI");
-    i.rtIcms = textoItem(ds, "IT_RTICMS");
-    i.tipoIcms = textoItem(ds, "IT_RTICMSTIPO");
-    i.situacaoIcms = inteiroItem(ds, "RTC_REGISTRO");
+    i.rtIcms = textoItemClassico(ds, "IT_RTICMS");
+    i.tipoIcms = textoItemClassico(ds, "IT_RTICMSTIPO");
+    i.situacaoIcms = inteiroItemClassico(ds, "RTC_REGISTRO");
     i.aliquotaIcms = valor(ds, "IT_ALQICMS");
     i.icms = valor(ds, "IT_VLRICMS");
     i.isentas = valor(ds, "IT_VLRISENTAS");

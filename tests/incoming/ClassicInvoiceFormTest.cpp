@@ -1,6 +1,6 @@
 // The classic incoming invoice form driven as a clerk does, offscreen: the
-// header's look-ups, items typed one by one with their taxes, the running
-// totals, the save, the search and the delete.
+// header's look-ups, items typed in the grid's cells with their taxes, the
+// running totals, the save, the search and the delete.
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
@@ -11,6 +11,7 @@
 #include "support/FormDriving.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "support/QStringPrinting.h"
+#include "db/DataSetModel.h"
 #include "NotaEntradaFixture.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -64,20 +66,65 @@ protected:
         typeInto(f.edtTransportadora, QStringLiteral("5"));
         leaveEdit(f.edtTransportadora);
     }
+    // Shown and active, so that the focus moves as the user moves it.
+    static void mostrar(TfrmNotaEntrada& f)
+    {
+        f.show();
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.isActiveWindow());
+    }
+    static QModelIndex celula(TfrmNotaEntrada& f, int linha, const char* campo)
+    {
+        auto* modelo = static_cast<db::DataSetModel*>(f.dbgItens->model());
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->fieldNameAt(c) == QLatin1String(campo))
+                return modelo->index(linha, c);
+        ADD_FAILURE() << "no column " << campo;
+        return {};
+    }
+    // Types into a cell through its editor, as the user does: the editor
+    // opens, takes the text and gives it to the grid on Enter.
+    static void digitar(TfrmNotaEntrada& f, int linha, const char* campo, const QString& texto)
+    {
+        const QModelIndex i = celula(f, linha, campo);
+        f.dbgItens->setColumnHidden(i.column(), false);
+        f.dbgItens->setCurrentIndex(i);
+        if (!f.dbgItens->indexWidget(i))
+            f.dbgItens->edit(i);
+        auto* editor = qobject_cast<QLineEdit*>(f.dbgItens->indexWidget(i));
+        ASSERT_NE(editor, nullptr) << campo;
+        editor->selectAll();
+        editor->insert(texto);
+        pressKey(editor, Qt::Key_Return);
+        // The grid takes the editor's value and closes it on its next turn,
+        // and what follows the value runs on the turn after.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    static void tecla(TfrmNotaEntrada& f, int key)
+    {
+        f.dbgItens->setFocus();
+        pressKey(f.dbgItens, key);
+    }
+    // A new row by the Insert key, its cells typed, and the grid left.
     void item(TfrmNotaEntrada& f, const char* quantidade, const char* unitario = "")
     {
-        typeInto(f.edtProduto, QStringLiteral("1"));
-        typeInto(f.edtQuantidade, QLatin1String(quantidade));
-        typeInto(f.edtUnitario, QLatin1String(unitario));
-        typeInto(f.edtRtIcms, QStringLiteral("0"));
-        f.btnIncluirItem->click();
+        tecla(f, Qt::Key_Insert);
+        const int linha = f.dm().QuNfItens.recNo() - 1;
+        digitar(f, linha, "IT_PRODUTO", QStringLiteral("1"));
+        digitar(f, linha, "IT_RTICMS", QStringLiteral("0"));
+        digitar(f, linha, "IT_QUANTIDADE", QLatin1String(quantidade));
+        if (*unitario)
+            digitar(f, linha, "IT_VLRUNITARIO", QLatin1String(unitario));
+        f.edtFrete->setFocus();
     }
 };
 
 TEST_F(ClassicInvoiceFormTest, AnInvoiceTypedItemByItemIsSavedFoundAndDeleted)
 {
     TfrmNotaEntrada f;
-    f.show();
+    mostrar(f);
     f.TBtnIncluir->setEnabled(true);
     f.TBtnIncluir->click();
     ASSERT_TRUE(f.dm().emEdicao());
@@ -105,16 +152,18 @@ TEST_F(ClassicInvoiceFormTest, AnInvoiceTypedItemByItemIsSavedFoundAndDeleted)
     typeInto(f.edtFrete, QStringLiteral("5,00"));
     leaveEdit(f.edtFrete);
     EXPECT_EQ(f.edtTotal->text(), "56,76");
+    f.dbgItens->scrollTo(celula(f, 0, "IT_PRODUTO"));
     takeShot(f, "nota_entrada_classica");
     f.paginas->setCurrentIndex(1);
     takeShot(f, "nota_entrada_classica_resumo");
     f.paginas->setCurrentIndex(0);
 
     // Deleting the second item takes exactly its amounts off.
-    f.dm().QuNfItens.setRecNo(2);
-    f.dbgItens->setCurrentIndex(f.dbgItens->model()->index(1, 0));
+    f.dbgItens->setCurrentIndex(celula(f, 1, "IT_PRODUTO"));
     boxes_->reply(MessageButton::Yes);
-    f.btnExcluirItem->click();
+    tecla(f, Qt::Key_Delete);
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Confirma Exclusão do Item ?"));
+    EXPECT_EQ(f.dm().QuNfItens.recordCount(), 1);
     EXPECT_EQ(f.totais().subtotal, dec("37.05"));
     EXPECT_EQ(f.totais().icms, dec("6.67"));
     EXPECT_EQ(f.edtTotal->text(), "45,76");
@@ -191,7 +240,7 @@ TEST_F(ClassicInvoiceFormTest, AnInvoiceTypedItemByItemIsSavedFoundAndDeleted)
 TEST_F(ClassicInvoiceFormTest, BadCodesAreAskedAboutOrRefusedWithTheirTexts)
 {
     TfrmNotaEntrada f;
-    f.show();
+    mostrar(f);
     f.TBtnIncluir->setEnabled(true);
     f.TBtnIncluir->click();
     cabecalho(f);
@@ -199,30 +248,45 @@ TEST_F(ClassicInvoiceFormTest, BadCodesAreAskedAboutOrRefusedWithTheirTexts)
         const char* campo;
         const char* valor;
         const char* texto;
+        const char* caption;
     } casos[] = {
-        {"edtProduto", "999", "Produto não Encontrado. \rDeseja Continuar ?"},
-        {"edtRtIpi", "009", "Rotina de Tributação de IPI não Encontrada. \rDeseja Continuar ?"},
-        {"edtRtIcms", "099", "Rotina de Tributação do ICMS não Encontrada. \rDeseja Continuar ?"},
-        {"edtAlqIpi", "100", "Aliquota do IPI inválida. \rDeseja Continuar ?"},
+        {"IT_PRODUTO", "999", "Produto não Encontrado. \rDeseja Continuar ?", "Supervisor"},
+        {"IT_RTIPI", "009", "Rotina de Tributação de IPI não Encontrada. \rDeseja Continuar ?", "Supervisor"},
+        {"IT_RTICMS", "099", "Rotina de Tributação do ICMS não Encontrada. \rDeseja Continuar ?", "KvMarlo"},
+        {"IT_ALQIPI", "100", "Aliquota do IPI inválida. \rDeseja Continuar ?", "KvMarlo"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo);
-        typeInto(f.edtProduto, QStringLiteral("1"));
-        typeInto(f.edtQuantidade, QStringLiteral("1"));
-        typeInto(f.findChild<QLineEdit*>(QLatin1String(c.campo)), QLatin1String(c.valor));
-        // Yes: another value is asked for and the row stays as typed.
+        tecla(f, Qt::Key_Insert);
+        ASSERT_EQ(f.dm().QuNfItens.recordCount(), 1);
+        const int numero = f.dm().QuNfItens.value("IT_NUMERO").toInt();
+        if (QLatin1String(c.campo) != QLatin1String("IT_PRODUTO"))
+            digitar(f, 0, "IT_PRODUTO", QStringLiteral("1"));
+        const QString antes = f.dm().QuNfItens.value(QLatin1String(c.campo)).toString();
+        // Yes: another value is asked for and the cell keeps what it had.
         boxes_->reply(MessageButton::Yes);
-        f.btnIncluirItem->click();
+        digitar(f, 0, c.campo, QLatin1String(c.valor));
         ASSERT_GE(boxes_->count(), 2);
         EXPECT_EQ(boxes_->shown().at(boxes_->count() - 2).text, QString::fromUtf8(c.texto));
-        EXPECT_EQ(f.findChild<QLineEdit*>(QLatin1String(c.campo))->text(), QLatin1String(c.valor));
-        // No: the row goes.
+        EXPECT_EQ(boxes_->shown().at(boxes_->count() - 2).caption, QLatin1String(c.caption));
+        EXPECT_TRUE(boxes_->last().text.startsWith("Informe outr")) << boxes_->last().text.toStdString();
+        EXPECT_TRUE(f.dm().QuNfItens.isEditing());
+        EXPECT_EQ(f.dm().QuNfItens.value(QLatin1String(c.campo)).toString(), antes);
+        EXPECT_NE(f.dbgItens->indexWidget(celula(f, 0, c.campo)), nullptr) << "the cell is typed again";
+        // No: the row goes, and its number with it.
         boxes_->reply(MessageButton::No);
-        f.btnIncluirItem->click();
+        digitar(f, 0, c.campo, QLatin1String(c.valor));
         EXPECT_EQ(boxes_->last().text, QString::fromUtf8(c.texto));
-        EXPECT_EQ(f.edtProduto->text(), "");
         EXPECT_EQ(f.dm().QuNfItens.recordCount(), 0);
+        EXPECT_EQ(f.dm().UltimoItem, numero - 1);
     }
+    // A row whose product stays blank is never posted: leaving the grid
+    // gives it up.
+    tecla(f, Qt::Key_Insert);
+    digitar(f, 0, "IT_QUANTIDADE", QStringLiteral("2"));
+    f.edtFrete->setFocus();
+    EXPECT_FALSE(f.dm().QuNfItens.isEditing());
+    EXPECT_EQ(f.dm().QuNfItens.recordCount(), 0);
 
     // An unknown operation, an unknown carrier, a nature of an exit.
     typeInto(f.edtOperacao, QStringLiteral("9"));
@@ -283,7 +347,7 @@ TEST_F(ClassicInvoiceFormTest, AnIntegratingSaveGoesThroughTheInstalmentDialogBe
     finance::receivables::installReceivablesForms();
     configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPRASFIN"), QStringLiteral("2"));
     TfrmNotaEntrada f;
-    f.show();
+    mostrar(f);
     f.TBtnIncluir->setEnabled(true);
     f.TBtnIncluir->click();
     cabecalho(f);
@@ -344,6 +408,200 @@ TEST_F(ClassicInvoiceFormTest, AnIntegratingSaveGoesThroughTheInstalmentDialogBe
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não existem lançamentos no financeiro para esta Nota Fiscal."));
     ASSERT_TRUE(f.dbgItens->popupMenu());
     EXPECT_EQ(f.dbgItens->popupMenu()->actions().value(0)->text(), "Ver Log");
+}
+
+TEST_F(ClassicInvoiceFormTest, F2InTheGridSearchesByColumnAndWritesTheChosenCode)
+{
+    exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO) values (2, '040', 'ISENTO', "
+         "'2')");
+    TfrmNotaEntrada f;
+    mostrar(f);
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    cabecalho(f);
+    QStringList pedidas;
+    f.pesquisaProduto = [&] {
+        pedidas << "produto";
+        return QStringLiteral("000001");
+    };
+    f.pesquisaSituacao = [&](bool icms) {
+        pedidas << (icms ? "icms" : "ipi");
+        return icms ? QStringLiteral("040") : QStringLiteral("001");
+    };
+    // On a browsed row without product, F2 on a situation does nothing.
+    f.dbgItens->setCurrentIndex(QModelIndex());
+    tecla(f, Qt::Key_F2);
+    ASSERT_EQ(f.dm().QuNfItens.recordCount(), 1) << "F2 on the product of an empty grid appends a row";
+    EXPECT_EQ(f.dm().QuNfItens.value("IT_PRODUTO").toString(), "000001");
+    EXPECT_EQ(f.dm().QuNfItens.value("IT_DESCRICAO").toString(), "PARAFUSO");
+    digitar(f, 0, "IT_QUANTIDADE", QStringLiteral("2"));
+    f.SairDaGrade();
+    ASSERT_FALSE(f.dm().QuNfItens.isEditing());
+    EXPECT_EQ(f.totais().subtotal, dec("24.70"));
+    EXPECT_EQ(f.totais().icms, dec("4.45"));
+
+    // On the browsed row with its product, the ICMS situation's search puts
+    // it into editing and its type makes the item exempt.
+    f.dbgItens->setCurrentIndex(celula(f, 0, "IT_RTICMS"));
+    tecla(f, Qt::Key_F2);
+    EXPECT_TRUE(f.dm().QuNfItens.isEditing());
+    EXPECT_EQ(f.dm().QuNfItens.value("IT_RTICMS").toString(), "040");
+    EXPECT_EQ(f.dm().QuNfItens.value("IT_RTICMSTIPO").toString(), "2");
+    EXPECT_EQ(f.dm().QuNfItens.value("RTC_REGISTRO").toInt(), 2);
+    f.dbgItens->setCurrentIndex(celula(f, 0, "IT_RTIPI"));
+    tecla(f, Qt::Key_F2);
+    EXPECT_EQ(f.dm().QuNfItens.value("IT_RTIPI").toString(), "001");
+    f.SairDaGrade();
+    // The item's change replaced its amounts in the sums.
+    EXPECT_EQ(f.totais().icms, dec("0"));
+    EXPECT_EQ(f.totais().isentasIcms, dec("24.70"));
+    EXPECT_EQ(f.totais().subtotal, dec("24.70"));
+
+    // A blank row appended by Insert: F2 on a situation column finds no
+    // product and asks nothing; Escape gives the row and its number up.
+    tecla(f, Qt::Key_Insert);
+    ASSERT_EQ(f.dm().QuNfItens.recordCount(), 2);
+    EXPECT_EQ(f.dm().QuNfItens.value("IT_NUMERO").toInt(), 2);
+    tecla(f, Qt::Key_Escape);
+    EXPECT_EQ(f.dm().QuNfItens.recordCount(), 1);
+    EXPECT_EQ(f.dm().UltimoItem, 1);
+    EXPECT_EQ(pedidas, QStringList({"produto", "icms", "ipi"}));
+    // A situation cell being typed: three digits at most.
+    const QModelIndex rt = celula(f, 0, "IT_RTICMS");
+    f.dbgItens->setCurrentIndex(rt);
+    f.dbgItens->edit(rt);
+    auto* editor = qobject_cast<QLineEdit*>(f.dbgItens->indexWidget(rt));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(QStringLiteral("12345"));
+    EXPECT_EQ(editor->text(), "123");
+    takeShot(f, "nota_entrada_classica_celula");
+    pressKey(editor, Qt::Key_Escape);
+    f.BtnCancelar->click();
+}
+
+TEST_F(ClassicInvoiceFormTest, ATrackedProductAsksForItsSerialsWhenItsRowIsPostedNeverDuringTheSave)
+{
+    exec("update PRODUTOS set PR_CONTROLESERIE = 'S' where PR_REGISTRO = 1");
+    exec("insert into PRODUTOS (PR_REGISTRO, PR_CODIGO, PR_DESCRICAO, PR_TIPO, PR_UNDVENDA, CECODEMP) values (2, "
+         "'000002', 'ARRUELA', 'P', 'UN', '0001')");
+    TfrmNotaEntrada f;
+    mostrar(f);
+    QList<QPair<int, int>> dialogos;
+    f.abrirSeries = [&](int produto, int marca, int quantidade) {
+        EXPECT_EQ(marca, f.dm().marcaSeries());
+        dialogos << qMakePair(produto, quantidade);
+    };
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    cabecalho(f);
+    item(f, "3,5");
+    f.SairDaGrade();
+    // An untracked product right after opens nothing.
+    tecla(f, Qt::Key_Insert);
+    digitar(f, 1, "IT_PRODUTO", QStringLiteral("2"));
+    digitar(f, 1, "IT_QUANTIDADE", QStringLiteral("1"));
+    f.SairDaGrade();
+    ASSERT_EQ(dialogos, (QList<QPair<int, int>>{{1, 4}}));
+    f.BtnGravar->click();
+    ASSERT_FALSE(f.dm().emEdicao()) << boxes_->last().text.toStdString();
+    EXPECT_EQ(dialogos.size(), 1) << "the save's re-post opens no dialog";
+    EXPECT_EQ(scalar("select count(*) from NOTAENTRADAITENS").toInt(), 2);
+}
+
+TEST_F(ClassicInvoiceFormTest, ChangingThePartyKindOfAnEditedInvoiceLooksTheCodeUpAgain)
+{
+    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) values (8, '0001', '00003', "
+         "'CLIENTE TRES')");
+    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) values (3, '0001', '00077', "
+         "'OUTRO CLIENTE')");
+    TfrmNotaEntrada f;
+    mostrar(f);
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    cabecalho(f);
+    item(f, "1");
+    f.BtnGravar->click();
+    ASSERT_FALSE(f.dm().emEdicao()) << boxes_->last().text.toStdString();
+    const int nota = scalar("select NF_REGISTRO from NOTAENTRADA").toInt();
+    f.pesquisaNota = [nota] { return QString::number(nota); };
+    f.TBtnLocalizar->setEnabled(true);
+    f.TBtnLocalizar->click();
+    f.TBtnEditar->setEnabled(true);
+    f.TBtnEditar->click();
+    ASSERT_TRUE(f.dm().emEdicao());
+    // The same reduced code is another party among the clients: key 8,
+    // although a client with the supplier's key 3 exists.
+    f.rbCliente->setChecked(true);
+    EXPECT_EQ(f.lblParte->text(), "CLIENTE TRES");
+    EXPECT_EQ(f.dm().QuNfEntrada.value("CFCODIGO").toInt(), 8);
+    f.BtnGravar->click();
+    ASSERT_FALSE(f.dm().emEdicao()) << boxes_->last().text.toStdString();
+    EXPECT_EQ(scalar("select NF_TIPO_CLI_FOR || CFCODIGO from NOTAENTRADA").toString(), "C8");
+
+    // A code no client has: the name goes and the save refuses.
+    f.TBtnLocalizar->setEnabled(true);
+    f.TBtnLocalizar->click();
+    f.TBtnEditar->setEnabled(true);
+    f.TBtnEditar->click();
+    f.rbFornecedor->setChecked(true);
+    EXPECT_EQ(f.lblParte->text(), "ACME LTDA");
+    typeInto(f.edtParte, QStringLiteral("00099"));
+    leaveEdit(f.edtParte);
+    EXPECT_EQ(f.lblParte->text(), "");
+    f.BtnGravar->click();
+    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Fornecedor não encontrado."));
+    EXPECT_TRUE(f.dm().emEdicao());
+    f.BtnCancelar->click();
+    EXPECT_EQ(scalar("select NF_TIPO_CLI_FOR || CFCODIGO from NOTAENTRADA").toString(), "C8");
+}
+
+TEST_F(ClassicInvoiceFormTest, ANewInvoiceListsItsPurchaseOrdersTitles)
+{
+    escreverTitulosDoPedido();
+    TfrmNotaEntrada f;
+    mostrar(f);
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    EXPECT_EQ(f.dbgTitulos->model()->rowCount(), 0);
+    typeInto(f.edtPedido, QStringLiteral("12"));
+    leaveEdit(f.edtPedido);
+    EXPECT_EQ(f.dbgTitulos->model()->rowCount(), 2);
+    EXPECT_EQ(f.lblValorTitulos->text(), "Valor da Nota Fiscal: 100,00");
+    f.paginas->setCurrentIndex(2);
+    takeShot(f, "nota_entrada_classica_titulos_pedido");
+    f.BtnCancelar->click();
+}
+
+TEST_F(ClassicInvoiceFormTest, TheSuppliersStateGivesTheRateOfItemsWhoseProductHasNone)
+{
+    // Into SP from RJ 12 %; no rate from MG.
+    exec("insert into ALQICMS (AL_REGISTRO, AL_DESTINO, RJ_) values (1, 'SP', 12)");
+    exec("update PRODUTOS set PR_ALQICMS = 0 where PR_REGISTRO = 1");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_EST, FO_TIPO) values (4, '0001', "
+         "'00004', 'CARIOCA', 'RJ', 'J')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_EST, FO_TIPO) values (5, '0001', "
+         "'00005', 'MINEIRA', 'MG', 'J')");
+    TfrmNotaEntrada f;
+    mostrar(f);
+    f.TBtnIncluir->setEnabled(true);
+    f.TBtnIncluir->click();
+    struct Caso {
+        const char* parte;
+        const char* aliquota;
+    } casos[] = {{"00004", "12"}, {"00005", "0"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parte);
+        typeInto(f.edtParte, QLatin1String(c.parte));
+        leaveEdit(f.edtParte);
+        EXPECT_EQ(f.dm().QuNfEntrada.field("NF_ALQICMS").asDecimal(), dec(c.aliquota));
+        tecla(f, Qt::Key_Insert);
+        const int linha = f.dm().QuNfItens.recNo() - 1;
+        digitar(f, linha, "IT_PRODUTO", QStringLiteral("1"));
+        EXPECT_EQ(f.dm().QuNfItens.field("IT_ALQICMS").asDecimal(), dec(c.aliquota));
+        tecla(f, Qt::Key_Escape);
+    }
+    f.BtnCancelar->click();
 }
 
 }  // namespace

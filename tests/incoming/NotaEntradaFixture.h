@@ -7,6 +7,9 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "db/UnitOfWork.h"
+#include "finance/receivables/InstalmentPlan.h"
+#include "finance/receivables/InstalmentWriter.h"
 #include "finance/receivables/ReceivablesServices.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/TDmNotaEntrada.h"
@@ -127,6 +130,31 @@ protected:
         if (!r.gravada)
             ADD_FAILURE() << "invoice " << numero << ": " << r.erro.toStdString();
         return r.gravada ? r.registro : 0;
+    }
+
+    // Two instalments of the order 40 (100.00) under purchase operation 21,
+    // as the order's save writes them through the payables' writer.
+    void escreverTitulosDoPedido()
+    {
+        exec("insert into OPCOMPRA (OR_REGISTRO, CECODEMP, OR_CODIGO, OR_DESCRICAO, OR_INTEGRA, DS_REGISTRO, "
+             "TP_REGISTRO, CT_REGISTRO) values (21, '0001', 1, 'COMPRA', 'S', 301, 12, 8)");
+        finance::receivables::InstalmentPlan plano(QStringLiteral("F"));
+        plano.QtdParcelas = 2;
+        plano.DiasIntervalo = 30;
+        plano.DataInicial = QDate(2024, 3, 1);
+        plano.ValorTotal = plano.ValorDocumento = Decimal(100);
+        plano.ParcelaInicial = 1;
+        plano.NumeroDocumento = QStringLiteral("000000012");
+        plano.GerarParcelas();
+        finance::receivables::InstalmentWriter::Pagar doc;
+        doc.fornecedor = 3;
+        doc.emissao = QDate(2024, 3, 1);
+        doc.numero = 12;
+        doc.ordemCompra = 40;
+        doc.operacaoCompra = 21;
+        db::UnitOfWork work;
+        finance::receivables::InstalmentWriter::CarregarParcelasPAGAR(plano, doc);
+        work.commit();
     }
     int contar(const QString& sql) { return scalar(sql).toInt(); }
     Decimal soma(const QString& sql)

@@ -3,10 +3,13 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
+#include "db/Abort.h"
 #include "db/DatabaseError.h"
+#include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
 #include "finance/bank/BankServices.h"
 #include "incoming/CadastrosNotaClassica.h"
+#include "incoming/ConsultasNotaClassica.h"
 #include "incoming/IncomingFormCalls.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/IncomingGrids.h"
@@ -17,13 +20,20 @@
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/EditableDataSetModel.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/TfgpPesqQ.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +42,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,16 +80,11 @@ QLabel* rotuloClassica(QWidget* pai, const char* nome)
     return l;
 }
 
-// "1.234,56" or "1234.56" as typed; empty and unreadable text are 0.
+// A header amount as typed; unreadable text counts as 0.
 Decimal valorDigitadoClassica(const QString& texto)
 {
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return {};
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     try {
-        return Decimal::fromString(t);
+        return ValorDigitadoItem(texto);
     } catch (const std::exception&) {
         return {};
     }
@@ -114,10 +120,122 @@ QString formatarItemClassica(const QString& campo, const QVariant& v)
     return db::Field::toText(v);
 }
 
+QString buscarProdutoClassica()
+{
+    QString codigo, registro;
+    ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), codigo, QStringLiteral("P"),
+                        configuracaoEmpresa().CECODEMP, QString(), registro);
+    return codigo.trimmed();
+}
+
+QString buscarSituacaoClassica(bool icms)
+{
+    const PesquisaTributacaoAdicao p = PesquisaTributacaoClassica(icms);
+    db::DataSet q(p.sql);
+    const QString chave = ui::TfgpPesqQ::Pesquisar(&q, configuracaoEmpresa().CECODEMP, p.tabela, p.chave, p.titulo,
+                                                   {}, {}, {}, p.preset);
+    if (chave.isEmpty() || !q.isOpen() || q.isEmpty())
+        return chave.trimmed();
+    return q.field(p.colunaCodigo).asString().trimmed();
+}
+
+// The item grid's cells: only the typed columns edit, only while the invoice
+// does, and a typed value goes through the form's checks.
+class ModeloItensClassica : public ui::EditableDataSetModel {
+public:
+    ModeloItensClassica(db::DataSet* itens, TfrmNotaEntrada* form, QObject* pai)
+        : ui::EditableDataSetModel(itens,
+                                   {QStringLiteral("IT_PRODUTO"), QStringLiteral("IT_DESCRICAO"),
+                                    QStringLiteral("IT_UNIDADE"), QStringLiteral("IT_QUANTIDADE"),
+                                    QStringLiteral("IT_VLRUNITARIO"), QStringLiteral("IT_RTIPI"),
+                                    QStringLiteral("IT_ALQIPI"), QStringLiteral("IT_ALQICMS"),
+                                    QStringLiteral("IT_RTICMS")},
+                                   pai),
+          form_(form)
+    {
+    }
+    Qt::ItemFlags flags(const QModelIndex& indice) const override
+    {
+        Qt::ItemFlags f = ui::EditableDataSetModel::flags(indice);
+        if (!form_->dm().emEdicao())
+            f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override
+    {
+        if (papel != Qt::EditRole || !(flags(indice) & Qt::ItemIsEditable))
+            return false;
+        return form_->DigitarCelula(indice.row(), fieldNameAt(indice.column()), valor.toString());
+    }
+
+private:
+    TfrmNotaEntrada* form_;
+};
+
+// A cell's editor: Enter gives the value to the grid, which then moves on
+// to the next column as Enter in the grid does.
+class LinhaItemClassica : public QLineEdit {
+public:
+    LinhaItemClassica(QWidget* pai, QWidget* grade) : QLineEdit(pai), grade_(grade) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        QLineEdit::keyPressEvent(evento);
+        if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter)
+            return;
+        evento->accept();
+        // After the delegate's own queued commit of this value.
+        QMetaObject::invokeMethod(
+            grade_,
+            [grade = grade_] {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(grade, &enter);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QWidget> grade_;
+};
+
+// The cell editors: the situation codes take three digits, the product the
+// purchases code kind's mask; F2 inside an editor reaches the form.
+class EditorItemClassica : public QStyledItemDelegate {
+public:
+    EditorItemClassica(QString mascara, QObject* filtro, QObject* pai)
+        : QStyledItemDelegate(pai), mascara_(std::move(mascara)), filtro_(filtro)
+    {
+    }
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new LinhaItemClassica(pai, qobject_cast<QWidget*>(parent()));
+        if (!mascara_.isEmpty())
+            e->setInputMask(mascara_);
+        e->installEventFilter(filtro_);
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(indice.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
+    {
+        const QString texto = static_cast<QLineEdit*>(editor)->text();
+        if (texto != indice.data(Qt::EditRole).toString())
+            modelo->setData(indice, texto);
+    }
+
+private:
+    QString mascara_;
+    QObject* filtro_;
+};
+
 }  // namespace
 
 TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
-    : QWidget(parent), pesquisaNota(&buscarNotaClassica)
+    : QWidget(parent), pesquisaNota(&buscarNotaClassica), pesquisaProduto(&buscarProdutoClassica),
+      pesquisaSituacao(&buscarSituacaoClassica)
 {
     setObjectName(QStringLiteral("frmNotaEntrada"));
     setWindowTitle(QStringLiteral("Nota Fiscal de Entrada"));
@@ -216,11 +334,16 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
 
     dbgItens = new ui::TKvDBGrid(nota);
     dbgItens->setObjectName(QStringLiteral("dbgItens"));
-    dbgItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgItens->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgItens->verticalHeader()->hide();
-    modeloItens_ = new db::DataSetModel(&dm_.QuNfItens, dbgItens);
+    // A cell edits when typed into or double-clicked; moving the cursor
+    // opens no editor (F2 is the form's search, not the editor's key).
+    dbgItens->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::AnyKeyPressed);
+    dbgItens->setSelectionBehavior(QAbstractItemView::SelectItems);
+    dbgItens->EnterAvanca = true;
+    dbgItens->installEventFilter(this);
+    modeloItens_ = new ModeloItensClassica(&dm_.QuNfItens, this, dbgItens);
     const std::pair<const char*, const char*> colunas[] = {
         {"IT_PRODUTO", "Produto"},       {"IT_DESCRICAO", "Descrição"},
         {"IT_UNIDADE", "UND"},           {"IT_QUANTIDADE", "Quant."},
@@ -238,6 +361,12 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     modeloItens_->setColumns(campos);
     modeloItens_->setFormatter(formatarItemClassica);
     dbgItens->setDataSetModel(modeloItens_);
+    mostrarColunasIpi(false);
+    // Product, description and unit as wide as their codes and texts.
+    const std::pair<const char*, int> larguras[] = {{"IT_PRODUTO", 13}, {"IT_DESCRICAO", 40}, {"IT_UNIDADE", 4}};
+    for (const auto& [campo, caracteres] : larguras)
+        dbgItens->setColumnWidth(int(campos.indexOf(QLatin1String(campo))),
+                                 dbgItens->fontMetrics().averageCharWidth() * caracteres + 8);
     dbgItens->setCodGrid(grids::kItensNotaClassica.number);
     dbgItens->setCodUsu(users::loggedUser().id());
     auto* menuItens = new QMenu(dbgItens);
@@ -246,33 +375,21 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
             &TfrmNotaEntrada::VerLogItemClick);
     dbgItens->setPopupMenu(menuItens);
     dbgItens->setAddMenu(true);
+    // The situation codes are up to three digits; the purchases code kind
+    // "1" types a product as six digits, a dash and two (each digit may be
+    // left blank, as the old masks allowed).
+    const auto coluna = [campos](const char* c) { return int(campos.indexOf(QLatin1String(c))); };
+    for (const char* c : {"IT_RTIPI", "IT_RTICMS"})
+        dbgItens->setItemDelegateForColumn(coluna(c), new EditorItemClassica(QStringLiteral("000;_"), this, dbgItens));
+    const bool comDigito = configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1");
+    auto* editor = new EditorItemClassica(comDigito ? QStringLiteral("000000\\-00; ") : QString(), this, dbgItens);
+    for (int c = 0; c < campos.size(); ++c)
+        if (!dbgItens->itemDelegateForColumn(c))
+            dbgItens->setItemDelegateForColumn(c, c == coluna("IT_PRODUTO")
+                                                      ? editor
+                                                      : new EditorItemClassica(QString(), this, dbgItens));
     notaLayout->addWidget(dbgItens, 1);
 
-    auto* linha = new QHBoxLayout;
-    edtProduto = campoClassica(nota, "edtProduto", 90);
-    edtQuantidade = campoClassica(nota, "edtQuantidade", 80);
-    edtUnitario = campoClassica(nota, "edtUnitario", 90);
-    edtRtIpi = campoClassica(nota, "edtRtIpi", 50);
-    edtRtIpi->setMaxLength(3);
-    edtAlqIpi = campoClassica(nota, "edtAlqIpi", 60);
-    edtRtIcms = campoClassica(nota, "edtRtIcms", 50);
-    edtRtIcms->setMaxLength(3);
-    edtAlqIcms = campoClassica(nota, "edtAlqIcms", 60);
-    btnIncluirItem = botaoClassica(nota, "btnIncluirItem", QStringLiteral("Incluir Item"));
-    btnExcluirItem = botaoClassica(nota, "btnExcluirItem", QStringLiteral("Excluir Item"));
-    const std::pair<const char*, QLineEdit*> linhaItem[] = {
-        {"Produto", edtProduto}, {"Quant.", edtQuantidade}, {"Valor Unitário", edtUnitario},
-        {"RT IPI", edtRtIpi},    {"Alq. IPI", edtAlqIpi},   {"RT ICMS", edtRtIcms},
-        {"Alq. ICMS", edtAlqIcms},
-    };
-    for (const auto& [rotulo, edit] : linhaItem) {
-        linha->addWidget(new QLabel(QString::fromUtf8(rotulo), nota));
-        linha->addWidget(edit);
-    }
-    linha->addWidget(btnIncluirItem);
-    linha->addWidget(btnExcluirItem);
-    linha->addStretch(1);
-    notaLayout->addLayout(linha);
 
     // Two lines of volumes: mark, number, quantity, kind, gross and net weight.
     auto* volumes = new QGridLayout;
@@ -349,23 +466,28 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     // "Contas a Pagar": the invoice's titles.
     auto* pagTitulos = new QWidget(paginas);
     auto* titLayout = new QVBoxLayout(pagTitulos);
-    titulos_ = new db::DataSet(QStringLiteral(
-        "select TI_DUPLICATA, TI_PARCELA || '/' || TI_PARCELATOTAL as PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, "
-        "TI_DTABAIXA, TI_VLRTITULO from FORTITULOS where NF_REGISTRO = :NF_REGISTRO order by TI_PARCELA"));
-    titulos_->setParent(this);
+    titulos_ = new db::DataSet(this);
     dbgTitulos = new ui::TKvDBGrid(pagTitulos);
     dbgTitulos->setObjectName(QStringLiteral("dbgTitulos"));
     dbgTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* modeloTitulos = new db::DataSetModel(titulos_, dbgTitulos);
-    modeloTitulos->setColumns({QStringLiteral("TI_DUPLICATA"), QStringLiteral("PARCELA"),
-                               QStringLiteral("TI_DTAEMISSAO"), QStringLiteral("TI_DTAVENCIMENTO"),
-                               QStringLiteral("TI_DTABAIXA"), QStringLiteral("TI_VLRTITULO")});
     const std::pair<const char*, const char*> titulosColunas[] = {
-        {"TI_DUPLICATA", "Nota Fiscal"}, {"PARCELA", "Parcela"},      {"TI_DTAEMISSAO", "Emissão"},
-        {"TI_DTAVENCIMENTO", "Vencimento"}, {"TI_DTABAIXA", "Baixa"}, {"TI_VLRTITULO", "Valor"},
+        {"CFCODIGO", "Fornecedor"},     {"CT_REGISTRO", "C.Corrente"},      {"TI_DUPLICATA", "Nota Fiscal"},
+        {"OC_REGISTRO", "Ord. Compra"}, {"TP_REGISTRO", "Tipo"},            {"PARCELA", "Parcela"},
+        {"TI_DTAEMISSAO", "Emissão"},   {"TI_DTAVENCIMENTO", "Vencimento"}, {"TI_DTABAIXA", "Baixa"},
+        {"TI_VLRTITULO", "Valor"},
     };
-    for (const auto& [campo, titulo] : titulosColunas)
+    QStringList camposTitulos;
+    for (const auto& [campo, titulo] : titulosColunas) {
+        camposTitulos << QLatin1String(campo);
         modeloTitulos->setTitle(QLatin1String(campo), QString::fromUtf8(titulo));
+    }
+    modeloTitulos->setColumns(camposTitulos);
+    modeloTitulos->setFormatter([](const QString& campo, const QVariant& v) {
+        if (campo.compare(QLatin1String("TI_VLRTITULO"), Qt::CaseInsensitive) == 0 && !v.isNull())
+            return valorClassica(Decimal::fromString(db::Field::toText(v)));
+        return db::Field::toText(v);
+    });
     dbgTitulos->setDataSetModel(modeloTitulos);
     lblValorTitulos = rotuloClassica(pagTitulos, "lblValorTitulos");
     titLayout->addWidget(dbgTitulos, 1);
@@ -396,8 +518,6 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     connect(BtnGravar, &QPushButton::clicked, this, &TfrmNotaEntrada::GravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmNotaEntrada::CancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnIncluirItem, &QPushButton::clicked, this, &TfrmNotaEntrada::IncluirItemClick);
-    connect(btnExcluirItem, &QPushButton::clicked, this, &TfrmNotaEntrada::ExcluirItemClick);
     connect(edtParte, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::ParteExit);
     connect(edtOperacao, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::OperacaoExit);
     connect(edtNatureza, &QLineEdit::editingFinished, this, &TfrmNotaEntrada::NaturezaExit);
@@ -414,10 +534,14 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
             dm_.QuNfEntrada.setValue(QStringLiteral("NF_USO_CONSUMO"),
                                      marcado ? QStringLiteral("S") : QStringLiteral("N"));
     });
+    // Another kind of party: the typed code is looked up again under it, so
+    // the header's party, its name and (of a supplier) the state's rate
+    // follow; a new invoice also takes the party's carrier and term.
     connect(rbCliente, &QRadioButton::toggled, this, [this](bool cliente) {
-        if (editando())
-            dm_.QuNfEntrada.setValue(QStringLiteral("NF_TIPO_CLI_FOR"),
-                                     cliente ? QStringLiteral("C") : QStringLiteral("F"));
+        if (!editando())
+            return;
+        dm_.QuNfEntrada.setValue(QStringLiteral("NF_TIPO_CLI_FOR"), cliente ? QStringLiteral("C") : QStringLiteral("F"));
+        ParteExit();
     });
     // The search buttons (and F2) of the typed codes: the chosen code goes
     // into its edit and is checked as when it is left.
@@ -469,13 +593,14 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
         edtPedido, "btnPedido",
         [empresa](QString& c, QString& r) { ui::PesquisaPedidoCompra(QString(), c, empresa, r); },
         &TfrmNotaEntrada::PedidoExit);
-    pesquisa(
-        edtProduto, "btnProduto",
-        [empresa](QString& c, QString& r) {
-            ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"), empresa, QString(), r);
-        },
-        nullptr);
     ui::enterAvancaCampo(this);
+    ligarEventosItens();
+    // Leaving the grid for another field of the form posts the row typed.
+    focoGrade_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) { return w && (w == dbgItens || dbgItens->isAncestorOf(w)); };
+        if (naGrade(antes) && agora && !naGrade(agora) && agora->window() == window())
+            SairDaGrade();
+    });
 
     users::TConfigModulos& direitos = users::configModulos();
     direitos.NomeForm = QStringLiteral("frmNotaEntrada");
@@ -493,7 +618,16 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     CarregarNota(0);
 }
 
-TfrmNotaEntrada::~TfrmNotaEntrada() = default;
+TfrmNotaEntrada::~TfrmNotaEntrada()
+{
+    // The grid and its model read the items, which go before the children.
+    disconnect(focoGrade_);
+    db::DataSet& itens = dm_.QuNfItens;
+    for (db::DataSet::Event* e : {&itens.afterInsert, &itens.afterEdit, &itens.beforePost, &itens.afterPost,
+                                  &itens.beforeCancel, &itens.afterCancel, &itens.beforeDelete, &itens.afterDelete})
+        *e = nullptr;
+    delete dbgItens;
+}
 
 bool TfrmNotaEntrada::editando() const
 {
@@ -609,21 +743,15 @@ void TfrmNotaEntrada::mostrarTotais()
 
 void TfrmNotaEntrada::abrirTitulos()
 {
-    titulos_->close();
-    titulos_->setParam(QStringLiteral("NF_REGISTRO"), dm_.registroNota());
-    Decimal soma;
+    const db::DataSet& n = dm_.QuNfEntrada;
+    const int ordem = n.isOpen() && !n.isEmpty() ? int(n.field(QStringLiteral("OC_REGISTRO")).asInteger()) : 0;
     try {
-        titulos_->open();
-        const int coluna = titulos_->fieldIndex(QStringLiteral("TI_VLRTITULO"));
-        for (int i = 0; i < titulos_->recordCount(); ++i)
-            soma += Decimal::fromString(db::Field::toText(titulos_->value(i, coluna)).isEmpty()
-                                            ? QStringLiteral("0")
-                                            : db::Field::toText(titulos_->value(i, coluna)));
+        AbrirTitulosNotaClassica(*titulos_, dm_.registroNota(), ordem);
     } catch (const std::exception& e) {
         MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
     }
-    somaTitulos_ = soma;
-    lblValorTitulos->setText(QStringLiteral("Valor da Nota Fiscal: ") + valorClassica(soma));
+    somaTitulos_ = SomaTitulosNotaClassica(*titulos_);
+    lblValorTitulos->setText(QStringLiteral("Valor da Nota Fiscal: ") + valorClassica(somaTitulos_));
 }
 
 void TfrmNotaEntrada::TituloClick()
@@ -689,8 +817,14 @@ void TfrmNotaEntrada::EditarClick()
 
 void TfrmNotaEntrada::ParteExit()
 {
-    if (!editando() || edtParte->text().trimmed().isEmpty())
+    if (!editando())
         return;
+    db::DataSet& n = dm_.QuNfEntrada;
+    if (edtParte->text().trimmed().isEmpty()) {
+        lblParte->clear();
+        n.setValue(QStringLiteral("CFCODIGO"), QVariant());
+        return;
+    }
     const bool cliente = rbCliente->isChecked();
     std::optional<ParteNotaClassica> p;
     try {
@@ -699,7 +833,6 @@ void TfrmNotaEntrada::ParteExit()
         MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
         return;
     }
-    db::DataSet& n = dm_.QuNfEntrada;
     if (!p) {
         lblParte->clear();
         n.setValue(QStringLiteral("CFCODIGO"), QVariant());
@@ -709,8 +842,11 @@ void TfrmNotaEntrada::ParteExit()
     edtParte->setText(p->reduzido);
     n.setValue(QStringLiteral("CFCODIGO"), p->registro);
     documentoParte_ = p->cnpj;
-    aliquotaEstado_ = cliente ? Decimal() : AliquotaEstadoFornecedor(p->estado);
-    n.setValue(QStringLiteral("NF_ALQICMS"), aliquotaEstado_);
+    // A supplier's state gives the items' ICMS rate.
+    if (!cliente) {
+        aliquotaEstado_ = AliquotaEstadoFornecedor(p->estado);
+        n.setValue(QStringLiteral("NF_ALQICMS"), aliquotaEstado_);
+    }
     if (dm_.nova()) {
         if (const auto t = CodigoPorRegistro("TRANSPORTADORA", p->transportadora)) {
             n.setValue(QStringLiteral("TR_REGISTRO"), t->registro);
@@ -791,6 +927,35 @@ bool TfrmNotaEntrada::CondicaoPedeData() const
 
 bool TfrmNotaEntrada::eventFilter(QObject* objeto, QEvent* evento)
 {
+    const auto* w = qobject_cast<QWidget*>(objeto);
+    const bool naGrade = w && (w == dbgItens || dbgItens->isAncestorOf(w));
+    if (naGrade && evento->type() == QEvent::KeyPress && editando()) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool editor = w != dbgItens;
+        if (tecla->key() == Qt::Key_F2) {
+            PesquisarNaGrade();
+            return true;
+        }
+        if (!editor) {
+            const bool ultima = dbgItens->currentIndex().row() == dm_.QuNfItens.recordCount() - 1;
+            if (tecla->key() == Qt::Key_Insert || (tecla->key() == Qt::Key_Down && ultima)) {
+                NovoItem();
+                return true;
+            }
+            if (tecla->key() == Qt::Key_Delete && !dm_.QuNfItens.isEditing()) {
+                ExcluirItem();
+                return true;
+            }
+            if (tecla->key() == Qt::Key_Escape && dm_.QuNfItens.isEditing()) {
+                db::runFromUi([this] { dm_.QuNfItens.cancel(); });
+                return true;
+            }
+            // Typing into an empty grid starts its first row, the key going
+            // on into the new row's cell.
+            if (dm_.QuNfItens.isEmpty() && !tecla->text().isEmpty() && tecla->text().at(0).isPrint())
+                NovoItem();
+        }
+    }
     // Entering the payment date: a date mask when the single instalment of
     // an integrating operation without a payment term falls on it.
     if (objeto == edtCondicao && evento->type() == QEvent::FocusIn) {
@@ -830,6 +995,9 @@ void TfrmNotaEntrada::PedidoExit()
         return;
     PedidoNotaClassica p;
     try {
+        // The order's items come in whole, summed below.
+        SairDaGrade();
+        QScopedValueRollback<bool> silencio(quieto_, true);
         p = TrazerPedidoClassico(dm_, numero);
     } catch (const std::exception& e) {
         MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
@@ -857,6 +1025,8 @@ void TfrmNotaEntrada::PedidoExit()
     totais_.calcularTotal();
     totais_.escreverCabecalho(n);
     mostrarTotais();
+    // While the invoice has no key, the order's titles are listed.
+    abrirTitulos();
 }
 
 void TfrmNotaEntrada::CondicaoExit()
@@ -896,110 +1066,168 @@ void TfrmNotaEntrada::ValoresExit()
     mostrarTotais();
 }
 
-void TfrmNotaEntrada::IncluirItemClick()
+ContextoItemClassico TfrmNotaEntrada::contextoItem() const
 {
-    if (!editando())
-        return;
-    const QString codigo = edtProduto->text().trimmed();
-    // An item is never posted without a product.
-    if (codigo.isEmpty())
-        return;
-    const auto limpar = [this] {
-        for (QLineEdit* e : {edtProduto, edtQuantidade, edtUnitario, edtRtIpi, edtAlqIpi, edtRtIcms, edtAlqIcms})
-            e->clear();
-        edtProduto->setFocus();
-    };
-    // Yes: the value is refused and another is asked for; No: the row goes.
-    const auto perguntar = [&](const QString& legenda, const QString& texto, const QString& outro,
-                               QLineEdit* campo) {
-        if (MessageService::question(legenda, texto) == MessageButton::Yes) {
-            MessageService::information(legenda, outro);
-            campo->setFocus();
-        } else {
-            limpar();
-        }
-    };
-    std::optional<ProdutoItemClassico> produto;
-    try {
-        produto = ProdutoClassicoPorCodigo(codigo);
-    } catch (const std::exception& e) {
-        MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
-        return;
+    ContextoItemClassico c;
+    c.aliquotaEstado = aliquotaEstado_;
+    c.casas = casasClassica();
+    c.ipiNaBase = ckIpiNaBase->isChecked();
+    return c;
+}
+
+void TfrmNotaEntrada::mostrarColunasIpi(bool visiveis)
+{
+    for (int c = 0; c < modeloItens_->columnCount(); ++c) {
+        const QString campo = modeloItens_->fieldNameAt(c);
+        if (campo == QLatin1String("IT_RTIPI") || campo == QLatin1String("IT_ALQIPI") ||
+            campo == QLatin1String("IT_VLRIPI"))
+            dbgItens->setColumnHidden(c, !visiveis);
     }
-    if (!produto) {
-        perguntar(kSupervisorClassica, QStringLiteral("Produto não Encontrado. \rDeseja Continuar ?"),
-                  QStringLiteral("Informe outro produto."), edtProduto);
-        return;
-    }
-    const int casas = casasClassica();
-    ItemNotaClassica item;
-    item.codigo = codigo;
-    item.quantidade = valorDigitadoClassica(edtQuantidade->text());
-    item.valorUnitario = arredondarEntrada(valorDigitadoClassica(edtUnitario->text()), casas);
-    item.aliquotaIpi = valorDigitadoClassica(edtAlqIpi->text());
-    item.aliquotaIcms = valorDigitadoClassica(edtAlqIcms->text());
-    AplicarProdutoItem(item, *produto, aliquotaEstado_, casas);
-    if (!edtRtIpi->text().trimmed().isEmpty() || item.rtIpi.isEmpty())
-        item.rtIpi = SituacaoDigitada(edtRtIpi->text(), true);
-    if (item.rtIpi.size() == 3 && !SituacaoIpiExiste(item.rtIpi)) {
-        perguntar(kSupervisorClassica,
-                  QString::fromUtf8("Rotina de Tributação de IPI não Encontrada. \rDeseja Continuar ?"),
-                  QString::fromUtf8("Informe outro código."), edtRtIpi);
-        return;
-    }
-    item.rtIcms = SituacaoDigitada(edtRtIcms->text().trimmed().isEmpty() ? produto->situacaoIcms
-                                                                         : edtRtIcms->text(),
-                                   false);
-    if (!item.rtIcms.isEmpty()) {
-        const auto situacao = SituacaoIcms(item.rtIcms);
-        if (!situacao) {
-            perguntar(kKvMarloClassica,
-                      QString::fromUtf8("Rotina de Tributação do ICMS não Encontrada. \rDeseja Continuar ?"),
-                      QString::fromUtf8("Informe outro código."), edtRtIcms);
+}
+
+void TfrmNotaEntrada::ligarEventosItens()
+{
+    db::DataSet& itens = dm_.QuNfItens;
+    // A new row starts from nothing; an edited one from what it was.
+    itens.afterInsert = [this](db::DataSet&) {
+        if (quieto_)
             return;
-        }
-        item.situacaoIcms = situacao->first;
-        item.tipoIcms = situacao->second;
-        if (item.tipoIcms == QLatin1String("2") || item.tipoIcms == QLatin1String("3"))
-            item.aliquotaIcms = {};
-    }
-    if (!AliquotaIpiValida(item.aliquotaIpi)) {
-        perguntar(kKvMarloClassica, QString::fromUtf8("Aliquota do IPI inválida. \rDeseja Continuar ?"),
-                  QStringLiteral("Informe outra Aliquota."), edtAlqIpi);
-        return;
-    }
-    const bool ipiNaBase = ckIpiNaBase->isChecked();
-    CalcularSubtotalItem(item, casas);
-    CalcularIpiItem(item);
-    CalcularIcmsItem(item, ipiNaBase);
-    CalcularImpostosItem(item, ipiNaBase);
-    try {
-        item.numero = dm_.NovoItem();
-        escreverItemClassico(dm_.QuNfItens, item);
-        dm_.QuNfItens.post();
-    } catch (const std::exception& e) {
-        if (dm_.QuNfItens.isEditing())
-            dm_.QuNfItens.cancel();
-        MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
-        return;
-    }
-    totais_.limparInstantaneo();
+        linhaAlterada_ = false;
+        totais_.limparInstantaneo();
+    };
+    itens.afterEdit = [this](db::DataSet& ds) {
+        if (quieto_)
+            return;
+        linhaAlterada_ = false;
+        totais_.tirarInstantaneo(ValoresItemClassico::de(lerItemClassico(ds)));
+    };
+    // An item is never posted without a product; its unit value is kept to
+    // the entry places.
+    itens.beforePost = [this](db::DataSet& ds) {
+        if (quieto_)
+            return;
+        if (ds.field(QStringLiteral("IT_PRODUTO")).asString().trimmed().isEmpty())
+            throw db::Abort();
+        ds.setValue(QStringLiteral("IT_VLRUNITARIO"),
+                    arredondarEntrada(ds.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal(), casasClassica()));
+    };
+    itens.afterPost = [this](db::DataSet&) {
+        if (!quieto_)
+            itemPostado();
+    };
+    itens.beforeCancel = [this](db::DataSet& ds) {
+        numeroInserido_ = !quieto_ && ds.state() == db::DataSet::State::Insert
+                              ? int(ds.field(QStringLiteral("IT_NUMERO")).asInteger())
+                              : 0;
+    };
+    // A row given up gives its number back.
+    itens.afterCancel = [this](db::DataSet&) {
+        if (numeroInserido_ > 0 && numeroInserido_ == dm_.UltimoItem)
+            --dm_.UltimoItem;
+        numeroInserido_ = 0;
+    };
+    itens.beforeDelete = [this](db::DataSet& ds) {
+        if (quieto_)
+            return;
+        totais_.subtrairItem(ValoresItemClassico::de(lerItemClassico(ds)));
+    };
+    itens.afterDelete = [this](db::DataSet&) {
+        if (quieto_)
+            return;
+        totais_.escreverCabecalho(dm_.QuNfEntrada);
+        mostrarTotais();
+    };
+}
+
+void TfrmNotaEntrada::itemPostado()
+{
+    // The discount follows the goods, then the item's change goes into the
+    // header's sums; a product tracked by serial number asks for them.
+    const ItemNotaClassica item = lerItemClassico(dm_.QuNfItens);
+    const bool alterada = linhaAlterada_;
+    linhaAlterada_ = false;
     if (!edtPercDesconto->text().trimmed().isEmpty()) {
         const Decimal percentual = valorDigitadoClassica(edtPercDesconto->text());
-        totais_.calcularDesconto(SomarProdutos(dm_.itens()), &percentual, casas);
+        QScopedValueRollback<bool> silencio(quieto_, true);
+        totais_.calcularDesconto(SomarProdutos(dm_.itens()), &percentual, casasClassica());
     }
     totais_.somarDiferenca(ValoresItemClassico::de(item));
     totais_.escreverCabecalho(dm_.QuNfEntrada);
     mostrarTotais();
+    if (!alterada)
+        return;
     if (const auto series = SeriesDoItem(item.produto, item.quantidade, false); series && abrirSeries)
         abrirSeries(item.produto, dm_.marcaSeries(), *series);
-    limpar();
 }
 
-void TfrmNotaEntrada::ExcluirItemClick()
+bool TfrmNotaEntrada::DigitarCelula(int linha, const QString& campo, const QString& texto)
 {
     db::DataSet& itens = dm_.QuNfItens;
-    if (!editando() || itens.isEmpty())
+    if (!editando() || linha < 0 || linha >= itens.recordCount())
+        return false;
+    // Another row is posted first; a refused post keeps the user on it.
+    if (!db::runFromUi([&] {
+            if (itens.recNo() != linha + 1) {
+                itens.checkBrowseMode();
+                itens.setRecNo(linha + 1);
+            }
+            itens.edit();
+        }) ||
+        itens.recNo() != linha + 1)
+        return false;
+    ItemNotaClassica item = lerItemClassico(itens);
+    const ContextoItemClassico contexto = contextoItem();
+    std::optional<PerguntaItemClassico> pergunta;
+    try {
+        pergunta = DigitarCampoItem(item, campo, texto, contexto);
+    } catch (const std::exception& e) {
+        MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (pergunta) {
+        // Yes: the value is refused and another is typed; No: the row goes.
+        if (MessageService::question(pergunta->legenda, pergunta->texto) == MessageButton::Yes) {
+            MessageService::information(pergunta->legenda, pergunta->outro);
+            int coluna = 0;
+            while (coluna + 1 < modeloItens_->columnCount() && modeloItens_->fieldNameAt(coluna) != campo.toUpper())
+                ++coluna;
+            const QModelIndex celula = modeloItens_->index(linha, coluna);
+            QTimer::singleShot(0, dbgItens, [this, celula] {
+                if (celula.isValid() && editando()) {
+                    dbgItens->setCurrentIndex(celula);
+                    dbgItens->edit(celula);
+                }
+            });
+        } else {
+            // Once the cell's editor has closed: the row's rows go away.
+            QTimer::singleShot(0, this, [this] {
+                if (dm_.QuNfItens.isOpen())
+                    db::runFromUi([this] { dm_.QuNfItens.cancel(); });
+            });
+        }
+        return false;
+    }
+    if (RecalcularItemClassico(item, contexto))
+        mostrarColunasIpi(true);
+    escreverItemClassico(itens, item);
+    linhaAlterada_ = true;
+    return true;
+}
+
+void TfrmNotaEntrada::NovoItem()
+{
+    db::DataSet& itens = dm_.QuNfItens;
+    if (!editando() || !db::runFromUi([&] { itens.checkBrowseMode(); }) || itens.isEditing())
+        return;
+    if (!db::runFromUi([this] { dm_.NovoItem(); }))
+        return;
+    dbgItens->setCurrentIndex(modeloItens_->index(itens.recNo() - 1, 0));
+}
+
+void TfrmNotaEntrada::ExcluirItem()
+{
+    db::DataSet& itens = dm_.QuNfItens;
+    if (!editando() || itens.isEmpty() || itens.isEditing())
         return;
     const QModelIndex atual = dbgItens->currentIndex();
     if (atual.isValid())
@@ -1007,18 +1235,61 @@ void TfrmNotaEntrada::ExcluirItemClick()
     if (MessageService::question(LegendaModulo(), QStringLiteral("Confirma Exclusão do Item ?")) !=
         MessageButton::Yes)
         return;
-    totais_.subtrairItem(ValoresItemClassico::de(lerItemClassico(itens)));
-    itens.deleteRecord();
-    totais_.escreverCabecalho(dm_.QuNfEntrada);
-    mostrarTotais();
+    db::runFromUi([&] { itens.deleteRecord(); });
+}
+
+void TfrmNotaEntrada::SairDaGrade()
+{
+    db::DataSet& itens = dm_.QuNfItens;
+    if (!itens.isOpen() || !itens.isEditing())
+        return;
+    if (!db::runFromUi([&] { itens.post(); }) || itens.isEditing())
+        db::runFromUi([&] { itens.cancel(); });
+}
+
+void TfrmNotaEntrada::digitarNaLinhaAtual(const QString& campo, const QString& codigo)
+{
+    if (!codigo.trimmed().isEmpty() && dm_.QuNfItens.recNo() > 0)
+        DigitarCelula(dm_.QuNfItens.recNo() - 1, campo, codigo.trimmed());
+}
+
+void TfrmNotaEntrada::PesquisarNaGrade()
+{
+    if (!editando())
+        return;
+    db::DataSet& itens = dm_.QuNfItens;
+    // An editor still open gives its value first.
+    if (dbgItens->isAncestorOf(QApplication::focusWidget()))
+        dbgItens->setFocus();
+    const QModelIndex atual = dbgItens->currentIndex();
+    const QString campo = atual.isValid() ? modeloItens_->fieldNameAt(atual.column()) : QStringLiteral("IT_PRODUTO");
+    if (campo == QLatin1String("IT_PRODUTO")) {
+        const QString codigo = pesquisaProduto ? pesquisaProduto() : QString();
+        if (codigo.trimmed().isEmpty())
+            return;
+        if (!itens.isEditing())
+            NovoItem();
+        if (itens.isEditing())
+            digitarNaLinhaAtual(campo, codigo);
+        return;
+    }
+    if (campo != QLatin1String("IT_RTIPI") && campo != QLatin1String("IT_RTICMS"))
+        return;
+    // A browsed row without a product has no situation to search.
+    if (!itens.isEditing() && (itens.isEmpty() || lerItemClassico(itens).codigo.isEmpty()))
+        return;
+    const QString codigo = pesquisaSituacao ? pesquisaSituacao(campo == QLatin1String("IT_RTICMS")) : QString();
+    digitarNaLinhaAtual(campo, codigo);
 }
 
 void TfrmNotaEntrada::GravarClick()
 {
     if (!editando())
         return;
+    SairDaGrade();
     ValoresExit();
     EstadoNotaClassica estado;
+    estado.parte = edtParte->text();
     estado.formaPagto = edtFormaPagto->text();
     estado.natureza = edtNatureza->text();
     estado.transportadora = edtTransportadora->text();
@@ -1031,6 +1302,8 @@ void TfrmNotaEntrada::GravarClick()
     };
     ResultadoNotaClassica r;
     try {
+        // The save posts the items again: no totals, no serial dialog.
+        QScopedValueRollback<bool> silencio(quieto_, true);
         r = GravarNotaEntradaClassica(dm_, estado, interacao);
     } catch (const std::exception& e) {
         MessageService::error(LegendaModulo(), QString::fromUtf8(e.what()));
@@ -1058,6 +1331,7 @@ void TfrmNotaEntrada::GravarClick()
 
 void TfrmNotaEntrada::CancelarClick()
 {
+    QScopedValueRollback<bool> silencio(quieto_, true);
     CancelarNotaEntradaClassica(dm_);
     CarregarNota(0);
 }
@@ -1073,7 +1347,11 @@ void TfrmNotaEntrada::ExcluirClick()
     if (titulos_->isOpen() && !titulos_->isEmpty())
         excluirParcelas = MessageService::question(kKvMarloClassica, QStringLiteral("Deseja Excluir as Parcelas.")) ==
                           MessageButton::Yes;
-    const ResultadoNotaClassica r = ExcluirNotaEntradaClassica(dm_, excluirParcelas);
+    ResultadoNotaClassica r;
+    {
+        QScopedValueRollback<bool> silencio(quieto_, true);
+        r = ExcluirNotaEntradaClassica(dm_, excluirParcelas);
+    }
     if (!r.gravada && !r.erro.isEmpty())
         MessageService::error(r.legenda, r.erro);
     CarregarNota(r.gravada ? 0 : dm_.registroNota());
@@ -1081,17 +1359,12 @@ void TfrmNotaEntrada::ExcluirClick()
 
 namespace {
 
-// The change log of the one row `sql` reads, under the user's companies.
-void verLogClassica(const QString& sql, const QVariantMap& params, const QStringList& chaves, const QString& campo,
-                    const QString& titulo)
+// The change log of the row `abrir` opens, under the user's companies.
+void verLogClassica(const std::function<void(ui::TKvQuery&)>& abrir, const QString& campo, const QString& titulo)
 {
     try {
-        ui::TKvQuery consulta(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            consulta.setParam(it.key(), it.value());
-        consulta.Log = true;
-        consulta.PrimaryKeys = chaves;
-        consulta.open();
+        ui::TKvQuery consulta;
+        abrir(consulta);
         const users::LoggedUser::Empresas e = users::loggedUser().empresas();
         ui::VerLogCodigo(consulta, campo, titulo, QString(),
                          e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
@@ -1106,20 +1379,19 @@ void TfrmNotaEntrada::VerLogClick()
 {
     if (dm_.registroNota() == 0 || editando())
         return;
-    verLogClassica(QStringLiteral("select * from NOTAENTRADA where NF_REGISTRO = :R"),
-                   {{QStringLiteral("R"), dm_.registroNota()}}, {QStringLiteral("NF_REGISTRO")},
-                   QStringLiteral("NF_NUMERO"), QString::fromUtf8("Número"));
+    const int nota = dm_.registroNota();
+    verLogClassica([nota](ui::TKvQuery& q) { AbrirLogNotaClassica(q, nota); }, QStringLiteral("NF_NUMERO"),
+                   QString::fromUtf8("Número"));
 }
 
 void TfrmNotaEntrada::VerLogItemClick()
 {
     if (dm_.registroNota() == 0 || dm_.QuNfItens.isEmpty())
         return;
-    verLogClassica(QStringLiteral("select * from NOTAENTRADAITENS where NF_REGISTRO = :R and IT_NUMERO = :I"),
-                   {{QStringLiteral("R"), dm_.registroNota()},
-                    {QStringLiteral("I"), dm_.QuNfItens.value(QStringLiteral("IT_NUMERO"))}},
-                   {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")}, QStringLiteral("IT_PRODUTO"),
-                   QStringLiteral("Produto"));
+    const int nota = dm_.registroNota();
+    const int item = dm_.QuNfItens.value(QStringLiteral("IT_NUMERO")).toInt();
+    verLogClassica([nota, item](ui::TKvQuery& q) { AbrirLogItemClassico(q, nota, item); },
+                   QStringLiteral("IT_PRODUTO"), QStringLiteral("Produto"));
 }
 
 void TfrmNotaEntrada::LocalizarClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "incoming/EdicaoItemClassico.h"
 #include "incoming/GravacaoNotaEntradaClassica.h"
 #include "incoming/TDmNotaEntradaClassica.h"
 #include "incoming/TotaisCorrentesNota.h"
@@ -63,11 +64,8 @@ public:
     QLineEdit* edtPesoLiquido[2] = {};
     QLineEdit *edtFrete = nullptr, *edtSeguro = nullptr, *edtOutras = nullptr, *edtIcmsRetido = nullptr,
               *edtPercDesconto = nullptr, *edtDesconto = nullptr, *edtTotal = nullptr;
-    // Items: the grid and the row typed under it.
+    // Items, typed in the grid itself.
     ui::TKvDBGrid* dbgItens = nullptr;
-    QLineEdit *edtProduto = nullptr, *edtQuantidade = nullptr, *edtUnitario = nullptr, *edtRtIpi = nullptr,
-              *edtAlqIpi = nullptr, *edtRtIcms = nullptr, *edtAlqIcms = nullptr;
-    QPushButton *btnIncluirItem = nullptr, *btnExcluirItem = nullptr;
     // Summary and titles.
     QHash<QString, QLabel*> resumo;
     ui::TKvDBGrid* dbgTitulos = nullptr;
@@ -77,6 +75,24 @@ public:
     std::function<QString()> pesquisaNota;
     // The serial dialog of a posted item (the dialog by default).
     std::function<void(int produto, int marca, int quantidade)> abrirSeries;
+    // F2 in the item grid: the product search and the IPI or ICMS situations'
+    // (the search dialogs by default); the chosen code, empty when none.
+    std::function<QString()> pesquisaProduto;
+    std::function<QString(bool icms)> pesquisaSituacao;
+
+    // A value typed into a cell of the item grid: the row goes into editing
+    // and the column's checks and computations run. False when the value is
+    // refused (or the row cancelled).
+    bool DigitarCelula(int linha, const QString& campo, const QString& texto);
+    // The Insert key: the row being typed posted, a new one appended.
+    void NovoItem();
+    // The Delete key on a browsed item: asked, then taken off the sums.
+    void ExcluirItem();
+    // F2 in the grid, on its current column.
+    void PesquisarNaGrade();
+    // Leaving the grid: the row being typed is posted, or cancelled when
+    // its post is refused.
+    void SairDaGrade();
 
 public slots:
     void IncluirClick();
@@ -92,8 +108,6 @@ public slots:
     void TituloClick();
     void GravarClick();
     void CancelarClick();
-    void IncluirItemClick();
-    void ExcluirItemClick();
     void ParteExit();
     void OperacaoExit();
     void NaturezaExit();
@@ -114,6 +128,13 @@ private:
     bool editando() const;
     // Without a payment term, an integrating operation wants a payment date.
     bool CondicaoPedeData() const;
+    // The item rows' events: numbering, the snapshot, the running totals
+    // after each post and deletion, the serial dialog.
+    void ligarEventosItens();
+    void itemPostado();
+    ContextoItemClassico contextoItem() const;
+    void mostrarColunasIpi(bool visiveis);
+    void digitarNaLinhaAtual(const QString& campo, const QString& codigo);
 
     TDmNotaEntradaClassica dm_;
     TotaisCorrentesNota totais_;
@@ -122,6 +143,12 @@ private:
     db::DataSet* titulos_ = nullptr;
     Decimal somaTitulos_;  // of the listed titles
     db::DataSetModel* modeloItens_ = nullptr;
+    // Root services writing the items (the order brought in, the save, the
+    // delete, the cancel) bypass the grid's events.
+    bool quieto_ = false;
+    bool linhaAlterada_ = false;  // a cell of the row was typed since it went into editing
+    int numeroInserido_ = 0;      // the number of the row being appended
+    QMetaObject::Connection focoGrade_;
     bool incluir_ = false, editar_ = false, excluir_ = false, localizar_ = false, verLog_ = false;
 };
 
