@@ -272,6 +272,12 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     } catch (const db::DatabaseError&) {
         // No rights can be read: every command stays off.
     }
+    pesquisaProduto = [] {
+        QString c, r;
+        ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"), configuracaoGlobal().codigo, {},
+                            r);
+        return c.trimmed();
+    };
     resize(900, 640);
     LocalizarRegistro(0);
 }
@@ -526,9 +532,7 @@ void TfrmEntradaAvulsa::pesquisarProdutoItem()
     // that has a product.
     if (atual >= 0 && DBGrid2->currentColumn() != cProduto && linhaEmEdicao_ < 0 && !temProduto)
         return;
-    QString c, r;
-    ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"), configuracaoGlobal().codigo, {},
-                        r);
+    const QString c = pesquisaProduto ? pesquisaProduto() : QString();
     if (c.trimmed().isEmpty())
         return;
     if (linhaEmEdicao_ < 0)
@@ -555,9 +559,9 @@ bool TfrmEntradaAvulsa::eventFilter(QObject* objeto, QEvent* evento)
             MessageService::error(PegarNomeModulo(), QStringLiteral("Data Inválida."));
             QMetaObject::invokeMethod(DBEdEN_CONDICAO, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
         }
-    } else if (objeto == DBGrid2 && evento->type() == QEvent::KeyPress) {
-        // A cell being edited takes its own keys: these reach the grid only
-        // when no cell editor is open.
+    } else if (objeto == DBGrid2 && evento->type() == QEvent::KeyPress && !editorAberto()) {
+        // An open cell editor takes its own keys, and those it leaves pass
+        // up to the grid: they are not the grid's.
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const int ultima = DBGrid2->rowCount() - 1;
         switch (tecla->key()) {
@@ -589,6 +593,12 @@ bool TfrmEntradaAvulsa::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+bool TfrmEntradaAvulsa::editorAberto() const
+{
+    const QWidget* foco = QApplication::focusWidget();
+    return foco && foco != DBGrid2 && DBGrid2->isAncestorOf(foco);
 }
 
 void TfrmEntradaAvulsa::novoItem()

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -62,6 +64,10 @@ public:
     QPushButton* BtnCancelar = nullptr;
     QPushButton* BtnSair = nullptr;
 
+    // The product search of F2 on the item grid: the chosen code, blank for
+    // none (a test sets its own).
+    std::function<QString()> pesquisaProduto;
+
     // Item columns of DBGrid2.
     enum Coluna { cProduto, cDescricao, cUnidade, cQuantidade, cUnitario, cTotal };
 
@@ -113,6 +119,8 @@ private:
     void mostrarItens();
     void mostrarLinha(int linha);
     void editarLinha(int linha);
+    // Whether a cell editor of the item grid has the focus.
+    bool editorAberto() const;
     void mostrarTitulos();
     void ajustarEstado();
     void totalizar();
