@@ -45,6 +45,24 @@ std::optional<RecusaRelacaoEntradas> RelacaoEntradas::verificar(const FiltroRela
     return std::nullopt;
 }
 
+QList<int> RelacaoEntradas::gruposPorCodigo(const QStringList& codigos)
+{
+    QVariantList v;
+    for (const QString& c : codigos)
+        v << c.trimmed();
+    QVariantMap p;
+    db::DataSet q(QStringLiteral("select GR_REGISTRO from GRUPOPRODUTO where %1")
+                      .arg(db::CondicaoEmLista(QStringLiteral("cast(GR_CODIGO as varchar(20))"), v,
+                                               QStringLiteral("G"), p)));
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    QList<int> l;
+    for (q.first(); !q.eof(); q.next())
+        l << int(q.field(QStringLiteral("GR_REGISTRO")).asInteger());
+    return l.isEmpty() ? QList<int>{-1} : l;
+}
+
 QList<LinhaRelacaoEntradas> RelacaoEntradas::linhas(const FiltroRelacaoEntradas& f)
 {
     const QString data = f.porEmissao ? QStringLiteral("N.NF_DTAEMISSAO") : QStringLiteral("N.NF_DTAENTRADA");

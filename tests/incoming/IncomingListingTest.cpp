@@ -1,6 +1,7 @@
 // The listing of incoming invoices ("Resumido").
 
 #include "common/ConfiguracaoGlobal.h"
+#include "incoming/RazaoEmpresa.h"
 #include "incoming/RelacaoEntradas.h"
 #include "incoming/forms/TFrmRelacaoEntrada.h"
 #include "support/FormPictures.h"
@@ -11,6 +12,8 @@
 #include "support/LoggedUserSession.h"
 #include "support/PdfText.h"
 #include "NotaEntradaFixture.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +136,38 @@ TEST_F(IncomingListingTest, ListsSupplierInvoicesByTheChosenDateFiltersAndOrder)
     f = marco();
     f.dataFinal = "31/02/2026";
     EXPECT_EQ(RelacaoEntradas::verificar(f)->texto, "Data final inválida.");
+}
+
+// The window's group codes become group keys for the filter: a code no
+// group has finds no invoice instead of dropping the filter. The title's
+// company is the current one by its code.
+TEST_F(IncomingListingTest, GroupCodesBecomeKeysAndUnknownOnesListNothing)
+{
+    exec("insert into GRUPOPRODUTO (GR_REGISTRO, CECODEMP, GR_CODIGO, GR_DESCRICAO) values (8, '0001', 15, "
+         "'FIXACAO')");
+    exec("insert into GRUPOPRODUTO (GR_REGISTRO, CECODEMP, GR_CODIGO, GR_DESCRICAO) values (9, '0001', 16, "
+         "'MOTORES')");
+    const struct {
+        QStringList codigos;
+        QList<int> chaves;
+        QList<int> notas;
+    } casos[] = {
+        {{"15"}, {8}, {12}},
+        {{" 16 ", "15"}, {8, 9}, {12}},
+        {{"99"}, {-1}, {}},
+        {{"15' or '1'='1"}, {-1}, {}},
+    };
+    for (const auto& c : casos) {
+        QList<int> chaves = RelacaoEntradas::gruposPorCodigo(c.codigos);
+        std::sort(chaves.begin(), chaves.end());
+        EXPECT_EQ(chaves, c.chaves) << c.codigos.join(',').toStdString();
+        FiltroRelacaoEntradas f = marco();
+        f.porGrupo = true;
+        f.produtos = chaves;
+        EXPECT_EQ(numeros(f), c.notas) << c.codigos.join(',').toStdString();
+    }
+    EXPECT_EQ(incoming::razaoDaEmpresa("0001"), "MATRIZ");
+    EXPECT_EQ(incoming::razaoDaEmpresa("0009"), "");
 }
 
 TEST_F(IncomingListingTest, TheLayoutReadsBackWithItsTotals)

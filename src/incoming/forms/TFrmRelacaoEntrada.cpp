@@ -1,9 +1,7 @@
 #include "incoming/forms/TFrmRelacaoEntrada.h"
 
 #include "common/ConfiguracaoGlobal.h"
-#include "common/FirstValue.h"
-#include "db/DataSet.h"
-#include "db/ListaChaves.h"
+#include "incoming/RazaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/RegisterForms.h"
@@ -37,25 +35,6 @@ QLineEdit* dataDaRelacao(QWidget* pai, const char* nome, const QDate& d)
     e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
     e->setFixedWidth(90);
     return e;
-}
-
-// The keys of the product groups with those codes.
-QList<int> gruposDaRelacao(const QStringList& codigos)
-{
-    QVariantList v;
-    for (const QString& c : codigos)
-        v << c.trimmed();
-    QVariantMap p;
-    db::DataSet q(QStringLiteral("select GR_REGISTRO from GRUPOPRODUTO where %1")
-                      .arg(db::CondicaoEmLista(QStringLiteral("cast(GR_CODIGO as varchar(20))"), v,
-                                               QStringLiteral("G"), p)));
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    QList<int> l;
-    for (q.first(); !q.eof(); q.next())
-        l << int(q.field(QStringLiteral("GR_REGISTRO")).asInteger());
-    return l.isEmpty() ? QList<int>{-1} : l;
 }
 
 }  // namespace
@@ -173,7 +152,7 @@ FiltroRelacaoEntradas TFrmRelacaoEntrada::filtro() const
     const QStringList produtos = frmProduto->codigos();
     if (!produtos.isEmpty()) {
         if (f.porGrupo) {
-            f.produtos = gruposDaRelacao(produtos);
+            f.produtos = RelacaoEntradas::gruposPorCodigo(produtos);
         } else {
             for (const QString& c : produtos)
                 f.produtos << c.toInt();
@@ -196,10 +175,7 @@ bool TFrmRelacaoEntrada::imprimir()
         return false;
     }
     const QString usuario = users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario);
-    const QString empresa = firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                       {{QStringLiteral("E"), configuracaoGlobal().codigo}})
-                                .toString()
-                                .trimmed();
+    const QString empresa = razaoDaEmpresa(configuracaoGlobal().codigo);
     return impressora->entregar(std::make_shared<ui::ReportStream>(
         RelacaoEntradas::relatorio(f, RelacaoEntradas::linhas(f), empresa, usuario)));
 }
