@@ -331,6 +331,12 @@ TEST_F(GoodsEntryFormTest, VerLogOpensTheHeadersAndTheCurrentItemsLog)
     EXPECT_EQ(f.EdFo_Registro->text(), "1");
 
     ASSERT_TRUE(f.sbVerLog->isEnabled());
+    EXPECT_FALSE(f.MaOe_Registro->isEnabled());
+    EXPECT_TRUE(f.DBGrid2->isEnabled()) << "browsing, the grid still offers its pop-up";
+    EXPECT_EQ(f.DBGrid2->editTriggers(), QAbstractItemView::NoEditTriggers);
+    pressKey(f.DBGrid2, Qt::Key_Insert);
+    EXPECT_EQ(f.DBGrid2->rowCount(), 2) << "no rows added while browsing";
+    fotografar(f, "TfrmEntradaAvulsa-gravada");
     f.sbVerLog->click();
     f.DBGrid2->setCurrentCell(1, TfrmEntradaAvulsa::cQuantidade);
     f.VerLogItem->trigger();

@@ -303,7 +303,13 @@ void TfrmEntradaAvulsa::ajustarEstado()
     BtnSair->setEnabled(!editando);
     BtnTitulo->setEnabled(configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASFIN")).toString().trimmed() ==
                           QLatin1String("2"));
-    PageControl->widget(0)->setEnabled(editando);
+    // The item grid stays usable in browse, read-only, for its pop-up log.
+    for (QWidget* w : PageControl->widget(0)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != DBGrid2)
+            w->setEnabled(editando);
+    DBGrid2->setEditTriggers(editando ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                                      : QAbstractItemView::NoEditTriggers);
 }
 
 void TfrmEntradaAvulsa::setDireitos(const users::Rights& direitos)
