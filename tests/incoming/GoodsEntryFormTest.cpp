@@ -301,6 +301,37 @@ TEST_F(GoodsEntryFormTest, TheItemGridAddsPostsAndCancelsRowsByItsOwnKeys)
               "1:2.00x1.0100 2:0.00x12.5000");
 }
 
+// With the purchases code kind '1' the product cell is typed with its check
+// digit through the mask; one check digit completes it, so Enter keeps the
+// value and goes on; the dash is shown only.
+TEST_F(GoodsEntryFormTest, TheCheckDigitKindMasksTheProductCell)
+{
+    exec("update PRODUTOS set PR_DIGITO = '3' where PR_REGISTRO = 1");
+    configuracaoEmpresa().tipoCodigoCompras = QStringLiteral("1");
+    ScriptedAnswerer answers;
+    TfrmEntradaAvulsa f;
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    f.TBtnIncluir->click();
+    f.DBGrid2->setFocus();
+    pressKey(f.DBGrid2, Qt::Key_Insert);
+    f.DBGrid2->editItem(f.DBGrid2->item(0, TfrmEntradaAvulsa::cProduto));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->inputMask(), "000000-00");
+    editor->setText("0000013");
+    pressKey(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(f.entrada().itens.size(), 1);
+    EXPECT_EQ(f.entrada().itens[0].IT_PRODUTO, "0000013") << "kept without the dash";
+    EXPECT_EQ(f.entrada().itens[0].PR_REGISTRO, 1) << "the code and its check digit";
+    EXPECT_EQ(f.DBGrid2->currentColumn(), TfrmEntradaAvulsa::cDescricao);
+    EXPECT_EQ(f.DBGrid2->item(0, TfrmEntradaAvulsa::cDescricao)->text(), "PARAFUSO");
+    configuracaoEmpresa().tipoCodigoCompras = QStringLiteral("0");
+}
+
 // "Ver Log" shows the header's log and the grid's pop-up that of the item
 // under the cursor, both only with the right to see logs.
 TEST_F(GoodsEntryFormTest, VerLogOpensTheHeadersAndTheCurrentItemsLog)

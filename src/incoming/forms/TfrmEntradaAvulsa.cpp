@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/CodigoComDigito.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TfrmAnaliseLog.h"
@@ -243,14 +244,21 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
         if (!preenchendo_ && !validando_ && linhaEmEdicao_ >= 0 && linha != linhaEmEdicao_)
             postarLinha();
     });
+    // The purchases code kind '1' types the product with its check digits.
+    if (configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1"))
+        DBGrid2->setItemDelegateForColumn(cProduto, new ui::CodigoComDigito(DBGrid2));
     // Enter in a cell's editor keeps the value and goes on as Enter on the grid.
-    connect(DBGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
-                if (ficarNaCelula_)
-                    ficarNaCelula_ = false;
-                else if (dica == QAbstractItemDelegate::SubmitModelCache)
-                    avancarColuna();
-            });
+    for (QAbstractItemDelegate* d : {DBGrid2->itemDelegate(), DBGrid2->itemDelegateForColumn(cProduto)}) {
+        if (!d)
+            continue;
+        connect(d, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
+                    if (ficarNaCelula_)
+                        ficarNaCelula_ = false;
+                    else if (dica == QAbstractItemDelegate::SubmitModelCache)
+                        avancarColuna();
+                });
+    }
     // Leaving the grid for another field of the window posts the row; a
     // message box the row's own check opens is no leaving.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
