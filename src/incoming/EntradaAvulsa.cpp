@@ -12,6 +12,7 @@
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/InstalmentWriter.h"
 #include "incoming/GravacaoNotaEntrada.h"
+#include "incoming/GravacaoNotaEntradaClassica.h"
 #include "ui/AuditedRowWrites.h"
 #include "ui/TKvQuery.h"
 #include "users/LoggedUser.h"
@@ -510,19 +511,10 @@ ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro)
         }
         apagarTitulosAvulsa(registro);
         gravarLinhasAvulsa(work, registro, {}, {}, auditoriaAvulsa(documento));
-        // Each product takes back the value of its latest stock entry.
-        for (int p : produtos) {
-            db::DataSet ultima(QStringLiteral("select first 1 VALOR_UNITARIO from VW_ENTRADAS_ESTOQUE where "
-                                              "PR_REGISTRO = :P order by DATA desc, SE_REGISTRO desc"));
-            ultima.setParam(QStringLiteral("P"), p);
-            ultima.open();
-            if (ultima.isEmpty())
-                continue;
-            const Decimal valor = ultima.field(QStringLiteral("VALOR_UNITARIO")).asDecimal();
-            if (valor.sign() > 0)
-                executarAvulsa(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :V where PR_REGISTRO = :P"),
-                               {{QStringLiteral("V"), QVariant::fromValue(valor)}, {QStringLiteral("P"), p}});
-        }
+        // Each product takes back the value of its latest stock entry that
+        // still stands (no reversal row).
+        for (int p : produtos)
+            RestaurarValorCompra(p);
         work.commit();
     } catch (const std::exception& ex) {
         return {Estado::Falhou,

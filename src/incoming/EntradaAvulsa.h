@@ -157,7 +157,8 @@ ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntrad
 
 // Deletes a stored entry of the current company in one unit of work with
 // its items and open titles, and gives each of its products the unit value
-// of its latest stock entry when above 0, the rows' deletes audited.
+// of its latest stock entry still standing when above 0 (a reversal row is
+// none), the rows' deletes audited.
 // Refused while a title is settled.
 ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro);
 

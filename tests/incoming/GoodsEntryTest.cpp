@@ -265,6 +265,8 @@ TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePric
     exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (21, 101, 'COMPRA')");
     exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-01-05 10:00:00', 2, 6.5, 21, 3, 900, 0)");
     exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-02-05 10:00:00', 2, 7.25, 21, 3, 901, 0)");
+    // A later entry reversed is no entry any more: its reversal row is not taken.
+    exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-02-20 10:00:00', -1, 9.99, 21, 3, 902, 0)");
     exec("update PRODUTOS set PR_VLRCOMPRA = 25 where PR_REGISTRO = 1");
     // A month closed since does not stop the delete.
     exec("insert into FECHAMENTO_MENSAL (MES, ANO, FINANCEIRO, ESTOQUE) values (3, 2026, 'N', 'S')");
