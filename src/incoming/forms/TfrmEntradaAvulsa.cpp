@@ -261,7 +261,7 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     }
     // Leaving the grid for another field of the window posts the row; a
     // message box the row's own check opens is no leaving.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         const auto naGrade = [this](QWidget* w) { return w && (w == DBGrid2 || DBGrid2->isAncestorOf(w)); };
         if (!validando_ && naGrade(antes) && agora && !naGrade(agora) && agora->window() == this)
             postarLinha();
@@ -288,6 +288,16 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     };
     resize(900, 640);
     LocalizarRegistro(0);
+}
+
+TfrmEntradaAvulsa::~TfrmEntradaAvulsa()
+{
+    // The grid and the focus go while the window's own members are gone.
+    disconnect(foco_);
+    DBGrid2->blockSignals(true);
+    DBGrid2->itemDelegate()->blockSignals(true);
+    if (QAbstractItemDelegate* d = DBGrid2->itemDelegateForColumn(cProduto))
+        d->blockSignals(true);
 }
 
 QLineEdit* TfrmEntradaAvulsa::campoDoFoco(const QString& nome) const

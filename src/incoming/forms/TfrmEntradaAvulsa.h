@@ -28,6 +28,7 @@ class TfrmEntradaAvulsa : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmEntradaAvulsa(QWidget* parent = nullptr);
+    ~TfrmEntradaAvulsa() override;
 
     enum class Modo { Consulta, Inclusao, Edicao };
     Modo modo() const { return modo_; }
@@ -137,6 +138,7 @@ private:
     bool linhaNova_ = false;
     ItemEntradaAvulsa itemAntes_;
     QList<TituloEntradaAvulsa> titulos_;
+    QMetaObject::Connection foco_;
 };
 
 }  // namespace kv::incoming
