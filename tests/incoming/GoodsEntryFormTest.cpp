@@ -2,6 +2,8 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
 #include "incoming/forms/TfrmEntradaAvulsa.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/DecimalText.h"
@@ -330,6 +332,60 @@ TEST_F(GoodsEntryFormTest, TheCheckDigitKindMasksTheProductCell)
     EXPECT_EQ(f.DBGrid2->currentColumn(), TfrmEntradaAvulsa::cDescricao);
     EXPECT_EQ(f.DBGrid2->item(0, TfrmEntradaAvulsa::cDescricao)->text(), "PARAFUSO");
     configuracaoEmpresa().tipoCodigoCompras = QStringLiteral("0");
+}
+
+// An operation that creates payables opens the instalment dialog: left
+// with "&Cancelar", the first save and a later one write nothing and keep
+// the entry in insert with its items and its key; confirmed, the entry and
+// its titles are written, the titles listed under "Contas a Pagar".
+TEST_F(GoodsEntryFormTest, TheInstalmentDialogLeftUnconfirmedKeepsTheEntryBeingTyped)
+{
+    finance::receivables::installReceivablesForms();
+    exec("update OPENTRADA set OE_CODIGO = '0001' where OE_REGISTRO = 2");
+    ScriptedAnswerer answers;
+    int dialogos = 0;
+    const auto responder = [&](bool gravar) {
+        ModalRunner::setDriver([&, gravar](QDialog& d) {
+            ++dialogos;
+            auto& dialogo = dynamic_cast<finance::receivables::TfrmGerarTitulo&>(d);
+            dialogo.findChild<QPushButton*>(gravar ? QStringLiteral("BT_Gravar") : QStringLiteral("BtnCancelar"))
+                ->click();
+            return dialogo.result();
+        });
+    };
+    TfrmEntradaAvulsa f;
+    f.TBtnIncluir->click();
+    f.DBEdEn_Documento->setText("42");
+    f.DBEdEN_DATA->setText("10/03/2026");
+    f.MaOe_Registro->setText("0001");
+    f.MaCfcodigo->setText("00003");
+    f.EdFo_Registro->setText("1");
+    f.novoItem();
+    digitar(f.DBGrid2, 0, TfrmEntradaAvulsa::cProduto, "000001");
+    digitar(f.DBGrid2, 0, TfrmEntradaAvulsa::cQuantidade, "4");
+    digitar(f.DBGrid2, 0, TfrmEntradaAvulsa::cUnitario, "25");
+    responder(false);
+    for (int vez = 1; vez <= 2; ++vez) {
+        EXPECT_FALSE(f.GravarClick());
+        EXPECT_EQ(dialogos, vez);
+        EXPECT_EQ(f.modo(), TfrmEntradaAvulsa::Modo::Inclusao);
+        EXPECT_EQ(f.DBGrid2->rowCount(), 1);
+        EXPECT_EQ(f.DBEdNF_VLRTOTALNF->text(), "100,00");
+        EXPECT_EQ(scalar("select count(*) from AVULSAENTRADA").toInt() + scalar("select count(*) from FORTITULOS").toInt(),
+                  0);
+    }
+    const int chave = f.entrada().EN_REGISTRO;
+    EXPECT_GT(chave, 0);
+    responder(true);
+    ASSERT_TRUE(f.GravarClick()) << answers.last().text.toStdString();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(scalar("select EN_REGISTRO from AVULSAENTRADA").toInt(), chave) << "the key drawn first";
+    EXPECT_EQ(scalar(QString("select count(*) from FORTITULOS where EN_REGISTRO = %1").arg(chave)).toInt(), 3);
+    f.LocalizarRegistro(chave);
+    EXPECT_EQ(f.DBGrid3->rowCount(), 3);
+    EXPECT_EQ(f.DBGrid3->item(0, 1)->text(), "001/003");
+    EXPECT_TRUE(f.lblTotalParcelas->text().startsWith("Total das Parcelas........... 100,00"))
+        << f.lblTotalParcelas->text().toStdString();
 }
 
 // "Ver Log" shows the header's log and the grid's pop-up that of the item
