@@ -64,6 +64,15 @@ Decimal AliquotaIcmsInterestadual(int cliente)
     return AliquotaICMS(configuracaoEmpresa().EM_ESTADO, UfDoCliente(cliente).trimmed());
 }
 
+std::optional<QString> RazaoDaEmpresa(const QString& empresa)
+{
+    const QVariant v = firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"),
+                                  {{QStringLiteral("Empresa"), empresa}});
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString().trimmed();
+}
+
 QString EmpresaConfigurador(const QString& empresa)
 {
     return companyColumn(QStringLiteral("EM_CODIGOCONFURADOR"), empresa);

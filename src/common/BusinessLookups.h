@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 #include "platform/Decimal.h"
 
 namespace kv {
@@ -28,6 +30,10 @@ Decimal AliquotaIcmsDestino(int cliente);
 // The rate from the selected company's state (EM_ESTADO of the company's
 // configuration) to the client's.
 Decimal AliquotaIcmsInterestadual(int cliente);
+
+// The company's name (EM_RAZAO of EMPRESAS), trimmed; nothing when no company
+// has that code, so a caller can tell an unknown code from a blank name.
+std::optional<QString> RazaoDaEmpresa(const QString& empresa);
 
 // The company whose configuration record a company uses, trimmed; empty when
 // the company has no row.

@@ -54,6 +54,10 @@ TEST_F(BusinessLookupsTest, CompanyRedirectionsAndOperations)
     EXPECT_EQ(EmpresaProdutos("0002"), "0001");
     EXPECT_EQ(PegarEmpresaDepartamentos("0002"), "0003");
     EXPECT_EQ(EmpresaConfigurador("9999"), "");
+    EXPECT_EQ(RazaoDaEmpresa("0002"), std::optional<QString>("Filial"));
+    EXPECT_EQ(RazaoDaEmpresa("9999"), std::nullopt) << "an unknown code is told from a blank name";
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0003', '  ')");
+    EXPECT_EQ(RazaoDaEmpresa("0003"), std::optional<QString>(""));
     EXPECT_EQ(DivisaoDaOperacao("S", 5), 9);
     EXPECT_EQ(DivisaoDaOperacao("E", 5), 8);
     EXPECT_EQ(DivisaoDaOperacao("S", 6), 0) << "another company's operation";

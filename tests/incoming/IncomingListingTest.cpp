@@ -1,7 +1,6 @@
 // The listing of incoming invoices ("Resumido").
 
 #include "common/ConfiguracaoGlobal.h"
-#include "incoming/RazaoEmpresa.h"
 #include "incoming/RelacaoEntradas.h"
 #include "incoming/forms/TFrmRelacaoEntrada.h"
 #include "support/FormPictures.h"
@@ -139,8 +138,7 @@ TEST_F(IncomingListingTest, ListsSupplierInvoicesByTheChosenDateFiltersAndOrder)
 }
 
 // The window's group codes become group keys for the filter: a code no
-// group has finds no invoice instead of dropping the filter. The title's
-// company is the current one by its code.
+// group has finds no invoice instead of dropping the filter.
 TEST_F(IncomingListingTest, GroupCodesBecomeKeysAndUnknownOnesListNothing)
 {
     exec("insert into GRUPOPRODUTO (GR_REGISTRO, CECODEMP, GR_CODIGO, GR_DESCRICAO) values (8, '0001', 15, "
@@ -166,8 +164,6 @@ TEST_F(IncomingListingTest, GroupCodesBecomeKeysAndUnknownOnesListNothing)
         f.produtos = chaves;
         EXPECT_EQ(numeros(f), c.notas) << c.codigos.join(',').toStdString();
     }
-    EXPECT_EQ(incoming::razaoDaEmpresa("0001"), "MATRIZ");
-    EXPECT_EQ(incoming::razaoDaEmpresa("0009"), "");
 }
 
 TEST_F(IncomingListingTest, TheLayoutReadsBackWithItsTotals)

@@ -1,8 +1,8 @@
 #include "incoming/forms/TFRMRelEntradasAvulsas.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "incoming/RazaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/ReportPrinterBox.h"
@@ -208,7 +208,7 @@ bool TFRMRelEntradasAvulsas::imprimir()
         return false;
     }
     const QString usuario = users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario);
-    const QString empresa = razaoDaEmpresa(configuracaoGlobal().codigo);
+    const QString empresa = RazaoDaEmpresa(configuracaoGlobal().codigo).value_or(QString());
     return impressora->entregar(
         std::make_shared<ui::ReportStream>(RelatorioEntradasAvulsas::relatorio(f, tipo_, empresa, usuario)));
 }

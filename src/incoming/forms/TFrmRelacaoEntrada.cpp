@@ -1,7 +1,7 @@
 #include "incoming/forms/TFrmRelacaoEntrada.h"
 
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "incoming/RazaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/RegisterForms.h"
@@ -175,7 +175,7 @@ bool TFrmRelacaoEntrada::imprimir()
         return false;
     }
     const QString usuario = users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario);
-    const QString empresa = razaoDaEmpresa(configuracaoGlobal().codigo);
+    const QString empresa = RazaoDaEmpresa(configuracaoGlobal().codigo).value_or(QString());
     return impressora->entregar(std::make_shared<ui::ReportStream>(
         RelacaoEntradas::relatorio(f, RelacaoEntradas::linhas(f), empresa, usuario)));
 }
