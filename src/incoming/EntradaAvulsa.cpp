@@ -12,6 +12,9 @@
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/InstalmentWriter.h"
 #include "incoming/GravacaoNotaEntrada.h"
+#include "incoming/GravacaoNotaEntradaClassica.h"
+#include "ui/AuditedRowWrites.h"
+#include "ui/TKvQuery.h"
 #include "users/LoggedUser.h"
 
 #include <algorithm>
@@ -51,50 +54,82 @@ QVariant nuloSeZero(int v)
 
 QVariantMap cabecalhoAvulsa(const EntradaAvulsa& e)
 {
-    return {{QStringLiteral("EN"), e.EN_REGISTRO},
-            {QStringLiteral("EMP"), configuracaoGlobal().codigo},
-            {QStringLiteral("DT"), e.EN_DATA},
-            {QStringLiteral("DOC"), e.EN_DOCUMENTO.trimmed()},
-            {QStringLiteral("OC"), nuloSeZero(e.OC_REGISTRO)},
-            {QStringLiteral("OE"), nuloSeZero(e.OE_REGISTRO)},
-            {QStringLiteral("CF"), nuloSeZero(e.CFCODIGO)},
-            {QStringLiteral("TR"), nuloSeZero(e.TR_REGISTRO)},
-            {QStringLiteral("FO"), nuloSeZero(e.FO_REGISTRO)},
-            {QStringLiteral("DE"), nuloSeZero(e.DE_REGISTRO)},
-            {QStringLiteral("CONS"), e.EN_CONSIGNACAO.isEmpty() ? QStringLiteral("N") : e.EN_CONSIGNACAO},
-            {QStringLiteral("VAL"), QVariant::fromValue(e.EN_VALOR())},
-            {QStringLiteral("COND"), e.EN_CONDICAO.trimmed()},
-            {QStringLiteral("US"), users::loggedUser().id()}};
+    return {{QStringLiteral("EN_REGISTRO"), e.EN_REGISTRO},
+            {QStringLiteral("CECODEMP"), configuracaoGlobal().codigo},
+            {QStringLiteral("EN_DATA"), e.EN_DATA},
+            {QStringLiteral("EN_DOCUMENTO"), e.EN_DOCUMENTO.trimmed()},
+            {QStringLiteral("OC_REGISTRO"), nuloSeZero(e.OC_REGISTRO)},
+            {QStringLiteral("OE_REGISTRO"), nuloSeZero(e.OE_REGISTRO)},
+            {QStringLiteral("CFCODIGO"), nuloSeZero(e.CFCODIGO)},
+            {QStringLiteral("TR_REGISTRO"), nuloSeZero(e.TR_REGISTRO)},
+            {QStringLiteral("FO_REGISTRO"), nuloSeZero(e.FO_REGISTRO)},
+            {QStringLiteral("DE_REGISTRO"), nuloSeZero(e.DE_REGISTRO)},
+            {QStringLiteral("EN_CONSIGNACAO"), e.EN_CONSIGNACAO.isEmpty() ? QStringLiteral("N") : e.EN_CONSIGNACAO},
+            {QStringLiteral("EN_VALOR"), QVariant::fromValue(e.EN_VALOR())},
+            {QStringLiteral("EN_CONDICAO"), e.EN_CONDICAO.trimmed()},
+            {QStringLiteral("US_REGISTRO"), users::loggedUser().id()}};
 }
 
-void gravarItensAvulsa(const EntradaAvulsa& e, bool precoCompra)
+// The item rows as stored: a row left without a product is not kept, the
+// unit value goes to the cent.
+QList<QVariantMap> itensAvulsa(const EntradaAvulsa& e)
 {
-    executarAvulsa(QStringLiteral("delete from AVULSAENTRADAITENS where EN_REGISTRO = :EN"),
-                   {{QStringLiteral("EN"), e.EN_REGISTRO}});
-    db::DataSet item(QStringLiteral(
-        "insert into AVULSAENTRADAITENS (EN_REGISTRO, IT_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_DESCRICAO, "
-        "IT_UNIDADE, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) values (:EN, :IT, :PR, :PROD, :DESCR, :UN, :Q, "
-        ":U, :T)"));
-    db::DataSet preco(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :V where PR_REGISTRO = :P"));
+    QList<QVariantMap> l;
     for (const ItemEntradaAvulsa& i : e.itens) {
         if (i.IT_PRODUTO.trimmed().isEmpty())
-            continue;  // a row left without a product is not kept
-        const Decimal unitario = unitarioEntradaAvulsa(i.IT_VLRUNITARIO);
-        item.setParam(QStringLiteral("EN"), e.EN_REGISTRO);
-        item.setParam(QStringLiteral("IT"), i.IT_REGISTRO);
-        item.setParam(QStringLiteral("PR"), nuloSeZero(i.PR_REGISTRO));
-        item.setParam(QStringLiteral("PROD"), i.IT_PRODUTO.trimmed().toUpper());
-        item.setParam(QStringLiteral("DESCR"), i.IT_DESCRICAO.left(40));
-        item.setParam(QStringLiteral("UN"), i.IT_UNIDADE.left(3));
-        item.setParam(QStringLiteral("Q"), i.IT_QUANTIDADE);
-        item.setParam(QStringLiteral("U"), unitario);
-        item.setParam(QStringLiteral("T"), i.IT_VLRTOTAL);
-        item.execSql();
-        if (precoCompra && i.PR_REGISTRO > 0) {
-            preco.setParam(QStringLiteral("V"), unitario);
-            preco.setParam(QStringLiteral("P"), i.PR_REGISTRO);
-            preco.execSql();
-        }
+            continue;
+        l << QVariantMap{{QStringLiteral("EN_REGISTRO"), e.EN_REGISTRO},
+                         {QStringLiteral("IT_REGISTRO"), i.IT_REGISTRO},
+                         {QStringLiteral("PR_REGISTRO"), nuloSeZero(i.PR_REGISTRO)},
+                         {QStringLiteral("IT_PRODUTO"), i.IT_PRODUTO.trimmed().toUpper()},
+                         {QStringLiteral("IT_DESCRICAO"), i.IT_DESCRICAO.left(40)},
+                         {QStringLiteral("IT_UNIDADE"), i.IT_UNIDADE.left(3)},
+                         {QStringLiteral("IT_QUANTIDADE"), QVariant::fromValue(i.IT_QUANTIDADE)},
+                         {QStringLiteral("IT_VLRUNITARIO"), QVariant::fromValue(unitarioEntradaAvulsa(i.IT_VLRUNITARIO))},
+                         {QStringLiteral("IT_VLRTOTAL"), QVariant::fromValue(i.IT_VLRTOTAL)}};
+    }
+    return l;
+}
+
+ui::AuditContext auditoriaAvulsa(const QString& documento)
+{
+    ui::AuditContext a;
+    a.usuario = users::loggedUser().id();
+    a.empresa = configuracaoGlobal().codigo;
+    a.maxLog = configuracaoEmpresa().maxLog;
+    a.codigo = documento.trimmed();
+    return a;
+}
+
+// Header and items become what the entry holds (none: both deleted), every
+// change audited; the header goes first on a save and last on a delete.
+void gravarLinhasAvulsa(db::UnitOfWork& work, int registro, const QVariantMap& cabecalho,
+                        const QList<QVariantMap>& itens, const ui::AuditContext& audit)
+{
+    const QStringList chavesItem{QStringLiteral("EN_REGISTRO"), QStringLiteral("IT_REGISTRO")};
+    const QString filtroItens = QStringLiteral("EN_REGISTRO = :EN");
+    const QVariantMap chave{{QStringLiteral("EN"), registro}, {QStringLiteral("E"), configuracaoGlobal().codigo}};
+    if (cabecalho.isEmpty())
+        ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADAITENS"), chavesItem, filtroItens, chave, itens,
+                                  audit);
+    ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADA"), {QStringLiteral("EN_REGISTRO")},
+                              QStringLiteral("EN_REGISTRO = :EN and CECODEMP = :E"), chave,
+                              cabecalho.isEmpty() ? QList<QVariantMap>() : QList<QVariantMap>{cabecalho}, audit);
+    if (!cabecalho.isEmpty())
+        ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADAITENS"), chavesItem, filtroItens, chave, itens,
+                                  audit);
+}
+
+// The purchase price of each item's product becomes the item's unit value.
+void gravarPrecoCompraAvulsa(const EntradaAvulsa& e)
+{
+    db::DataSet preco(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :V where PR_REGISTRO = :P"));
+    for (const ItemEntradaAvulsa& i : e.itens) {
+        if (i.IT_PRODUTO.trimmed().isEmpty() || i.PR_REGISTRO <= 0)
+            continue;
+        preco.setParam(QStringLiteral("V"), unitarioEntradaAvulsa(i.IT_VLRUNITARIO));
+        preco.setParam(QStringLiteral("P"), i.PR_REGISTRO);
+        preco.execSql();
     }
 }
 
@@ -430,23 +465,9 @@ ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntrad
             }
         }
         db::UnitOfWork work;
-        const QVariantMap cab = cabecalhoAvulsa(e);
-        if (nova)
-            executarAvulsa(QStringLiteral("insert into AVULSAENTRADA (EN_REGISTRO, CECODEMP, EN_DATA, EN_DOCUMENTO, "
-                                          "OC_REGISTRO, OE_REGISTRO, CFCODIGO, TR_REGISTRO, FO_REGISTRO, DE_REGISTRO, "
-                                          "EN_CONSIGNACAO, EN_VALOR, EN_CONDICAO, US_REGISTRO) values (:EN, :EMP, :DT, "
-                                          ":DOC, :OC, :OE, :CF, :TR, :FO, :DE, :CONS, :VAL, :COND, :US)"),
-                           cab);
-        else
-            executarAvulsa(QStringLiteral("update AVULSAENTRADA set EN_DATA = :DT, EN_DOCUMENTO = :DOC, OC_REGISTRO = "
-                                          ":OC, OE_REGISTRO = :OE, CFCODIGO = :CF, TR_REGISTRO = :TR, FO_REGISTRO = "
-                                          ":FO, DE_REGISTRO = :DE, EN_CONSIGNACAO = :CONS, EN_VALOR = :VAL, "
-                                          "EN_CONDICAO = :COND, US_REGISTRO = :US where EN_REGISTRO = :EN and "
-                                          "CECODEMP = :EMP"),
-                           cab);
-        const bool precoCompra =
-            nova && op.value(QStringLiteral("OE_ALTERA_VALOR_COMPRA")).toString().trimmed() == QLatin1String("S");
-        gravarItensAvulsa(e, precoCompra);
+        gravarLinhasAvulsa(work, e.EN_REGISTRO, cabecalhoAvulsa(e), itensAvulsa(e), auditoriaAvulsa(e.EN_DOCUMENTO));
+        if (nova && op.value(QStringLiteral("OE_ALTERA_VALOR_COMPRA")).toString().trimmed() == QLatin1String("S"))
+            gravarPrecoCompraAvulsa(e);
         if (escolha) {
             InstalmentWriter::Pagar doc;
             doc.operacao = e.OE_REGISTRO;
@@ -471,6 +492,13 @@ ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro)
     try {
         if (titulosBaixadosAvulsa(registro))
             return {Estado::Recusada, {MensagemExclusaoBloqueada(), QString()}};
+        // Only the current company's entry goes, with its items.
+        const QVariantMap cabecalho =
+            firstRow(QStringLiteral("select EN_DOCUMENTO from AVULSAENTRADA where EN_REGISTRO = :EN and CECODEMP = :E"),
+                     {{QStringLiteral("EN"), registro}, {QStringLiteral("E"), configuracaoGlobal().codigo}});
+        if (cabecalho.isEmpty())
+            return {Estado::Gravada, {}};
+        const QString documento = textoAvulsa(cabecalho.value(QStringLiteral("EN_DOCUMENTO")));
         db::UnitOfWork work;
         QList<int> produtos;
         {
@@ -483,24 +511,11 @@ ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro)
                     produtos << int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
         }
         apagarTitulosAvulsa(registro);
-        const QVariantMap chave{{QStringLiteral("EN"), registro}, {QStringLiteral("E"), configuracaoGlobal().codigo}};
-        executarAvulsa(QStringLiteral("delete from AVULSAENTRADAITENS where EN_REGISTRO = :EN and exists (select 1 "
-                                      "from AVULSAENTRADA A where A.EN_REGISTRO = :EN and A.CECODEMP = :E)"),
-                       chave);
-        executarAvulsa(QStringLiteral("delete from AVULSAENTRADA where EN_REGISTRO = :EN and CECODEMP = :E"), chave);
-        // Each product takes back the value of its latest stock entry.
-        for (int p : produtos) {
-            db::DataSet ultima(QStringLiteral("select first 1 VALOR_UNITARIO from VW_ENTRADAS_ESTOQUE where "
-                                              "PR_REGISTRO = :P order by DATA desc, SE_REGISTRO desc"));
-            ultima.setParam(QStringLiteral("P"), p);
-            ultima.open();
-            if (ultima.isEmpty())
-                continue;
-            const Decimal valor = ultima.field(QStringLiteral("VALOR_UNITARIO")).asDecimal();
-            if (valor.sign() > 0)
-                executarAvulsa(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :V where PR_REGISTRO = :P"),
-                               {{QStringLiteral("V"), QVariant::fromValue(valor)}, {QStringLiteral("P"), p}});
-        }
+        gravarLinhasAvulsa(work, registro, {}, {}, auditoriaAvulsa(documento));
+        // Each product takes back the value of its latest stock entry that
+        // still stands (no reversal row).
+        for (int p : produtos)
+            RestaurarValorCompra(p);
         work.commit();
     } catch (const std::exception& ex) {
         return {Estado::Falhou,
@@ -544,6 +559,102 @@ EntradaAvulsa carregarEntradaAvulsa(int registro)
         e.itens << i;
     }
     return e;
+}
+
+CabecalhoMostradoAvulsa cabecalhoMostradoAvulsa(const EntradaAvulsa& e)
+{
+    const auto linha = [](const char* sql, int chave) {
+        return chave > 0 ? firstRow(QLatin1String(sql), {{QStringLiteral("K"), chave}}) : QVariantMap();
+    };
+    const QVariantMap pedido = linha("select OC_CODIGO from ORDCOMPRA where OC_REGISTRO = :K", e.OC_REGISTRO);
+    const QVariantMap op = linha("select OE_CODIGO, OE_DESCRICAO from OPENTRADA where OE_REGISTRO = :K", e.OE_REGISTRO);
+    const QVariantMap f =
+        linha("select first 1 FO_REDUZIDO, FO_RAZAO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO);
+    const QVariantMap t = linha("select TR_CODIGO, TR_NOME from TRANSPORTADORA where TR_REGISTRO = :K", e.TR_REGISTRO);
+    const QVariantMap fp =
+        linha("select FO_CODIGO, FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :K", e.FO_REGISTRO);
+    const QVariantMap d = linha("select DE_CODIGO from DEPARTAMENTOS where DE_REGISTRO = :K", e.DE_REGISTRO);
+    const auto texto = [](const QVariantMap& r, const char* coluna) {
+        return textoAvulsa(r.value(QLatin1String(coluna)));
+    };
+    CabecalhoMostradoAvulsa m;
+    m.codigos.operacao = texto(op, "OE_CODIGO");
+    m.codigos.fornecedor = texto(f, "FO_REDUZIDO");
+    m.codigos.transportadora = texto(t, "TR_CODIGO");
+    m.codigos.formaPagto = texto(fp, "FO_CODIGO");
+    m.codigos.centroCusto = texto(d, "DE_CODIGO");
+    m.pedido = texto(pedido, "OC_CODIGO");
+    m.operacao = texto(op, "OE_DESCRICAO");
+    m.fornecedor = texto(f, "FO_RAZAO");
+    m.transportadora = texto(t, "TR_NOME");
+    m.formaPagto = texto(fp, "FO_DESCRICAO");
+    return m;
+}
+
+QString descricaoOperacaoAvulsa(const QString& operacao)
+{
+    bool ok = false;
+    const int n = operacao.trimmed().toInt(&ok);
+    return ok ? textoAvulsa(firstValue(
+                    QStringLiteral("select OE_DESCRICAO from OPENTRADA where OE_CODIGO = :C and CECODEMP = :E"),
+                    {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
+                     {QStringLiteral("E"), configuracaoGlobal().codigo}}))
+              : QString();
+}
+
+QList<TituloEntradaAvulsa> titulosEntradaAvulsa(int registro)
+{
+    db::DataSet q(QStringLiteral("select TI_REGISTRO, CT_REGISTRO, TI_PARCELA, TI_PARCELATOTAL, TI_DTAEMISSAO, "
+                                 "TI_DTAVENCIMENTO, TI_DTABAIXA, TI_VLRTITULO from FORTITULOS where EN_REGISTRO = :EN "
+                                 "order by TI_DTAVENCIMENTO, TI_REGISTRO"));
+    q.setParam(QStringLiteral("EN"), registro > 0 ? registro : -1);
+    q.open();
+    QList<TituloEntradaAvulsa> l;
+    for (q.first(); !q.eof(); q.next()) {
+        TituloEntradaAvulsa t;
+        t.TI_REGISTRO = int(q.field(QStringLiteral("TI_REGISTRO")).asInteger());
+        t.CT_REGISTRO = q.field(QStringLiteral("CT_REGISTRO")).asString();
+        t.parcela = PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELA")).asString(), 3) + QLatin1Char('/') +
+                    PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELATOTAL")).asString(), 3);
+        t.emissao = q.field(QStringLiteral("TI_DTAEMISSAO")).asDate();
+        t.vencimento = q.field(QStringLiteral("TI_DTAVENCIMENTO")).asDate();
+        t.baixa = q.field(QStringLiteral("TI_DTABAIXA")).asDate();
+        t.valor = q.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
+        l << t;
+    }
+    return l;
+}
+
+namespace {
+
+std::unique_ptr<ui::TKvQuery> consultaLogAvulsa(const QString& sql, const QVariantMap& params,
+                                                const QStringList& chaves)
+{
+    auto q = std::make_unique<ui::TKvQuery>(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q->setParam(it.key(), it.value());
+    q->Log = true;
+    q->PrimaryKeys = chaves;
+    q->open();
+    return q;
+}
+
+}  // namespace
+
+std::unique_ptr<ui::TKvQuery> consultaLogEntradaAvulsa(int registro)
+{
+    return consultaLogAvulsa(
+        QStringLiteral("select * from AVULSAENTRADA where EN_REGISTRO = :EN and CECODEMP = :E"),
+        {{QStringLiteral("EN"), registro}, {QStringLiteral("E"), configuracaoGlobal().codigo}},
+        {QStringLiteral("EN_REGISTRO")});
+}
+
+std::unique_ptr<ui::TKvQuery> consultaLogItemEntradaAvulsa(int registro, int item)
+{
+    return consultaLogAvulsa(
+        QStringLiteral("select * from AVULSAENTRADAITENS where EN_REGISTRO = :EN and IT_REGISTRO = :IT"),
+        {{QStringLiteral("EN"), registro}, {QStringLiteral("IT"), item}},
+        {QStringLiteral("EN_REGISTRO"), QStringLiteral("IT_REGISTRO")});
 }
 
 }  // namespace kv::incoming

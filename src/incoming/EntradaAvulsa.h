@@ -9,7 +9,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace kv::ui {
+class TKvQuery;
+}
 
 // Goods received without an invoice: the entry, its items, its checks, its
 // save with the payable titles and its delete. The entry moves no stock;
@@ -145,16 +150,51 @@ struct ResultadoEntradaAvulsa {
 // operation integrates with finance (unconfirmed: nothing written), then
 // writes header, items, the purchase price of each product when the
 // operation changes it, and the titles carrying the entry's key. An edited
-// entry rewrites header and items only. A failure rolls everything back.
+// entry rewrites header and items only. Every row written, changed or
+// deleted goes into the audit log. A failure rolls everything back.
 ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntradaAvulsa& codigos, bool nova,
                                            const InteracaoEntradaAvulsa& interacao);
 
 // Deletes a stored entry of the current company in one unit of work with
 // its items and open titles, and gives each of its products the unit value
-// of its latest stock entry when above 0. Refused while a title is settled.
+// of its latest stock entry still standing when above 0 (a reversal row is
+// none), the rows' deletes audited.
+// Refused while a title is settled.
 ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro);
 
 // The current company's entry (empty when none) with its items.
 EntradaAvulsa carregarEntradaAvulsa(int registro);
+
+// What a shown entry's edits and captions hold for its stored keys: the
+// codes as typed, the order's number and the descriptions; blank for a key
+// that is empty or no longer found.
+struct CabecalhoMostradoAvulsa {
+    CodigosEntradaAvulsa codigos;
+    QString pedido;          // OC_CODIGO
+    QString operacao;        // OE_DESCRICAO
+    QString fornecedor;      // FO_RAZAO
+    QString transportadora;  // TR_NOME
+    QString formaPagto;      // FO_DESCRICAO
+};
+CabecalhoMostradoAvulsa cabecalhoMostradoAvulsa(const EntradaAvulsa& e);
+
+// The description of the current company's incoming operation of a typed
+// code (zero-padded to four); blank when not a number or unknown.
+QString descricaoOperacaoAvulsa(const QString& operacao);
+
+// The payable titles an entry wrote, by due date: none for no entry.
+struct TituloEntradaAvulsa {
+    int TI_REGISTRO = 0;
+    QString CT_REGISTRO;
+    QString parcela;  // "001/003"
+    QDate emissao, vencimento, baixa;
+    Decimal valor;
+};
+QList<TituloEntradaAvulsa> titulosEntradaAvulsa(int registro);
+
+// The audited rows of a stored entry's header, and of one of its items, for
+// the change-log viewer; each with no row when not stored.
+std::unique_ptr<ui::TKvQuery> consultaLogEntradaAvulsa(int registro);
+std::unique_ptr<ui::TKvQuery> consultaLogItemEntradaAvulsa(int registro, int item);
 
 }  // namespace kv::incoming

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/StoredPictures.h"
+#include "db/DataSet.h"
 #include "db/ListaChaves.h"
 #include "db/RowCursor.h"
 #include "incoming/RelatorioEntradasAvulsas.h"
@@ -483,6 +484,24 @@ ui::BandedReport RelacaoEntradas::relatorioDetalhado(const FiltroRelacaoEntradas
     }
     r.summary << geral;
     return r;
+}
+
+QList<int> RelacaoEntradas::gruposPorCodigo(const QStringList& codigos)
+{
+    QVariantList v;
+    for (const QString& c : codigos)
+        v << c.trimmed();
+    QVariantMap p;
+    db::DataSet q(QStringLiteral("select GR_REGISTRO from GRUPOPRODUTO where %1")
+                      .arg(db::CondicaoEmLista(QStringLiteral("cast(GR_CODIGO as varchar(20))"), v,
+                                               QStringLiteral("G"), p)));
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    QList<int> l;
+    for (q.first(); !q.eof(); q.next())
+        l << int(q.field(QStringLiteral("GR_REGISTRO")).asInteger());
+    return l.isEmpty() ? QList<int>{-1} : l;
 }
 
 }  // namespace kv::incoming

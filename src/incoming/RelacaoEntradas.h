@@ -60,6 +60,10 @@ struct LinhaDetalhadaEntradas {
 class RelacaoEntradas {
 public:
     static std::optional<RecusaRelacaoEntradas> verificar(const FiltroRelacaoEntradas& f);
+    // The keys (GR_REGISTRO) of the product groups with those codes, for
+    // the filter by group; {-1} when none is found, so unknown groups list
+    // nothing rather than everything.
+    static QList<int> gruposPorCodigo(const QStringList& codigos);
     // One line per invoice (however many of its items match the product
     // filter), in the ascending order chosen; equal keys newest first.
     static QList<LinhaRelacaoEntradas> linhas(const FiltroRelacaoEntradas& f);

@@ -38,6 +38,13 @@ std::optional<int> SeriesDoItem(int produto, const Decimal& quantidade, bool gra
     return QuantidadeSeries(quantidade);
 }
 
+ProdutoSerieEntrada ProdutoSeriesEntrada(int produto)
+{
+    const QVariantMap p = firstRow(QStringLiteral("select PR_CODIGO, PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :p"),
+                                   {{QStringLiteral("p"), produto}});
+    return {invoicing::textoDe(p, "PR_CODIGO"), invoicing::textoDe(p, "PR_DESCRICAO")};
+}
+
 std::vector<SerieEntrada> SeriesParaDigitar(int produto, int marca, int novas)
 {
     std::vector<SerieEntrada> linhas;

@@ -35,6 +35,14 @@ struct SerieEntrada {
     QString serie;     // up to 15 characters; may stay blank
 };
 
+// The code and description the serial dialog shows for the product
+// (PR_REGISTRO); blank when unknown.
+struct ProdutoSerieEntrada {
+    QString codigo;     // PR_CODIGO
+    QString descricao;  // PR_DESCRICAO
+};
+ProdutoSerieEntrada ProdutoSeriesEntrada(int produto);
+
 // The dialog's rows: what is already pending for that product under that
 // mark, then `novas` new blank rows.
 std::vector<SerieEntrada> SeriesParaDigitar(int produto, int marca, int novas);

@@ -50,6 +50,8 @@ TEST_F(ClassicInvoiceSerialDialogTest, OnlyATrackedProductOutsideTheSaveOpensThe
     EXPECT_EQ(incoming::SeriesDoItem(2, dec("0"), false), std::optional<int>(0));
     EXPECT_EQ(incoming::SeriesDoItem(3, dec("3"), false), std::nullopt);
     EXPECT_EQ(incoming::SeriesDoItem(2, dec("3"), true), std::nullopt);
+    EXPECT_EQ(incoming::ProdutoSeriesEntrada(2).descricao, "MOTOR");
+    EXPECT_EQ(incoming::ProdutoSeriesEntrada(99).codigo, "") << "an unknown product shows blank";
 }
 
 TEST_F(ClassicInvoiceSerialDialogTest, RowsPerUnitAreStoredAsTypedWhenTheDialogCloses)

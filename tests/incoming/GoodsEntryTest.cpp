@@ -5,6 +5,7 @@
 #include "incoming/GravacaoNotaEntrada.h"
 #include "support/DecimalText.h"
 #include "support/LoggedUserSession.h"
+#include "ui/TKvQuery.h"
 
 #include "db/DataSet.h"
 #include "NotaEntradaFixture.h"
@@ -98,6 +99,7 @@ protected:
     }
 
     int dialogos = 0;
+    int ultimoLog_ = 0;
     InstalmentDialogRequest ultimoPedido;
     std::optional<LoggedUserSession> session_;
 };
@@ -276,6 +278,8 @@ TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePric
     exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (21, 101, 'COMPRA')");
     exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-01-05 10:00:00', 2, 6.5, 21, 3, 900, 0)");
     exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-02-05 10:00:00', 2, 7.25, 21, 3, 901, 0)");
+    // A later entry reversed is no entry any more: its reversal row is not taken.
+    exec("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2026-02-20 10:00:00', -1, 9.99, 21, 3, 902, 0)");
     exec("update PRODUTOS set PR_VLRCOMPRA = 25 where PR_REGISTRO = 1");
     // A month closed since does not stop the delete.
     exec("insert into FECHAMENTO_MENSAL (MES, ANO, FINANCEIRO, ESTOQUE) values (3, 2026, 'N', 'S')");
@@ -361,6 +365,86 @@ TEST_F(GoodsEntryTest, TheConditionIsADateWithoutPaymentFormOnAnIntegratingOpera
         EXPECT_EQ(incoming::condicaoEntradaAvulsaEhData(QString::fromLatin1(c.operacao), QString::fromLatin1(c.forma)),
                   c.data)
             << c.operacao << "/" << c.forma;
+}
+
+// Every row the save and the delete write, change or take away is in the
+// audit log under the keys the log viewer looks for; a change logs only
+// the rows that changed. The delete touches only the current company's entry.
+TEST_F(GoodsEntryTest, HeaderAndItemWritesAreAuditedUnderTheEntrysKeys)
+{
+    EntradaAvulsa e = entrada();
+    ItemEntradaAvulsa segundo = e.itens[0];
+    segundo.IT_REGISTRO = 2;
+    e.itens << segundo;
+    ItemEntradaAvulsa terceiro = e.itens[0];
+    terceiro.IT_REGISTRO = 3;
+    e.itens << terceiro;
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, codigos("2"), true, dialogo(true)).gravada());
+    const int k = e.EN_REGISTRO;
+    const auto log = [&] {
+        return linhas(QStringLiteral("select NOME_TABELA, OPERACAO, CHAVE_PRIMARIA, COD_USUARIO, EMPRESA, TB_CODIGO "
+                                     "from TABLOG where NOME_TABELA starting with 'AVULSAENTRADA' and TB_REGISTRO > "
+                                     "%1 order by TB_REGISTRO")
+                          .arg(ultimoLog_));
+    };
+    const auto marcar = [&] { ultimoLog_ = contar("select coalesce(max(TB_REGISTRO), 0) from TABLOG"); };
+    const QString chave = QStringLiteral("EN_REGISTRO=%1").arg(k);
+    const auto item = [&](int n) { return QStringLiteral("%1,IT_REGISTRO=%2").arg(chave).arg(n); };
+    EXPECT_EQ(log(), QStringLiteral("AVULSAENTRADA,I,%1,7,0001,42\n"
+                                    "AVULSAENTRADAITENS,I,%2,7,0001,42\n"
+                                    "AVULSAENTRADAITENS,I,%3,7,0001,42\n"
+                                    "AVULSAENTRADAITENS,I,%4,7,0001,42")
+                         .arg(chave, item(1), item(2), item(3)));
+    EXPECT_EQ(linhas(QStringLiteral("select C.CAMPO, C.VALOR_ANTIGO, C.VALOR_NOVO from CAMPLOG C join TABLOG T on "
+                                    "T.TB_REGISTRO = C.TB_REGISTRO where T.CHAVE_PRIMARIA = '%1' and C.CAMPO = "
+                                    "'IT_VLRUNITARIO'")
+                         .arg(item(1))),
+              "IT_VLRUNITARIO,,1.01")
+        << "the value as stored, to the cent";
+
+    // Item 1 changed, 2 taken off, 3 left as it was, 4 added; the document changed.
+    marcar();
+    e.EN_DOCUMENTO = QStringLiteral("43");
+    e.itens[0].IT_QUANTIDADE = dec("5");
+    e.itens[0].IT_VLRTOTAL = incoming::totalItemEntradaAvulsa(dec("5"), e.itens[0].IT_VLRUNITARIO);
+    e.itens.removeAt(1);
+    ItemEntradaAvulsa quarto = e.itens[0];
+    quarto.IT_REGISTRO = 4;
+    e.itens << quarto;
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, codigos("2"), false, dialogo(true)).gravada());
+    EXPECT_EQ(log(), QStringLiteral("AVULSAENTRADA,U,%1,7,0001,43\n"
+                                    "AVULSAENTRADAITENS,D,%2,7,0001,43\n"
+                                    "AVULSAENTRADAITENS,U,%3,7,0001,43\n"
+                                    "AVULSAENTRADAITENS,I,%4,7,0001,43")
+                         .arg(chave, item(2), item(1), item(4)));
+
+    // The viewer's rows carry the same keys.
+    const auto cabecalho = incoming::consultaLogEntradaAvulsa(k);
+    EXPECT_EQ(cabecalho->TableName().toUpper(), "AVULSAENTRADA");
+    EXPECT_EQ(cabecalho->currentKeyText(), chave);
+    const auto doItem = incoming::consultaLogItemEntradaAvulsa(k, 4);
+    EXPECT_EQ(doItem->TableName().toUpper(), "AVULSAENTRADAITENS");
+    EXPECT_EQ(doItem->currentKeyText(), item(4));
+    EXPECT_TRUE(incoming::consultaLogItemEntradaAvulsa(k, 2)->isEmpty());
+
+    // Another company's entry is not this company's to delete.
+    EntradaAvulsa outra = entrada();
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(outra, codigos("2"), true, dialogo(true)).gravada());
+    exec(QStringLiteral("update AVULSAENTRADA set CECODEMP = '0002' where EN_REGISTRO = %1").arg(outra.EN_REGISTRO));
+    EXPECT_TRUE(incoming::consultaLogEntradaAvulsa(outra.EN_REGISTRO)->isEmpty());
+    marcar();
+    ASSERT_TRUE(incoming::excluirEntradaAvulsa(outra.EN_REGISTRO).gravada());
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from AVULSAENTRADAITENS where EN_REGISTRO = %1")
+                         .arg(outra.EN_REGISTRO)),
+              1);
+    EXPECT_EQ(log(), QString());
+
+    ASSERT_TRUE(incoming::excluirEntradaAvulsa(k).gravada());
+    EXPECT_EQ(log(), QStringLiteral("AVULSAENTRADAITENS,D,%1,7,0001,43\n"
+                                    "AVULSAENTRADAITENS,D,%2,7,0001,43\n"
+                                    "AVULSAENTRADAITENS,D,%3,7,0001,43\n"
+                                    "AVULSAENTRADA,D,%4,7,0001,43")
+                         .arg(item(4), item(3), item(1), chave));
 }
 
 }  // namespace

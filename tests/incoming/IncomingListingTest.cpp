@@ -12,6 +12,8 @@
 #include "support/PdfText.h"
 #include "NotaEntradaFixture.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -135,6 +137,35 @@ TEST_F(IncomingListingTest, ListsSupplierInvoicesByTheChosenDateFiltersAndOrder)
     EXPECT_EQ(RelacaoEntradas::verificar(f)->texto, "Data final inválida.");
 }
 
+// The window's group codes become group keys for the filter: a code no
+// group has finds no invoice instead of dropping the filter.
+TEST_F(IncomingListingTest, GroupCodesBecomeKeysAndUnknownOnesListNothing)
+{
+    exec("insert into GRUPOPRODUTO (GR_REGISTRO, CECODEMP, GR_CODIGO, GR_DESCRICAO) values (8, '0001', 15, "
+         "'FIXACAO')");
+    exec("insert into GRUPOPRODUTO (GR_REGISTRO, CECODEMP, GR_CODIGO, GR_DESCRICAO) values (9, '0001', 16, "
+         "'MOTORES')");
+    const struct {
+        QStringList codigos;
+        QList<int> chaves;
+        QList<int> notas;
+    } casos[] = {
+        {{"15"}, {8}, {12}},
+        {{" 16 ", "15"}, {8, 9}, {12}},
+        {{"99"}, {-1}, {}},
+        {{"15' or '1'='1"}, {-1}, {}},
+    };
+    for (const auto& c : casos) {
+        QList<int> chaves = RelacaoEntradas::gruposPorCodigo(c.codigos);
+        std::sort(chaves.begin(), chaves.end());
+        EXPECT_EQ(chaves, c.chaves) << c.codigos.join(',').toStdString();
+        FiltroRelacaoEntradas f = marco();
+        f.porGrupo = true;
+        f.produtos = chaves;
+        EXPECT_EQ(numeros(f), c.notas) << c.codigos.join(',').toStdString();
+    }
+}
+
 TEST_F(IncomingListingTest, TheLayoutReadsBackWithItsTotals)
 {
     FiltroRelacaoEntradas f = marco();
@@ -181,7 +212,9 @@ TEST_F(IncomingListingTest, TheWindowPrintsTheSummaryOrRefusesADate)
     EXPECT_TRUE(texto.contains("Ordem: ABC de Valor")) << texto.toStdString();
     EXPECT_LT(texto.indexOf("03/03/2026 12 BETA SA"), texto.indexOf("02/03/2026 55 ACME LTDA")) << texto.toStdString();
     w.rbDetalhado->setChecked(true);
-    EXPECT_FALSE(w.imprimir());  // that layout is not built yet, and says so
+    ASSERT_TRUE(w.imprimir());
+    EXPECT_TRUE(texto.contains("Total Geral")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Período de Emissão: 01/03/2026 31/03/2026")) << texto.toStdString();
 }
 
 }  // namespace

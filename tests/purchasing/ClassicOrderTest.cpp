@@ -747,7 +747,7 @@ TEST_F(ClassicOrderFormTest, TheCheckDigitKindMasksTheProductColumn)
     std::unique_ptr<QWidget> editor(mascara->createEditor(form.GridItens->viewport(), {}, celula));
     auto* edit = qobject_cast<QLineEdit*>(editor.get());
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->inputMask(), "999999\\-99");
+    EXPECT_EQ(edit->inputMask(), "000000-00") << "each digit optional: one check digit completes the code";
     edit->setText("0001003");
     EXPECT_EQ(edit->displayText().trimmed(), "000100-3");
     mascara->setModelData(edit, form.GridItens->model(), celula);

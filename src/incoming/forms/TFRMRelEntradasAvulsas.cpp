@@ -1,8 +1,8 @@
 #include "incoming/forms/TFRMRelEntradasAvulsas.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "common/FirstValue.h"
 #include "platform/MessageService.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/ReportPrinterBox.h"
@@ -208,10 +208,7 @@ bool TFRMRelEntradasAvulsas::imprimir()
         return false;
     }
     const QString usuario = users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario);
-    const QString empresa = firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                       {{QStringLiteral("E"), configuracaoGlobal().codigo}})
-                                .toString()
-                                .trimmed();
+    const QString empresa = RazaoDaEmpresa(configuracaoGlobal().codigo).value_or(QString());
     return impressora->entregar(
         std::make_shared<ui::ReportStream>(RelatorioEntradasAvulsas::relatorio(f, tipo_, empresa, usuario)));
 }

@@ -1,6 +1,5 @@
 #include "incoming/forms/TFrmCadSerieEntrada.h"
 
-#include "common/FirstValue.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "platform/MessageService.h"
 
@@ -59,12 +58,10 @@ void TFrmCadSerieEntrada::InserirSeries(int produto, int marca, int quantidade)
     excluidas_.clear();
     lblMensagem->setText(PromptSeries(quantidade));
     linhas_ = SeriesParaDigitar(produto, marca, std::max(0, quantidade));
-    const QVariantMap p = firstRow(QStringLiteral("select PR_CODIGO, PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :p"),
-                                   {{QStringLiteral("p"), produto}});
+    const ProdutoSerieEntrada p = ProdutoSeriesEntrada(produto);
     grdSeries->setRowCount(int(linhas_.size()));
     for (int i = 0; i < int(linhas_.size()); ++i) {
-        const QString textos[] = {invoicing::textoDe(p, "PR_CODIGO"), invoicing::textoDe(p, "PR_DESCRICAO"),
-                                  linhas_[size_t(i)].serie};
+        const QString textos[] = {p.codigo, p.descricao, linhas_[size_t(i)].serie};
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem(textos[c]);
             if (c != kColunaSerie)

@@ -1,9 +1,8 @@
 #include "incoming/forms/TFrmRelacaoEntrada.h"
 
+#include "common/BusinessLookups.h"
+#include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "common/FirstValue.h"
-#include "db/DataSet.h"
-#include "db/ListaChaves.h"
 #include "platform/MessageService.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/RegisterForms.h"
@@ -37,25 +36,6 @@ QLineEdit* dataDaRelacao(QWidget* pai, const char* nome, const QDate& d)
     e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
     e->setFixedWidth(90);
     return e;
-}
-
-// The keys of the product groups with those codes.
-QList<int> gruposDaRelacao(const QStringList& codigos)
-{
-    QVariantList v;
-    for (const QString& c : codigos)
-        v << c.trimmed();
-    QVariantMap p;
-    db::DataSet q(QStringLiteral("select GR_REGISTRO from GRUPOPRODUTO where %1")
-                      .arg(db::CondicaoEmLista(QStringLiteral("cast(GR_CODIGO as varchar(20))"), v,
-                                               QStringLiteral("G"), p)));
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    QList<int> l;
-    for (q.first(); !q.eof(); q.next())
-        l << int(q.field(QStringLiteral("GR_REGISTRO")).asInteger());
-    return l.isEmpty() ? QList<int>{-1} : l;
 }
 
 }  // namespace
@@ -173,7 +153,7 @@ FiltroRelacaoEntradas TFrmRelacaoEntrada::filtro() const
     const QStringList produtos = frmProduto->codigos();
     if (!produtos.isEmpty()) {
         if (f.porGrupo) {
-            f.produtos = gruposDaRelacao(produtos);
+            f.produtos = RelacaoEntradas::gruposPorCodigo(produtos);
         } else {
             for (const QString& c : produtos)
                 f.produtos << c.toInt();
@@ -190,18 +170,12 @@ bool TFrmRelacaoEntrada::imprimir()
         (erro->foco == QLatin1String("MaDataI") ? MaDataI : MaDataF)->setFocus();
         return false;
     }
-    if (rbDetalhado->isChecked()) {
-        MessageService::information(PegarNomeModulo(),
-                                    ui::RegisterForms::notBuiltMessage(QStringLiteral("TFrmRelacaoEntradaResPrint")));
-        return false;
-    }
     const QString usuario = users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario);
-    const QString empresa = firstValue(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :E"),
-                                       {{QStringLiteral("E"), configuracaoGlobal().codigo}})
-                                .toString()
-                                .trimmed();
+    const QString empresa = RazaoDaEmpresa(configuracaoGlobal().codigo).value_or(QString());
     return impressora->entregar(std::make_shared<ui::ReportStream>(
-        RelacaoEntradas::relatorio(f, RelacaoEntradas::linhas(f), empresa, usuario)));
+        rbDetalhado->isChecked()
+            ? RelacaoEntradas::relatorioDetalhado(f, empresa, usuario, configuracaoEmpresa().casasEntrada)
+            : RelacaoEntradas::relatorio(f, empresa, usuario)));
 }
 
 }  // namespace kv::incoming

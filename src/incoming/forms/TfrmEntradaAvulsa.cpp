@@ -2,10 +2,8 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
-#include "common/FirstValue.h"
 #include "common/Formatting.h"
 #include "db/BrazilianNumber.h"
-#include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/BankServices.h"
 #include "incoming/GravacaoNotaEntrada.h"
@@ -13,10 +11,19 @@
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/CodigoComDigito.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TfrmAnaliseLog.h"
+#include "ui/TKvQuery.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
+#include <algorithm>
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,7 +83,8 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     TBtnEditar = botao("TBtnEditar", QStringLiteral("&Editar"));
     TBtnExcluir = botao("TBtnExcluir", QStringLiteral("E&xcluir"));
     TLocalizar = botao("TLocalizar", QStringLiteral("  &Localizar  "));
-    for (QPushButton* b : {TBtnIncluir, TBtnEditar, TBtnExcluir, TLocalizar})
+    sbVerLog = botao("sbVerLog", QStringLiteral("Ver Log"));
+    for (QPushButton* b : {TBtnIncluir, TBtnEditar, TBtnExcluir, TLocalizar, sbVerLog})
         barra->addWidget(b);
     barra->addStretch();
     raiz->addLayout(barra);
@@ -180,8 +188,10 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
                                         QStringLiteral("Vlr. Unitário"), QStringLiteral("Vlr. Total")});
     DBGrid2->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     g->addWidget(DBGrid2, linha, 0, 1, 3);
-    auto* novo = botao("btnNovoItem", QStringLiteral("Novo Item"));
-    g->addWidget(novo, linha + 1, 0);
+    VerLogItem = new QAction(QStringLiteral("Ver Log"), DBGrid2);
+    VerLogItem->setObjectName(QStringLiteral("VerLogItem"));
+    DBGrid2->addAction(VerLogItem);
+    DBGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
     PageControl->addTab(pagina, QStringLiteral(" Entrada Avulsa "));
 
     auto* titulos = new QWidget(PageControl);
@@ -219,7 +229,8 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     connect(BtnCancelar, &QPushButton::clicked, this, &TfrmEntradaAvulsa::CancelarClick);
     connect(BtnTitulo, &QPushButton::clicked, this, &TfrmEntradaAvulsa::TituloClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::close);
-    connect(novo, &QPushButton::clicked, this, &TfrmEntradaAvulsa::novoItem);
+    connect(sbVerLog, &QPushButton::clicked, this, &TfrmEntradaAvulsa::sbVerLogClick);
+    connect(VerLogItem, &QAction::triggered, this, &TfrmEntradaAvulsa::VerLogItemClick);
     connect(MaOe_Registro, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaOe_RegistroExit);
     connect(MaCfcodigo, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaCfcodigoExit);
     connect(MaTr_Registro, &QLineEdit::editingFinished, this, &TfrmEntradaAvulsa::MaTr_RegistroExit);
@@ -228,21 +239,65 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     DBEdEN_CONDICAO->installEventFilter(this);
     DBGrid2->installEventFilter(this);
     connect(DBGrid2, &QTableWidget::cellChanged, this, &TfrmEntradaAvulsa::itemAlterado);
+    // Choosing another row posts the row being typed.
+    connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int, int, int) {
+        if (!preenchendo_ && !validando_ && linhaEmEdicao_ >= 0 && linha != linhaEmEdicao_)
+            postarLinha();
+    });
+    // The purchases code kind '1' types the product with its check digits.
+    if (configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1"))
+        DBGrid2->setItemDelegateForColumn(cProduto, new ui::CodigoComDigito(DBGrid2));
+    // Enter in a cell's editor keeps the value and goes on as Enter on the grid.
+    for (QAbstractItemDelegate* d : {DBGrid2->itemDelegate(), DBGrid2->itemDelegateForColumn(cProduto)}) {
+        if (!d)
+            continue;
+        connect(d, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
+                    if (ficarNaCelula_)
+                        ficarNaCelula_ = false;
+                    else if (dica == QAbstractItemDelegate::SubmitModelCache)
+                        avancarColuna();
+                });
+    }
+    // Leaving the grid for another field of the window posts the row; a
+    // message box the row's own check opens is no leaving.
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) { return w && (w == DBGrid2 || DBGrid2->isAncestorOf(w)); };
+        if (!validando_ && naGrade(antes) && agora && !naGrade(agora) && agora->window() == this)
+            postarLinha();
+    });
     ui::enterAvancaCampo(this, {DBGrid2});
 
     users::TConfigModulos& direitos = users::configModulos();
     direitos.NomeForm = QStringLiteral("frmEntradaAvulsa");
     try {
         direitos.CarregarPermissoesForm();
-        incluir_ = direitos.Incluir;
-        editar_ = direitos.Editar;
-        excluir_ = direitos.Excluir;
-        localizar_ = direitos.Localizar;
+        direitos_.Incluir = direitos.Incluir;
+        direitos_.Editar = direitos.Editar;
+        direitos_.Excluir = direitos.Excluir;
+        direitos_.Localizar = direitos.Localizar;
+        direitos_.VisualizaLog = direitos.VisualizaLog;
     } catch (const db::DatabaseError&) {
         // No rights can be read: every command stays off.
     }
+    pesquisaProduto = [] {
+        QString c, r;
+        ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"), configuracaoGlobal().codigo, {},
+                            r);
+        return c.trimmed();
+    };
     resize(900, 640);
     LocalizarRegistro(0);
+}
+
+TfrmEntradaAvulsa::~TfrmEntradaAvulsa()
+{
+    // The grid and the focus go while the window's own members are gone.
+    disconnect(foco_);
+    DBGrid2->blockSignals(true);
+    DBGrid2->itemDelegate()->blockSignals(true);
+    if (QAbstractItemDelegate* d = DBGrid2->itemDelegateForColumn(cProduto))
+        d->blockSignals(true);
 }
 
 QLineEdit* TfrmEntradaAvulsa::campoDoFoco(const QString& nome) const
@@ -254,22 +309,38 @@ void TfrmEntradaAvulsa::ajustarEstado()
 {
     const bool editando = modo_ != Modo::Consulta;
     const bool mostrada = entrada_.EN_REGISTRO > 0 && modo_ == Modo::Consulta;
-    TBtnIncluir->setEnabled(incluir_ && !editando);
-    TBtnEditar->setEnabled(editar_ && mostrada);
-    TBtnExcluir->setEnabled(excluir_ && mostrada);
-    TLocalizar->setEnabled(localizar_ && !editando);
+    TBtnIncluir->setEnabled(direitos_.Incluir && !editando);
+    TBtnEditar->setEnabled(direitos_.Editar && mostrada);
+    TBtnExcluir->setEnabled(direitos_.Excluir && mostrada);
+    TLocalizar->setEnabled(direitos_.Localizar && !editando);
+    sbVerLog->setVisible(direitos_.VisualizaLog);
+    sbVerLog->setEnabled(entrada_.EN_REGISTRO > 0);
+    VerLogItem->setVisible(direitos_.VisualizaLog);
     BtnGravar->setEnabled(editando);
     BtnCancelar->setEnabled(editando);
     BtnSair->setEnabled(!editando);
     BtnTitulo->setEnabled(configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASFIN")).toString().trimmed() ==
                           QLatin1String("2"));
-    PageControl->widget(0)->setEnabled(editando);
+    // The item grid stays usable in browse, read-only, for its pop-up log.
+    for (QWidget* w : PageControl->widget(0)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != DBGrid2)
+            w->setEnabled(editando);
+    DBGrid2->setEditTriggers(editando ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                                      : QAbstractItemView::NoEditTriggers);
+}
+
+void TfrmEntradaAvulsa::setDireitos(const users::Rights& direitos)
+{
+    direitos_ = direitos;
+    ajustarEstado();
 }
 
 void TfrmEntradaAvulsa::LocalizarRegistro(int registro)
 {
     entrada_ = registro > 0 ? carregarEntradaAvulsa(registro) : EntradaAvulsa();
     modo_ = Modo::Consulta;
+    linhaEmEdicao_ = -1;
     mostrar();
 }
 
@@ -279,20 +350,17 @@ void TfrmEntradaAvulsa::mostrar()
     const EntradaAvulsa& e = entrada_;
     DBEdEn_Documento->setText(e.EN_DOCUMENTO);
     DBEdEN_DATA->setText(e.EN_DATA.isValid() ? e.EN_DATA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    const auto codigo = [](const char* sql, int chave) {
-        return chave > 0 ? firstValue(QLatin1String(sql), {{QStringLiteral("K"), chave}}).toString().trimmed()
-                         : QString();
-    };
-    EdOc_Codigo->setText(codigo("select OC_CODIGO from ORDCOMPRA where OC_REGISTRO = :K", e.OC_REGISTRO));
-    MaOe_Registro->setText(codigo("select OE_CODIGO from OPENTRADA where OE_REGISTRO = :K", e.OE_REGISTRO));
-    StOe_Registro->setText(codigo("select OE_DESCRICAO from OPENTRADA where OE_REGISTRO = :K", e.OE_REGISTRO));
-    MaCfcodigo->setText(codigo("select FO_REDUZIDO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO));
-    StCliente->setText(codigo("select FO_RAZAO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO));
-    MaTr_Registro->setText(codigo("select TR_CODIGO from TRANSPORTADORA where TR_REGISTRO = :K", e.TR_REGISTRO));
-    StNF_TRANSPORTADORA->setText(nomeTransportadoraAvulsa(MaTr_Registro->text()));
-    EdFo_Registro->setText(codigo("select FO_CODIGO from FORMAPAGTO where FO_REGISTRO = :K", e.FO_REGISTRO));
-    StNF_FORMAFPG->setText(formaPagtoEntradaAvulsa(EdFo_Registro->text()).value_or(FormaPagtoEntradaAvulsa()).descricao);
-    EdDe_Registro->setText(codigo("select DE_CODIGO from DEPARTAMENTOS where DE_REGISTRO = :K", e.DE_REGISTRO));
+    const CabecalhoMostradoAvulsa m = cabecalhoMostradoAvulsa(e);
+    EdOc_Codigo->setText(m.pedido);
+    MaOe_Registro->setText(m.codigos.operacao);
+    StOe_Registro->setText(m.operacao);
+    MaCfcodigo->setText(m.codigos.fornecedor);
+    StCliente->setText(m.fornecedor);
+    MaTr_Registro->setText(m.codigos.transportadora);
+    StNF_TRANSPORTADORA->setText(m.transportadora);
+    EdFo_Registro->setText(m.codigos.formaPagto);
+    StNF_FORMAFPG->setText(m.formaPagto);
+    EdDe_Registro->setText(m.codigos.centroCusto);
     DBEdEN_CONDICAO->setText(e.EN_CONDICAO);
     (e.EN_CONSIGNACAO == QLatin1String("S") ? rbConsignacaoSim : rbConsignacaoNao)->setChecked(true);
     preenchendo_ = false;
@@ -304,48 +372,53 @@ void TfrmEntradaAvulsa::mostrar()
 void TfrmEntradaAvulsa::mostrarItens()
 {
     preenchendo_ = true;
-    const EntradaAvulsa& e = entrada_;
-    DBGrid2->setRowCount(0);
-    for (const ItemEntradaAvulsa& i : e.itens) {
-        const int r = DBGrid2->rowCount();
-        DBGrid2->insertRow(r);
-        DBGrid2->setItem(r, cProduto, new QTableWidgetItem(i.IT_PRODUTO));
-        DBGrid2->setItem(r, cDescricao, new QTableWidgetItem(i.IT_DESCRICAO));
-        DBGrid2->setItem(r, cUnidade, new QTableWidgetItem(i.IT_UNIDADE));
-        DBGrid2->setItem(r, cQuantidade, new QTableWidgetItem(textoDecimalAvulsa(i.IT_QUANTIDADE)));
-        DBGrid2->setItem(r, cUnitario, new QTableWidgetItem(textoDecimalAvulsa(i.IT_VLRUNITARIO)));
-        auto* total = new QTableWidgetItem(textoDecimalAvulsa(i.IT_VLRTOTAL));
-        total->setFlags(total->flags() & ~Qt::ItemIsEditable);
-        DBGrid2->setItem(r, cTotal, total);
+    DBGrid2->setRowCount(int(entrada_.itens.size()));
+    preenchendo_ = false;
+    for (int r = 0; r < DBGrid2->rowCount(); ++r)
+        mostrarLinha(r);
+    totalizar();
+}
+
+void TfrmEntradaAvulsa::mostrarLinha(int r)
+{
+    if (r < 0 || r >= entrada_.itens.size())
+        return;
+    preenchendo_ = true;
+    const ItemEntradaAvulsa& i = entrada_.itens.at(r);
+    const QString textos[] = {i.IT_PRODUTO,
+                              i.IT_DESCRICAO,
+                              i.IT_UNIDADE,
+                              textoDecimalAvulsa(i.IT_QUANTIDADE),
+                              textoDecimalAvulsa(i.IT_VLRUNITARIO),
+                              textoDecimalAvulsa(i.IT_VLRTOTAL)};
+    // Cells are rewritten in place: this runs also inside a cell's own
+    // change signal.
+    for (int c = cProduto; c <= cTotal; ++c) {
+        if (QTableWidgetItem* celula = DBGrid2->item(r, c)) {
+            if (celula->text() != textos[c])
+                celula->setText(textos[c]);
+            continue;
+        }
+        auto* celula = new QTableWidgetItem(textos[c]);
+        if (c == cTotal)
+            celula->setFlags(celula->flags() & ~Qt::ItemIsEditable);
+        DBGrid2->setItem(r, c, celula);
     }
     preenchendo_ = false;
-    totalizar();
 }
 
 void TfrmEntradaAvulsa::mostrarTitulos()
 {
     DBGrid3->setRowCount(0);
-    db::DataSet q(QStringLiteral("select CT_REGISTRO, TI_PARCELA, TI_PARCELATOTAL, TI_DTAEMISSAO, "
-                                 "TI_DTAVENCIMENTO, TI_DTABAIXA, TI_VLRTITULO from FORTITULOS where EN_REGISTRO = :EN "
-                                 "order by TI_DTAVENCIMENTO, TI_REGISTRO"));
-    q.setParam(QStringLiteral("EN"), entrada_.EN_REGISTRO > 0 ? entrada_.EN_REGISTRO : -1);
-    q.open();
+    titulos_ = titulosEntradaAvulsa(entrada_.EN_REGISTRO);
     Decimal soma;
-    for (q.first(); !q.eof(); q.next()) {
+    const auto data = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    for (const TituloEntradaAvulsa& t : titulos_) {
         const int r = DBGrid3->rowCount();
         DBGrid3->insertRow(r);
-        const auto data = [&](const char* c) {
-            const QDate d = q.field(QLatin1String(c)).asDate();
-            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        };
-        const Decimal valor = q.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
-        soma += valor;
-        const QStringList celulas{
-            q.field(QStringLiteral("CT_REGISTRO")).asString(),
-            PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELA")).asString(), 3) + QLatin1Char('/') +
-                PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELATOTAL")).asString(), 3),
-            data("TI_DTAEMISSAO"), data("TI_DTAVENCIMENTO"), data("TI_DTABAIXA"),
-            textoDecimalAvulsa(valor, kValorAvulsa)};
+        soma += t.valor;
+        const QStringList celulas{t.CT_REGISTRO,      t.parcela,     data(t.emissao), data(t.vencimento),
+                                  data(t.baixa), textoDecimalAvulsa(t.valor, kValorAvulsa)};
         for (int c = 0; c < celulas.size(); ++c)
             DBGrid3->setItem(r, c, new QTableWidgetItem(celulas.at(c)));
     }
@@ -399,12 +472,7 @@ void TfrmEntradaAvulsa::MaOe_RegistroExit()
     bool ok = false;
     const int n = MaOe_Registro->text().trimmed().toInt(&ok);
     MaOe_Registro->setText(ok ? PreencherZerosEsquerda(QString::number(n), 4) : QString());
-    StOe_Registro->setText(
-        ok ? firstValue(QStringLiteral("select OE_DESCRICAO from OPENTRADA where OE_CODIGO = :C and CECODEMP = :E"),
-                        {{QStringLiteral("C"), MaOe_Registro->text()}, {QStringLiteral("E"), configuracaoGlobal().codigo}})
-                 .toString()
-                 .trimmed()
-           : QString());
+    StOe_Registro->setText(descricaoOperacaoAvulsa(MaOe_Registro->text()));
     // A new entry takes the operation's cost centre unless one is typed.
     if (modo_ == Modo::Inclusao && EdDe_Registro->text().trimmed().isEmpty())
         EdDe_Registro->setText(centroCustoDaOperacaoAvulsa(MaOe_Registro->text()));
@@ -450,6 +518,7 @@ void TfrmEntradaAvulsa::EdOc_CodigoExit()
 {
     if (modo_ != Modo::Inclusao)
         return;
+    postarLinha();
     const PedidoEntradaAvulsa p = copiarPedidoEntradaAvulsa(entrada_, EdOc_Codigo->text());
     if (!p.encontrado)
         return;
@@ -467,7 +536,7 @@ void TfrmEntradaAvulsa::EdOc_CodigoExit()
 void TfrmEntradaAvulsa::excluirItem()
 {
     const int linha = DBGrid2->currentRow();
-    if (modo_ == Modo::Consulta || linha < 0 || linha >= entrada_.itens.size())
+    if (modo_ == Modo::Consulta || linhaEmEdicao_ >= 0 || linha < 0 || linha >= entrada_.itens.size())
         return;
     if (MessageService::question(PegarNomeModulo(), QStringLiteral("Confirma Exclusão do Item ?")) !=
         MessageButton::Yes)
@@ -480,15 +549,22 @@ void TfrmEntradaAvulsa::pesquisarProdutoItem()
 {
     if (modo_ == Modo::Consulta)
         return;
-    QString c, r;
-    ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"), configuracaoGlobal().codigo, {},
-                        r);
+    const int atual = DBGrid2->currentRow();
+    const bool temProduto = atual >= 0 && atual < entrada_.itens.size() &&
+                            !entrada_.itens.at(atual).IT_PRODUTO.trimmed().isEmpty();
+    // Outside the product column F2 serves only a row being typed or one
+    // that has a product.
+    if (atual >= 0 && DBGrid2->currentColumn() != cProduto && linhaEmEdicao_ < 0 && !temProduto)
+        return;
+    const QString c = pesquisaProduto ? pesquisaProduto() : QString();
     if (c.trimmed().isEmpty())
         return;
-    if (DBGrid2->currentRow() < 0 || DBGrid2->currentRow() >= entrada_.itens.size())
+    if (linhaEmEdicao_ < 0)
         novoItem();
-    const int linha = DBGrid2->currentRow();
-    DBGrid2->setItem(linha, cProduto, new QTableWidgetItem(c.trimmed()));
+    if (linhaEmEdicao_ < 0)
+        return;
+    DBGrid2->setCurrentCell(linhaEmEdicao_, cProduto);
+    DBGrid2->setItem(linhaEmEdicao_, cProduto, new QTableWidgetItem(c.trimmed()));
 }
 
 bool TfrmEntradaAvulsa::eventFilter(QObject* objeto, QEvent* evento)
@@ -507,60 +583,219 @@ bool TfrmEntradaAvulsa::eventFilter(QObject* objeto, QEvent* evento)
             MessageService::error(PegarNomeModulo(), QStringLiteral("Data Inválida."));
             QMetaObject::invokeMethod(DBEdEN_CONDICAO, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
         }
-    } else if (objeto == DBGrid2 && evento->type() == QEvent::KeyPress) {
+    } else if (objeto == DBGrid2 && evento->type() == QEvent::KeyPress && !editorAberto()) {
+        // An open cell editor takes its own keys, and those it leaves pass
+        // up to the grid: they are not the grid's.
         const auto* tecla = static_cast<QKeyEvent*>(evento);
-        // A cell being edited takes its own keys: these reach the grid only
-        // when no row is being edited.
-        if (tecla->key() == Qt::Key_Delete) {
+        const int ultima = DBGrid2->rowCount() - 1;
+        switch (tecla->key()) {
+        case Qt::Key_Delete:
             excluirItem();
             return true;
-        }
-        if (tecla->key() == Qt::Key_F2 && (DBGrid2->currentColumn() == cProduto || DBGrid2->currentRow() < 0)) {
+        case Qt::Key_F2:
             pesquisarProdutoItem();
             return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            avancarColuna();
+            return true;
+        case Qt::Key_Insert:
+            novoItem();
+            return true;
+        case Qt::Key_Escape:
+            // Cancels the row being typed; never closes the window.
+            cancelarLinha();
+            return true;
+        case Qt::Key_Down:
+            if (DBGrid2->currentRow() >= ultima) {
+                novoItem();
+                return true;
+            }
+            break;
+        default:
+            break;
         }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+bool TfrmEntradaAvulsa::editorAberto() const
+{
+    const QWidget* foco = QApplication::focusWidget();
+    return foco && foco != DBGrid2 && DBGrid2->isAncestorOf(foco);
 }
 
 void TfrmEntradaAvulsa::novoItem()
 {
     if (modo_ == Modo::Consulta)
         return;
+    // A new row still without a product is where the next item goes.
+    if (linhaEmEdicao_ >= 0 && linhaNova_ && entrada_.itens.at(linhaEmEdicao_).IT_PRODUTO.trimmed().isEmpty()) {
+        DBGrid2->setCurrentCell(linhaEmEdicao_, cProduto);
+        return;
+    }
+    postarLinha();
     ItemEntradaAvulsa i;
     i.IT_REGISTRO = entrada_.proximoItem();
     entrada_.itens << i;
-    mostrarItens();
-    DBGrid2->setCurrentCell(DBGrid2->rowCount() - 1, cProduto);
+    linhaEmEdicao_ = int(entrada_.itens.size()) - 1;
+    linhaNova_ = true;
+    itemAntes_ = i;
+    preenchendo_ = true;
+    DBGrid2->setRowCount(int(entrada_.itens.size()));
+    preenchendo_ = false;
+    mostrarLinha(linhaEmEdicao_);
+    preenchendo_ = true;
+    DBGrid2->setCurrentCell(linhaEmEdicao_, cProduto);
+    preenchendo_ = false;
+}
+
+void TfrmEntradaAvulsa::editarLinha(int linha)
+{
+    if (linha == linhaEmEdicao_)
+        return;
+    postarLinha();
+    if (linha < 0 || linha >= entrada_.itens.size())
+        return;
+    linhaEmEdicao_ = linha;
+    linhaNova_ = false;
+    itemAntes_ = entrada_.itens.at(linha);
+}
+
+void TfrmEntradaAvulsa::postarLinha()
+{
+    const int l = linhaEmEdicao_;
+    if (l < 0 || l >= entrada_.itens.size()) {
+        linhaEmEdicao_ = -1;
+        return;
+    }
+    ItemEntradaAvulsa& i = entrada_.itens[l];
+    if (i.IT_PRODUTO.trimmed().isEmpty()) {
+        cancelarLinha();
+        return;
+    }
+    i.IT_VLRUNITARIO = unitarioEntradaAvulsa(i.IT_VLRUNITARIO);
+    linhaEmEdicao_ = -1;
+    mostrarLinha(l);
+}
+
+void TfrmEntradaAvulsa::cancelarLinha()
+{
+    const int l = linhaEmEdicao_;
+    linhaEmEdicao_ = -1;
+    if (l < 0 || l >= entrada_.itens.size())
+        return;
+    if (linhaNova_) {
+        // The row's number goes back: the next new row takes it again.
+        entrada_.itens.removeAt(l);
+        preenchendo_ = true;
+        DBGrid2->removeRow(l);
+        preenchendo_ = false;
+    } else {
+        entrada_.itens[l] = itemAntes_;
+        mostrarLinha(l);
+    }
+    totalizar();
+}
+
+void TfrmEntradaAvulsa::avancarColuna()
+{
+    const int linha = DBGrid2->currentRow();
+    const int coluna = DBGrid2->currentColumn();
+    if (linha < 0)
+        return;
+    if (coluna < cTotal) {
+        DBGrid2->setCurrentCell(linha, coluna + 1);
+    } else if (linha + 1 < DBGrid2->rowCount()) {
+        DBGrid2->setCurrentCell(linha + 1, cProduto);
+    } else {
+        novoItem();
+    }
 }
 
 void TfrmEntradaAvulsa::itemAlterado(int linha, int coluna)
 {
-    if (preenchendo_ || linha < 0 || linha >= entrada_.itens.size())
+    if (preenchendo_ || validando_ || modo_ == Modo::Consulta || linha < 0 || linha >= entrada_.itens.size())
+        return;
+    const QTableWidgetItem* celula = DBGrid2->item(linha, coluna);
+    const QString texto = celula ? celula->text() : QString();
+    ficarNaCelula_ = false;
+    editarLinha(linha);
+    if (linha != linhaEmEdicao_)
         return;
     ItemEntradaAvulsa& i = entrada_.itens[linha];
-    if (coluna == cProduto) {
-        const QString codigo = DBGrid2->item(linha, cProduto) ? DBGrid2->item(linha, cProduto)->text() : QString();
-        if (codigo.trimmed().isEmpty())
-            return;
-        if (const auto achado = produtoEntradaAvulsa(codigo, i)) {
+    switch (coluna) {
+    case cProduto: {
+        if (texto.trimmed().isEmpty()) {
+            i.IT_PRODUTO.clear();
+            break;
+        }
+        validando_ = true;
+        const auto achado = produtoEntradaAvulsa(texto, i);
+        bool cancelar = false;
+        if (achado) {
             i = *achado;
         } else if (MessageService::question(QStringLiteral("Supervisor"),
                                             QStringLiteral("Produto não Encontrado. \nDeseja Continuar ?")) ==
                    MessageButton::Yes) {
             MessageService::error(PegarNomeModulo(), QStringLiteral("Informe outro produto."));
             i.IT_PRODUTO.clear();
+            ficarNaCelula_ = true;
+            DBGrid2->setCurrentCell(linha, cProduto);
         } else {
-            entrada_.itens.removeAt(linha);
+            cancelar = true;
         }
-    } else if (coluna == cQuantidade || coluna == cUnitario) {
-        i.IT_QUANTIDADE = numeroDaCelulaAvulsa(DBGrid2->item(linha, cQuantidade));
-        i.IT_VLRUNITARIO = numeroDaCelulaAvulsa(DBGrid2->item(linha, cUnitario));
+        validando_ = false;
+        if (cancelar) {
+            cancelarLinha();
+            return;
+        }
+        break;
+    }
+    case cDescricao:
+        i.IT_DESCRICAO = texto.left(40);
+        break;
+    case cUnidade:
+        i.IT_UNIDADE = texto.left(3);
+        break;
+    case cQuantidade:
+    case cUnitario:
+        (coluna == cQuantidade ? i.IT_QUANTIDADE : i.IT_VLRUNITARIO) = numeroDaCelulaAvulsa(celula);
         i.IT_VLRTOTAL = totalItemEntradaAvulsa(i.IT_QUANTIDADE, i.IT_VLRUNITARIO);
-    } else {
+        break;
+    default:
         return;
     }
-    mostrarItens();
+    mostrarLinha(linha);
+    totalizar();
+}
+
+void TfrmEntradaAvulsa::sbVerLogClick()
+{
+    if (entrada_.EN_REGISTRO <= 0 || !direitos_.VisualizaLog)
+        return;
+    try {
+        const std::unique_ptr<ui::TKvQuery> consulta = consultaLogEntradaAvulsa(entrada_.EN_REGISTRO);
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLog(*consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(PegarNomeModulo(), QString::fromUtf8(ex.what()));
+    }
+}
+
+void TfrmEntradaAvulsa::VerLogItemClick()
+{
+    const int linha = DBGrid2->currentRow();
+    if (entrada_.EN_REGISTRO <= 0 || !direitos_.VisualizaLog || linha < 0 || linha >= entrada_.itens.size())
+        return;
+    try {
+        const std::unique_ptr<ui::TKvQuery> consulta =
+            consultaLogItemEntradaAvulsa(entrada_.EN_REGISTRO, entrada_.itens.at(linha).IT_REGISTRO);
+        const users::LoggedUser::Empresas e = users::loggedUser().empresas();
+        ui::VerLog(*consulta, e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
+    } catch (const std::exception& ex) {
+        MessageService::error(PegarNomeModulo(), QString::fromUtf8(ex.what()));
+    }
 }
 
 CodigosEntradaAvulsa TfrmEntradaAvulsa::codigos() const
@@ -578,6 +813,7 @@ bool TfrmEntradaAvulsa::GravarClick()
 {
     if (modo_ == Modo::Consulta)
         return false;
+    postarLinha();
     entrada_.EN_DOCUMENTO = DBEdEn_Documento->text().trimmed();
     const QDate dia = QDate::fromString(DBEdEN_DATA->text(), QStringLiteral("dd/MM/yyyy"));
     const QTime hora = entrada_.EN_DATA.isValid() ? entrada_.EN_DATA.time() : QTime::currentTime();
@@ -632,20 +868,14 @@ void TfrmEntradaAvulsa::ExcluirClick()
 
 void TfrmEntradaAvulsa::TituloClick()
 {
-    if (DBGrid3->rowCount() == 0) {
+    if (titulos_.isEmpty()) {
         MessageService::error(PegarNomeModulo(),
                               QStringLiteral("Não existem lançamentos no financeiro para esta Nota Fiscal."));
         return;
     }
-    const int linha = std::max(0, DBGrid3->currentRow());
-    db::DataSet q(QStringLiteral("select TI_REGISTRO from FORTITULOS where EN_REGISTRO = :EN order by "
-                                 "TI_DTAVENCIMENTO, TI_REGISTRO"));
-    q.setParam(QStringLiteral("EN"), entrada_.EN_REGISTRO);
-    q.open();
-    for (int i = 0; i < linha && !q.eof(); ++i)
-        q.next();
+    const int linha = std::clamp(DBGrid3->currentRow(), 0, int(titulos_.size()) - 1);
     finance::bank::PayableTitleShowRequest pedido;
-    pedido.registro = int(q.field(QStringLiteral("TI_REGISTRO")).asInteger());
+    pedido.registro = titulos_.at(linha).TI_REGISTRO;
     pedido.empresa = configuracaoGlobal().codigo;
     ui::openForm(this, kPagarTit, pedido);
     LocalizarRegistro(entrada_.EN_REGISTRO);

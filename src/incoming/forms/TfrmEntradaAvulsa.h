@@ -1,9 +1,13 @@
 #pragma once
 
 #include "incoming/EntradaAvulsa.h"
+#include "users/Rights.h"
 
 #include <QDialog>
 
+#include <functional>
+
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,10 +19,16 @@ namespace kv::incoming {
 
 // "Entrada Avulsa": goods received without an invoice, with their items and
 // the payable titles the entry created.
+//
+// The item grid is typed in place: Insert, Down on the last row, Enter past
+// the last column of the last row, or F2 on the product column add a row;
+// the row being typed is posted when another row is chosen or the grid is
+// left (a row left without a product is dropped) and Escape cancels it.
 class TfrmEntradaAvulsa : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmEntradaAvulsa(QWidget* parent = nullptr);
+    ~TfrmEntradaAvulsa() override;
 
     enum class Modo { Consulta, Inclusao, Edicao };
     Modo modo() const { return modo_; }
@@ -28,6 +38,7 @@ public:
     QPushButton* TBtnEditar = nullptr;
     QPushButton* TBtnExcluir = nullptr;
     QPushButton* TLocalizar = nullptr;
+    QPushButton* sbVerLog = nullptr;
     QTabWidget* PageControl = nullptr;
     QLineEdit* DBEdEn_Documento = nullptr;
     QLineEdit* DBEdEN_DATA = nullptr;
@@ -46,12 +57,17 @@ public:
     QLabel* StNF_TRANSPORTADORA = nullptr;
     QLabel* StNF_FORMAFPG = nullptr;
     QTableWidget* DBGrid2 = nullptr;  // items
+    QAction* VerLogItem = nullptr;    // the item grid's pop-up
     QTableWidget* DBGrid3 = nullptr;  // titles
     QLabel* lblTotalParcelas = nullptr;
     QPushButton* BtnTitulo = nullptr;
     QPushButton* BtnGravar = nullptr;
     QPushButton* BtnCancelar = nullptr;
     QPushButton* BtnSair = nullptr;
+
+    // The product search of F2 on the item grid: the chosen code, blank for
+    // none (a test sets its own).
+    std::function<QString()> pesquisaProduto;
 
     // Item columns of DBGrid2.
     enum Coluna { cProduto, cDescricao, cUnidade, cQuantidade, cUnitario, cTotal };
@@ -65,6 +81,10 @@ public slots:
     bool GravarClick();
     void CancelarClick();
     void TituloClick();
+    // The change log of the shown entry's header, and of the current item.
+    void sbVerLogClick();
+    void VerLogItemClick();
+    void setDireitos(const users::Rights& direitos);
     void MaOe_RegistroExit();
     void MaCfcodigoExit();
     void MaTr_RegistroExit();
@@ -76,9 +96,19 @@ public slots:
     // F2 on the product column: the product search into the current row, a
     // new row when there is none.
     void pesquisarProdutoItem();
-    // A new item row with the next number.
+    // A new item row with the next number, the row being typed posted first.
     void novoItem();
     void itemAlterado(int linha, int coluna);
+    // The row being typed: kept (its unit value to the cent), or dropped when
+    // it has no product; Escape's cancel takes a new row off and gives an
+    // edited one back its values.
+    void postarLinha();
+    void cancelarLinha();
+    // Enter on the grid: the next column, from the last one the first of the
+    // next row (a new one after the last row).
+    void avancarColuna();
+    // The row being typed, -1 when none.
+    int linhaEmEdicao() const { return linhaEmEdicao_; }
 
     void LocalizarRegistro(int registro);
 
@@ -88,6 +118,10 @@ protected:
 private:
     void mostrar();
     void mostrarItens();
+    void mostrarLinha(int linha);
+    void editarLinha(int linha);
+    // Whether a cell editor of the item grid has the focus.
+    bool editorAberto() const;
     void mostrarTitulos();
     void ajustarEstado();
     void totalizar();
@@ -96,8 +130,15 @@ private:
 
     EntradaAvulsa entrada_;
     Modo modo_ = Modo::Consulta;
-    bool incluir_ = false, editar_ = false, excluir_ = false, localizar_ = false;
+    users::Rights direitos_;
     bool preenchendo_ = false;
+    bool validando_ = false;
+    bool ficarNaCelula_ = false;  // a refused product keeps the cell
+    int linhaEmEdicao_ = -1;
+    bool linhaNova_ = false;
+    ItemEntradaAvulsa itemAntes_;
+    QList<TituloEntradaAvulsa> titulos_;
+    QMetaObject::Connection foco_;
 };
 
 }  // namespace kv::incoming

@@ -17,6 +17,7 @@
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/CodigoComDigito.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -74,32 +75,6 @@ QString codigoEmpresaAtual(const char* nome)
 {
     return configuracaoEmpresa().codigos.value(QString::fromLatin1(nome)).toString().trimmed();
 }
-
-// The purchases code kind '1' types a product as six digits, a dash and the
-// check digits: the dash is shown, not kept.
-class CodigoComDigito : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* e = new QLineEdit(pai);
-        e->setInputMask(QStringLiteral("999999\\-99; "));
-        return e;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& indice) const override
-    {
-        static_cast<QLineEdit*>(editor)->setText(indice.data(Qt::EditRole).toString());
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
-    {
-        modelo->setData(indice, static_cast<QLineEdit*>(editor)->text().remove(u'-').trimmed());
-    }
-    QString displayText(const QVariant& valor, const QLocale&) const override
-    {
-        const QString c = valor.toString().trimmed();
-        return c.size() > 6 ? c.left(6) + u'-' + c.mid(6) : c;
-    }
-};
 
 QLabel* rotuloOrdem(QWidget* pai, const char* nome)
 {
@@ -377,7 +352,7 @@ void TfrmCadOrdemCompra::AbrirOrdem(int oc)
     // The product mask follows the company's purchases code kind.
     const bool comDigito = configuracaoEmpresa().tipoCodigoCompras.trimmed() == QLatin1String("1");
     if (QAbstractItemDelegate* antigo = GridItens->itemDelegateForColumn(0); comDigito != (antigo != nullptr)) {
-        GridItens->setItemDelegateForColumn(0, comDigito ? new CodigoComDigito(GridItens) : nullptr);
+        GridItens->setItemDelegateForColumn(0, comDigito ? new ui::CodigoComDigito(GridItens) : nullptr);
         delete antigo;
     }
     editando_ = false;
