@@ -118,7 +118,10 @@ TEST_F(ClassicInvoiceSaveTest, ANewIntegratingInvoiceShowsTheDialogFirstThenStor
     const int marca = dm.marcaSeries();
     ASSERT_GT(marca, 0);
     incoming::GravarSeriesEntrada(marca, incoming::SeriesParaDigitar(2, marca, 1));
+    // The entry takes the time of the save: a minute may turn while it runs.
+    const QTime antes = QTime::currentTime();
     const auto r = gravar();
+    const QTime depois = QTime::currentTime();
     ASSERT_TRUE(r.gravada) << r.erro.toStdString();
     const int nota = r.registro;
     ASSERT_GT(nota, 0);
@@ -135,10 +138,11 @@ TEST_F(ClassicInvoiceSaveTest, ANewIntegratingInvoiceShowsTheDialogFirstThenStor
                      daNota)
                   .toString(),
               "NN00011NF");
-    EXPECT_EQ(scalar("select extract(hour from NF_DTAENTRADA) * 60 + extract(minute from NF_DTAENTRADA) from "
-                     "NOTAENTRADA" + daNota)
-                  .toInt(),
-              QTime::currentTime().hour() * 60 + QTime::currentTime().minute());
+    const int minuto = scalar("select extract(hour from NF_DTAENTRADA) * 60 + extract(minute from NF_DTAENTRADA) "
+                              "from NOTAENTRADA" + daNota)
+                           .toInt();
+    EXPECT_GE(minuto, antes.hour() * 60 + antes.minute());
+    EXPECT_LE(minuto, depois.hour() * 60 + depois.minute());
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS" + daNota + " and IT_ESTOQUE = 'S'"), 2);
     EXPECT_EQ(contar("select count(*) from TABLOG where NOME_TABELA = 'NOTAENTRADA' and TB_CODIGO = '45'"), 1);
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota), 3);
