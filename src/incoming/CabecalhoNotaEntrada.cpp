@@ -4,6 +4,7 @@
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
 #include "platform/Decimal.h"
+#include "ui/TKvQuery.h"
 
 namespace kv::incoming {
 
@@ -341,6 +342,63 @@ bool AchaFormaFpg(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab)
     cab.intervaloDias = inteiroDaLinha(f, "FO_INTERVALODIAS");
     cab.inicio = textoDaLinha(f, "FO_INICIO");
     return true;
+}
+
+void LerCabecalhoGravado(TDmNotaEntrada& dm, CabecalhoNotaEntrada& c)
+{
+    const db::DataSet& n = dm.cdsNotaEntrada;
+    if (n.isEmpty())
+        return;
+    const auto linha = [](const QString& sql, const QVariant& chave) {
+        return firstRow(sql, {{QStringLiteral("K"), chave}});
+    };
+    const QVariantMap o = linha(QStringLiteral("select OE_CODIGO, OE_DESCRICAO, OE_INTEGRA from OPENTRADA "
+                                               "where OE_REGISTRO = :K"),
+                                n.value(QStringLiteral("OE_REGISTRO")));
+    c.operacao = textoDaLinha(o, "OE_CODIGO");
+    c.descricaoOperacao = textoDaLinha(o, "OE_DESCRICAO");
+    c.integra = textoDaLinha(o, "OE_INTEGRA");
+    const QVariantMap f = linha(QStringLiteral("select FO_REDUZIDO, FO_FANTASIA, FO_EST from FORNECEDORES "
+                                               "where CFCODIGO = :K"),
+                                n.value(QStringLiteral("CFCODIGO")));
+    c.fornecedor = textoDaLinha(f, "FO_REDUZIDO");
+    c.fantasia = textoDaLinha(f, "FO_FANTASIA");
+    c.ufFornecedor = textoDaLinha(f, "FO_EST");
+    c.fornecedorLido = int(n.field(QStringLiteral("CFCODIGO")).asInteger());
+    const QVariantMap p = linha(QStringLiteral("select FO_CODIGO, FO_DESCRICAO from FORMAPAGTO "
+                                               "where FO_REGISTRO = :K"),
+                                n.value(QStringLiteral("FO_REGISTRO")));
+    c.formaPagto = textoDaLinha(p, "FO_CODIGO");
+    c.descricaoFormaPagto = textoDaLinha(p, "FO_DESCRICAO");
+    const QVariantMap t = linha(QStringLiteral("select TR_CODIGO, TR_NOME from TRANSPORTADORA "
+                                               "where TR_REGISTRO = :K"),
+                                n.value(QStringLiteral("TR_REGISTRO")));
+    c.transportadora = textoDaLinha(t, "TR_CODIGO");
+    c.nomeTransportadora = textoDaLinha(t, "TR_NOME");
+    const QVariantMap nat = linha(QStringLiteral("select N.NO_CODIGO, N.NO_DESCRICAO, T.EMT_TIPO from "
+                                                 "NATUREZAOPE N left join ESTOQUE_MOVIMENTO_TIPO T on "
+                                                 "T.EMT_REGISTRO = N.EMT_REGISTRO where N.NO_REGISTRO = :K"),
+                                  n.value(QStringLiteral("NO_REGISTRO")));
+    c.natureza = textoDaLinha(nat, "NO_CODIGO");
+    c.descricaoNatureza = textoDaLinha(nat, "NO_DESCRICAO");
+    const QString tipo = textoDaLinha(nat, "EMT_TIPO");
+    c.devolucao = tipo == QLatin1String("D") || tipo == QLatin1String("R");
+    c.filial = n.field(QStringLiteral("CECODEMP")).asString().trimmed();
+    c.razaoFilial =
+        textoDaLinha(linha(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :K"), c.filial), "EM_RAZAO");
+    Localizar_CNPJ(dm, c);
+    if (!c.formaPagto.isEmpty())
+        AchaFormaFpg(dm, c);
+}
+
+std::unique_ptr<ui::TKvQuery> ConsultaLogNotaEntrada(int registro)
+{
+    auto consulta = std::make_unique<ui::TKvQuery>(QStringLiteral("select * from NOTAENTRADA where NF_REGISTRO = :R"));
+    consulta->setParam(QStringLiteral("R"), registro);
+    consulta->Log = true;
+    consulta->PrimaryKeys = QStringList{QStringLiteral("NF_REGISTRO")};
+    consulta->open();
+    return consulta;
 }
 
 }  // namespace kv::incoming

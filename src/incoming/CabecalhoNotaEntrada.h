@@ -4,6 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
+namespace kv::ui {
+class TKvQuery;
+}
+
 namespace kv::incoming {
 
 // The invoice header as its form holds it beside the invoice row: the typed
@@ -67,6 +73,16 @@ int RegistroPedidoCompra(const QString& digitado);
 // text to show when there is no such order ("Pedido não encontrado.") or the
 // order cannot be read; empty when loaded.
 QString CarregarCabecalhoPedido(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab, int registroPedido);
+
+// A stored invoice's header (the one the data module holds) as its edits
+// show it: the codes and descriptions of the keys it stores (blank for a
+// key that is empty or no longer found), the operation's finance flag, the
+// supplier's state and document, whether the nature returns goods, the
+// company's name, and the payment term's plan when it has one.
+void LerCabecalhoGravado(TDmNotaEntrada& dm, CabecalhoNotaEntrada& cab);
+
+// The audited row of a stored invoice, for the change-log viewer.
+std::unique_ptr<ui::TKvQuery> ConsultaLogNotaEntrada(int registro);
 
 // The invoice number as typed, zero-padded to six digits when left.
 QString NumeroNotaDigitado(const QString& texto);

@@ -352,6 +352,20 @@ std::optional<FormaPagtoEntradaAvulsa> formaPagtoEntradaAvulsa(const QString& co
                                    f.value(QStringLiteral("FO_REDUZIDA")).toString().trimmed()};
 }
 
+AtivacaoEntradaAvulsa ativacaoEntradaAvulsa(const QString& centroCusto)
+{
+    AtivacaoEntradaAvulsa a;
+    a.titulo = configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASFIN")).toString().trimmed() ==
+               QLatin1String("2");
+    const qlonglong codigo = centroCusto.trimmed().toLongLong();
+    if (codigo > 0)
+        a.centroCusto = textoAvulsa(
+            firstValue(QStringLiteral("select first 1 DE_DESCRICAO from DEPARTAMENTOS where DE_CODIGO = :C and "
+                                      "CECODEMP = :E"),
+                       {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), configuracaoGlobal().codigo}}));
+    return a;
+}
+
 bool condicaoEntradaAvulsaEhData(const QString& operacao, const QString& formaPagto)
 {
     return formaPagtoAvulsa(formaPagto) == 0 &&

@@ -120,6 +120,16 @@ struct FormaPagtoEntradaAvulsa {
 };
 std::optional<FormaPagtoEntradaAvulsa> formaPagtoEntradaAvulsa(const QString& codigo);
 
+// What the window re-reads each time it is activated: whether "Título" is
+// offered (the company configuration's CO_COMPRASFIN is "2", as the
+// configurator last stored it) and the description of the typed cost centre
+// of the current company (blank when none).
+struct AtivacaoEntradaAvulsa {
+    bool titulo = false;
+    QString centroCusto;  // DE_DESCRICAO
+};
+AtivacaoEntradaAvulsa ativacaoEntradaAvulsa(const QString& centroCusto);
+
 // Whether the condition field takes a payment date: the typed payment form
 // is none (blank or unknown) and the typed operation creates payables.
 bool condicaoEntradaAvulsaEhData(const QString& operacao, const QString& formaPagto);

@@ -1,11 +1,12 @@
 #include "registries/SupplierProducts.h"
 
+#include "db/DatabaseError.h"
 #include "registries/BoundStatement.h"
 
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
 
-#include <exception>
 
 namespace kv::registries {
 
@@ -98,30 +99,27 @@ void SupplierProducts::calcular()
         p.ultimaCompra = p.quantidadeEstoque = p.valorUltimaCompra = p.quantidadeUltimaCompra = QVariant();
         if (p.produto == 0)
             continue;
-        try {
-            QSqlQuery q = executarComValores(
-                QStringLiteral(
-                    "select NI.IT_QUANTIDADE, NI.IT_VLRUNITARIO, N.NF_DTAENTRADA from NOTAENTRADA N "
-                    "left join NOTAENTRADAITENS NI on NI.NF_REGISTRO = N.NF_REGISTRO "
-                    "where N.CFCODIGO = :C and N.NF_REGISTRO = (select max(NF_REGISTRO) from "
-                    "NOTAENTRADA where CFCODIGO = :C) and NI.PR_REGISTRO = :P"),
-                {{QStringLiteral("C"), fornecedor_}, {QStringLiteral("P"), p.produto}});
-            const bool achou = q.next();
-            p.quantidadeUltimaCompra = achou ? q.value(0) : QVariant(0);
-            p.valorUltimaCompra = achou ? q.value(1) : QVariant(0);
-            p.ultimaCompra = achou ? q.value(2) : QVariant();
-        } catch (const std::exception&) {
-            // No incoming invoices here: the columns stay empty.
+        QSqlQuery q = executarComValores(
+            QStringLiteral("select NI.IT_QUANTIDADE, NI.IT_VLRUNITARIO, N.NF_DTAENTRADA from NOTAENTRADA N "
+                           "left join NOTAENTRADAITENS NI on NI.NF_REGISTRO = N.NF_REGISTRO "
+                           "where N.CFCODIGO = :C and N.NF_REGISTRO = (select max(NF_REGISTRO) from "
+                           "NOTAENTRADA where CFCODIGO = :C) and NI.PR_REGISTRO = :P"),
+            {{QStringLiteral("C"), fornecedor_}, {QStringLiteral("P"), p.produto}});
+        const bool achou = q.next();
+        p.quantidadeUltimaCompra = achou ? q.value(0) : QVariant(0);
+        p.valorUltimaCompra = achou ? q.value(1) : QVariant(0);
+        p.ultimaCompra = achou ? q.value(2) : QVariant();
+        const QString saldo = QStringLiteral("select QTDE from SP_SALDO_PRODUTO(:P, :D)");
+        QSqlQuery s = executarComValores(
+            saldo, {{QStringLiteral("P"), p.produto}, {QStringLiteral("D"), QDateTime::currentDateTime()}});
+        // The procedure runs as its row is fetched: a failure shows there.
+        if (!s.next()) {
+            if (s.lastError().isValid())
+                throw db::DatabaseError(db::serverMessage(s), saldo);
+            continue;
         }
-        try {
-            QSqlQuery s = executarComValores(
-                QStringLiteral("select QTDE from SP_SALDO_PRODUTO(:P, :D)"),
-                {{QStringLiteral("P"), p.produto}, {QStringLiteral("D"), QDateTime::currentDateTime()}});
-            if (s.next() && !s.value(0).isNull())
-                p.quantidadeEstoque = s.value(0);
-        } catch (const std::exception&) {
-            // The stock routine is not installed: no figure.
-        }
+        if (!s.value(0).isNull())
+            p.quantidadeEstoque = s.value(0);
     }
 }
 

@@ -52,7 +52,8 @@ public:
     bool jaAdicionado(int produto) const;
 
     // Fills the worked-out columns of every row: the supplier's last incoming
-    // invoice item of the product and the stock, when they can be read.
+    // invoice item of the product and its stock now. A database error
+    // reaches the caller, the rows not reached left blank.
     void calcular();
 
     void incluir(const ProdutoFornecedor& p);

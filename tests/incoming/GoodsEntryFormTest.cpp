@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <optional>
@@ -119,6 +121,50 @@ TEST_F(GoodsEntryFormTest, TypesAnEntryWithItsItemsSavesItAndRefusesAnUnknownOpe
     answers.reply(MessageButton::Yes);
     f.ExcluirClick();
     EXPECT_EQ(scalar("select count(*) from AVULSAENTRADA").toInt(), 0);
+}
+
+// Each activation re-reads what another window may have changed meanwhile:
+// "Título" follows the company configuration as the configurator last
+// stored it, the entry tab comes to the front, the cost centre's caption
+// follows its code.
+TEST_F(GoodsEntryFormTest, EachActivationRereadsTituloTheTabAndTheCostCentre)
+{
+    exec("insert into DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) values (9, '0001', 9, "
+         "'COMPRAS')");
+    exec("insert into DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) values (10, '0002', 9, "
+         "'OUTRA EMPRESA')");
+    const QHash<QString, QVariant> antes = configuracaoEmpresa().codigos;
+    const auto restaurar = qScopeGuard([&] { configuracaoEmpresa().codigos = antes; });
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPRASFIN"), QStringLiteral("3"));
+    TfrmEntradaAvulsa f;
+    QWidget outra;
+    const auto ativar = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    };
+    ativar(f);
+    EXPECT_FALSE(f.BtnTitulo->isEnabled());
+    EXPECT_EQ(f.StDe_Registro->text(), "");
+
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPRASFIN"), QStringLiteral("2"));
+    f.LocalizarRegistro(0);  // a state change alone reads nothing anew
+    EXPECT_FALSE(f.BtnTitulo->isEnabled());
+    f.PageControl->setCurrentIndex(1);
+    f.EdDe_Registro->setText("9");
+    ativar(outra);
+    ativar(f);
+    EXPECT_TRUE(f.BtnTitulo->isEnabled());
+    EXPECT_EQ(f.PageControl->currentIndex(), 0);
+    EXPECT_EQ(f.StDe_Registro->text(), "COMPRAS");  // the current company's, not another's
+
+    configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPRASFIN"), QStringLiteral("1"));
+    f.EdDe_Registro->setText("77");
+    ativar(outra);
+    ativar(f);
+    EXPECT_FALSE(f.BtnTitulo->isEnabled());
+    EXPECT_EQ(f.StDe_Registro->text(), "");
 }
 
 // The order typed while inserting brings its items once and its supplier,

@@ -78,6 +78,7 @@ protected:
         const char* ipi = "0";
         const char* icms = "0";
         const char* retida = "0";
+        int situacaoIcms = 0;  // RTC_REGISTRO; none when 0
     };
     // An invoice written by the incoming invoice's own save, as its window
     // hands it over: the header (supplier by its code, `valores` such as
@@ -112,6 +113,8 @@ protected:
             it.setValue(QStringLiteral("IT_VLRIPI"), dec(i.ipi));
             it.setValue(QStringLiteral("IT_VLRICMS"), dec(i.icms));
             it.setValue(QStringLiteral("IT_VLRRETIDA"), dec(i.retida));
+            if (i.situacaoIcms > 0)
+                it.setValue(QStringLiteral("RTC_REGISTRO"), i.situacaoIcms);
             const Decimal total = dec(i.qtde) * dec(i.unitario);
             for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
                 it.setValue(QLatin1String(c), total);

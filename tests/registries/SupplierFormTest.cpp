@@ -1,5 +1,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "registries/SupplierProducts.h"
+#include "db/Transaction.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/forms/TFProFor.h"
 #include "registries/forms/TFrmTrocaFornecedorTitulos.h"
@@ -407,6 +409,38 @@ TEST_F(SupplierFormTest, ProductsPerSupplierRefuseADuplicate)
     f.BtnGravarClick();
     EXPECT_EQ(scalar("select CFCODIGO || ':' || PR_REGISTRO || ':' || CODFORPRD from FORPRDP").toString(),
               "5:10:XP-1");
+}
+
+// A database error reading the products' figures (the stock routine
+// failing) comes up as an error box; the supplier and its products stay
+// shown, the figure blank.
+TEST_F(SupplierFormTest, AStockFigureThatCannotBeReadIsShownAsAnError)
+{
+    exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) values (10, '0003', '000123', "
+         "'PARAFUSO')");
+    fornecedor(5, "00005");
+    {
+        SupplierProducts lista;
+        lista.abrir(5, "PR_CODIGO");
+        lista.incluir({10, 0, "XP-1", "000123", "PARAFUSO"});
+        db::Transaction t;
+        lista.gravar();
+        t.commit();
+    }
+    exec("alter procedure SP_SALDO_PRODUTO (PR_REGISTRO integer, DATA timestamp) returns (QTDE double precision, "
+         "VALOR numeric(18,4)) as begin QTDE = 1 / (PR_REGISTRO - PR_REGISTRO); suspend; end");
+    auto& f = *form_;
+    const int antes = boxes_->count();
+    f.LocalizarRegistro(5);
+    ASSERT_EQ(boxes_->count(), antes + 1);
+    EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
+    EXPECT_EQ(boxes_->last().caption, "KvMarlo");
+    EXPECT_TRUE(boxes_->last().text.contains("divide", Qt::CaseInsensitive)) << boxes_->last().text.toStdString();
+    EXPECT_EQ(edit("DBEdFO_REDUZIDO")->text(), "00005");
+    QTableWidget* g = grade("dbgProFor");
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, 2)->text(), "PARAFUSO");
+    EXPECT_EQ(g->item(0, 4) ? g->item(0, 4)->text() : QString(), "");
 }
 
 }  // namespace

@@ -111,6 +111,9 @@ TfrmEntradaAvulsa::TfrmEntradaAvulsa(QWidget* parent) : QDialog(parent)
     StNF_TRANSPORTADORA->setObjectName(QStringLiteral("StNF_TRANSPORTADORA"));
     StNF_FORMAFPG = new QLabel(pagina);
     StNF_FORMAFPG->setObjectName(QStringLiteral("StNF_FORMAFPG"));
+    StDe_Registro = new QLabel(pagina);
+    StDe_Registro->setObjectName(QStringLiteral("StDe_Registro"));
+    StDe_Registro->setVisible(false);
     DBEdNF_VLRTOTALNF = novoCampoAvulsa(pagina, "DBEdNF_VLRTOTALNF");
     DBEdNF_VLRTOTALNF->setReadOnly(true);
     DBEdNF_VLRTOTALNF->setAlignment(Qt::AlignRight);
@@ -319,8 +322,7 @@ void TfrmEntradaAvulsa::ajustarEstado()
     BtnGravar->setEnabled(editando);
     BtnCancelar->setEnabled(editando);
     BtnSair->setEnabled(!editando);
-    BtnTitulo->setEnabled(configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASFIN")).toString().trimmed() ==
-                          QLatin1String("2"));
+    BtnTitulo->setEnabled(titulo_);
     // The item grid stays usable in browse, read-only, for its pop-up log.
     for (QWidget* w : PageControl->widget(0)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != DBGrid2)
@@ -328,6 +330,26 @@ void TfrmEntradaAvulsa::ajustarEstado()
     DBGrid2->setEditTriggers(editando ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
                                       : QAbstractItemView::NoEditTriggers);
+}
+
+void TfrmEntradaAvulsa::changeEvent(QEvent* evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfrmEntradaAvulsa::FormActivate()
+{
+    PageControl->setCurrentIndex(0);
+    try {
+        const AtivacaoEntradaAvulsa a = ativacaoEntradaAvulsa(EdDe_Registro->text());
+        titulo_ = a.titulo;
+        StDe_Registro->setText(a.centroCusto);
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(PegarNomeModulo(), e.message());
+    }
+    BtnTitulo->setEnabled(titulo_);
 }
 
 void TfrmEntradaAvulsa::setDireitos(const users::Rights& direitos)

@@ -56,6 +56,7 @@ public:
     QLabel* StCliente = nullptr;
     QLabel* StNF_TRANSPORTADORA = nullptr;
     QLabel* StNF_FORMAFPG = nullptr;
+    QLabel* StDe_Registro = nullptr;  // the cost centre's caption, hidden with its edit
     QTableWidget* DBGrid2 = nullptr;  // items
     QAction* VerLogItem = nullptr;    // the item grid's pop-up
     QTableWidget* DBGrid3 = nullptr;  // titles
@@ -111,9 +112,13 @@ public slots:
     int linhaEmEdicao() const { return linhaEmEdicao_; }
 
     void LocalizarRegistro(int registro);
+    // Each activation of the window: the entry tab, "Título" as the company
+    // configuration now stands, the cost centre's caption.
+    void FormActivate();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void mostrar();
@@ -133,6 +138,7 @@ private:
     users::Rights direitos_;
     bool preenchendo_ = false;
     bool validando_ = false;
+    bool titulo_ = false;  // "Título" offered, as of the last activation
     bool ficarNaCelula_ = false;  // a refused product keeps the cell
     int linhaEmEdicao_ = -1;
     bool linhaNova_ = false;

@@ -4,10 +4,10 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/DecimalRounding.h"
 #include "common/DepartmentLookups.h"
-#include "common/FirstValue.h"
 #include "common/Formatting.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductCodes.h"
+#include "incoming/ConsultasItemEntrada.h"
 #include "incoming/ContaItemEntrada.h"
 #include "incoming/IncomingFormCalls.h"
 #include "incoming/ProdutoItemEntrada.h"
@@ -50,15 +50,6 @@ const char* const kValoresItem[] = {
     "IT_ALQCOFINS",  "IT_VLRCOFINS",   "IT_VLRADICIONAL",      "IT_ALQIPI",      "IT_VLRIPI",     "IT_VLRBASEICMS",
     "IT_ALQICMS",    "IT_VLRICMS",     "IT_ALQIVA",            "IT_VLRBASESUBS", "IT_ALQSUBSICMS", "IT_VLRICMSSUBS",
     "IT_VLRRETIDA",  "IT_VLRTOTAL"};
-
-// Only the product columns a code kind can name go into a statement.
-bool colunaDeCodigo(const QString& coluna)
-{
-    static const QStringList colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                     QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                     QStringLiteral("PR_BARRAS")};
-    return colunas.contains(coluna.trimmed(), Qt::CaseInsensitive);
-}
 
 int casasDe(const QString& coluna)
 {
@@ -243,9 +234,11 @@ TfrmItensNotaEntrada::TfrmItensNotaEntrada(TDmNotaEntrada& dm, const QString& uf
     });
     connect(cbPorFornecedor, &QCheckBox::clicked, this, [this](bool marcado) {
         // The preference is the company's: the next editor opens with it.
-        invoicing::executarComando(QStringLiteral("update CODIGOS set CO_PRODFORN = :P where CECODEMP = :E"),
-                                   {{QStringLiteral("P"), marcado ? QStringLiteral("S") : QStringLiteral("N")},
-                                    {QStringLiteral("E"), configuracaoEmpresa().CECODEMP}});
+        try {
+            GuardarProdutosDoFornecedorPreferidos(marcado);
+        } catch (const std::exception& e) {
+            MessageService::error(configuracaoEmpresa().caption, QString::fromUtf8(e.what()));
+        }
     });
     ui::adicionarPesquisa(campo("IT_PRODUTO"), QStringLiteral("spbProduto"), [this] {
         if (!editando())
@@ -257,10 +250,8 @@ TfrmItensNotaEntrada::TfrmItensNotaEntrada(TDmNotaEntrada& dm, const QString& uf
             purchasing::ConsProdFornRequest pedido;
             pedido.CFCODIGO = int(dm_.cdsNotaEntrada.field(QStringLiteral("CFCODIGO")).asInteger());
             const std::optional<purchasing::ConsProdFornResult> escolha = ui::openForm(this, kConsProdForn, pedido);
-            if (escolha && !escolha->PR_CODIGO.trimmed().isEmpty() && colunaDeCodigo(coluna_))
-                c = firstValue(QStringLiteral("select %1 from PRODUTOS where PR_CODIGO = :C").arg(coluna_),
-                               {{QStringLiteral("C"), escolha->PR_CODIGO.trimmed()}})
-                        .toString();
+            if (escolha)
+                c = CodigoProdutoNaColuna(escolha->PR_CODIGO, coluna_);
         } else if (produto()) {
             ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), c, QStringLiteral("P"),
                                 EmpresaProdutos(configuracaoEmpresa().CECODEMP), QString(), r);
@@ -309,18 +300,10 @@ TfrmItensNotaEntrada::TfrmItensNotaEntrada(TDmNotaEntrada& dm, const QString& uf
     });
     ui::enterAvancaCampo(this);
 
-    cbPorFornecedor->setChecked(
-        firstValue(QStringLiteral("select CO_PRODFORN from CODIGOS where CECODEMP = :E"),
-                   {{QStringLiteral("E"), configuracaoEmpresa().CECODEMP}})
-            .toString()
-            .trimmed() == QLatin1String("S"));
+    cbPorFornecedor->setChecked(ProdutosDoFornecedorPreferidos());
     // The account is taken only where the product company keeps its own
     // chart link.
-    const QString produtos = EmpresaProdutos(configuracaoEmpresa().CECODEMP).trimmed();
-    contabil_ = firstValue(QStringLiteral("select FLGCCSP from CODIGOS where CECODEMP = :E"),
-                           {{QStringLiteral("E"), produtos.isEmpty() ? configuracaoEmpresa().CECODEMP : produtos}})
-                    .toString()
-                    .trimmed() == QLatin1String("S");
+    contabil_ = ItemTomaContaContabil();
     // The account's grade follows the fiscal base's chart (five or six levels).
     if (contabil_)
         grauConta_ = registries::ServiceRules::grauAnalitico(configuracaoEmpresa().CECODEMP);
@@ -414,12 +397,10 @@ void TfrmItensNotaEntrada::mostrarLinha()
     tipoIpi_ = it.field(QStringLiteral("IT_RTIPITIPO")).asString().trimmed();
     devolucao_ = int(it.field(QStringLiteral("NF_DEVOLUCAO")).asInteger());
     if (registroIcms_ > 0) {
-        const QVariantMap s = firstRow(
-            QStringLiteral("select RTC_CODIGO, RTC_TIPO, RTC_DESCRICAO from ICMSTRIB where RTC_REGISTRO = :R"),
-            {{QStringLiteral("R"), registroIcms_}});
-        campo("RTC_CODIGO")->setText(s.value(QStringLiteral("RTC_CODIGO")).toString().trimmed());
-        campo("RTC_DESCRICAO")->setText(s.value(QStringLiteral("RTC_DESCRICAO")).toString().trimmed());
-        tipoIcms_ = s.value(QStringLiteral("RTC_TIPO")).toString().trimmed();
+        const SituacaoIcmsItem s = SituacaoIcmsPorRegistro(registroIcms_);
+        campo("RTC_CODIGO")->setText(s.codigo);
+        campo("RTC_DESCRICAO")->setText(s.descricao);
+        tipoIcms_ = s.tipo;
     }
     if (registroDivisao_ > 0) {
         campo("DV_CODIGO")->setText(QString::number(registroDivisao_));
@@ -576,11 +557,7 @@ bool TfrmItensNotaEntrada::dbeCodProdutoExit()
     it.setValue(QStringLiteral("IT_ALQSUBSICMS"), st.aliquota);
     if (valor(it, "IT_ALQIVA").isZero())
         it.setValue(QStringLiteral("IT_ALQIVA"), st.iva);
-    const bool temSubstituicao =
-        firstValue(QStringLiteral("select SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :C"),
-                   {{QStringLiteral("C"), campo("RTC_CODIGO")->text().trimmed()}})
-            .toString()
-            .trimmed() == QLatin1String("S");
+    const bool temSubstituicao = SituacaoIcmsComSubstituicao(campo("RTC_CODIGO")->text());
     substituicao_ = (p.substituicao && st.iva > Decimal()) || temSubstituicao;
     if (!substituicao_) {
         for (const char* c : {"IT_VLRBASESUBS", "IT_ALQIVA", "IT_VLRICMSSUBS", "IT_VLRRETIDA"})
@@ -651,10 +628,7 @@ void TfrmItensNotaEntrada::dbeICMSExit()
         campo(c)->setEnabled(!semIcms);
     }
     dbrIPI->setEnabled(!semIcms);
-    substituicao_ = firstValue(QStringLiteral("select SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :C"),
-                               {{QStringLiteral("C"), campo("RTC_CODIGO")->text().trimmed()}})
-                        .toString()
-                        .trimmed() == QLatin1String("S");
+    substituicao_ = SituacaoIcmsComSubstituicao(campo("RTC_CODIGO")->text());
     habilitarSubstituicao(substituicao_);
     mostrarLinha();
     (semIcms ? static_cast<QWidget*>(BtnGravar) : static_cast<QWidget*>(dbrIPI))->setFocus();

@@ -113,13 +113,6 @@ QString formatarItem(const QString& campo, const QVariant& v)
     return db::Field::toText(v);
 }
 
-// A column of a looked-up row as text; a null (number) reads as nothing.
-QString textoOuVazio(const QVariantMap& linha, const char* coluna)
-{
-    const QVariant v = linha.value(QLatin1String(coluna));
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
-
 // The summary page's totals, in rows of four, with their captions.
 const std::pair<const char*, const char*> kResumo[] = {
     {"NF_VLRBASEICMS", "Base Calc. ICMS"},    {"NF_VLRICMS", "Valor ICMS"},
@@ -389,13 +382,9 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
         if (dm_->registroNota() == 0 || dm_->novaNota())
             return;
         try {
-            ui::TKvQuery consulta(QStringLiteral("select * from NOTAENTRADA where NF_REGISTRO = :R"));
-            consulta.setParam(QStringLiteral("R"), dm_->registroNota());
-            consulta.Log = true;
-            consulta.PrimaryKeys = QStringList{QStringLiteral("NF_REGISTRO")};
-            consulta.open();
+            const std::unique_ptr<ui::TKvQuery> consulta = ConsultaLogNotaEntrada(dm_->registroNota());
             const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-            ui::VerLogCodigo(consulta, QStringLiteral("NF_NUMERO"), QString::fromUtf8(kTituloLog), QString(),
+            ui::VerLogCodigo(*consulta, QStringLiteral("NF_NUMERO"), QString::fromUtf8(kTituloLog), QString(),
                              e.todas ? ui::CompanyScope::everyCompany() : ui::CompanyScope::only(e.codigos));
         } catch (const std::exception& ex) {
             Erro(QString::fromUtf8(ex.what()));
@@ -549,54 +538,12 @@ void TfrmNotaEntradaCompra::AbrirNota(int registro)
     const db::DataSet& n = dm_->cdsNotaEntrada;
     if (!n.isEmpty()) {
         // The header's codes and descriptions, from the keys it stores.
-        CabecalhoNotaEntrada& c = estado_.cabecalho;
-        const auto linha = [](const QString& sql, const QVariant& chave) {
-            return firstRow(sql, {{QStringLiteral("K"), chave}});
-        };
-        const QVariantMap o = linha(QStringLiteral("select OE_CODIGO, OE_DESCRICAO, OE_INTEGRA from OPENTRADA "
-                                                   "where OE_REGISTRO = :K"),
-                                    n.value(QStringLiteral("OE_REGISTRO")));
-        c.operacao = textoOuVazio(o, "OE_CODIGO");
-        c.descricaoOperacao = textoOuVazio(o, "OE_DESCRICAO");
-        c.integra = textoOuVazio(o, "OE_INTEGRA");
-        const QVariantMap f = linha(QStringLiteral("select FO_REDUZIDO, FO_FANTASIA, FO_EST from FORNECEDORES "
-                                                   "where CFCODIGO = :K"),
-                                    n.value(QStringLiteral("CFCODIGO")));
-        c.fornecedor = textoOuVazio(f, "FO_REDUZIDO");
-        c.fantasia = textoOuVazio(f, "FO_FANTASIA");
-        c.ufFornecedor = textoOuVazio(f, "FO_EST");
-        c.fornecedorLido = int(n.field(QStringLiteral("CFCODIGO")).asInteger());
-        const QVariantMap p = linha(QStringLiteral("select FO_CODIGO, FO_DESCRICAO from FORMAPAGTO "
-                                                   "where FO_REGISTRO = :K"),
-                                    n.value(QStringLiteral("FO_REGISTRO")));
-        c.formaPagto = textoOuVazio(p, "FO_CODIGO");
-        c.descricaoFormaPagto = textoOuVazio(p, "FO_DESCRICAO");
-        const QVariantMap t = linha(QStringLiteral("select TR_CODIGO, TR_NOME from TRANSPORTADORA "
-                                                   "where TR_REGISTRO = :K"),
-                                    n.value(QStringLiteral("TR_REGISTRO")));
-        c.transportadora = textoOuVazio(t, "TR_CODIGO");
-        c.nomeTransportadora = textoOuVazio(t, "TR_NOME");
-        const QVariantMap nat = linha(QStringLiteral("select N.NO_CODIGO, N.NO_DESCRICAO, T.EMT_TIPO from "
-                                                     "NATUREZAOPE N left join ESTOQUE_MOVIMENTO_TIPO T on "
-                                                     "T.EMT_REGISTRO = N.EMT_REGISTRO where N.NO_REGISTRO = :K"),
-                                      n.value(QStringLiteral("NO_REGISTRO")));
-        c.natureza = textoOuVazio(nat, "NO_CODIGO");
-        c.descricaoNatureza = textoOuVazio(nat, "NO_DESCRICAO");
-        const QString tipo = textoOuVazio(nat, "EMT_TIPO");
-        c.devolucao = tipo == QLatin1String("D") || tipo == QLatin1String("R");
-        c.filial = n.field(QStringLiteral("CECODEMP")).asString().trimmed();
-        c.razaoFilial = linha(QStringLiteral("select EM_RAZAO from EMPRESAS where CECODEMP = :K"), c.filial)
-                            .value(QStringLiteral("EM_RAZAO"))
-                            .toString()
-                            .trimmed();
+        LerCabecalhoGravado(*dm_, estado_.cabecalho);
         const QString especie = n.field(QStringLiteral("NF_ESPECIE")).asString().trimmed();
         if (especie == QLatin1String("NF"))
             cbEpescie->setCurrentIndex(0);
         else if (especie == QLatin1String("RO"))
             cbEpescie->setCurrentIndex(1);
-        Localizar_CNPJ(*dm_, c);
-        if (!c.formaPagto.isEmpty())
-            AchaFormaFpg(*dm_, c);
     }
     mostrar();
     HabilitarEdicao(false);

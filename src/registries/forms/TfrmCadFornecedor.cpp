@@ -741,10 +741,11 @@ void TfrmCadFornecedor::atualizarRotulos()
     }
     mostrarContas();
     produtos_.fechar();
-    if (temRegistro) {
-        produtos_.abrir(chave, configuracaoEmpresa().campoCodigoCompras);
-        produtos_.calcular();
-    }
+    if (temRegistro)
+        tentar(legenda(), [&] {
+            produtos_.abrir(chave, configuracaoEmpresa().campoCodigoCompras);
+            produtos_.calcular();
+        });
     mostrarProdutos();
     dbcbTipoChange();
     verificarClienteMesmoDocumento(false);
@@ -758,12 +759,10 @@ void TfrmCadFornecedor::PaCoPadraoChange()
     // Re-read when the page is opened, unless an edit's changes are pending.
     if (PaCoPadrao->currentWidget() != tsProdutos || QuFornecedores->isEditing() || chaveMostrada() == 0)
         return;
-    try {
+    tentar(legenda(), [this] {
         produtos_.abrir(chaveMostrada(), configuracaoEmpresa().campoCodigoCompras);
         produtos_.calcular();
-    } catch (const std::exception& e) {
-        MessageService::error(legenda(), QString::fromUtf8(e.what()));
-    }
+    });
     mostrarProdutos();
 }
 
