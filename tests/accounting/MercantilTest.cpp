@@ -7,6 +7,7 @@
 
 #include "AuditoriaLancamentos.h"
 #include "BaseContabil.h"
+#include "TitulosGravados.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/Mercantil.h"
@@ -156,6 +157,23 @@ TEST_F(MercantilVendasTest, EveryComponentAboveZeroIsOneRecordInTheirOrder)
     EXPECT_EQ(rodada.run->registrosTexto, esperado);
     EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaSecao("Compras")}));
     EXPECT_TRUE(r.arquivoGravado);
+}
+
+// Two invoices of the month, the later one first: each component above
+// zero a record in its order, in every layout and the worksheet.
+TEST_F(MercantilVendasTest, TextLayoutsAndWorksheetOfTheMonthsSales)
+{
+    notaSalva(4321, QDate(2024, 9, 30),
+              {{"IT_VLRICMS", "18"}, {"IT_VLRIPI", "5"}, {"IT_VLRFRETE", "12"}, {"IT_VLRDESCONTO", "4"}}, "6.5");
+    notaSalva(98765, QDate(2024, 9, 15), {{"IT_VLRICMS", "1.8"}, {"IT_VLRPIS", "0.65"}, {"IT_VLRCOFINS", "-3"}});
+    accounting::fixture::CompararLayouts(
+        "mercantil_vendas_", rodada.arquivo(),
+        [this](int modo, const char* tipo) {
+            const ResultadoIntegracao r = rodada.rodar(modo, "09/2024", {"0001"}, tipo);
+            EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaSecao("Compras")}));
+            return r.arquivoGravado;
+        },
+        [this] { return rodada.rodar(accounting::PlanilhaContabil, "09/2024").linhasPlanilha; });
 }
 
 TEST_F(MercantilVendasTest, RefusedComponentsAreLoggedAndHoldTheFileBackWhileTheRestGoOn)
@@ -371,6 +389,21 @@ TEST_F(MercantilComprasTest, EachItemAccountIsARowOfItsOwnAgainstTheSupplierOfEi
               (QStringList{registro(9, 3, "00410", "2.1.1.01", "Valor Da Operacao", "100", accounting::TextoLayout3),
                            registro(9, 3, "00410", "2.1.1.01", "Valor Icms", "12", accounting::TextoLayout3),
                            registro(9, 3, "00420", "2.1.1.01", "Valor Da Operacao", "5", accounting::TextoLayout3)}));
+}
+
+// The invoice's two item accounts against the supplier's account of each
+// type, in every layout and the worksheet.
+TEST_F(MercantilComprasTest, TextLayoutsAndWorksheetOfTheMonthsPurchases)
+{
+    notaSalva("00420");
+    accounting::fixture::CompararLayouts(
+        "mercantil_compras_", rodada.arquivo(),
+        [this](int modo, const char* tipo) {
+            const ResultadoIntegracao r = rodada.rodar(modo, "03/2024", {"0001"}, tipo);
+            EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaSecao("Compras")}));
+            return r.arquivoGravado;
+        },
+        [this] { return rodada.rodar(accounting::PlanilhaContabil, "03/2024").linhasPlanilha; });
 }
 
 TEST_F(MercantilComprasTest, ASelectionThatFailsIsNamedInTheLogHeaderAndHoldsTheFileBack)
