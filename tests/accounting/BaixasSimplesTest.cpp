@@ -159,6 +159,35 @@ TEST_F(BaixasSimplesTest, EachReleasedLineIsOneEntryOfBothAccounts)
     EXPECT_FALSE(r.arquivoGravado);
 }
 
+// A code with its credit account only, paid to a supplier without account:
+// the checks look at the bank account, the rule falls back on the supplier.
+TEST_F(BaixasSimplesTest, AnEntryWhoseSupplierFallBackIsBlankIsLeftOutAndHoldsTheFileBack)
+{
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTCRE) values (14, '0001', 1, 4, '00141')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP) values (2, '0001')");
+    fixture::TituloGravado t;
+    t.registro = 3;
+    t.parte = 2;
+    t.conta = 1;
+    t.baixa = QDate(2025, 3, 5);
+    t.linhas = {fixture::Linha(14, "30"), fixture::Linha(10, "12")};
+    fixture::GravarTitulo(true, t);
+    // Title 2 passes: only the blank fall-back holds the file back.
+    exec("update CONTAS set CT_CTCTB = '00060' where CT_REGISTRO = 2");
+    const ResultadoIntegracao r = rodar(TextoLayout3);
+    EXPECT_EQ(r.log.mid(0, 4),
+              QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
+                           LinhaLog("D", "0001", "2", QString::fromUtf8("Lançamento OK.")),
+                           LinhaLog("D", "0001", "3", QString::fromUtf8("Lançamento OK.")),
+                           LinhaLog("D", "0001", "3", QString::fromUtf8("Conta Contábil do Fornecedor em branco."))}));
+    QStringList terceiro;
+    for (const QString& reg : run_->registrosTexto)
+        if (reg.contains("DUP3"))
+            terceiro << reg.section(';', 0, 3);
+    EXPECT_EQ(terceiro, QStringList({"05;00100;00101;12,00"})) << "no record with a blank account";
+    EXPECT_FALSE(r.arquivoGravado);
+}
+
 TEST_F(BaixasSimplesTest, AReceivablesInterestCodeIsCheckedOnItsCreditAccount)
 {
     exec("update CODIGOS set CO_JURRECEITA = 32");
