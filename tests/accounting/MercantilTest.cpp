@@ -14,6 +14,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "common/LocalAccountingTables.h"
+#include "finance/bank/BankMovementEntry.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/ImportacaoPedidoEntrada.h"
 #include "support/QStringPrinting.h"
@@ -237,13 +238,24 @@ TEST_F(MercantilVendasTest, ATextRunOfEveryItemWritesProvisionsThenSettlementsMo
     exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO) values (1, '0001', 12, '00050', "
          "341)");
     exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00300')");
-    exec("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) values (1, 1, 10, 40)");
-    exec("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTAEMISSAO, "
-         "TI_DTABAIXA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO) values (1, '0001', 1, 1, 'S', '2024-09-02', "
-         "'2024-09-20', 40, 40, 40)");
-    exec("insert into BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATAEFETIVA, RE_REGISTRO, DS_REGISTRO, "
-         "MB_VALOR, MB_HISTORICO, CECODEMP, MB_ORIGEM) values (1, 1, 'D', '2024-09-21', 20, 0, 15, 'TARIFA', "
-         "'0001', 'L')");
+    // The title by the title writer, issued on 2 and settled on 20 September;
+    // the movement by the movement entry.
+    accounting::fixture::TituloGravado t;
+    t.registro = 1;
+    t.parte = 1;
+    t.conta = 1;
+    t.emissao = QDate(2024, 9, 2);
+    t.baixa = QDate(2024, 9, 20);
+    t.linhas = {accounting::fixture::Linha(10, "40")};
+    accounting::fixture::GravarTitulo(true, t);
+    finance::bank::BankMovementEntry::Lancamento mv;
+    mv.contaCodigo = "12";
+    mv.lancamento = mv.efetiva = QDate(2024, 9, 21);
+    mv.valor = dec("15");
+    mv.credito = true;
+    mv.historico = "TARIFA";
+    mv.receita = 20;
+    finance::bank::BankMovementEntry::gravar(mv);
     rodada.run = std::make_unique<IntegracaoContabil>();
     EscolhasIntegracao e;
     e.dataInicial = "01/09/2024";
