@@ -96,6 +96,20 @@ QString linhaSecao(const char* nome)
            "|";
 }
 
+// Layouts 1 to 3 of both types and the worksheet of the month against the
+// golden files `prefixo`...; nothing is refused.
+void compararLayouts(RodadaMercantil& rodada, const char* prefixo, const char* mes)
+{
+    accounting::fixture::CompararLayouts(
+        QLatin1String(prefixo), rodada.arquivo(),
+        [&](int modo, const char* tipo) {
+            const ResultadoIntegracao r = rodada.rodar(modo, mes, {"0001"}, tipo);
+            EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaSecao("Compras")}));
+            return r.arquivoGravado;
+        },
+        [&] { return rodada.rodar(accounting::PlanilhaContabil, mes).linhasPlanilha; });
+}
+
 // Nature 1 (5102) with an account pair and a history for each of the twelve
 // sales components: debit 1nn, credit 2nn.
 class MercantilVendasTest : public NotaSaidaTest {
@@ -167,14 +181,7 @@ TEST_F(MercantilVendasTest, TextLayoutsAndWorksheetOfTheMonthsSales)
     notaSalva(4321, QDate(2024, 9, 30),
               {{"IT_VLRICMS", "18"}, {"IT_VLRIPI", "5"}, {"IT_VLRFRETE", "12"}, {"IT_VLRDESCONTO", "4"}}, "6.5");
     notaSalva(98765, QDate(2024, 9, 15), {{"IT_VLRICMS", "1.8"}, {"IT_VLRPIS", "0.65"}, {"IT_VLRCOFINS", "-3"}});
-    accounting::fixture::CompararLayouts(
-        "mercantil_vendas_", rodada.arquivo(),
-        [this](int modo, const char* tipo) {
-            const ResultadoIntegracao r = rodada.rodar(modo, "09/2024", {"0001"}, tipo);
-            EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaSecao("Compras")}));
-            return r.arquivoGravado;
-        },
-        [this] { return rodada.rodar(accounting::PlanilhaContabil, "09/2024").linhasPlanilha; });
+    compararLayouts(rodada, "mercantil_vendas_", "09/2024");
 }
 
 TEST_F(MercantilVendasTest, RefusedComponentsAreLoggedAndHoldTheFileBackWhileTheRestGoOn)
@@ -408,14 +415,7 @@ TEST_F(MercantilComprasTest, EachItemAccountIsARowOfItsOwnAgainstTheSupplierOfEi
 TEST_F(MercantilComprasTest, TextLayoutsAndWorksheetOfTheMonthsPurchases)
 {
     notaSalva("00420");
-    accounting::fixture::CompararLayouts(
-        "mercantil_compras_", rodada.arquivo(),
-        [this](int modo, const char* tipo) {
-            const ResultadoIntegracao r = rodada.rodar(modo, "03/2024", {"0001"}, tipo);
-            EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaSecao("Compras")}));
-            return r.arquivoGravado;
-        },
-        [this] { return rodada.rodar(accounting::PlanilhaContabil, "03/2024").linhasPlanilha; });
+    compararLayouts(rodada, "mercantil_compras_", "03/2024");
 }
 
 TEST_F(MercantilComprasTest, ASelectionThatFailsIsNamedInTheLogHeaderAndHoldsTheFileBack)
