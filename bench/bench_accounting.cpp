@@ -78,6 +78,14 @@ Decimal valor(int i, int linha)
     return Decimal::fromString(QStringLiteral("%1.%2").arg(100 + i % 97 + linha * 10).arg(i % 100, 2, 10, QChar('0')));
 }
 
+void executar(QSqlQuery& q, const QVariantList& valores)
+{
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores[i]);
+    if (!q.exec())
+        kv::bench::fail(q.lastQuery() + ": " + q.lastError().text());
+}
+
 void gravarTitulos()
 {
     using kv::finance::receivables::TIncluiContasApagar;
@@ -172,34 +180,14 @@ QString bancoContabil()
         r.prepare("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_CTDEB, RE_CTCRE, "
                   "RE_LIBERACONTABILIDADE) VALUES (?, '0001', 2, ?, ?, ?, ?, 'S')");
         kv::bench::inTransaction(db, [&] {
-            // The interest, fine and discount codes.
-            for (int k = 0; k < 3; ++k) {
-                d.bindValue(0, 190 + k);
-                d.bindValue(1, 9);
-                d.bindValue(2, k + 1);
-                d.bindValue(3, QStringLiteral("ENCARGO %1").arg(k));
-                d.bindValue(4, conta(290 + k));
-                if (!d.exec())
-                    kv::bench::fail(d.lastError().text());
-            }
-            for (int k = 0; k < kDespesas; ++k) {
-                d.bindValue(0, 101 + k);
-                d.bindValue(1, 1);
-                d.bindValue(2, k + 1);
-                d.bindValue(3, QStringLiteral("DESPESA %1").arg(k));
-                d.bindValue(4, conta(201 + k));
-                if (!d.exec())
-                    kv::bench::fail(d.lastError().text());
-            }
-            for (int k = 0; k < kReceitas; ++k) {
-                r.bindValue(0, 201 + k);
-                r.bindValue(1, k + 1);
-                r.bindValue(2, QStringLiteral("RECEITA %1").arg(k));
-                r.bindValue(3, conta(301 + k));
-                r.bindValue(4, conta(341 + k));
-                if (!r.exec())
-                    kv::bench::fail(r.lastError().text());
-            }
+            // The interest, fine and discount codes, the expenses and the
+            // revenues.
+            for (int k = 0; k < 3; ++k)
+                executar(d, {190 + k, 9, k + 1, QStringLiteral("ENCARGO %1").arg(k), conta(290 + k)});
+            for (int k = 0; k < kDespesas; ++k)
+                executar(d, {101 + k, 1, k + 1, QStringLiteral("DESPESA %1").arg(k), conta(201 + k)});
+            for (int k = 0; k < kReceitas; ++k)
+                executar(r, {201 + k, k + 1, QStringLiteral("RECEITA %1").arg(k), conta(301 + k), conta(341 + k)});
             for (int b = 1; b <= kBancos; ++b)
                 mustExec(db, QStringLiteral("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, "
                                             "BC_CODIGO, CT_LIBERACONTABILIDADE) VALUES (%1, '0001', %1, '%2', %3, "
@@ -280,20 +268,26 @@ QString pastaBase()
     base.AbrirArquivoParamt(2);
     kv::LocalAccountingTables& t = kv::LocalAccountingTables::instance();
     t.setFolder(QString());
+    // The opener makes the chart's files; its rows are written at once.
     if (!t.AbrirArquivoPlanoContas(1))
         kv::bench::fail("cannot make the chart");
-    t.TaPlano()->setDeferredWrites(true);
-    for (const auto& [grupo, grau, c] : plano().linhas) {
-        t.TaPlano()->append();
-        t.TaPlano()->setValue("Pl_Gp1", grupo);
-        t.TaPlano()->setValue("Pl_Gra", grau);
-        t.TaPlano()->setValue("Pl_Cta", c);
-        // The expense accounts carry cost centres.
-        t.TaPlano()->setValue("Pl_Cus", c >= conta(201) && c < conta(201 + kDespesas));
-        t.TaPlano()->post();
-    }
-    t.TaPlano()->flush();
     t.AbrirArquivoPlanoContas(2);
+    t.fecharTodas();
+    kv::paradox::ParadoxTable pc(t.pastaPlanoContas(), kv::LocalAccountingTables::nomePlanoContas());
+    pc.setExclusive(true);
+    pc.open();
+    pc.setDeferredWrites(true);
+    for (const auto& [grupo, grau, c] : plano().linhas) {
+        pc.append();
+        pc.setValue("Pl_Gp1", grupo);
+        pc.setValue("Pl_Gra", grau);
+        pc.setValue("Pl_Cta", c);
+        // The expense accounts carry cost centres.
+        pc.setValue("Pl_Cus", c >= conta(201) && c < conta(201 + kDespesas));
+        pc.post();
+    }
+    pc.flush();
+    pc.close();
     if (!t.AbrirArquivoCentroCusto(1))
         kv::bench::fail("cannot make the cost centres");
     for (int c = 1; c <= kCentros; ++c) {
@@ -327,6 +321,8 @@ std::unique_ptr<QTemporaryDir> novaPasta()
     kv::configuracaoGlobal().codigo = "0001";
     kv::configuracaoGlobal().mesAno = 12025;
     kv::configuracaoGlobal().centroDeCusto = "True";
+    // The run reads the settings again.
+    kv::GravarConfiguracoes();
     kv::LocalAccountingTables::instance().setFolder(QString());
     return pasta;
 }
@@ -469,14 +465,6 @@ QSqlQuery preparar(const QString& sql)
     if (!q.prepare(sql))
         kv::bench::fail(sql + ": " + q.lastError().text());
     return q;
-}
-
-void executar(QSqlQuery& q, const QVariantList& valores)
-{
-    for (int i = 0; i < valores.size(); ++i)
-        q.bindValue(i, valores[i]);
-    if (!q.exec())
-        kv::bench::fail(q.lastQuery() + ": " + q.lastError().text());
 }
 
 // The settled titles' lines of the period as single entries: the expense
@@ -700,11 +688,21 @@ void SingleEntrySettlementsLayout2_Bare(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(SingleEntrySettlementsOnLine)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SingleEntrySettlementsOnLine_Bare)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BankMovementsOnLine)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BankMovementsOnLine_Bare)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SingleEntrySettlementsLayout2)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SingleEntrySettlementsLayout2_Bare)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
+// One month and a quarter; the whole year with KORVANE_BENCH_YEAR=1 (each
+// title's reads commit on their own, so a loaded disk makes it long).
+void meses(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1)->Arg(3);
+    if (qEnvironmentVariableIntValue("KORVANE_BENCH_YEAR") == 1)
+        b->Arg(12);
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK(SingleEntrySettlementsOnLine)->Apply(meses);
+BENCHMARK(SingleEntrySettlementsOnLine_Bare)->Apply(meses);
+BENCHMARK(BankMovementsOnLine)->Apply(meses);
+BENCHMARK(BankMovementsOnLine_Bare)->Apply(meses);
+BENCHMARK(SingleEntrySettlementsLayout2)->Apply(meses);
+BENCHMARK(SingleEntrySettlementsLayout2_Bare)->Apply(meses);
 
 KV_BENCH_MAIN()
