@@ -42,6 +42,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace {
@@ -587,29 +588,43 @@ int contarOk(const ResultadoIntegracao& r)
     return n;
 }
 
-void postarOnLine(benchmark::State& state, Item item)
+// Each repetition on a fresh copy of the base folder, its copying untimed:
+// `trabalho` gets the folder and answers whatever the benchmark keeps.
+void porPasta(benchmark::State& state, const std::function<void(const QString& pasta)>& trabalho)
 {
-    const int meses = int(state.range(0));
     kv::bench::openMain(bancoContabil());
-    QStringList programa;
-    int ok = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const auto pasta = novaPasta();
         state.ResumeTiming();
-        const ResultadoIntegracao r = rodar(item, kv::accounting::OnLine, meses, pasta->path());
+        trabalho(pasta->path());
+    }
+}
+
+QList<Entrada> entradas(Item item, int meses)
+{
+    return item == Item::Baixas ? entradasDasBaixas(meses) : entradasDosMovimentos(meses);
+}
+
+void postarOnLine(benchmark::State& state, Item item)
+{
+    const int meses = int(state.range(0));
+    QStringList programa;
+    int ok = 0;
+    porPasta(state, [&](const QString& pasta) {
+        const ResultadoIntegracao r = rodar(item, kv::accounting::OnLine, meses, pasta);
         kv::LocalAccountingTables::instance().fecharTodas();
         state.PauseTiming();
         if (!r.erro.isEmpty())
             state.SkipWithError(qPrintable(r.erro));
         ok = contarOk(r);
-        programa = resumo(pasta->path());
+        programa = resumo(pasta);
         state.ResumeTiming();
-    }
+    });
     state.counters["ok_lines"] = ok;
     conferir(QStringLiteral("the program's entries"), programa, [&] {
         const auto pasta = novaPasta();
-        gravarEntradas(pasta->path(), item == Item::Baixas ? entradasDasBaixas(meses) : entradasDosMovimentos(meses));
+        gravarEntradas(pasta->path(), entradas(item, meses));
         return resumo(pasta->path());
     }());
 }
@@ -617,13 +632,7 @@ void postarOnLine(benchmark::State& state, Item item)
 void postarGemeo(benchmark::State& state, Item item)
 {
     const int meses = int(state.range(0));
-    kv::bench::openMain(bancoContabil());
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto pasta = novaPasta();
-        state.ResumeTiming();
-        gravarEntradas(pasta->path(), item == Item::Baixas ? entradasDasBaixas(meses) : entradasDosMovimentos(meses));
-    }
+    porPasta(state, [&](const QString& pasta) { gravarEntradas(pasta, entradas(item, meses)); });
 }
 
 void SingleEntrySettlementsOnLine(benchmark::State& state)
@@ -649,16 +658,12 @@ void BankMovementsOnLine_Bare(benchmark::State& state)
 void SingleEntrySettlementsLayout2(benchmark::State& state)
 {
     const int meses = int(state.range(0));
-    kv::bench::openMain(bancoContabil());
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto pasta = novaPasta();
-        state.ResumeTiming();
-        const ResultadoIntegracao r = rodar(Item::Baixas, kv::accounting::TextoLayout2, meses, pasta->path());
+    porPasta(state, [&](const QString& pasta) {
+        const ResultadoIntegracao r = rodar(Item::Baixas, kv::accounting::TextoLayout2, meses, pasta);
         kv::LocalAccountingTables::instance().fecharTodas();
         if (!r.arquivoGravado)
             state.SkipWithError("no file written");
-    }
+    });
 }
 
 // The same records written by plain writes: fixed fields filled with blanks,
@@ -666,24 +671,19 @@ void SingleEntrySettlementsLayout2(benchmark::State& state)
 void SingleEntrySettlementsLayout2_Bare(benchmark::State& state)
 {
     const int meses = int(state.range(0));
-    kv::bench::openMain(bancoContabil());
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto pasta = novaPasta();
-        state.ResumeTiming();
-        QFile f(QDir(pasta->path()).filePath("Integracao.Txt"));
+    porPasta(state, [&](const QString& pasta) {
+        QFile f(QDir(pasta).filePath("Integracao.Txt"));
         if (!f.open(QIODevice::WriteOnly))
             kv::bench::fail("cannot write the text file");
         QTextStream out(&f);
-        for (const Entrada& e : entradasDasBaixas(meses)) {
-            const QString vazio;
+        const QString vazio;
+        for (const Entrada& e : entradasDasBaixas(meses))
             out << QStringLiteral("%1").arg(e.data.day(), 2, 10, QChar('0'))
                 << QStringLiteral("%1").arg(e.data.month(), 2, 10, QChar('0')) << e.banco
                 << e.documento.leftJustified(7) << e.debito.leftJustified(18) << e.historico.leftJustified(50)
                 << vazio.leftJustified(50) << e.credito.leftJustified(18) << vazio.leftJustified(50)
                 << vazio.leftJustified(50) << e.valor.toString(2).replace('.', ',').rightJustified(14) << "\r\n";
-        }
-    }
+    });
 }
 
 }  // namespace
