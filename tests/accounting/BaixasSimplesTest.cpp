@@ -188,6 +188,37 @@ TEST_F(BaixasSimplesTest, AnEntryWhoseSupplierFallBackIsBlankIsLeftOutAndHoldsTh
     EXPECT_FALSE(r.arquivoGravado);
 }
 
+// Every title passing, with the full accounts of type "Outros" beside the
+// reduced ones: both items in every layout, the worksheet's "BD" and "BR".
+TEST_F(BaixasSimplesTest, TextLayoutsAndWorksheetOfBothItems)
+{
+    exec("update CONTAS set CT_CTCTB = '00060' where CT_REGISTRO = 2");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.1.02.000' || CT_REGISTRO");
+    exec("update DESPESAS set DS_CONTACOMPLETA = '4.1.1.01.00' || DS_REGISTRO, "
+         "DS_CONTACOMPLETACRED = '2.1.1.09.00' || DS_REGISTRO where DS_REGISTRO = 10");
+    exec("update DESPESAS set DS_CONTACOMPLETA = '4.1.1.01.00' || DS_REGISTRO where DS_REGISTRO = 13");
+    exec("update FORNECEDORES set FO_CONTACOMPLETA = '2.1.1.01.0001'");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.1.2.01.0001'");
+    fixture::CompararLayouts(
+        "baixas_simples_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            run_ = std::make_unique<IntegracaoContabil>();
+            EscolhasIntegracao e;
+            e.dataInicial = "01/03/2025";
+            e.dataFinal = "31/03/2025";
+            e.empresas = {"0001"};
+            e.modo = modo;
+            e.tipo = QLatin1String(tipo);
+            e.bancoMov = false;
+            e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
+            EXPECT_FALSE(run_->Preparar(e));
+            const ResultadoIntegracao r = run_->Executar();
+            EXPECT_EQ(r.log.size(), 3) << r.log.join('\n').toStdString();
+            return r.arquivoGravado;
+        },
+        [this] { return rodar(PlanilhaContabil).linhasPlanilha; });
+}
+
 TEST_F(BaixasSimplesTest, AReceivablesInterestCodeIsCheckedOnItsCreditAccount)
 {
     exec("update CODIGOS set CO_JURRECEITA = 32");
