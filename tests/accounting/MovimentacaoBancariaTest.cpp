@@ -231,5 +231,39 @@ TEST_F(MovimentacaoBancariaTest, OnLineAnAccountOfAnotherGradeRefusesTheMovement
     fixture::AuditarLancamentos(ano, "0001");
 }
 
+// On-Line over a chart holding both bank accounts: a transfer number of ten
+// digits is found again as the entry keeps it; a transfer to the account
+// without accounting account names its debit side.
+TEST_F(MovimentacaoBancariaTest, OnLineALongTransferNumberIsIntegratedOnceAndABlankDebitIsNamed)
+{
+    configuracaoGlobal().mesAno = 32025;
+    fixture::PrepararBaseContabil("0001", {{"10000", "1", ""},
+                                           {"11000", "2", ""},
+                                           {"11100", "3", ""},
+                                           {"11101", "4", ""},
+                                           {"11101", "5", "00050"},
+                                           {"11101", "5", "00060"}});
+    exec("set generator GEN_TRANSFERENCIA to 1234567890");
+    transferir(5, "100", "12", "13", "TRANSF P/ 13");
+    exec("set generator GEN_TRANSFERENCIA to 5");
+    transferir(6, "20", "12", "14", "TRANSF P/ 14");
+    EscolhasIntegracao e = escolhas(OnLine);
+    e.destino = "0001";
+    e.nomeDestino = " Matriz Ltda";
+    e.caminhoDados = data_.path();
+    const ResultadoIntegracao r = rodar(e);
+    EXPECT_EQ(r.log, QStringList({log("05/03/2025-12", "Lançamento OK"), log("05/03/2025-13", "Lançamento OK"),
+                                  log("06/03/2025-12", "Lançamento OK"),
+                                  log("06/03/2025-14", "Conta Contábil da conta corrente de Débito em branco")}));
+    const QString ano = QDir(data_.path()).filePath("Contabil/2025");
+    ASSERT_EQ(fixture::LerLancamentos(ano, "0001").size(), 1);
+    EXPECT_EQ(fixture::LerLancamentos(ano, "0001")[0].identificador, "T123456789");
+
+    const ResultadoIntegracao again = rodar(e);
+    EXPECT_EQ(again.log.value(0), log("05/03/2025-12", "Transferência já integrada"));
+    EXPECT_EQ(fixture::LerLancamentos(ano, "0001").size(), 1);
+    fixture::AuditarLancamentos(ano, "0001");
+}
+
 }  // namespace
 }  // namespace kv::accounting
