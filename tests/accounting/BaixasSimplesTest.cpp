@@ -126,7 +126,7 @@ protected:
             t.linhas << fixture::Linha(re, v);
         fixture::GravarTitulo(false, t);
     }
-    ResultadoIntegracao rodar(int modo)
+    ResultadoIntegracao rodar(int modo, const char* tipo = "Korvane")
     {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
@@ -134,7 +134,7 @@ protected:
         e.dataFinal = "31/03/2025";
         e.empresas = {"0001"};
         e.modo = modo;
-        e.tipo = "Korvane";
+        e.tipo = QLatin1String(tipo);
         e.bancoMov = false;
         e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
         EXPECT_FALSE(run_->Preparar(e));
@@ -202,17 +202,7 @@ TEST_F(BaixasSimplesTest, TextLayoutsAndWorksheetOfBothItems)
     fixture::CompararLayouts(
         "baixas_simples_", QDir(data_.path()).filePath("Integracao.Txt"),
         [this](int modo, const char* tipo) {
-            run_ = std::make_unique<IntegracaoContabil>();
-            EscolhasIntegracao e;
-            e.dataInicial = "01/03/2025";
-            e.dataFinal = "31/03/2025";
-            e.empresas = {"0001"};
-            e.modo = modo;
-            e.tipo = QLatin1String(tipo);
-            e.bancoMov = false;
-            e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
-            EXPECT_FALSE(run_->Preparar(e));
-            const ResultadoIntegracao r = run_->Executar();
+            const ResultadoIntegracao r = rodar(modo, tipo);
             EXPECT_EQ(r.log.size(), 3) << r.log.join('\n').toStdString();
             return r.arquivoGravado;
         },

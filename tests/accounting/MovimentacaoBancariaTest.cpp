@@ -118,6 +118,17 @@ protected:
         e.caminhoTexto = arquivo();
         return e;
     }
+    // On-Line into the data folder, over the chart `plano`.
+    EscolhasIntegracao online(const QList<fixture::ContaPlano>& plano)
+    {
+        configuracaoGlobal().mesAno = 32025;
+        fixture::PrepararBaseContabil("0001", plano);
+        EscolhasIntegracao e = escolhas(OnLine);
+        e.destino = "0001";
+        e.nomeDestino = " Matriz Ltda";
+        e.caminhoDados = data_.path();
+        return e;
+    }
     ResultadoIntegracao rodar(const EscolhasIntegracao& e)
     {
         run_ = std::make_unique<IntegracaoContabil>();
@@ -196,22 +207,17 @@ TEST_F(MovimentacaoBancariaTest, TextLayoutsAndWorksheetOfAMonthsMovements)
 // On-Line over a chart where 00060 is of grade 4.
 TEST_F(MovimentacaoBancariaTest, OnLineAnAccountOfAnotherGradeRefusesTheMovementAndNothingOfItIsPosted)
 {
-    configuracaoGlobal().mesAno = 32025;
-    fixture::PrepararBaseContabil("0001", {{"10000", "1", ""},
-                                           {"11000", "2", ""},
-                                           {"11100", "3", ""},
-                                           {"11101", "4", ""},
-                                           {"11101", "5", "00050"},
-                                           {"11101", "5", "00101"},
-                                           {"11101", "5", "00200"},
-                                           {"11102", "4", "00060"}});
+    const EscolhasIntegracao e = online({{"10000", "1", ""},
+                                         {"11000", "2", ""},
+                                         {"11100", "3", ""},
+                                         {"11101", "4", ""},
+                                         {"11101", "5", "00050"},
+                                         {"11101", "5", "00101"},
+                                         {"11101", "5", "00200"},
+                                         {"11102", "4", "00060"}});
     transferir(5, "100", "12", "13", "TRANSF P/ 13");
     lancar("12", 7, "30", true, "RECEITA");
     lancar("13", 8, "40", false, "DESPESA");
-    EscolhasIntegracao e = escolhas(OnLine);
-    e.destino = "0001";
-    e.nomeDestino = " Matriz Ltda";
-    e.caminhoDados = data_.path();
     const ResultadoIntegracao r = rodar(e);
     const QString grau = QString::fromUtf8(", esperado Grau \"5\" encontrado grau \"4\"");
     EXPECT_EQ(r.log,
@@ -236,21 +242,16 @@ TEST_F(MovimentacaoBancariaTest, OnLineAnAccountOfAnotherGradeRefusesTheMovement
 // without accounting account names its debit side.
 TEST_F(MovimentacaoBancariaTest, OnLineALongTransferNumberIsIntegratedOnceAndABlankDebitIsNamed)
 {
-    configuracaoGlobal().mesAno = 32025;
-    fixture::PrepararBaseContabil("0001", {{"10000", "1", ""},
-                                           {"11000", "2", ""},
-                                           {"11100", "3", ""},
-                                           {"11101", "4", ""},
-                                           {"11101", "5", "00050"},
-                                           {"11101", "5", "00060"}});
+    const EscolhasIntegracao e = online({{"10000", "1", ""},
+                                         {"11000", "2", ""},
+                                         {"11100", "3", ""},
+                                         {"11101", "4", ""},
+                                         {"11101", "5", "00050"},
+                                         {"11101", "5", "00060"}});
     exec("set generator GEN_TRANSFERENCIA to 1234567890");
     transferir(5, "100", "12", "13", "TRANSF P/ 13");
     exec("set generator GEN_TRANSFERENCIA to 5");
     transferir(6, "20", "12", "14", "TRANSF P/ 14");
-    EscolhasIntegracao e = escolhas(OnLine);
-    e.destino = "0001";
-    e.nomeDestino = " Matriz Ltda";
-    e.caminhoDados = data_.path();
     const ResultadoIntegracao r = rodar(e);
     EXPECT_EQ(r.log, QStringList({log("05/03/2025-12", "Lançamento OK"), log("05/03/2025-13", "Lançamento OK"),
                                   log("06/03/2025-12", "Lançamento OK"),
