@@ -8,9 +8,9 @@ namespace kv::accounting {
 
 class IntegracaoContabil;
 
-// The item "Movimentação Bancária". The text layouts and the worksheet are
-// written here; On-Line posting is not available yet and the item says so
-// in the log.
+// The item "Movimentação Bancária": On-Line each movement is one single
+// entry of its month, posted once; the text layouts and the worksheet get
+// one record or line per movement.
 void IntegrarMovimentacaoBancaria(IntegracaoContabil& run);
 
 }  // namespace kv::accounting

@@ -126,7 +126,7 @@ protected:
             t.linhas << fixture::Linha(re, v);
         fixture::GravarTitulo(false, t);
     }
-    ResultadoIntegracao rodar(int modo)
+    ResultadoIntegracao rodar(int modo, const char* tipo = "Korvane")
     {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
@@ -134,7 +134,7 @@ protected:
         e.dataFinal = "31/03/2025";
         e.empresas = {"0001"};
         e.modo = modo;
-        e.tipo = "Korvane";
+        e.tipo = QLatin1String(tipo);
         e.bancoMov = false;
         e.caminhoTexto = QDir(data_.path()).filePath("Integracao.Txt");
         EXPECT_FALSE(run_->Preparar(e));
@@ -157,6 +157,56 @@ TEST_F(BaixasSimplesTest, EachReleasedLineIsOneEntryOfBothAccounts)
     EXPECT_EQ(inicio, QStringList({"05;00100;00101;100,00;PAGTO DUP1", "05;00130;00050;50,00;PAGTO DUP1",
                                    "06;00050;00400;80,00;RECTO NF7"}));
     EXPECT_FALSE(r.arquivoGravado);
+}
+
+// A code with its credit account only, paid to a supplier without account:
+// the checks look at the bank account, the rule falls back on the supplier.
+TEST_F(BaixasSimplesTest, AnEntryWhoseSupplierFallBackIsBlankIsLeftOutAndHoldsTheFileBack)
+{
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_CTCRE) values (14, '0001', 1, 4, '00141')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP) values (2, '0001')");
+    fixture::TituloGravado t;
+    t.registro = 3;
+    t.parte = 2;
+    t.conta = 1;
+    t.baixa = QDate(2025, 3, 5);
+    t.linhas = {fixture::Linha(14, "30"), fixture::Linha(10, "12")};
+    fixture::GravarTitulo(true, t);
+    // Title 2 passes: only the blank fall-back holds the file back.
+    exec("update CONTAS set CT_CTCTB = '00060' where CT_REGISTRO = 2");
+    const ResultadoIntegracao r = rodar(TextoLayout3);
+    EXPECT_EQ(r.log.mid(0, 4),
+              QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
+                           LinhaLog("D", "0001", "2", QString::fromUtf8("Lançamento OK.")),
+                           LinhaLog("D", "0001", "3", QString::fromUtf8("Lançamento OK.")),
+                           LinhaLog("D", "0001", "3", QString::fromUtf8("Conta Contábil do Fornecedor em branco."))}));
+    QStringList terceiro;
+    for (const QString& reg : run_->registrosTexto)
+        if (reg.contains("DUP3"))
+            terceiro << reg.section(';', 0, 3);
+    EXPECT_EQ(terceiro, QStringList({"05;00100;00101;12,00"})) << "no record with a blank account";
+    EXPECT_FALSE(r.arquivoGravado);
+}
+
+// Every title passing, with the full accounts of type "Outros" beside the
+// reduced ones: both items in every layout, the worksheet's "BD" and "BR".
+TEST_F(BaixasSimplesTest, TextLayoutsAndWorksheetOfBothItems)
+{
+    exec("update CONTAS set CT_CTCTB = '00060' where CT_REGISTRO = 2");
+    exec("update CONTAS set CT_CONTACOMPLETA = '1.1.1.02.000' || CT_REGISTRO");
+    exec("update DESPESAS set DS_CONTACOMPLETA = '4.1.1.01.00' || DS_REGISTRO, "
+         "DS_CONTACOMPLETACRED = '2.1.1.09.00' || DS_REGISTRO where DS_REGISTRO = 10");
+    exec("update DESPESAS set DS_CONTACOMPLETA = '4.1.1.01.00' || DS_REGISTRO where DS_REGISTRO = 13");
+    exec("update FORNECEDORES set FO_CONTACOMPLETA = '2.1.1.01.0001'");
+    exec("update CLIENTES set CL_CONTACOMPLETA = '1.1.2.01.0001'");
+    fixture::CompararLayouts(
+        "baixas_simples_", QDir(data_.path()).filePath("Integracao.Txt"),
+        [this](int modo, const char* tipo) {
+            const ResultadoIntegracao r = rodar(modo, tipo);
+            EXPECT_EQ(r.log.size(), 3) << r.log.join('\n').toStdString();
+            return r.arquivoGravado;
+        },
+        [this] { return rodar(PlanilhaContabil).linhasPlanilha; });
 }
 
 TEST_F(BaixasSimplesTest, AReceivablesInterestCodeIsCheckedOnItsCreditAccount)

@@ -5,6 +5,9 @@
 #include "common/LocalFiscalTables.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
+#include "finance/bank/AccountTransfer.h"
+#include "finance/bank/BankMovementEntry.h"
+#include "finance/bank/MovementClearing.h"
 #include "platform/Registry.h"
 #include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
@@ -309,22 +312,48 @@ TEST_F(IntegracaoContabilTest, AFailingSelectionSkipsItsItemAndIsListedInTheLogH
 
 TEST_F(IntegracaoContabilTest, BankMovementsOfTheOriginCompaniesByKindInDateOrder)
 {
-    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (1, '0001', 1)");
-    // key, company, kind, effective date, transfer, revenue, expense
-    const QList<QVariantList> movimentos = {
-        {1, "0001", "C", QDate(2025, 3, 9), "5", QVariant(), QVariant()},
-        {2, "0001", "D", QDate(2025, 3, 9), "5", QVariant(), QVariant()},
-        {3, "0001", "C", QDate(2025, 3, 2), "6", QVariant(), QVariant()},
-        {4, "0002", "C", QDate(2025, 3, 3), "7", QVariant(), QVariant()},
-        {5, "0001", "D", QDate(2025, 3, 4), QVariant(), 3, 0},
-        {6, "0001", "C", QDate(2025, 3, 4), QVariant(), 0, 0},
-        {7, "0001", "C", QDate(2025, 3, 4), QVariant(), QVariant(), 2},
-        {8, "0001", "C", QDate(2025, 4, 1), "8", QVariant(), QVariant()},
+    // Accounts 1 and 3 of company 0001, 2 and 4 of 0002; movements written
+    // by the transfer and the movement entry, each company's as its account's.
+    for (const auto& [registro, empresa] : {std::pair{1, "0001"}, {2, "0002"}, {3, "0001"}, {4, "0002"}})
+        insert("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (?, ?, ?)",
+               {registro, QString::fromLatin1(empresa), registro});
+    exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2) values (3, '0001', 1, 3)");
+    exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2) values (2, '0001', 2, 2)");
+    auto transferir = [](int dia, int mes, const char* de, const char* para) {
+        finance::bank::AccountTransfer::Transferencia t;
+        t.data = QDate(2025, mes, dia);
+        t.documento = QStringLiteral("T%1").arg(dia);
+        t.valor = Decimal::fromString("10");
+        t.contaOrigem = QLatin1String(de);
+        t.contaDestino = QLatin1String(para);
+        return finance::bank::AccountTransfer::gravar(t);
     };
-    for (const QVariantList& m : movimentos)
-        insert("insert into BANCOMOV (MB_REGISTRO, CECODEMP, MB_TIPO, MB_DATAEFETIVA, MB_TRANSF, RE_REGISTRO, "
-               "DS_REGISTRO, CT_REGISTRO, MB_VALOR, MB_ORIGEM) values (?, ?, ?, ?, ?, ?, ?, 1, 10, 'L')",
-               m);
+    auto lancar = [](bool entrada, int receita, int despesa) {
+        finance::bank::BankMovementEntry::Lancamento l;
+        l.contaCodigo = "1";
+        l.lancamento = l.efetiva = QDate(2025, 3, 4);
+        l.valor = Decimal::fromString("10");
+        l.credito = entrada;
+        l.receita = receita;
+        l.despesa = despesa;
+        return QString::number(finance::bank::BankMovementEntry::gravar(l));
+    };
+    const auto marco = transferir(9, 3, "1", "3");
+    // Its receiving side un-cleared and cleared in April.
+    const auto semDebito = transferir(2, 3, "1", "3");
+    finance::bank::MovementClearing::Linha d;
+    d.registros = {semDebito.destino};
+    d.efetiva = QDate(2025, 3, 2);
+    d.compensada = true;
+    finance::bank::MovementClearing::baixarLinha(d, {}, QString());
+    d.compensada = false;
+    finance::bank::MovementClearing::baixarLinha(d, QDate(2025, 4, 1), QString());
+    const auto filial = transferir(3, 3, "2", "4");
+    const QString receita = lancar(true, 3, 0);
+    lancar(false, 0, 0);  // no code
+    const QString despesa = lancar(false, 0, 2);
+    transferir(1, 4, "1", "3");  // next month
+    auto chave = [](int registro, int conta) { return QString::number(registro) + "/" + QString::number(conta); };
     auto ler = [](const SelecaoFonte& s) {
         const QVariantMap p = s.parametros;
         QSqlQuery q = db::executeStatement(db::connection(), s.sql,
@@ -335,12 +364,15 @@ TEST_F(IntegracaoContabilTest, BankMovementsOfTheOriginCompaniesByKindInDateOrde
         return out;
     };
     const QDate ini(2025, 3, 1), fim(2025, 3, 31);
-    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001"}, ini, fim)), QStringList({"3/1", "1/1"}));
-    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001", "0002"}, ini, fim)), QStringList({"3/1", "4/1", "1/1"}));
-    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('D', {"0001"}, ini, fim)), QStringList({"2/1"}));
+    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001"}, ini, fim)),
+              QStringList({chave(semDebito.origem, 1), chave(marco.origem, 1)}));
+    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('C', {"0001", "0002"}, ini, fim)),
+              QStringList({chave(semDebito.origem, 1), chave(filial.origem, 2), chave(marco.origem, 1)}));
+    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('D', {"0001"}, ini, fim)), QStringList({chave(marco.destino, 3)}));
     // A single movement needs one of its codes; the movement save keeps the
-    // one it was not given null (7).
-    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim)), QStringList({"5/1", "7/1"}));
+    // one it was not given null.
+    EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim)),
+              QStringList({receita + "/1", despesa + "/1"}));
     EXPECT_FALSE(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim).sql.contains("0001"));
 }
 

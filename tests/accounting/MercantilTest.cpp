@@ -7,12 +7,14 @@
 
 #include "AuditoriaLancamentos.h"
 #include "BaseContabil.h"
+#include "TitulosGravados.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/Mercantil.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "common/LocalAccountingTables.h"
+#include "finance/bank/BankMovementEntry.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/ImportacaoPedidoEntrada.h"
 #include "support/QStringPrinting.h"
@@ -94,6 +96,20 @@ QString linhaSecao(const char* nome)
            "|";
 }
 
+// Layouts 1 to 3 of both types and the worksheet of the month against the
+// golden files `prefixo`...; nothing is refused.
+void compararLayouts(RodadaMercantil& rodada, const char* prefixo, const char* mes)
+{
+    accounting::fixture::CompararLayouts(
+        QLatin1String(prefixo), rodada.arquivo(),
+        [&](int modo, const char* tipo) {
+            const ResultadoIntegracao r = rodada.rodar(modo, mes, {"0001"}, tipo);
+            EXPECT_EQ(r.log, (QStringList{linhaSecao("Vendas"), linhaSecao("Compras")}));
+            return r.arquivoGravado;
+        },
+        [&] { return rodada.rodar(accounting::PlanilhaContabil, mes).linhasPlanilha; });
+}
+
 // Nature 1 (5102) with an account pair and a history for each of the twelve
 // sales components: debit 1nn, credit 2nn.
 class MercantilVendasTest : public NotaSaidaTest {
@@ -158,6 +174,16 @@ TEST_F(MercantilVendasTest, EveryComponentAboveZeroIsOneRecordInTheirOrder)
     EXPECT_TRUE(r.arquivoGravado);
 }
 
+// Two invoices of the month, the later one first: each component above
+// zero a record in its order, in every layout and the worksheet.
+TEST_F(MercantilVendasTest, TextLayoutsAndWorksheetOfTheMonthsSales)
+{
+    notaSalva(4321, QDate(2024, 9, 30),
+              {{"IT_VLRICMS", "18"}, {"IT_VLRIPI", "5"}, {"IT_VLRFRETE", "12"}, {"IT_VLRDESCONTO", "4"}}, "6.5");
+    notaSalva(98765, QDate(2024, 9, 15), {{"IT_VLRICMS", "1.8"}, {"IT_VLRPIS", "0.65"}, {"IT_VLRCOFINS", "-3"}});
+    compararLayouts(rodada, "mercantil_vendas_", "09/2024");
+}
+
 TEST_F(MercantilVendasTest, RefusedComponentsAreLoggedAndHoldTheFileBackWhileTheRestGoOn)
 {
     exec("update NATUREZAOPE set ICMSCRED = '   ', IPIDEB = null where NO_REGISTRO = 1");
@@ -219,13 +245,24 @@ TEST_F(MercantilVendasTest, ATextRunOfEveryItemWritesProvisionsThenSettlementsMo
     exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, BC_CODIGO) values (1, '0001', 12, '00050', "
          "341)");
     exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00300')");
-    exec("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) values (1, 1, 10, 40)");
-    exec("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, CT_REGISTRO, TI_BAIXADO, TI_DTAEMISSAO, "
-         "TI_DTABAIXA, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO) values (1, '0001', 1, 1, 'S', '2024-09-02', "
-         "'2024-09-20', 40, 40, 40)");
-    exec("insert into BANCOMOV (MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_DATAEFETIVA, RE_REGISTRO, DS_REGISTRO, "
-         "MB_VALOR, MB_HISTORICO, CECODEMP, MB_ORIGEM) values (1, 1, 'D', '2024-09-21', 20, 0, 15, 'TARIFA', "
-         "'0001', 'L')");
+    // The title by the title writer, issued on 2 and settled on 20 September;
+    // the movement by the movement entry.
+    accounting::fixture::TituloGravado t;
+    t.registro = 1;
+    t.parte = 1;
+    t.conta = 1;
+    t.emissao = QDate(2024, 9, 2);
+    t.baixa = QDate(2024, 9, 20);
+    t.linhas = {accounting::fixture::Linha(10, "40")};
+    accounting::fixture::GravarTitulo(true, t);
+    finance::bank::BankMovementEntry::Lancamento mv;
+    mv.contaCodigo = "12";
+    mv.lancamento = mv.efetiva = QDate(2024, 9, 21);
+    mv.valor = dec("15");
+    mv.credito = true;
+    mv.historico = "TARIFA";
+    mv.receita = 20;
+    finance::bank::BankMovementEntry::gravar(mv);
     rodada.run = std::make_unique<IntegracaoContabil>();
     EscolhasIntegracao e;
     e.dataInicial = "01/09/2024";
@@ -371,6 +408,14 @@ TEST_F(MercantilComprasTest, EachItemAccountIsARowOfItsOwnAgainstTheSupplierOfEi
               (QStringList{registro(9, 3, "00410", "2.1.1.01", "Valor Da Operacao", "100", accounting::TextoLayout3),
                            registro(9, 3, "00410", "2.1.1.01", "Valor Icms", "12", accounting::TextoLayout3),
                            registro(9, 3, "00420", "2.1.1.01", "Valor Da Operacao", "5", accounting::TextoLayout3)}));
+}
+
+// The invoice's two item accounts against the supplier's account of each
+// type, in every layout and the worksheet.
+TEST_F(MercantilComprasTest, TextLayoutsAndWorksheetOfTheMonthsPurchases)
+{
+    notaSalva("00420");
+    compararLayouts(rodada, "mercantil_compras_", "03/2024");
 }
 
 TEST_F(MercantilComprasTest, ASelectionThatFailsIsNamedInTheLogHeaderAndHoldsTheFileBack)

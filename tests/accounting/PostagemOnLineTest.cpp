@@ -674,5 +674,57 @@ TEST_F(PostagemSimplesTest, AReceivableItemIsDebitedToTheBankAndCreditedToItsAcc
     fixture::AuditarLancamentos(pastaAno(), "0001");
 }
 
+// The rent code's accounts changed per case; a title of rent on account 1.
+TEST_F(PostagemSimplesTest, OnLineEqualAccountsArePaidByTheBankAndAnAccountOutsideTheChartHoldsTheTitleBack)
+{
+    struct Caso {
+        const char* debito;
+        const char* credito;
+        QString log;
+        QStringList linhas;
+    };
+    const QList<Caso> casos = {
+        {"00100", "00100", log("D", 1, "Lançamento OK."), {"00100|00050|100.00|D1|"}},
+        {"00777", "00101", log("D", 1, "Conta Contábil do Item 001.001 inválida."), {}},
+        {"00100", "00999", log("D", 1, "Conta Contábil do item 001.001 com grau inválido. Esperado grau \"5\", "
+                                       "encontrado grau \"4\"."),
+         {}},
+    };
+    titulo(true, 1, 1, "1", QDate(2025, 3, 5), {{10, "100"}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.debito) + "/" + c.credito);
+        insert("update DESPESAS set DS_CTDEB = ?, DS_CTCRE = ? where DS_REGISTRO = 10", {c.debito, c.credito});
+        QDir(pastaAno()).removeRecursively();
+        const ResultadoIntegracao r = rodar(true);
+        EXPECT_EQ(r.log, QStringList({c.log}));
+        EXPECT_EQ(linhas(), c.linhas);
+        if (!c.linhas.isEmpty())
+            fixture::AuditarLancamentos(pastaAno(), "0001");
+    }
+}
+
+TEST_F(PostagemSimplesTest, AFailureInsideATitleTakesAllOfItsEntriesAndTheWalkGoesOn)
+{
+    titulo(true, 1, 1, "1", QDate(2025, 3, 5), {{10, "100"}, {10, "50"}});
+    titulo(true, 2, 1, "2", QDate(2025, 3, 6), {{10, "70"}});
+    // The first title's second entry fails.
+    PostagemContabil::antesDeCadaLinha() = [](int linha) {
+        if (linha == 1)
+            throw std::runtime_error("disco cheio");
+    };
+    const ResultadoIntegracao r = rodar(true);
+    PostagemContabil::antesDeCadaLinha() = nullptr;
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Lançamento OK."), log("D", 1, "Lançamento não efetuado: disco cheio"),
+                                  log("D", 2, "Lançamento OK.")}));
+    EXPECT_EQ(linhas(), QStringList({"00100|00101|70.00|D2|"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+
+    // Not integrated: the next run posts it whole.
+    const ResultadoIntegracao again = rodar(true);
+    EXPECT_EQ(again.log, QStringList({log("D", 1, "Lançamento OK."), log("D", 2, "Lançamento já integrado.")}));
+    EXPECT_EQ(linhas(), QStringList({"00100|00101|70.00|D2|", "00100|00101|100.00|D1|", "00100|00101|50.00|D1|"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
 }  // namespace
 }  // namespace kv::accounting
