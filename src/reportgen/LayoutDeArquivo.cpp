@@ -143,6 +143,16 @@ std::optional<LayoutDeArquivo> CadastroDeLayouts::layout(int codigo)
     return LayoutDeArquivo{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
 
+namespace {
+const QString kProximoCodigoDoLayout = QStringLiteral("select coalesce(max(LT_CODIGO), 0) + 1 from LAYOUT_TEXTO");
+}
+
+int CadastroDeLayouts::proximoCodigo()
+{
+    QSqlQuery q = lerDoLayout(kProximoCodigoDoLayout);
+    return q.next() ? q.value(0).toInt() : 1;
+}
+
 int CadastroDeLayouts::gravarLayout(const LayoutDeArquivo& l)
 {
     db::UnitOfWork work;
@@ -153,7 +163,7 @@ int CadastroDeLayouts::gravarLayout(const LayoutDeArquivo& l)
     if (codigo == 0) {
         // Drawn here, inside the save: two stations adding at once never
         // take the same code (the second one's insert waits for the first).
-        QSqlQuery m = exec(QStringLiteral("select coalesce(max(LT_CODIGO), 0) + 1 from LAYOUT_TEXTO"), {});
+        QSqlQuery m = exec(kProximoCodigoDoLayout, {});
         m.next();
         codigo = m.value(0).toInt();
         exec(QStringLiteral("insert into LAYOUT_TEXTO (LT_CODIGO, LT_DESCRICAO, LT_PROGRAMA) values (:C, :D, :P)"),

@@ -88,6 +88,9 @@ public:
 class CadastroDeLayouts {
 public:
     std::optional<LayoutDeArquivo> layout(int codigo);
+    // The code a new layout will likely take (the highest of every module's
+    // layouts plus one, 1 for the first); the save draws it again.
+    int proximoCodigo();
     // Stores the layout: a new one takes, inside the unit, the highest code
     // of every module's layouts plus one. Its code.
     int gravarLayout(const LayoutDeArquivo& l);

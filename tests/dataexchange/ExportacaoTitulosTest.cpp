@@ -1,4 +1,5 @@
 #include "dataexchange/ExportacaoTitulos.h"
+#include "TitulosExportacao.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -30,23 +31,18 @@ protected:
              "'BANCO CENTRO')");
         exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_CPF, FO_RAZAO, FO_FANTASIA) VALUES (5, '0001', "
              "'12345678901', 'JOAO DA SILVA', 'JOAO')");
-        exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, DE_REGISTRO, CT_REGISTRO, "
-             "TI_DUPLICATA, TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO) VALUES (1, '0001', 5, 1, 4, 9, "
-             "'NF10', 1, '2024-03-05', '2024-04-05', 300)");
-        for (int i = 1; i <= 3; ++i)
-            insert("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL, IT_RECEITA) "
-                   "VALUES (1, ?, ?, 100, '003012')",
-                   {i, QString("ITEM %1").arg(i)});
+        // The titles as the payables' title writer stores them.
+        titulo(1, "0001", "NF10", {2024, 3, 5}, {{"ITEM 1", 100}, {"ITEM 2", 100}, {"ITEM 3", 100}}, true);
         // No type, centre nor account; another company; another month.
-        exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, TI_VLRTITULO) "
-             "VALUES (2, '0001', 5, 'NF11', '2024-03-31', 50)");
-        exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) VALUES (2, 1, 'SO', 50)");
-        exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, TI_VLRTITULO) "
-             "VALUES (3, '0002', 5, 'NF12', '2024-03-10', 70)");
-        exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) VALUES (3, 1, 'OUTRA', 70)");
-        exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, TI_VLRTITULO) "
-             "VALUES (4, '0001', 5, 'NF13', '2024-04-01', 80)");
-        exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) VALUES (4, 1, 'ABRIL', 80)");
+        titulo(2, "0001", "NF11", {2024, 3, 31}, {{"SO", 50}});
+        titulo(3, "0002", "NF12", {2024, 3, 10}, {{"OUTRA", 70}});
+        titulo(4, "0001", "NF13", {2024, 4, 1}, {{"ABRIL", 80}});
+    }
+
+    static void titulo(int registro, const char* empresa, const char* duplicata, const QDate& emissao,
+                       const QList<std::pair<const char*, int>>& linhas, bool completo = false, bool pagar = true)
+    {
+        fixture::GravarTituloExportado(registro, empresa, duplicata, emissao, linhas, completo, pagar);
     }
 
     PedidoExportacaoTitulos pedido() const
@@ -87,6 +83,25 @@ TEST_F(ExportacaoTitulosTest, EachTitleItemIsARowOfTheSheetWithItsTitlesData)
     EXPECT_EQ(receber[2], "CODIGO_CLIENTE");
     EXPECT_EQ(receber[7], "CENTRO_CUSTOS");
     EXPECT_EQ(receber.size(), 31);
+}
+
+// Receivables come from their own tables: the client's CNPJ punctuated, its
+// full name, the revenue code.
+TEST_F(ExportacaoTitulosTest, ReceivablesExportTheirClientsAndRevenueLines)
+{
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_TIPO, CL_CNPJ, CL_RAZAO, RAZAOCPL, CL_FANTASIA) VALUES (6, "
+         "'0001', '1', '12345678000195', 'MERCADO', 'MERCADO CENTRAL LTDA', 'CENTRAL')");
+    titulo(11, "0001", "R20", {2024, 3, 7}, {{"VENDA", 40}, {"FRETE", 2}}, true, false);
+    PedidoExportacaoTitulos p = pedido();
+    p.tipo = TipoDadosExportacao::Receber;
+    p.arquivo = home() + "/receber.xlsx";
+    ASSERT_EQ(ExportarTitulos(p), 2);
+    const QString textos = parteDaPlanilha(p.arquivo, "xl/sharedStrings.xml");
+    for (const char* t : {"CODIGO_CLIENTE", "CENTRO_CUSTOS", "12.345.678/0001-95", "MERCADO CENTRAL LTDA", "CENTRAL",
+                          "003.012", "VENDA", "FRETE", "BOLETO", "COMPRAS", "BANCO CENTRO", "R20"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(textos.contains("ITEM 1")) << "no payable";
+    EXPECT_EQ(parteDaPlanilha(p.arquivo, "xl/worksheets/sheet1.xml").count("<row "), 3);
 }
 
 TEST_F(ExportacaoTitulosTest, TheCompaniesAreTheChosenOneOrTheUsersAndNoRowWritesNoFile)

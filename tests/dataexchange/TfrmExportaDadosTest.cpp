@@ -1,3 +1,4 @@
+#include "TitulosExportacao.h"
 #include "dataexchange/forms/TfrmExportaDados.h"
 #include "support/FormPictures.h"
 #include "support/LoggedUserSession.h"
@@ -24,9 +25,7 @@ protected:
         exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
         exec("INSERT INTO USUARIOS_EMP (US_REGISTRO, CECODEMP) VALUES (7, '0001')");
         exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO) VALUES (5, '0001', 'FORNECEDOR')");
-        exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, TI_VLRTITULO) "
-             "VALUES (1, '0002', 5, 'NF1', CURRENT_DATE, 10)");
-        exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) VALUES (1, 1, 'A', 10)");
+        fixture::GravarTituloExportado(1, "0002", "NF1", QDate::currentDate(), {{"A", 10}});
     }
 };
 

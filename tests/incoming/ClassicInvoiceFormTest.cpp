@@ -9,6 +9,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "support/DecimalText.h"
 #include "support/FormDriving.h"
+#include "ui/forms/RegisterForms.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "support/QStringPrinting.h"
 #include "db/DataSetModel.h"
@@ -393,12 +394,16 @@ TEST_F(ClassicInvoiceFormTest, AnIntegratingSaveGoesThroughTheInstalmentDialogBe
         f.TBtnLocalizar->click();
     };
     mostrar();
+    // The payables' title form is not built in this test program: it says so.
+    const QString naoConstruido = ui::RegisterForms::notBuiltMessage(QStringLiteral("TfrmPagarTit"));
     const int antes = boxes_->count();
     f.TituloClick();
-    EXPECT_EQ(boxes_->count(), antes);
+    ASSERT_EQ(boxes_->count(), antes + 1);
+    EXPECT_EQ(boxes_->last().text, naoConstruido);
     exec("update FORTITULOS set TI_VLRTITULO = TI_VLRTITULO + 1 where TI_PARCELA = 1");
     f.TituloClick();
-    ASSERT_EQ(boxes_->count(), antes + 1);
+    ASSERT_EQ(boxes_->count(), antes + 3);
+    EXPECT_EQ(boxes_->shown()[antes + 1].text, naoConstruido);
     EXPECT_EQ(boxes_->last().caption, "Supervisor");
     EXPECT_TRUE(boxes_->last().text.startsWith("O Valor Total das parcelas gravadas no Contas a Pagar"));
     for (const char* t : {"RATEIOCENTROCUSTO", "FORTITITENS", "FORTITULOS"})

@@ -252,7 +252,7 @@ TEST_F(InvoiceFormTest, ThePrintDialogHandsTheInvoiceToThePrintForm)
 TEST_F(InvoiceFormTest, PrintingWithoutThePrintFormSaysItIsNotAvailableYet)
 {
     const QString aviso =
-        QString::fromUtf8("A impressão da nota fiscal em formulário pré-impresso ainda não está disponível neste programa.");
+        QString::fromUtf8("O formulário TfrmPrintNfSaida ainda não está disponível neste programa.");
     ASSERT_EQ(ui::RegisterForms::find("TfrmPrintNfSaida"), nullptr);
     TFrmPrint dialogo;
     dialogo.Registro = 77;

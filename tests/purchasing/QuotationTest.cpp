@@ -1,6 +1,7 @@
 #include "PurchasingFixture.h"
 #include "purchasing/DecisoesRequisicao.h"
 #include "purchasing/ImportacaoRequisicao.h"
+#include "purchasing/ProdutosCotacao.h"
 #include "purchasing/TDmCotacao.h"
 
 namespace kv::purchasing {
@@ -103,6 +104,36 @@ protected:
         return {};
     }
 };
+
+// The item dialog's look-ups: a product by its purchases code (the lowest
+// key of those sharing it; the code a value), and an approved requisition
+// item with its product.
+TEST_F(QuotationTest, AnItemTakesItsProductByItsCodeOrByItsApproval)
+{
+    const std::optional<ProdutoItemCotacao> p = ProdutoPorCodigoCotacao("000200");
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->PR_REGISTRO, 92);
+    EXPECT_EQ(p->chave, "000200");
+    EXPECT_EQ(p->PR_DESCRICAO, "MONTAGEM");
+    EXPECT_EQ(p->PR_UNDVENDA, "HR");
+    EXPECT_EQ(p->PR_TIPO, "S");
+    EXPECT_EQ(ProdutoPorCodigoCotacao("000100")->PR_REGISTRO, 90);
+    EXPECT_FALSE(ProdutoPorCodigoCotacao("999999").has_value());
+    EXPECT_FALSE(ProdutoPorCodigoCotacao("0' or '1' = '1").has_value());
+
+    const int rq = comprada(4);
+    const int ia = scalar(QString("SELECT IA_REGISTRO FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq)).toInt();
+    const std::optional<AprovacaoItemCotacao> a = AprovacaoParaCotacao(ia);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->RQ_REGISTRO, rq);
+    EXPECT_EQ(a->IT_ITEM, 1);
+    EXPECT_TRUE(a->IA_QUANTIDADE == Decimal(4)) << a->IA_QUANTIDADE.toString().toStdString();
+    EXPECT_EQ(a->produto.PR_REGISTRO, 91);
+    EXPECT_EQ(a->produto.chave, "000100");
+    EXPECT_EQ(a->produto.PR_DESCRICAO, "PARAFUSO");
+    EXPECT_EQ(a->produto.PR_TIPO, "P");
+    EXPECT_FALSE(AprovacaoParaCotacao(ia + 1000).has_value());
+}
 
 TEST_F(QuotationTest, NumbersChecksAndTheHeaderRow)
 {

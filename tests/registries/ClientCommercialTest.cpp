@@ -494,7 +494,7 @@ TEST_F(ClientCommercialForm, ConsultationsOpenTheFormsByClassWithTheShownClient)
 {
     auto& f = *form_;
     auto* k = f.consultas;
-    // Not built: the buttons open nothing and say nothing.
+    // Not built: the buttons open nothing and say so.
     f.LocalizarRegistro(900);
     int modais = 0;
     ModalRunner::setDriver([&](QDialog&) {
@@ -505,7 +505,8 @@ TEST_F(ClientCommercialForm, ConsultationsOpenTheFormsByClassWithTheShownClient)
     k->Office97Button_consulpedido->click();
     k->Office97Button3->click();
     EXPECT_EQ(modais, 0);
-    EXPECT_EQ(boxes_->count(), caixas);
+    ASSERT_EQ(boxes_->count(), caixas + 2);
+    EXPECT_EQ(boxes_->shown()[caixas].text, ui::RegisterForms::notBuiltMessage("TFrmConsultaPedidos"));
 
     // A stand-in for the order portfolio records what the client form hands it.
     OrderQueryStandIn::received = {};
@@ -544,7 +545,7 @@ TEST_F(ClientCommercialForm, SalesOrderButtonOpensTheOlderOrderFormEmptyAndModal
     auto* k = form_->consultas;
     ASSERT_NE(k->BtnPedidoVendas, nullptr);
     EXPECT_EQ(k->BtnPedidoVendas->text(), "Pedido de Vendas");
-    // Not built: nothing opens, nothing is said.
+    // Not built: nothing opens, and the button says so.
     int modais = 0;
     QStringList abertos;
     ModalRunner::setDriver([&](QDialog& d) {
@@ -556,6 +557,8 @@ TEST_F(ClientCommercialForm, SalesOrderButtonOpensTheOlderOrderFormEmptyAndModal
     const int caixas = boxes_->count();
     k->BtnPedidoVendas->click();
     EXPECT_EQ(modais, 0);
+    ASSERT_EQ(boxes_->count(), caixas + 1);
+    EXPECT_EQ(boxes_->last().text, ui::RegisterForms::notBuiltMessage("TfrmPedidoVendas"));
 
     OlderOrderStandIn::received.clear();
     ui::RegisterForms::addEntryPoint<OlderOrderStandIn>(
@@ -573,7 +576,7 @@ TEST_F(ClientCommercialForm, SalesOrderButtonOpensTheOlderOrderFormEmptyAndModal
     ASSERT_EQ(OlderOrderStandIn::received.size(), 2);
     EXPECT_EQ(OlderOrderStandIn::received[0].pvRegistro, 0);
     EXPECT_EQ(OlderOrderStandIn::received[1].pvRegistro, 0);
-    EXPECT_EQ(boxes_->count(), caixas);
+    EXPECT_EQ(boxes_->count(), caixas + 1) << "built, it says nothing";
 }
 
 TEST_F(ClientCommercialForm, ServicesGridShowsTheClientsFixedRevenues)

@@ -50,9 +50,12 @@ class LayoutDeArquivoBancoTest : public kv::test::DatabaseTest {};
 TEST_F(LayoutDeArquivoBancoTest, LayoutsItemsJoinsAndFilters)
 {
     CadastroDeLayouts c;
+    EXPECT_EQ(c.proximoCodigo(), 1) << "the first layout";
     exec("insert into LAYOUT_TEXTO (LT_CODIGO, LT_DESCRICAO, LT_PROGRAMA) values (7, 'FOLHA', 'KVFOLHA')");
+    EXPECT_EQ(c.proximoCodigo(), 8) << "after every module's layouts";
     const int lt = c.gravarLayout({0, QString::fromUtf8("Remessa CNAB 240"), "KVMARLO"});
     EXPECT_EQ(lt, 8);
+    EXPECT_EQ(c.proximoCodigo(), 9);
     EXPECT_EQ(c.layout(lt)->descricao, "Remessa CNAB 240");
     EXPECT_FALSE(c.layout(7).has_value());  // another module's
     EXPECT_EQ(c.tipos().size(), 5);

@@ -1,9 +1,13 @@
 #include "ui/forms/OpenForm.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/FormCatalogue.h"
 #include "ui/FormEntryTypes.h"
 #include "ui/forms/RegisterForms.h"
+#include "support/ScriptedAnswerer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -54,6 +58,18 @@ public:
     QString item_;
 };
 
+// A driver that closes the window framed in the dialog it runs, noting it.
+ModalRunner::Driver closingTheFramedWindow(QPointer<QWidget>& framed)
+{
+    return [&framed](QDialog& frame) {
+        framed = frame.findChild<PriceWindow*>();
+        EXPECT_NE(framed, nullptr);
+        if (framed)
+            framed->close();
+        return frame.result();
+    };
+}
+
 class OpenFormTest : public ::testing::Test {
 protected:
     void SetUp() override { PriceDialog::created = 0; }
@@ -80,12 +96,59 @@ TEST_F(OpenFormTest, TheRequestArrivesBeforeTheFormRunsAndTheResultIsReadAfterIt
     EXPECT_TRUE(PriceDialog::last.isNull());  // freed once read
 }
 
-TEST_F(OpenFormTest, AFormNotBuiltOpensNothing)
+// Every way of opening a form by its name tells the user when that form is
+// not built yet, and opens nothing.
+TEST_F(OpenFormTest, AFormNotBuiltSaysSoAndOpensNothing)
 {
+    test::ScriptedAnswerer boxes;
     int runs = 0;
     ModalRunner::setDriver([&](QDialog&) { return ++runs; });
     EXPECT_FALSE((openForm<PriceRequest, PriceResult>(nullptr, "TFrmPreco", {"CAFE", 1}).has_value()));
+    EXPECT_FALSE(openModal(nullptr, "TFrmPreco"));
+    EXPECT_EQ(RegisterForms::open("FrmPreco", QString(), {}), nullptr);
+    EXPECT_EQ(RegisterForms::openRegister("FrmPreco", QString(), {}), nullptr);
     EXPECT_EQ(runs, 0);
+    ASSERT_EQ(boxes.count(), 4);
+    EXPECT_EQ(boxes.shown()[0].text,
+              QString::fromUtf8("O formulário TFrmPreco ainda não está disponível neste programa."));
+    EXPECT_EQ(boxes.shown()[1].text, boxes.shown()[0].text);
+    EXPECT_EQ(boxes.shown()[2].text, RegisterForms::notBuiltMessage("FrmPreco"));
+    EXPECT_EQ(boxes.shown()[3].text, boxes.shown()[2].text);
+    EXPECT_EQ(boxes.last().kind, MessageKind::Information);
+}
+
+// A form opened with no typed request runs modally and is freed once it
+// closes, whether it is a dialog or a window framed for the while.
+TEST_F(OpenFormTest, AFormOpenedModallyWithoutARequestIsFreedWhenItCloses)
+{
+    test::ScriptedAnswerer boxes;
+    RegisterForms::add("FrmPreco", {[](const MenuRights&) -> QWidget* { return new PriceDialog; }, {}, {}});
+    ModalRunner::setDriver([&](QDialog& d) {
+        EXPECT_EQ(d.parentWidget(), nullptr);
+        d.accept();
+        return d.result();
+    });
+    EXPECT_TRUE(openModal(nullptr, "TFrmPreco"));
+    EXPECT_EQ(PriceDialog::created, 1);
+    EXPECT_TRUE(PriceDialog::last.isNull());
+
+    QWidget janela;
+    ModalRunner::setDriver([&](QDialog& d) {
+        EXPECT_EQ(d.parentWidget(), &janela) << "the dialog stays over its opener";
+        d.accept();
+        return d.result();
+    });
+    EXPECT_TRUE(openModal(&janela, "FrmPreco"));
+    EXPECT_TRUE(PriceDialog::last.isNull());
+
+    RegisterForms::remove("FrmPreco");
+    RegisterForms::add("FrmPreco", {[](const MenuRights&) -> QWidget* { return new PriceWindow; }, {}, {}});
+    QPointer<QWidget> framed;
+    ModalRunner::setDriver(closingTheFramedWindow(framed));
+    EXPECT_TRUE(openModal(nullptr, "FrmPreco"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(framed.isNull());
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 // The wrong request, the wrong result, or a form that takes no typed request
@@ -114,13 +177,7 @@ TEST_F(OpenFormTest, AWindowThatIsNoDialogRunsFramedAndSurvivesItsCloseToBeRead)
 {
     RegisterForms::addEntryPoint<PriceWindow>("FrmPreco", [](const MenuRights&) { return new PriceWindow; });
     QPointer<QWidget> framed;
-    ModalRunner::setDriver([&](QDialog& frame) {
-        framed = frame.findChild<PriceWindow*>();
-        EXPECT_NE(framed, nullptr);
-        if (framed)
-            framed->close();
-        return frame.result();
-    });
+    ModalRunner::setDriver(closingTheFramedWindow(framed));
     const auto r = openForm<PriceRequest, PriceResult>(nullptr, "TFrmPreco", {"PAO", 1});
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->answer, "PAO closed");
@@ -140,6 +197,34 @@ TEST(FormCallsTable, ADeclaredCallIsListedOnceWithItsTypes)
             EXPECT_TRUE((d.types == FormEntryTypes::of<PriceRequest, PriceResult>()));
         }
     EXPECT_EQ(found, 1);
+}
+
+// Every button of the subsystems that opens another subsystem's form by
+// class name, as their registrations declare them: each names a form class
+// of the suite, and none of their forms is built in this program (only the
+// shared ones are), so each must say so and open nothing.
+TEST(FormCallsTable, EveryDeclaredCallWhoseFormIsNotBuiltSaysSo)
+{
+    test::ScriptedAnswerer boxes;
+    int runs = 0;
+    ModalRunner::setDriver([&](QDialog&) { return ++runs; });
+    int walked = 0;
+    for (const FormCalls::Declared& call : FormCalls::all()) {
+        if (call.caller == QLatin1String("ui-test"))
+            continue;
+        const std::string where = (call.caller + QStringLiteral(" -> ") + call.className).toStdString();
+        EXPECT_NE(FormCatalogue::find(call.className), nullptr) << where << ": no such form class";
+        if (RegisterForms::find(call.className))
+            continue;
+        boxes.clear();
+        EXPECT_FALSE(detail::openRegisteredForm(nullptr, call.className, call.types, {}).has_value()) << where;
+        ASSERT_EQ(boxes.count(), 1) << where;
+        EXPECT_EQ(boxes.last().text, RegisterForms::notBuiltMessage(call.className)) << where;
+        ++walked;
+    }
+    ModalRunner::setDriver({});
+    EXPECT_EQ(runs, 0);
+    EXPECT_GE(walked, 20);
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(TfgpPesqQTest, RegisterButtonOpensTheFormWithItsOwnRightsSnapshot)
     });
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().text,
-              QString::fromUtf8("O cadastro frmCadClient ainda não está disponível neste programa."));
+              QString::fromUtf8("O formulário frmCadClient ainda não está disponível neste programa."));
     boxes_->clear();
 
     // The logged-in user (7) may insert and search clients, nothing more.

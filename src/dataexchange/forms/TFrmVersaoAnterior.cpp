@@ -9,7 +9,7 @@
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
-#include "ui/forms/RegisterForms.h"
+#include "ui/forms/OpenForm.h"
 #include "users/forms/EnterMovesFocus.h"
 
 #include <QApplication>
@@ -195,33 +195,6 @@ void TFrmVersaoAnterior::emExecucao(bool sim)
         Gauge->setValue(0);
 }
 
-void TFrmVersaoAnterior::abrirConfigurador()
-{
-    const QString classe = QStringLiteral("TfrmCadCodigos");
-    QWidget* form = ui::RegisterForms::create(classe);
-    if (!form) {
-        MessageService::information(versaoanteriorjanela::kLegendaErro,
-                                    ui::RegisterForms::notBuiltMessage(classe));
-        return;
-    }
-    if (auto* d = qobject_cast<QDialog*>(form)) {
-        ModalRunner::exec(*d);
-        delete d;
-        return;
-    }
-    // A registry window runs inside a dialog of its own until it closes.
-    QDialog moldura(this);
-    moldura.setWindowTitle(form->windowTitle());
-    auto* l = new QVBoxLayout(&moldura);
-    l->setContentsMargins(0, 0, 0, 0);
-    form->setParent(&moldura, Qt::Widget);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    l->addWidget(form);
-    moldura.resize(form->size());
-    connect(form, &QObject::destroyed, &moldura, &QDialog::accept);
-    ModalRunner::exec(moldura);
-}
-
 void TFrmVersaoAnterior::SpeedButton_ExecClick()
 {
     EscolhasMigracao e;
@@ -303,7 +276,7 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
             cadastros = MigrarCadastros(e, a);
             interrompida = !cadastros;
             if (cadastros && e.receitasDespesas) {
-                abrirConfigurador();
+                ui::openModal(this, QStringLiteral("TfrmCadCodigos"));
                 const QString falta = ConferirCodigosMigracao(e.empresa);
                 if (!falta.isEmpty()) {
                     MessageService::error(versaoanteriorjanela::kLegendaErro, falta);

@@ -35,8 +35,6 @@ protected:
 
 private:
     void emExecucao(bool sim);
-    // Opens the configuration form by its class name, modally.
-    void abrirConfigurador();
     // The run after the confirmation; the closing message.
     QString executar(const EscolhasMigracao& e);
 

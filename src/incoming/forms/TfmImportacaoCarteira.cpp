@@ -417,8 +417,7 @@ void TfmImportacaoCarteira::abrirNota()
     // the statuses it gives in the portfolio's lists, which stay as they are.
     emFaturamento_ = true;
     const QString classe = QStringLiteral("TfmNotaSaida");
-    if (!ui::openForm<ui::AbrirNotaSaidaRequest, ui::AbrirNotaSaidaResult>(this, classe, {}))
-        MessageService::information(invoicing::legendaModulo(), ui::RegisterForms::notBuiltMessage(classe));
+    ui::openForm<ui::AbrirNotaSaidaRequest, ui::AbrirNotaSaidaResult>(this, classe, {});
     emFaturamento_ = false;
     dados_.pedido.notaSolicitada = false;
 }
@@ -456,10 +455,6 @@ void TfmImportacaoCarteira::abrirProcesso()
     if (dados_.cdsConsultaImportacao.isEmpty())
         return;
     const QString classe = QStringLiteral("TfmImportacaoProcesso");
-    if (!ui::RegisterForms::find(classe)) {
-        MessageService::information(invoicing::legendaModulo(), ui::RegisterForms::notBuiltMessage(classe));
-        return;
-    }
     ui::RegisterForms::Context c;
     c.list = &dados_.cdsConsultaImportacao;
     ui::RegisterForms::open(classe, QStringLiteral("ProcessoImportacao"), c);

@@ -676,9 +676,7 @@ void TfmImportacaoProcesso::CotacaoClick()
     pedido.IndiceTipo = indice_.tipo;
     pedido.descricao = indice_.descricao;
     pedido.DataPosicao = dados_.quImportacao.field(QStringLiteral("IP_DTACOTACAO")).asDateTime().date();
-    if (!ui::openForm(this, kIndicesEconomicosItens, pedido))
-        MessageService::information(invoicing::legendaModulo(),
-                                    ui::RegisterForms::notBuiltMessage(QString::fromLatin1(kIndicesEconomicosItens.className)));
+    ui::openForm(this, kIndicesEconomicosItens, pedido);
     if (editando()) {
         dados_.quImportacao.setValue(QStringLiteral("IP_VLRMOEDA"), Decimal());
         cotacaoDaData();

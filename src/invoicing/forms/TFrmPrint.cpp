@@ -3,7 +3,6 @@
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/ImpressaoNota.h"
-#include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/OpenForm.h"
@@ -112,12 +111,8 @@ void TFrmPrint::BtnImprimirClick()
 {
     // The print form takes the first character of the kind as the kind on screen.
     TipoNotaModulo() = Tipo.left(1);
-    // Nothing answers while the pre-printed print form is not in the program:
-    // the clerk is told, never left with a button that does nothing.
-    if (!ui::openForm(this, kPrintNfSaida, PedidoImpressao(Registro, Numero, ChBoVisualiza->isChecked(), Tipo)))
-        MessageService::information(legendaModulo(),
-                                    QStringLiteral("A impressão da nota fiscal em formulário pré-impresso ainda não "
-                                                   "está disponível neste programa."));
+    // While the pre-printed print form is not in the program, the clerk is told so.
+    ui::openForm(this, kPrintNfSaida, PedidoImpressao(Registro, Numero, ChBoVisualiza->isChecked(), Tipo));
 }
 
 void TFrmPrint::BtnSairClick()

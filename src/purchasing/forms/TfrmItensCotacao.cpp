@@ -6,7 +6,7 @@
 #include "common/ProductCodes.h"
 #include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/EntradaCompras.h"
-#include "purchasing/LeituraCompras.h"
+#include "purchasing/ProdutosCotacao.h"
 #include "purchasing/forms/CamposCompras.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/CampoPesquisa.h"
@@ -133,14 +133,8 @@ bool TfrmItensCotacao::ProdutoExit()
         EdUnidade->clear();
         return true;
     }
-    const QVariantMap p =
-        lerLinha(conexaoLeitura(),
-                 QStringLiteral("select first 1 PR_REGISTRO, PR_DESCRICAO, PR_UNDVENDA, PR_TIPO "
-                                "from PRODUTOS where %1 = cast(:C as varchar(20)) "
-                                "order by PR_REGISTRO")
-                     .arg(colunaCodigoCompras()),
-                 {{"C", codigo}});
-    if (p.isEmpty()) {
+    const std::optional<ProdutoItemCotacao> p = ProdutoPorCodigoCotacao(codigo);
+    if (!p) {
         if (edicao_.RQ_NUMERO != 0) {
             Aviso(QString::fromUtf8("Não existe este produto nesta requisição!!!"));
         } else {
@@ -152,15 +146,12 @@ bool TfrmItensCotacao::ProdutoExit()
         EdUnidade->clear();
         return false;
     }
-    edicao_.PR_REGISTRO = inteiro(p.value("PR_REGISTRO"));
+    edicao_.PR_REGISTRO = p->PR_REGISTRO;
     edicao_.CHAVE = codigo;
-    edicao_.PR_DESCRICAO = texto(p.value("PR_DESCRICAO"));
-    edicao_.PR_UNDVENDA = texto(p.value("PR_UNDVENDA"));
-    if (edicao_.RQ_NUMERO != 0) {
-        const QString tipo = texto(p.value("PR_TIPO")).toUpper();
-        if (!tipo.isEmpty())
-            edicao_.PR_TIPO = tipo;
-    }
+    edicao_.PR_DESCRICAO = p->PR_DESCRICAO;
+    edicao_.PR_UNDVENDA = p->PR_UNDVENDA;
+    if (edicao_.RQ_NUMERO != 0 && !p->PR_TIPO.isEmpty())
+        edicao_.PR_TIPO = p->PR_TIPO;
     mostrarProduto();
     return true;
 }
@@ -180,28 +171,18 @@ void TfrmItensCotacao::mostrarProduto()
 
 bool TfrmItensCotacao::tomarAprovacao(int iaRegistro)
 {
-    const QVariantMap a =
-        lerLinha(conexaoLeitura(),
-                 QStringLiteral("select PR_REGISTRO, RQ_REGISTRO, IT_ITEM, IA_QUANTIDADE from VW_ITENSAPROVADOS "
-                                "where IA_REGISTRO = :A"),
-                 {{"A", iaRegistro}});
-    if (a.isEmpty())
+    const std::optional<AprovacaoItemCotacao> a = AprovacaoParaCotacao(iaRegistro);
+    if (!a)
         return false;
-    const QVariantMap p = lerLinha(conexaoLeitura(),
-                                   QStringLiteral("select PR_TIPO, %1 as CHAVE, PR_DESCRICAO, PR_UNDVENDA "
-                                                  "from PRODUTOS where PR_REGISTRO = :P")
-                                       .arg(colunaCodigoCompras()),
-                                   {{"P", a.value("PR_REGISTRO")}});
     edicao_.IA_REGISTRO = iaRegistro;
-    edicao_.PR_REGISTRO = inteiro(a.value("PR_REGISTRO"));
-    edicao_.RQ_REGISTRO = inteiro(a.value("RQ_REGISTRO"));
-    edicao_.IT_ITEM = inteiro(a.value("IT_ITEM"));
-    edicao_.IT_QTDE = QuatroCasas(decimal(a.value("IA_QUANTIDADE")));
-    const QString tipo = texto(p.value("PR_TIPO")).toUpper();
-    edicao_.PR_TIPO = tipo.isEmpty() ? QStringLiteral("P") : tipo;
-    edicao_.CHAVE = texto(p.value("CHAVE"));
-    edicao_.PR_DESCRICAO = texto(p.value("PR_DESCRICAO"));
-    edicao_.PR_UNDVENDA = texto(p.value("PR_UNDVENDA"));
+    edicao_.PR_REGISTRO = a->produto.PR_REGISTRO;
+    edicao_.RQ_REGISTRO = a->RQ_REGISTRO;
+    edicao_.IT_ITEM = a->IT_ITEM;
+    edicao_.IT_QTDE = QuatroCasas(a->IA_QUANTIDADE);
+    edicao_.PR_TIPO = a->produto.PR_TIPO.isEmpty() ? QStringLiteral("P") : a->produto.PR_TIPO;
+    edicao_.CHAVE = a->produto.chave;
+    edicao_.PR_DESCRICAO = a->produto.PR_DESCRICAO;
+    edicao_.PR_UNDVENDA = a->produto.PR_UNDVENDA;
     mostrarProduto();
     EdQtde->setText(valorItem(edicao_.IT_QTDE));
     EdQtde->setEnabled(false);

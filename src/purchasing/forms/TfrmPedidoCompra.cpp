@@ -10,7 +10,6 @@
 #include "purchasing/TDmPedidoCompra.h"
 #include "purchasing/ValidacaoPedidoCompra.h"
 #include "purchasing/forms/CamposCompras.h"
-#include "purchasing/forms/FormularioPorNome.h"
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
 #include "purchasing/forms/TfrmRelPedCompra.h"
 #include "ui/ExitCheckScope.h"

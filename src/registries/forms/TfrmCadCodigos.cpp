@@ -20,7 +20,7 @@
 #include "registries/forms/TFSelOp.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/IgnorarValidacao.h"
-#include "ui/forms/RegisterForms.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadCodigos.h"
@@ -1026,31 +1026,9 @@ void TfrmCadCodigos::RxDBCalcEdit1KeyPress(QKeyEvent* tecla, bool& descartar)
     }
 }
 
-void TfrmCadCodigos::abrirModal(const QString& classe)
-{
-    QWidget* form = ui::RegisterForms::create(classe);
-    if (!form)
-        return;
-    if (auto* d = qobject_cast<QDialog*>(form)) {
-        ModalRunner::exec(*d);
-        delete d;
-        return;
-    }
-    // A registry window runs inside a dialog of its own until it closes.
-    QDialog moldura(this);
-    moldura.setWindowTitle(form->windowTitle());
-    auto* l = new QVBoxLayout(&moldura);
-    l->setContentsMargins(0, 0, 0, 0);
-    form->setParent(&moldura, Qt::Widget);
-    l->addWidget(form);
-    moldura.resize(form->size());
-    connect(form, &QObject::destroyed, &moldura, &QDialog::accept);
-    ModalRunner::exec(moldura);
-}
-
 void TfrmCadCodigos::BtnFatorICMSClick()
 {
-    abrirModal(QStringLiteral("TfrmFatorICMS"));
+    ui::openModal(this, QStringLiteral("TfrmFatorICMS"));
     try {
         QuFatorICMS->close();
         QuFatorICMS->open();
@@ -1061,7 +1039,7 @@ void TfrmCadCodigos::BtnFatorICMSClick()
 
 void TfrmCadCodigos::BitBtn1Click()
 {
-    abrirModal(QStringLiteral("TFrmAtualizaClientes"));
+    ui::openModal(this, QStringLiteral("TFrmAtualizaClientes"));
 }
 
 void TfrmCadCodigos::BitBtn3Click()

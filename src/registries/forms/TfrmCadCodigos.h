@@ -98,7 +98,6 @@ private:
     void escolher(QLineEdit* edit, const QStringList& linhas, const QString& campo);
     void mostrarAba(const QString& aba);
     void focarCampo(const QString& campo);
-    void abrirModal(const QString& classe);
     void abrirLinha();
     void aplicarMascarasContabeis();
     bool editando() const;

@@ -1,8 +1,6 @@
 #include "reportgen/forms/TFRMCadLayOut.h"
 
 #include "db/DatabaseError.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "reportgen/forms/TFrmLayOutItens.h"
@@ -13,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace kv::reportgen {
@@ -95,10 +92,7 @@ void TFRMCadLayOut::Incluir()
 {
     try {
         // The code the layout will likely take; it is drawn again when saved.
-        QSqlQuery q = db::executeStatement(db::connection(),
-                                           QStringLiteral("Select Max(LT_CODIGO) AS COD FROM LAYOUT_texto"));
-        q.next();
-        lbCodigo->setText(QString::number(q.value(0).toInt() + 1));
+        lbCodigo->setText(QString::number(CadastroDeLayouts().proximoCodigo()));
     } catch (const db::DatabaseError& e) {
         MessageService::error(kCaixaDoLayout, QStringLiteral("Ocorreu o seguinte erro: ") + QString::fromUtf8(e.what()));
         return;

@@ -63,16 +63,20 @@ std::optional<std::any> openRegisteredForm(QWidget* parent, const QString& class
                                            const FormEntryTypes& types, const std::any& request)
 {
     const RegisterForms::Entry* entry = RegisterForms::find(className);
-    if (!entry || !entry->create)
+    if (!entry || !entry->create) {
+        RegisterForms::sayNotBuilt(className);
         return std::nullopt;
+    }
     if (!entry->entryPoint)
         throw FormEntryMismatch(className, QStringLiteral("no typed request"), types);
     if (!(entry->entryPoint->types == types))
         throw FormEntryMismatch(className, entry->entryPoint->types.describe(), types);
 
     QPointer<QWidget> form = entry->create({});
-    if (!form)
+    if (!form) {
+        RegisterForms::sayNotBuilt(className);
         return std::nullopt;
+    }
     std::unique_ptr<QWidget> owner(form.data());
     // Closing must not free it: the result is read after it closes.
     form->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -87,3 +91,24 @@ std::optional<std::any> openRegisteredForm(QWidget* parent, const QString& class
 }
 
 }  // namespace kv::ui::detail
+
+namespace kv::ui {
+
+bool openModal(QWidget* parent, const QString& className, const MenuRights& rights)
+{
+    const RegisterForms::Entry* entry = RegisterForms::find(className);
+    QPointer<QWidget> form = entry && entry->create ? entry->create(rights) : nullptr;
+    if (!form) {
+        RegisterForms::sayNotBuilt(className);
+        return false;
+    }
+    // A dialog of its own stays over (and centred on) the window that opened it.
+    if (auto* d = qobject_cast<QDialog*>(form.data()); d && parent && !d->parentWidget())
+        d->setParent(parent, Qt::Dialog);
+    detail::runModally(parent, *form);
+    // A window freed on closing is gone already.
+    delete form.data();
+    return true;
+}
+
+}  // namespace kv::ui

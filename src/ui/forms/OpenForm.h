@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/FormEntryTypes.h"
+#include "ui/SearchHooks.h"
 
 #include <QString>
 
@@ -22,8 +23,9 @@ std::optional<std::any> openRegisteredForm(QWidget* parent, const QString& class
 
 // Opens another subsystem's form by class name through the table of
 // registered forms, modally: the form gets `request` before it is shown and
-// is freed after it closes, once its result has been read. Returns nothing,
-// showing nothing, when no form of that class is built. A form registered
+// is freed after it closes, once its result has been read. Returns nothing
+// when no form of that class is built, after telling the user so
+// (RegisterForms::sayNotBuilt). A form registered
 // with other request or result types, or with none, throws
 // FormEntryMismatch before anything is created.
 template <class Request, class Result>
@@ -42,5 +44,11 @@ std::optional<Result> openForm(QWidget* parent, const FormCall<Request, Result>&
 {
     return openForm<Request, Result>(parent, QString::fromLatin1(call.className), request);
 }
+
+// Opens the registered form of that class or form name modally, with no
+// typed request, and frees it once it closes; a window that is no dialog
+// runs inside a dialog of its own. A form not built says so. Returns whether
+// the form was opened.
+bool openModal(QWidget* parent, const QString& className, const MenuRights& rights = {});
 
 }  // namespace kv::ui

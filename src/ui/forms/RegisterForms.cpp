@@ -58,23 +58,26 @@ QWidget* RegisterForms::create(const QString& formOrClassName, const MenuRights&
 
 QWidget* RegisterForms::openRegister(const QString& formName, const QString& menuName, const Context& context)
 {
-    if (!find(formName)) {
-        MessageService::information(applicationTitle(), notBuiltMessage(formName));
-        return nullptr;
-    }
     return open(formName, menuName, context);
 }
 
 QString RegisterForms::notBuiltMessage(const QString& formName)
 {
-    return QString::fromUtf8("O cadastro %1 ainda não está disponível neste programa.").arg(formName);
+    return QString::fromUtf8("O formulário %1 ainda não está disponível neste programa.").arg(formName);
+}
+
+void RegisterForms::sayNotBuilt(const QString& formName)
+{
+    MessageService::information(applicationTitle(), notBuiltMessage(formName));
 }
 
 QWidget* RegisterForms::open(const QString& formName, const QString& menuName, const Context& context)
 {
     const Entry* entry = find(formName);
-    if (!entry || !entry->create)
+    if (!entry || !entry->create) {
+        sayNotBuilt(formName);
         return nullptr;
+    }
     // The form gets a snapshot of its own: the rights its opener loaded stay.
     const MenuRights rights = users::loggedUser().menuRights(menuName);
 

@@ -101,12 +101,15 @@ public:
     // AbrirCadastro: loads the logged-in user's rights on `menuName` (a
     // snapshot for the form; the process's rights holder is left alone),
     // reuses the open form of that name (maximising it when minimised) or
-    // creates one, shows it and positions it. Returns the form.
+    // creates one, shows it and positions it. Returns the form; null, after
+    // telling the user (sayNotBuilt), when no factory has the name.
     static QWidget* open(const QString& formName, const QString& menuName, const Context& context);
-    // The search's "Cadastro": opens the form, or tells the user that this
-    // register is not available yet when no factory has the name.
+    // The search's "Cadastro": the same.
     static QWidget* openRegister(const QString& formName, const QString& menuName, const Context& context);
+    // What every button whose form is not built yet tells the user, and the
+    // box that tells it: "O formulário X ainda não está disponível neste programa.".
     static QString notBuiltMessage(const QString& formName);
+    static void sayNotBuilt(const QString& formName);
 
 private:
     static QHash<QString, Entry>& entries();

@@ -319,8 +319,8 @@ TEST_F(PayableTitleFormTest, TheBearerIsKeptWhileBrowsing)
     EXPECT_TRUE(f.btn_baixatitulo->isEnabled());
     sair(f.MaFo_Reduzido, QStringLiteral("00001"), &TfrmPagarTit::MaFo_ReduzidoExit, f);
     EXPECT_EQ(campo(f, "TI_PORTADOR"), "OUTRO PORTADOR");
-    // The hand-offs open nothing while those forms are not built (another
-    // suite of the run may have registered them).
+    // The hand-offs open nothing while those forms are not built, and say so
+    // (another suite of the run may have registered them).
     for (const QString& n : ui::RegisterForms::names()) {
         const QString nome = n.startsWith(QLatin1Char('T')) ? n.mid(1) : n;
         for (const char* f : {"frmBaixaFornecedor", "FrmSelecaoCheque", "FrmSelecaoCopia"})
@@ -330,7 +330,9 @@ TEST_F(PayableTitleFormTest, TheBearerIsKeptWhileBrowsing)
     f.Btn_ChequeClick();
     f.Btn_Copia_ChequeClick();
     f.btn_baixatituloClick();
-    EXPECT_TRUE(textos().isEmpty());
+    EXPECT_EQ(textos(), (QStringList{ui::RegisterForms::notBuiltMessage("TFrmSelecaoCheque"),
+                                     ui::RegisterForms::notBuiltMessage("TFrmSelecaoCopia"),
+                                     ui::RegisterForms::notBuiltMessage("TfrmBaixaFornecedor")}));
 
     // The last title stored is the highest key of every company.
     exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_OBSERVACAO1, TI_OBSERVACAO2) VALUES (900, "

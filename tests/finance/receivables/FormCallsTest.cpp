@@ -30,7 +30,7 @@ TEST(FormCalls, EveryDeclaredCallMatchesTheRegisteredForm)
         EXPECT_NE(ui::FormCatalogue::find(call.className), nullptr) << where << ": no such form class";
         const ui::RegisterForms::Entry* entry = ui::RegisterForms::find(call.className);
         if (!entry)
-            continue;  // not built yet: the call opens nothing
+            continue;  // not built yet: the call says so (OpenFormTest)
         ++built;
         ASSERT_TRUE(entry->entryPoint.has_value()) << where << ": registered without a typed request";
         EXPECT_EQ(entry->entryPoint->types.describe().toStdString(), call.types.describe().toStdString())

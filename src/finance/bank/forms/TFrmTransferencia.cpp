@@ -7,7 +7,7 @@
 #include "finance/bank/AccountTransfer.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
-#include "ui/forms/RegisterForms.h"
+#include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QGridLayout>
@@ -151,12 +151,7 @@ void TFrmTransferencia::BtnConta_DestinoClick()
 
 void TFrmTransferencia::btnsaldoClick()
 {
-    if (QWidget* f = ui::RegisterForms::create(QStringLiteral("TFrmConsultaSaldo"))) {
-        f->setParent(this, Qt::Dialog);
-        if (auto* d = qobject_cast<QDialog*>(f))
-            d->exec();
-        delete f;
-    }
+    ui::openModal(this, QStringLiteral("TFrmConsultaSaldo"));
 }
 
 void TFrmTransferencia::BtnGravarClick()

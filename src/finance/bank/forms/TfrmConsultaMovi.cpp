@@ -27,7 +27,6 @@
 #include "ui/NumberMask.h"
 #include "ui/forms/GridExport.h"
 #include "ui/forms/OpenForm.h"
-#include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "users/LoggedUser.h"
@@ -750,22 +749,12 @@ void TfrmConsultaMovi::DBGrid1DblClick()
 
 void TfrmConsultaMovi::btntransfClick()
 {
-    if (QWidget* f = ui::RegisterForms::create(QStringLiteral("TFrmTransferencia"))) {
-        f->setParent(this, Qt::Dialog);
-        if (auto* d = qobject_cast<QDialog*>(f))
-            d->exec();
-        delete f;
-    }
+    ui::openModal(this, QStringLiteral("TFrmTransferencia"));
 }
 
 void TfrmConsultaMovi::BtnSaldoGerClick()
 {
-    if (QWidget* f = ui::RegisterForms::create(QStringLiteral("TFrmConsultaSaldo"))) {
-        f->setParent(this, Qt::Dialog);
-        if (auto* d = qobject_cast<QDialog*>(f))
-            d->exec();
-        delete f;
-    }
+    ui::openModal(this, QStringLiteral("TFrmConsultaSaldo"));
 }
 
 void TfrmConsultaMovi::BtnExtratoClick()

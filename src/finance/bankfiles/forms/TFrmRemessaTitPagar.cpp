@@ -507,8 +507,7 @@ void TFrmRemessaTitPagar::btnCancelaArquivoClick()
     pedido.ContaRegistro = conta_->CT_REGISTRO;
     pedido.CodigoBanco = conta_->BC_CODIGO;
     const QString classe = QStringLiteral("TFrmCancelaRemessaTitPagar");
-    if (!ui::openForm<CancelaRemessaRequest, CancelaRemessaResult>(this, classe, pedido))
-        MessageService::information(captionDoModulo(), ui::RegisterForms::notBuiltMessage(classe));
+    ui::openForm<CancelaRemessaRequest, CancelaRemessaResult>(this, classe, pedido);
 }
 
 void TFrmRemessaTitPagar::btnGerarBorderoClick()
