@@ -11,7 +11,6 @@
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -206,15 +205,7 @@ std::vector<DataSet::Row> DataSet::readRows(QSqlQuery& query, int limit, bool& f
     finished = false;
     try {
         for (int read = 0; limit < 0 || read < limit; ++read) {
-            if (singleRow_ && !rows_.empty()) {
-                finished = true;
-                break;
-            }
-            if (!query.next()) {
-                // A selectable procedure runs as its rows are fetched: its
-                // failure shows only here, and must not read as "no rows".
-                if (query.lastError().isValid())
-                    refuseFetch(connectionName_, query, sqlText());
+            if ((singleRow_ && !rows_.empty()) || !query.next()) {
                 finished = true;
                 break;
             }

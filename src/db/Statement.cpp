@@ -254,9 +254,4 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     return query;
 }
 
-void refuseFetch(const QString& connectionName, const QSqlQuery& query, const QString& sql)
-{
-    refuse(connectionName, query, sql, false);
-}
-
 }  // namespace kv::db

@@ -35,8 +35,4 @@ bool returnsSingletonRow(const QSqlQuery& query, const QString& sql);
 // The server's text of a failed query (falls back to the driver's text).
 QString serverMessage(const QSqlQuery& query);
 
-// Throws the error of a query whose next row could not be fetched, as a
-// refused statement's: a selectable procedure fails there, not at execution.
-[[noreturn]] void refuseFetch(const QString& connectionName, const QSqlQuery& query, const QString& sql);
-
 }  // namespace kv::db

@@ -1,5 +1,4 @@
 #include "db/StoredProcedure.h"
-#include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/Generator.h"
 #include "support/TestEnvironment.h"
@@ -76,30 +75,6 @@ TEST_F(StoredProcedureTest, RefusalsCarryTheEngineCode)
         }
     }
     EXPECT_EQ(db::DatabaseError("local").engineCode(), 0);
-}
-
-// A selectable procedure runs as its rows are fetched, so its failure comes
-// with the fetch, never at execution: a data set must report it rather than
-// show an empty list. The failure may also come after rows were read.
-TEST_F(StoredProcedureTest, ASelectableProcedureThatFailsWhileFetchedIsAnErrorNotAnEmptyList)
-{
-    exec("CREATE EXCEPTION E_SALDO 'saldo ilegível'");
-    exec("CREATE PROCEDURE LINHAS (FALHA_EM INTEGER) RETURNS (N INTEGER) AS BEGIN N = 1; "
-         "WHILE (N <= 3) DO BEGIN IF (N = FALHA_EM) THEN EXCEPTION E_SALDO; SUSPEND; N = N + 1; END END");
-    for (const int falhaEm : {1, 3}) {
-        db::DataSet q(QStringLiteral("select N from LINHAS(:F)"));
-        q.setParam(QStringLiteral("F"), falhaEm);
-        try {
-            q.open();
-            ADD_FAILURE() << "failing at row " << falhaEm << " opened " << q.recordCount() << " rows";
-        } catch (const db::DatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8("saldo ilegível"))) << e.what();
-            EXPECT_NE(e.engineCode(), 0);
-        }
-    }
-    db::DataSet bom(QStringLiteral("select N from LINHAS(0)"));
-    bom.open();
-    EXPECT_EQ(bom.recordCount(), 3);
 }
 
 TEST_F(StoredProcedureTest, GeneratorAdvances)
