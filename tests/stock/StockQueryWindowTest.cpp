@@ -230,10 +230,11 @@ TEST_F(StockQueryWindowTest, ADoubleClickOpensTheRowsProductInTheProductRegistry
     EXPECT_EQ(abertos, 1);
     EXPECT_EQ(mostrado.toString().trimmed(), "PORCA");
 
-    // Without the registry form built nothing opens, and nothing is said.
+    // Without the registry form built nothing opens, and the window says so.
     ui::RegisterForms::remove("frmCadProdutos");
     EXPECT_FALSE(f.abrirProduto(1));
-    EXPECT_EQ(answers.count(), 0);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_TRUE(answers.last().text.contains(QString::fromUtf8("ainda não está disponível"))) << answers.last().text.toStdString();
     EXPECT_FALSE(f.abrirProduto(5));
 }
 
