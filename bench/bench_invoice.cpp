@@ -334,8 +334,9 @@ void Invoice_Bare(benchmark::State& state)
     static int numero = 600000;
     // One save's rows in one transaction; false when a statement failed.
     // A function of its own, so that a profiler can count it alone
-    // (valgrind --toggle-collect) as it can the save's GravarNotaSaida.
-    const auto gravarLinhasDaNota = [&]() -> bool {
+    // (valgrind --toggle-collect) as it can the save's GravarNotaSaida; not
+    // inlined, so that a Release build keeps it too.
+    const auto gravarLinhasDaNota = [&]() __attribute__((noinline)) -> bool {
         ++numero;
         db.transaction();
         {

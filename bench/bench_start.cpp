@@ -1,7 +1,7 @@
 // The program's start: from starting the process to its login window shown
 // (the program stopped there by KORVANE_STOP_AT_LOGIN, with the number of
 // reads of the registry file it made), beside a bare Qt program that shows
-// one dialog; and one read of the registry file the program leaves, beside
+// one dialog with the login's widgets (and, for the floor, without them); and one read of the registry file the program leaves, beside
 // reading and parsing the same bytes as JSON.
 
 #include "support/BenchDatabase.h"
@@ -39,14 +39,14 @@ QProcessEnvironment programEnvironment()
 }
 
 // Starts `program` and waits for its one line; the milliseconds it took.
-double timeToLine(const QString& program, QString* line)
+double timeToLine(const QString& program, QString* line, const QStringList& arguments = {})
 {
     QProcess p;
     p.setProcessEnvironment(programEnvironment());
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer timer;
     timer.start();
-    p.start(program, {});
+    p.start(program, arguments);
     QByteArray out;
     while (!out.contains('\n') && p.waitForReadyRead(30000))
         out += p.readAllStandardOutput();
@@ -56,13 +56,14 @@ double timeToLine(const QString& program, QString* line)
     return ms;
 }
 
-void timeStart(benchmark::State& state, const QString& program, const char* expected)
+void timeStart(benchmark::State& state, const QString& program, const char* expected,
+               const QStringList& arguments = {})
 {
     QString line;
-    timeToLine(program, &line);  // the first start writes the settings and registry files
+    timeToLine(program, &line, arguments);  // the first start writes the settings and registry files
     int reads = -1;
     for (auto _ : state) {
-        const double ms = timeToLine(program, &line);
+        const double ms = timeToLine(program, &line, arguments);
         if (!line.startsWith(QLatin1String(expected))) {
             state.SkipWithError(qPrintable("unexpected output: " + line));
             break;
@@ -81,9 +82,16 @@ void StartToLogin(benchmark::State& state)
     timeStart(state, QStringLiteral(KV_PROGRAM), "login shown");
 }
 
+// The same dialog with the login's widgets and texts.
 void StartToLogin_Bare(benchmark::State& state)
 {
     timeStart(state, QStringLiteral(KV_BARE_DIALOG), "dialog shown");
+}
+
+// A dialog without widgets: what any Qt window costs before it draws text.
+void EmptyDialogStart(benchmark::State& state)
+{
+    timeStart(state, QStringLiteral(KV_BARE_DIALOG), "dialog shown", {QStringLiteral("--empty")});
 }
 
 // The registry the program left, read by a Registry of its own (one read of
@@ -125,6 +133,7 @@ void RegistryRead_Bare(benchmark::State& state)
 
 BENCHMARK(StartToLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(StartToLogin_Bare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(EmptyDialogStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(RegistryRead)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(RegistryRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -1,11 +1,9 @@
 #include "common/PasswordHash.h"
 
+#include "common/CryptoLibrary.h"
+
 #include <QByteArray>
 #include <QStringList>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace kv {
 
@@ -19,9 +17,9 @@ QByteArray derive(const QString& plain, const QByteArray& salt, int iterations)
 {
     const QByteArray password = plain.toUtf8();
     QByteArray out(kHashBytes, '\0');
-    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), static_cast<int>(password.size()),
+    const int ok = crypto::PKCS5_PBKDF2_HMAC(password.constData(), static_cast<int>(password.size()),
                                      reinterpret_cast<const unsigned char*>(salt.constData()),
-                                     static_cast<int>(salt.size()), iterations, EVP_sha256(), kHashBytes,
+                                     static_cast<int>(salt.size()), iterations, crypto::EVP_sha256(), kHashBytes,
                                      reinterpret_cast<unsigned char*>(out.data()));
     return ok == 1 ? out : QByteArray();
 }
@@ -31,7 +29,7 @@ QByteArray derive(const QString& plain, const QByteArray& salt, int iterations)
 QString hashPassword(const QString& plain, int iterations)
 {
     QByteArray salt(kSaltBytes, '\0');
-    RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes);
+    crypto::RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes);
     const QByteArray hash = derive(plain, salt, iterations);
     return QString("%1$%2$%3$%4")
         .arg(kScheme)
@@ -68,7 +66,7 @@ bool verifyPasswordHash(const QString& stored, const QString& typed)
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
     const QByteArray actual = derive(typed, salt, iterations);
     return actual.size() == expected.size() && !actual.isEmpty() &&
-           CRYPTO_memcmp(actual.constData(), expected.constData(), static_cast<size_t>(actual.size())) == 0;
+           crypto::CRYPTO_memcmp(actual.constData(), expected.constData(), static_cast<size_t>(actual.size())) == 0;
 }
 
 }  // namespace kv

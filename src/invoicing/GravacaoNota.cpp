@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
+#include "db/StatementCache.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
 #include "db/UnitOfWork.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace kv::invoicing {
@@ -473,6 +475,9 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     // reads share one transaction instead of beginning one each.
     RepeatedReads leituras;
     db::Transaction leitura;
+    // The same lookup with other values (each item's tax situation) runs
+    // the statement prepared for the first one again.
+    std::optional<db::PreparedReads> preparadas{std::in_place};
     // Every item's product in one statement rather than four a product.
     LerProdutosDaNota(dm);
     if (!VerificaLancamento(dm) &&
@@ -575,6 +580,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     }
 
     leituras.end();
+    preparadas.reset();
     if (leitura.isActive())
         leitura.commit();
     for (;;) {
@@ -586,6 +592,9 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         const int nota = dm.registroNota();
         try {
             db::UnitOfWork work;
+            // The titles' lookups, asked once a title, are prepared once;
+            // on the save's own transaction they see what it wrote.
+            db::PreparedReads preparadasEscrita;
             dm.editarCabecalho();
             if (novo) {
                 h.setValue(QStringLiteral("NF_STATUS"), QStringLiteral("1"));

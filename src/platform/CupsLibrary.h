@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SharedLibrary.h"
+
 #include <cups/cups.h>
 
 // The print system's functions the printer queues use, reached through a
@@ -13,33 +15,24 @@ namespace kv::cups {
 // The library's function `name`, looked up once.
 void* symbol(const char* name);
 
-#define KV_CUPS_FUNCTION(name)                                                                               \
-    template <typename... A> auto name(A... a)                                                               \
-    {                                                                                                        \
-        static const auto f = reinterpret_cast<decltype(&::name)>(symbol(#name));                            \
-        return f(a...);                                                                                      \
-    }
-
-KV_CUPS_FUNCTION(cupsCreateJob)
-KV_CUPS_FUNCTION(cupsDoRequest)
-KV_CUPS_FUNCTION(cupsFinishDocument)
-KV_CUPS_FUNCTION(cupsFreeDests)
-KV_CUPS_FUNCTION(cupsGetDest)
-KV_CUPS_FUNCTION(cupsGetDests2)
-KV_CUPS_FUNCTION(cupsGetOption)
-KV_CUPS_FUNCTION(cupsLastError)
-KV_CUPS_FUNCTION(cupsLastErrorString)
-KV_CUPS_FUNCTION(cupsServer)
-KV_CUPS_FUNCTION(cupsSetServer)
-KV_CUPS_FUNCTION(cupsStartDocument)
-KV_CUPS_FUNCTION(cupsWriteRequestData)
-KV_CUPS_FUNCTION(httpAssembleURIf)
-KV_CUPS_FUNCTION(ippAddString)
-KV_CUPS_FUNCTION(ippDelete)
-KV_CUPS_FUNCTION(ippFindAttribute)
-KV_CUPS_FUNCTION(ippGetString)
-KV_CUPS_FUNCTION(ippNewRequest)
-
-#undef KV_CUPS_FUNCTION
+KV_LIBRARY_FUNCTION(cupsCreateJob)
+KV_LIBRARY_FUNCTION(cupsDoRequest)
+KV_LIBRARY_FUNCTION(cupsFinishDocument)
+KV_LIBRARY_FUNCTION(cupsFreeDests)
+KV_LIBRARY_FUNCTION(cupsGetDest)
+KV_LIBRARY_FUNCTION(cupsGetDests2)
+KV_LIBRARY_FUNCTION(cupsGetOption)
+KV_LIBRARY_FUNCTION(cupsLastError)
+KV_LIBRARY_FUNCTION(cupsLastErrorString)
+KV_LIBRARY_FUNCTION(cupsServer)
+KV_LIBRARY_FUNCTION(cupsSetServer)
+KV_LIBRARY_FUNCTION(cupsStartDocument)
+KV_LIBRARY_FUNCTION(cupsWriteRequestData)
+KV_LIBRARY_FUNCTION(httpAssembleURIf)
+KV_LIBRARY_FUNCTION(ippAddString)
+KV_LIBRARY_FUNCTION(ippDelete)
+KV_LIBRARY_FUNCTION(ippFindAttribute)
+KV_LIBRARY_FUNCTION(ippGetString)
+KV_LIBRARY_FUNCTION(ippNewRequest)
 
 }  // namespace kv::cups

@@ -33,3 +33,14 @@ private:
 };
 
 }  // namespace kv
+
+// Declares, in the enclosing namespace, a function `name` that forwards to the
+// library's function of the same name and type, looked up on its first call
+// through the namespace's own `void* symbol(const char*)` (which opens the
+// library and throws when it or the function is missing).
+#define KV_LIBRARY_FUNCTION(name)                                                                            \
+    template <typename... A> auto name(A... a)                                                               \
+    {                                                                                                        \
+        static const auto f = reinterpret_cast<decltype(&::name)>(symbol(#name));                            \
+        return f(a...);                                                                                      \
+    }

@@ -1,5 +1,6 @@
 #include "registries/CertificateStore.h"
 
+#include "common/CryptoLibrary.h"
 #include "platform/Registry.h"
 #include "platform/Secrets.h"
 
@@ -8,14 +9,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimeZone>
-
-#include <openssl/bio.h>
-#include <openssl/bn.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/pkcs12.h>
-#include <openssl/provider.h>
-#include <openssl/x509.h>
 
 #include <mutex>
 
@@ -29,26 +22,26 @@ void carregarProvedores()
 {
     static std::once_flag feito;
     std::call_once(feito, [] {
-        OSSL_PROVIDER_load(nullptr, "legacy");
-        OSSL_PROVIDER_load(nullptr, "default");
+        crypto::OSSL_PROVIDER_load(nullptr, "legacy");
+        crypto::OSSL_PROVIDER_load(nullptr, "default");
     });
 }
 
 QString ultimoErro()
 {
     char texto[256] = {};
-    const unsigned long e = ERR_get_error();
-    ERR_clear_error();
+    const unsigned long e = crypto::ERR_get_error();
+    crypto::ERR_clear_error();
     if (e == 0)
         return QStringLiteral("arquivo ilegível");
-    ERR_error_string_n(e, texto, sizeof texto);
+    crypto::ERR_error_string_n(e, texto, sizeof texto);
     return QString::fromLatin1(texto);
 }
 
 QDateTime validade(const ASN1_TIME* t)
 {
     struct tm tm = {};
-    if (!t || ASN1_TIME_to_tm(t, &tm) != 1)
+    if (!t || crypto::ASN1_TIME_to_tm(t, &tm) != 1)
         return {};
     return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday),
                      QTime(tm.tm_hour, tm.tm_min, tm.tm_sec), Qt::UTC);
@@ -56,20 +49,21 @@ QDateTime validade(const ASN1_TIME* t)
 
 QString numeroSerie(const ASN1_INTEGER* serial)
 {
-    BIGNUM* bn = ASN1_INTEGER_to_BN(serial, nullptr);
+    BIGNUM* bn = crypto::ASN1_INTEGER_to_BN(serial, nullptr);
     if (!bn)
         return {};
-    char* hex = BN_bn2hex(bn);
+    char* hex = crypto::BN_bn2hex(bn);
     const QString s = QString::fromLatin1(hex);
-    OPENSSL_free(hex);
-    BN_free(bn);
+    crypto::CRYPTO_free(hex, OPENSSL_FILE, OPENSSL_LINE);
+    crypto::BN_free(bn);
     return s;
 }
 
 QString nomeComum(X509* cert)
 {
     char cn[256] = {};
-    const int n = X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, cn, sizeof cn);
+    const int n =
+        crypto::X509_NAME_get_text_by_NID(crypto::X509_get_subject_name(cert), NID_commonName, cn, sizeof cn);
     return n > 0 ? QString::fromUtf8(cn, n) : QString();
 }
 
@@ -81,9 +75,10 @@ struct Pkcs12Aberto {
     STACK_OF(X509)* cadeia = nullptr;
     ~Pkcs12Aberto()
     {
-        EVP_PKEY_free(chave);
-        X509_free(cert);
-        sk_X509_pop_free(cadeia, X509_free);
+        crypto::EVP_PKEY_free(chave);
+        crypto::X509_free(cert);
+        crypto::OPENSSL_sk_pop_free(reinterpret_cast<OPENSSL_STACK*>(cadeia),
+                                    [](void* x) { crypto::X509_free(static_cast<X509*>(x)); });
     }
     bool ok() const { return cert != nullptr; }
 };
@@ -98,21 +93,21 @@ void abrirPkcs12(const QString& arquivo, const QString& senha, Pkcs12Aberto& abe
         return;
     }
     const QByteArray dados = f.readAll();
-    BIO* bio = BIO_new_mem_buf(dados.constData(), int(dados.size()));
-    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
-    BIO_free(bio);
+    BIO* bio = crypto::BIO_new_mem_buf(dados.constData(), int(dados.size()));
+    PKCS12* p12 = crypto::d2i_PKCS12_bio(bio, nullptr);
+    crypto::BIO_free(bio);
     if (!p12) {
         if (erro)
             *erro = ultimoErro();
         return;
     }
     const QByteArray s = senha.toUtf8();
-    const int ok = PKCS12_parse(p12, s.constData(), &aberto.chave, &aberto.cert, &aberto.cadeia);
-    PKCS12_free(p12);
+    const int ok = crypto::PKCS12_parse(p12, s.constData(), &aberto.chave, &aberto.cert, &aberto.cadeia);
+    crypto::PKCS12_free(p12);
     if (ok != 1 || !aberto.cert) {
         if (erro)
             *erro = ultimoErro();
-        X509_free(aberto.cert);
+        crypto::X509_free(aberto.cert);
         aberto.cert = nullptr;
     }
 }
@@ -144,8 +139,8 @@ std::optional<CertificadoNfe> Pkcs12FolderStore::lerArquivo(const QString& arqui
     c.nome = nomeComum(cert);
     if (c.nome.isEmpty())
         c.nome = QFileInfo(arquivo).completeBaseName();
-    c.validade = validade(X509_get0_notAfter(cert));
-    c.numeroSerie = numeroSerie(X509_get0_serialNumber(cert));
+    c.validade = validade(crypto::X509_get0_notAfter(cert));
+    c.numeroSerie = numeroSerie(crypto::X509_get0_serialNumber(cert));
     c.arquivo = arquivo;
     return c;
 }
@@ -155,7 +150,7 @@ namespace {
 QByteArray pemDoBio(BIO* bio)
 {
     char* dados = nullptr;
-    const long n = BIO_get_mem_data(bio, &dados);
+    const long n = crypto::BIO_ctrl(bio, BIO_CTRL_INFO, 0, reinterpret_cast<char*>(&dados));
     return n > 0 ? QByteArray(dados, int(n)) : QByteArray();
 }
 
@@ -172,19 +167,20 @@ std::optional<ChaveCertificado> Pkcs12FolderStore::abrirChave(const QString& arq
         return std::nullopt;
     }
     ChaveCertificado c;
-    BIO* b = BIO_new(BIO_s_mem());
-    PEM_write_bio_PrivateKey(b, aberto.chave, nullptr, nullptr, 0, nullptr, nullptr);
+    BIO* b = crypto::BIO_new(crypto::BIO_s_mem());
+    crypto::PEM_write_bio_PrivateKey(b, aberto.chave, nullptr, nullptr, 0, nullptr, nullptr);
     c.chavePem = pemDoBio(b);
-    BIO_free(b);
-    b = BIO_new(BIO_s_mem());
-    PEM_write_bio_X509(b, aberto.cert);
+    crypto::BIO_free(b);
+    b = crypto::BIO_new(crypto::BIO_s_mem());
+    crypto::PEM_write_bio_X509(b, aberto.cert);
     c.certificadoPem = pemDoBio(b);
-    BIO_free(b);
-    b = BIO_new(BIO_s_mem());
-    for (int i = 0; aberto.cadeia && i < sk_X509_num(aberto.cadeia); ++i)
-        PEM_write_bio_X509(b, sk_X509_value(aberto.cadeia, i));
+    crypto::BIO_free(b);
+    b = crypto::BIO_new(crypto::BIO_s_mem());
+    const auto* cadeia = reinterpret_cast<const OPENSSL_STACK*>(aberto.cadeia);
+    for (int i = 0; cadeia && i < crypto::OPENSSL_sk_num(cadeia); ++i)
+        crypto::PEM_write_bio_X509(b, static_cast<X509*>(crypto::OPENSSL_sk_value(cadeia, i)));
     c.cadeiaPem = pemDoBio(b);
-    BIO_free(b);
+    crypto::BIO_free(b);
     return c;
 }
 

@@ -1,12 +1,10 @@
 #include "reportgen/XmlDocument.h"
 
 #include "platform/Win1252.h"
+#include "reportgen/XmlLibrary.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
-
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <memory>
 
@@ -24,9 +22,9 @@ ElementoXml converter(const xmlNode* no)
     ElementoXml e;
     e.nome = texto(no->name);
     for (const xmlAttr* a = no->properties; a; a = a->next) {
-        xmlChar* valor = xmlNodeListGetString(no->doc, a->children, 1);
+        xmlChar* valor = libxml::xmlNodeListGetString(no->doc, a->children, 1);
         e.atributos.insert(texto(a->name), texto(valor));
-        xmlFree(valor);
+        libxml::xmlFree(valor);
     }
     for (const xmlNode* c = no->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
@@ -75,11 +73,12 @@ ElementoXml lerDocumentoXml(const QByteArray& bytes)
     }
     // No network, no entity substitution, no DTD loaded or checked.
     const int opcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
-        xmlReadMemory(texto.constData(), int(texto.size()), "definicao.xml", codificacao, opcoes), &xmlFreeDoc);
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
+        libxml::xmlReadMemory(texto.constData(), int(texto.size()), "definicao.xml", codificacao, opcoes),
+        [](xmlDoc* d) { libxml::xmlFreeDoc(d); });
     if (!doc || doc->intSubset || doc->extSubset)
         throw DocumentoXmlInvalido();
-    const xmlNode* raiz = xmlDocGetRootElement(doc.get());
+    const xmlNode* raiz = libxml::xmlDocGetRootElement(doc.get());
     if (!raiz)
         throw DocumentoXmlInvalido();
     return converter(raiz);

@@ -2,13 +2,10 @@
 
 #include "db/DataSet.h"
 #include "db/ListaChaves.h"
+#include "platform/ZintLibrary.h"
 #include "stock/ColunasProduto.h"
 
 #include <QPainter>
-
-#include <zint.h>
-
-#include <memory>
 
 namespace kv::stock {
 
@@ -53,14 +50,13 @@ QImage simboloEan13(const QString& codBarra, int altura)
     for (QChar c : codBarra)
         if (!c.isDigit())
             return {};
-    std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> s(ZBarcode_Create(), &ZBarcode_Delete);
+    const zint::Symbol s = zint::newSymbol();
     if (!s)
         return {};
     s->symbology = BARCODE_EANX;
     s->show_hrt = 0;
     const QByteArray dados = (QStringLiteral("0000") + codBarra).toLatin1();  // zint adds the check digit
-    if (ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(dados.constData()), int(dados.size())) >=
-        ZINT_ERROR)
+    if (zint::encode(s.get(), dados) >= ZINT_ERROR)
         return {};
     // The quiet zones the symbol needs on each side: 11 modules and 7.
     const int esquerda = 11, direita = 7;

@@ -270,7 +270,9 @@ bool TDaMoGer::HasOdbcSource()
 
 bool TDaMoGer::ConectarFrotaDB(const QString& programa)
 {
-    if (!HasOdbcSource() || programa.toUpper() != QLatin1String("KVMARLO.EXE"))
+    // The program's name first: asking for the data source opens the ODBC
+    // driver manager, which only this program's fleet database needs.
+    if (programa.toUpper() != QLatin1String("KVMARLO.EXE") || !HasOdbcSource())
         return false;
     QSqlDatabase frota = QSqlDatabase::contains(QString::fromLatin1(kFrotaConnection))
                              ? QSqlDatabase::database(QString::fromLatin1(kFrotaConnection), false)

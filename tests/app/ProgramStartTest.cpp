@@ -10,9 +10,10 @@ namespace {
 class ProgramStartTest : public IsolatedTest {};
 
 // The libraries of the e-mail, the NF-e services, the printer queues, the
-// Paradox tables and the spreadsheet export are opened when first used: a
-// start to the login window loads none of them (the dynamic loader says
-// which files it loads).
+// Paradox tables, the spreadsheet export, the password hashes and
+// certificates, the report definitions, the ODBC data sources and the
+// barcodes are opened when first used: a start to the login window loads
+// none of them (the dynamic loader says which files it loads).
 TEST_F(ProgramStartTest, TheLoginWindowOpensWithoutTheLibrariesOnlySomeWindowsUse)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -36,7 +37,8 @@ TEST_F(ProgramStartTest, TheLoginWindowOpensWithoutTheLibrariesOnlySomeWindowsUs
             QRegularExpression(QStringLiteral("file=\\S*/?%1\\.so").arg(QLatin1String(library))));
     };
     ASSERT_TRUE(loaded("libQt6Widgets")) << "the loader listed nothing";
-    for (const char* library : {"libcurl", "libcups", "libpx", "libxlsxwriter"})
+    for (const char* library :
+         {"libcurl", "libcups", "libpx", "libxlsxwriter", "libcrypto", "libxml2", "libodbc", "libzint"})
         EXPECT_FALSE(loaded(library)) << library;
 }
 

@@ -1,10 +1,8 @@
 #include "finance/payables/Code39Picture.h"
 
+#include "platform/ZintLibrary.h"
+
 #include <QPainter>
-
-#include <zint.h>
-
-#include <memory>
 
 namespace kv::finance::payables {
 
@@ -12,14 +10,13 @@ QImage Code39Picture::desenhar(const QString& linha, int modulo, int altura, con
 {
     if (linha.isEmpty() || modulo < 1 || altura < 1)
         return {};
-    std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> simbolo(ZBarcode_Create(), &ZBarcode_Delete);
+    const zint::Symbol simbolo = zint::newSymbol();
     if (!simbolo)
         return {};
     simbolo->symbology = BARCODE_CODE39;
     simbolo->show_hrt = 0;
     const QByteArray dados = linha.toUpper().toLatin1();
-    if (ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char*>(dados.constData()),
-                        int(dados.size())) >= ZINT_ERROR)
+    if (zint::encode(simbolo.get(), dados) >= ZINT_ERROR)
         return {};
     const int quieta = 10;
     const int largura = simbolo->width;
