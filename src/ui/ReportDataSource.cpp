@@ -72,93 +72,99 @@ private:
     db::DataSet& ds_;
 };
 
-// The row read last and the one before it, so that a group's footer still
-// reads its group's last row once the next row is read.
-class CursorSource : public ReportDataSource {
+// Rows read one at a time, the one read last and the one before it kept, so
+// that a group's footer still reads its group's last row once the next row is
+// read.
+template <typename Row>
+class KeptRowsSource : public ReportDataSource {
+public:
+    int rowCount() const override { return read_; }
+    bool fetch(int row) override
+    {
+        while (!ended_ && read_ <= row) {
+            Row next;
+            if (!readNext(next)) {
+                ended_ = true;
+                break;
+            }
+            previous_ = std::move(last_);
+            last_ = std::move(next);
+            ++read_;
+        }
+        return row < read_;
+    }
+    void moveTo(int row) override
+    {
+        if (row >= read_)
+            fetch(row);
+        current_ = row == read_ - 1 ? &last_ : row == read_ - 2 ? &previous_ : nullptr;
+    }
+
+protected:
+    // The next row into `row`; false when there is none.
+    virtual bool readNext(Row& row) = 0;
+    const Row* current() const { return current_; }
+
+private:
+    Row last_, previous_;
+    const Row* current_ = nullptr;
+    int read_ = 0;
+    bool ended_ = false;
+};
+
+class CursorSource : public KeptRowsSource<QVariantList> {
 public:
     explicit CursorSource(std::shared_ptr<db::RowCursor> cursor) : cursor_(std::move(cursor))
     {
         if (!cursor_->isOpen())
             cursor_->open();
     }
-    int rowCount() const override { return read_; }
-    bool fetch(int row) override
-    {
-        while (!ended_ && read_ <= row) {
-            if (!cursor_->next()) {
-                ended_ = true;
-                break;
-            }
-            previous_ = std::move(last_);
-            last_ = cursor_->row();
-            ++read_;
-        }
-        return row < read_;
-    }
-    void moveTo(int row) override
-    {
-        if (row >= read_)
-            fetch(row);
-        current_ = row == read_ - 1 ? &last_ : row == read_ - 2 ? &previous_ : nullptr;
-    }
     QVariant value(const QString& field) const override
     {
-        if (!current_)
+        if (!current())
             return {};
         const int i = cursor_->indexOf(field);
         // A null keeps no type, so that it prints blank, as the rows read
         // whole do.
-        const QVariant v = i < 0 ? QVariant() : current_->value(i);
+        const QVariant v = i < 0 ? QVariant() : current()->value(i);
         return v.isNull() ? QVariant() : v;
+    }
+
+protected:
+    bool readNext(QVariantList& row) override
+    {
+        if (!cursor_->next())
+            return false;
+        row = cursor_->row();
+        return true;
     }
 
 private:
     std::shared_ptr<db::RowCursor> cursor_;
-    QVariantList last_, previous_;
-    const QVariantList* current_ = nullptr;
-    int read_ = 0;
-    bool ended_ = false;
 };
 
-// Rows from a routine, the one made last and the one before it kept, as the
-// cursor's are.
-class ReaderSource : public ReportDataSource {
+// Rows from a routine, their names in upper case.
+class ReaderSource : public KeptRowsSource<QHash<QString, QVariant>> {
 public:
     explicit ReaderSource(RowReader next) : next_(std::move(next)) {}
-    int rowCount() const override { return read_; }
-    bool fetch(int row) override
-    {
-        while (!ended_ && read_ <= row) {
-            std::optional<QVariantMap> r = next_();
-            if (!r) {
-                ended_ = true;
-                break;
-            }
-            previous_ = std::move(last_);
-            last_.clear();
-            for (auto it = r->cbegin(); it != r->cend(); ++it)
-                last_.insert(it.key().toUpper(), it.value());
-            ++read_;
-        }
-        return row < read_;
-    }
-    void moveTo(int row) override
-    {
-        if (row >= read_)
-            fetch(row);
-        current_ = row == read_ - 1 ? &last_ : row == read_ - 2 ? &previous_ : nullptr;
-    }
     QVariant value(const QString& field) const override
     {
-        return current_ ? current_->value(field.toUpper()) : QVariant();
+        return current() ? current()->value(field.toUpper()) : QVariant();
+    }
+
+protected:
+    bool readNext(QHash<QString, QVariant>& row) override
+    {
+        std::optional<QVariantMap> r = next_();
+        if (!r)
+            return false;
+        for (auto it = r->cbegin(); it != r->cend(); ++it)
+            row.insert(it.key().toUpper(), it.value());
+        return true;
     }
 
 private:
     RowReader next_;
-    QHash<QString, QVariant> last_, previous_;
-    const QHash<QString, QVariant>* current_ = nullptr;
-    int read_ = 0;
-    bool ended_ = false;
 };
 
 }  // namespace
