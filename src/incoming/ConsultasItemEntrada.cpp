@@ -65,8 +65,8 @@ SituacaoIcmsItem SituacaoIcmsPorRegistro(int registro)
 
 bool SituacaoIcmsComSubstituicao(const QString& codigo)
 {
-    return texto(firstValue(QStringLiteral("select SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :C"),
-                            {{QStringLiteral("C"), codigo.trimmed()}})) == QLatin1String("S");
+    // The code comes from an edit, blanks and all.
+    return IcmsTemSubstituicao(codigo.trimmed());
 }
 
 }  // namespace kv::incoming
