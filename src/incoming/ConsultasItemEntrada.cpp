@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/FirstValue.h"
 #include "invoicing/CabecalhoLeitura.h"
+#include "registries/ProductRules.h"
 
 #include <QStringList>
 
@@ -41,12 +42,8 @@ bool ItemTomaContaContabil()
 
 QString CodigoProdutoNaColuna(const QString& codigo, const QString& coluna)
 {
-    // Only a code column goes into the statement.
-    static const QStringList colunas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
-                                     QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
-                                     QStringLiteral("PR_BARRAS")};
     const QString c = coluna.trimmed().toUpper();
-    if (!colunas.contains(c) || codigo.trimmed().isEmpty())
+    if (!registries::ProductRules::colunaDeCodigo(c) || codigo.trimmed().isEmpty())
         return QString();
     return texto(firstValue(QStringLiteral("select %1 from PRODUTOS where PR_CODIGO = :C").arg(c),
                             {{QStringLiteral("C"), codigo.trimmed()}}));

@@ -152,18 +152,13 @@ std::optional<QString> ProductRules::resolverSituacoesCompra(db::DataSet& produt
     return std::nullopt;
 }
 
-namespace {
-
-// The product columns a typed code may be looked up in.
-bool colunaDeCodigo(const QString& coluna)
+bool ProductRules::colunaDeCodigo(const QString& coluna)
 {
     static const QStringList permitidas{QStringLiteral("PR_CODIGO"), QStringLiteral("PR_CHAVE01"),
                                         QStringLiteral("PR_CHAVE02"), QStringLiteral("PR_CHAVE03"),
                                         QStringLiteral("PR_BARRAS")};
     return permitidas.contains(coluna);
 }
-
-}  // namespace
 
 std::optional<ProductRules::CodigoDescricao> ProductRules::codigoEDescricao(const QString& coluna,
                                                                             int registro)

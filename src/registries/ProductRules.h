@@ -68,6 +68,9 @@ public:
     };
     static std::optional<QString> resolverSituacoesCompra(db::DataSet& produto, SituacoesCompra& digitadas);
 
+    // Whether `coluna` (upper case) is one of the product code columns a
+    // typed code may be looked up in: only those go into a statement.
+    static bool colunaDeCodigo(const QString& coluna);
     // The products of the registry company whose code column (PR_CODIGO,
     // PR_CHAVE01..03, PR_BARRAS) holds the typed code: their keys.
     static QList<int> produtosPorCampo(const QString& coluna, const QString& codigo);
