@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace kv::test {
@@ -131,6 +132,28 @@ TEST_F(IncomingListingDetailTest, EveryItemOfEachListedInvoiceInTheChosenOrder)
     f = marco();
     f.empresas = {"0002"};
     EXPECT_TRUE(linhas(f).isEmpty());
+}
+
+// The summary listing reads the same saved invoices: each line's item sums
+// are what the save wrote into the items, its header values the header's.
+TEST_F(IncomingListingDetailTest, TheSummaryLinesAreTheSavedInvoicesOwnSums)
+{
+    const QList<incoming::LinhaRelacaoEntradas> l = RelacaoEntradas::linhas(marco());
+    ASSERT_EQ(l.size(), 2);
+    for (const incoming::LinhaRelacaoEntradas& x : l) {
+        const QString itens = QStringLiteral(" from NOTAENTRADAITENS where NF_REGISTRO = %1").arg(x.nf_registro);
+        const QString nota = QStringLiteral(" from NOTAENTRADA where NF_REGISTRO = %1").arg(x.nf_registro);
+        EXPECT_EQ(x.VlrMercadoria, soma("select sum(IT_VLRUNITARIO * IT_QUANTIDADE)" + itens)) << x.nf_numero;
+        EXPECT_EQ(x.VlrIpi, soma("select sum(IT_VLRIPI)" + itens)) << x.nf_numero;
+        EXPECT_EQ(x.vlricms, soma("select sum(IT_VLRICMS)" + itens)) << x.nf_numero;
+        EXPECT_EQ(x.nf_vlrtotalnf, soma("select NF_VLRTOTALNF" + nota)) << x.nf_numero;
+        EXPECT_EQ(x.nf_vlrfrete, soma("select NF_VLRFRETE" + nota)) << x.nf_numero;
+        EXPECT_EQ(x.nf_desconto, soma("select NF_DESCONTO" + nota)) << x.nf_numero;
+    }
+    // Invoice 55: 2 screws at 40 and a nut at 100.
+    const auto n55 = std::find_if(l.cbegin(), l.cend(), [&](const auto& x) { return x.nf_registro == nota55; });
+    ASSERT_NE(n55, l.cend());
+    EXPECT_EQ(n55->VlrMercadoria, dec("180"));
 }
 
 TEST_F(IncomingListingDetailTest, GroupsPerInvoiceWithItsValuesAndTheInvoicesCountedOnceInTheSummary)
