@@ -404,6 +404,25 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
                                      "|02/03 |         |00400    |2      | PR |"}));
 }
 
+TEST_F(BaixasReceberTest, TheProvisionsWorksheetChecksNoLineOfAClientWithoutAccount)
+{
+    // A client without account whose line's code has no accounts.
+    titulo(1, 2, 1, "W", QDate(), {{11, "15"}}, QDate(2025, 3, 3));
+    rodarProvisao(TextoLayout3);
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Conta Contábil do Item 001.002 em branco."),
+                                           log(1, "Conta Contábil do Cliente em branco.")}));
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+
+    // The worksheet lists it as it is.
+    rodarProvisao(PlanilhaContabil);
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK.")}));
+    QStringList planilha;
+    for (const QString& l : resultado_.linhasPlanilha)
+        if (l.startsWith("|0"))
+            planilha << l.left(41);
+    EXPECT_EQ(planilha, QStringList({"|03/03 |         |         |1      | PR |"}));
+}
+
 TEST_F(BaixasReceberTest, AProvisionThatDoesNotBalanceOrASelectionThatFailsHoldsTheFileBack)
 {
     // A client without account whose only line is kept out of the accounting:

@@ -326,6 +326,20 @@ TEST_F(PostagemOnLineTest, ATitleWithInterestFineAndDiscountPostsOneBalancedBatc
     fixture::AuditarLancamentos(pastaAno(), "0001");
 }
 
+TEST_F(PostagemOnLineTest, AnInterestReleasedByTheNetValuePostsABalancedBatchWithTheSupplierCreditedTheRest)
+{
+    exec("update DESPESAS set DS_LIB_PELOVLRLIQUIDO = 'S' where DS_REGISTRO = 20");
+    titulo(true, 1, 1, "123", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
+    const ResultadoIntegracao r = rodar(true);
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Lançamento OK.")}));
+    // Debits 1.012,00 + 5,00; credits 2,00 + 3,00 + the bank's 1.012,00.
+    EXPECT_EQ(linhas(), QStringList({"|00300|2.00|D1|0000001", "00200||1012.00|D1|0000001", "00210||5.00|D1|0000001",
+                                     "|00221|3.00|D1|0000001", "|00050|1012.00||0000001"}));
+    EXPECT_EQ(saldo(2025, "00300", "Sl_C03"), dinheiro("2"));
+    EXPECT_EQ(saldo(2025, "00200", "Sl_D03"), dinheiro("1012"));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
 TEST_F(PostagemOnLineTest, TitlesOfTwoMonthsLandInBothMonthsFiles)
 {
     titulo(true, 1, 1, "", QDate(2025, 3, 31), {{10, "100"}});
