@@ -412,6 +412,7 @@ TEST_F(BaixasReceberTest, TheProvisionsWorksheetChecksNoLineOfAClientWithoutAcco
     EXPECT_EQ(resultado_.log, QStringList({log(1, "Conta Contábil do Item 001.002 em branco."),
                                            log(1, "Conta Contábil do Cliente em branco.")}));
     EXPECT_TRUE(run_->registrosTexto.isEmpty());
+    EXPECT_FALSE(resultado_.arquivoGravado);
 
     // The worksheet lists it as it is.
     rodarProvisao(PlanilhaContabil);

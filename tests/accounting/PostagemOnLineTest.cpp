@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace kv::accounting {
 namespace {
@@ -248,6 +249,32 @@ TEST_F(PostagemOnLineTest, ABatchMovesItsAccountsTheirDegreesAndTheCompanyTotals
         EXPECT_EQ(l.last().lote, StrZero(c.lotes.size(), 7));
         EXPECT_TRUE(l.first().multiplo);
         EXPECT_EQ(l.first().dia, "05");
+    }
+}
+
+TEST_F(PostagemOnLineTest, AnAccountOutsideTheChartStopsItsBatchNamingThePostableGrade)
+{
+    // The message names the destination's postable grade on either side.
+    for (const auto& [grau, linhas, mensagem] :
+         {std::tuple{"5", QList<LinhaPostagem>{debito("00777", "5"), credito("00101", "5")},
+                     "Problemas na Atualização dos graus inferior a 5. Conta de Debito 00777."},
+          std::tuple{"6", QList<LinhaPostagem>{debito("00100", "5"), credito("00778", "5")},
+                     "Problemas na Atualização dos graus inferior a 6. Conta de Credito 00778."}}) {
+        SCOPED_TRACE(grau);
+        PostagemContabil p(QString::fromLatin1(grau), false);
+        const QDate dia(2025, 3, 5);
+        ASSERT_EQ(p.abrirPeriodo(dia), "");
+        try {
+            p.postarLote(dia, linhas);
+            ADD_FAILURE() << "posted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(mensagem));
+        }
+        p.gravar();
+        p.liberar();
+        EXPECT_TRUE(fixture::LerLancamentos(pastaAno(), "0001").isEmpty());
+        EXPECT_EQ(saldo(2025, "00100", "Sl_D03"), Decimal());
+        EXPECT_EQ(saldo(2025, "00101", "Sl_C03"), Decimal());
     }
 }
 
