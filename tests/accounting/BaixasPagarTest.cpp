@@ -202,12 +202,22 @@ TEST_F(BaixasPagarTest, ATitleFailingItsChecksHoldsItsWholeChequeGroupBack)
         int fornecedor, conta;
         QList<QPair<int, const char*>> linhas;
         QStringList mensagens;  // of the second title
+        // Run once the titles are written, and undone after the run.
+        const char* mudanca = "select 1 from RDB$DATABASE";
+        const char* desfazer = "select 1 from RDB$DATABASE";
     };
     const QList<Caso> casos = {
         {1, 3, {{10, "50"}}, {QString::fromUtf8("Conta Contábil da Conta Corrente em branco.")}},
         {2, 1, {{11, "50"}, {10, "5"}},
          {QString::fromUtf8("Conta Contábil do Item 001.002 em branco."),
           QString::fromUtf8("Conta Contábil do Fornecedor em branco.")}},
+        // A fine line whose code has gone from the expense codes.
+        {1, 1, {{10, "50"}, {21, "5"}}, {QString::fromUtf8("Receita de Multa não encontrada no arquivo de receitas.")},
+         "update DESPESAS set DS_REGISTRO = 921 where DS_REGISTRO = 21",
+         "update DESPESAS set DS_REGISTRO = 21 where DS_REGISTRO = 921"},
+        {1, 1, {{10, "50"}, {20, "2"}}, {QString::fromUtf8("Conta Contábil da Receita de Juros em branco.")},
+         "update DESPESAS set DS_CTDEB = null where DS_REGISTRO = 20",
+         "update DESPESAS set DS_CTDEB = '00200' where DS_REGISTRO = 20"},
     };
     int registro = 0;
     for (const Caso& c : casos) {
@@ -217,7 +227,9 @@ TEST_F(BaixasPagarTest, ATitleFailingItsChecksHoldsItsWholeChequeGroupBack)
         titulo(a, 1, 1, "777", QDate(2025, 3, 5), {{10, "100"}});
         titulo(b, c.fornecedor, c.conta, "777", QDate(2025, 3, 5), c.linhas);
         titulo(outro, 1, 1, "778", QDate(2025, 3, 6), {{10, "40"}});
+        exec(c.mudanca);
         const ResultadoIntegracao r = rodar(TextoLayout3);
+        exec(c.desfazer);
         QStringList esperado = {log(QByteArray::number(a), QString::fromUtf8("Lançamento OK."))};
         for (const QString& m : c.mensagens)
             esperado << log(QByteArray::number(b), m);

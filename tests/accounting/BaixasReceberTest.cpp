@@ -348,6 +348,21 @@ TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
     }
 }
 
+TEST_F(BaixasReceberTest, AFineWhoseCodeHasGoneFromTheRevenuesHoldsItsNoticeBackInSettlementsAndProvisions)
+{
+    titulo(1, 1, 1, "N", QDate(2025, 3, 5), {{10, "100"}, {21, "5"}}, QDate(2025, 3, 2));
+    titulo(2, 1, 1, "O", QDate(2025, 3, 5), {{10, "70"}}, QDate(2025, 3, 2));
+    exec("update RECEITAS set RE_REGISTRO = 921 where RE_REGISTRO = 21");
+    for (const bool provisao : {false, true}) {
+        SCOPED_TRACE(provisao ? "provision" : "settlement");
+        const QStringList linhas = rodar(TextoLayout3, "Korvane", provisao);
+        EXPECT_EQ(resultado_.log, QStringList({log(1, "Receita de Multa não encontrada no arquivo de receitas."),
+                                               log(2, "Lançamento OK.")}));
+        EXPECT_EQ(linhas.size(), 2) << "only the other notice";
+        EXPECT_FALSE(resultado_.arquivoGravado);
+    }
+}
+
 TEST_F(BaixasReceberTest, TheProvisionsThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
 {
     // A notice of two titles with interest, fine and discount issued on one
