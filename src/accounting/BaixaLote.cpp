@@ -31,18 +31,22 @@ Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, 
     return ValorColuna(titulo, "TI_VLRTITULO") - acrescimos + descontos;
 }
 
-std::array<std::optional<QSqlRecord>, 3> LinhasConfiguradas(const QList<QSqlRecord>& configurados,
-                                                          const QString& chave, const std::array<int, 3>& codigos)
+std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QSqlRecord>& configurados,
+                                                                 const QString& chave,
+                                                                 const std::array<int, 3>& configuracao,
+                                                                 const CodigosIntegracao& codigos)
 {
-    std::array<std::optional<QSqlRecord>, 3> linhas;
-    for (std::size_t i = 0; i < codigos.size(); ++i) {
-        if (codigos[i] <= 0)
+    std::array<std::optional<LinhaConfigurada>, 3> linhas;
+    for (std::size_t i = 0; i < configuracao.size(); ++i) {
+        const int k = configuracao[i];
+        if (k <= 0)
             continue;
-        const auto achada = std::find_if(configurados.begin(), configurados.end(), [&](const QSqlRecord& r) {
-            return r.value(chave).toInt() == codigos[i];
-        });
-        if (achada != configurados.end())
-            linhas[i] = *achada;
+        const auto achada = std::find_if(configurados.begin(), configurados.end(),
+                                         [&](const QSqlRecord& r) { return r.value(chave).toInt() == k; });
+        if (achada == configurados.end())
+            continue;
+        if (const auto codigo = codigos.localizar(k))
+            linhas[i] = LinhaConfigurada{*achada, *codigo};
     }
     return linhas;
 }

@@ -21,6 +21,7 @@
 namespace kv::accounting {
 
 class IntegracaoContabil;
+struct CodigosIntegracao;
 
 // A column's amount (null or blank: 0) and its trimmed text (a column the
 // row lacks reads empty).
@@ -34,11 +35,18 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna);
 // the whole TI_VLRTITULO, so it is worked out from the lines written.
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos);
 // The line of each configured code an entry writes, in the order of the
-// codes (interest, fine, discount): the first of the code among
-// `configurados` (keyed by `chave`), none when the title has none; a second
-// line of a code is not written.
-std::array<std::optional<QSqlRecord>, 3> LinhasConfiguradas(const QList<QSqlRecord>& configurados,
-                                                          const QString& chave, const std::array<int, 3>& codigos);
+// codes (interest, fine, discount), with its code's row among `codigos`:
+// the first line of the code among `configurados` (keyed by `chave`); none
+// when the title has none or the code is not found. A second line of a code
+// is not written.
+struct LinhaConfigurada {
+    QSqlRecord linha;
+    QSqlRecord codigo;
+};
+std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QSqlRecord>& configurados,
+                                                                 const QString& chave,
+                                                                 const std::array<int, 3>& configuracao,
+                                                                 const CodigosIntegracao& codigos);
 // The rows of a statement with its values bound.
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros);
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).

@@ -249,29 +249,17 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
     // The interest, fine and discount lines, each from its code's account; an
     // expense released by the title's net value carries the whole
     // TI_VLRTITULO in place of the line's own amount.
-    struct Especial {
-        QSqlRecord item;
-        QString conta;
-        Decimal valor;
-    };
-    std::array<std::optional<Especial>, 3> especiais;
+    const auto especiais = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("DS_REGISTRO"),
+                                              {codigo(0), codigo(1), codigo(2)}, run_.Despesas);
+    std::array<Decimal, 3> valores;
     Decimal acrescimos, descontos;
-    const auto configurados =
-        LinhasConfiguradas(itensConfigurados(t), QStringLiteral("DS_REGISTRO"), {codigo(0), codigo(1), codigo(2)});
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!configurados[i])
+        if (!especiais[i])
             continue;
-        const auto despesa = run_.Despesas.localizar(codigo(int(i)));
-        if (!despesa)
-            continue;
-        const Decimal valor = TextoColuna(*despesa, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
-                                  ? ValorColuna(t, "TI_VLRTITULO")
-                                  : ValorColuna(*configurados[i], "IT_VLRTOTAL");
-        const bool desconto = i == 2;
-        especiais[i] = Especial{*configurados[i],
-                                TextoColuna(*despesa, desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa),
-                                valor};
-        (desconto ? descontos : acrescimos) += valor;
+        valores[i] = TextoColuna(especiais[i]->codigo, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
+                         ? ValorColuna(t, "TI_VLRTITULO")
+                         : ValorColuna(especiais[i]->linha, "IT_VLRTOTAL");
+        (i == 2 ? descontos : acrescimos) += valores[i];
     }
     const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
     if (!fornecedor.isEmpty()) {
@@ -306,7 +294,10 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
     for (std::size_t i = 0; i < 3; ++i)
         if (especiais[i]) {
             const bool desconto = i == 2;
-            acrescentar(t, !desconto, especiais[i]->conta, especiais[i]->valor, especiais[i]->item, !desconto);
+            acrescentar(t, !desconto,
+                        TextoColuna(especiais[i]->codigo,
+                                    desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa),
+                        valores[i], especiais[i]->linha, !desconto);
         }
 }
 

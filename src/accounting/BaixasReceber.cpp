@@ -229,25 +229,13 @@ void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
 {
-    // The interest, fine and discount lines: the first line of each code
-    // found among the revenues, at its own amount.
-    struct Especial {
-        QSqlRecord item;
-        QSqlRecord receita;
-    };
-    std::array<std::optional<Especial>, 3> especiais;
+    // The interest, fine and discount lines, at their own amounts.
+    const auto especiais = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("RE_REGISTRO"),
+                                              {codigo(0), codigo(1), codigo(2)}, run_.Receitas);
     Decimal acrescimos, descontos;
-    const auto configurados =
-        LinhasConfiguradas(itensConfigurados(t), QStringLiteral("RE_REGISTRO"), {codigo(0), codigo(1), codigo(2)});
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!configurados[i])
-            continue;
-        const auto receita = run_.Receitas.localizar(codigo(int(i)));
-        if (!receita)
-            continue;
-        especiais[i] = Especial{*configurados[i], *receita};
-        (i == 2 ? descontos : acrescimos) += ValorColuna(*configurados[i], "IT_VLRTOTAL");
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (especiais[i])
+            (i == 2 ? descontos : acrescimos) += ValorColuna(especiais[i]->linha, "IT_VLRTOTAL");
     const Decimal proprio = ValorProprioTitulo(t, acrescimos, descontos);
     if (proprio.isZero())
         return;
@@ -277,9 +265,9 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
             continue;
         const bool desconto = i == 2;
         const int re = codigo(int(i));
-        const QSqlRecord& item = especiais[i]->item;
+        const QSqlRecord& item = especiais[i]->linha;
         acrescentar(t, desconto,
-                    TextoColuna(especiais[i]->receita,
+                    TextoColuna(especiais[i]->codigo,
                                 desconto ? run_.colunas.debitoReceita : run_.colunas.creditoReceita),
                     ValorColuna(item, "IT_VLRTOTAL"), historico(t, desconto, TextoColuna(item, "IT_DESCRICAO"), re),
                     !desconto, true);
