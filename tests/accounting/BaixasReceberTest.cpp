@@ -144,6 +144,16 @@ TEST_F(BaixasReceberTest, ANoticeIsOneBalancedEntryPerAccountAndDay)
     EXPECT_EQ(dois[7].mid(4, 3), "001");
 }
 
+TEST_F(BaixasReceberTest, ASecondLineOfACodeIsNotWrittenAndTheClientKeepsIt)
+{
+    titulo(1, 1, 1, "A1", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}, {20, "6"}});
+    EXPECT_EQ(rodar(), QStringList({"05; ;00400;106,00", "05; ;00201;4,00", "05;00050;;110,00"}));
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK.")}));
+    EXPECT_TRUE(resultado_.arquivoGravado);
+    rodar(TextoLayout2);
+    fixture::AuditarRegistrosTexto(run_->registrosTexto, false, false);
+}
+
 TEST_F(BaixasReceberTest, TheThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
 {
     // A notice of two titles with interest, fine and discount, another bank
