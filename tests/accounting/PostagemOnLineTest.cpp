@@ -466,6 +466,18 @@ TEST_F(PostagemOnLineTest, ANoticeCreditsItsClientsAndDebitsTheBankOnce)
     EXPECT_TRUE(linhas().isEmpty());
 }
 
+TEST_F(PostagemOnLineTest, ANoticeWhoseLastTitleHasNoReleasedLineStillClosesWithItsBankRow)
+{
+    exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_CTDEB, RE_CTCRE, RE_LIBERACONTABILIDADE) "
+         "values (12, '0001', 1, 3, '00110', '00111', 'N')");
+    titulo(false, 1, 1, "A1", QDate(2025, 3, 5), {{10, "100"}});
+    titulo(false, 2, 1, "A1", QDate(2025, 3, 5), {{12, "50"}});
+    const ResultadoIntegracao r = rodar(false);
+    EXPECT_EQ(r.log, QStringList({log("R", 1, "Lançamento OK."), log("R", 2, "Lançamento OK.")}));
+    EXPECT_EQ(linhas(), QStringList({"|00400|100.00|R1|0000001", "|00400|50.00|R2|0000001", "00050||150.00||0000001"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
 TEST_F(PostagemOnLineTest, ANoticeWhoseMoneyAddsUpToZeroIsABatchWithoutABankRow)
 {
     // A sale wholly discounted: no money came in.
