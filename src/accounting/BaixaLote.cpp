@@ -26,21 +26,29 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna)
     return r.value(coluna).toString().trimmed();
 }
 
-Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& configurados, const QString& chave,
-                           int juros, int multa, int desconto)
+Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos)
 {
-    Decimal v = ValorColuna(titulo, "TI_VLRTITULO");
-    for (const QSqlRecord& linha : configurados) {
-        const int codigo = linha.value(chave).toInt();
-        if (codigo <= 0)
+    return ValorColuna(titulo, "TI_VLRTITULO") - acrescimos + descontos;
+}
+
+std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QSqlRecord>& configurados,
+                                                                 const QString& chave,
+                                                                 const std::array<int, 3>& configuracao,
+                                                                 const CodigosIntegracao& codigos)
+{
+    std::array<std::optional<LinhaConfigurada>, 3> linhas;
+    for (std::size_t i = 0; i < configuracao.size(); ++i) {
+        const int k = configuracao[i];
+        if (k <= 0)
             continue;
-        const Decimal valor = ValorColuna(linha, "IT_VLRTOTAL");
-        if (codigo == juros || codigo == multa)
-            v -= valor;
-        else if (codigo == desconto)
-            v += valor;
+        const auto achada = std::find_if(configurados.begin(), configurados.end(),
+                                         [&](const QSqlRecord& r) { return r.value(chave).toInt() == k; });
+        if (achada == configurados.end())
+            continue;
+        if (const auto codigo = codigos.localizar(k))
+            linhas[i] = LinhaConfigurada{*achada, *codigo};
     }
-    return v;
+    return linhas;
 }
 
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
 #include <utility>
@@ -20,18 +21,32 @@
 namespace kv::accounting {
 
 class IntegracaoContabil;
+struct CodigosIntegracao;
 
 // A column's amount (null or blank: 0) and its trimmed text (a column the
 // row lacks reads empty).
 Decimal ValorColuna(const QSqlRecord& r, const QString& coluna);
 QString TextoColuna(const QSqlRecord& r, const QString& coluna);
-// The title's own amount: its value less its interest and fine lines, with
-// its discount lines given back (`configurados`: its lines of the three
-// configured codes, keyed by `chave`). The title form keeps it in
-// TI_VLRTOTAL, but the writers of documents store their value there, so it
-// is worked out from the lines and an entry with interest still balances.
-Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& configurados, const QString& chave,
-                           int juros, int multa, int desconto);
+// The title's own amount: its value less what its entry's interest and fine
+// lines carry (`acrescimos`), with what its discount line carries given back
+// (`descontos`), so that the entry balances the bank's TI_VLRTITULO. The
+// title form keeps it in TI_VLRTOTAL, but the writers of documents store
+// their value there, and a line released by the title's net value carries
+// the whole TI_VLRTITULO, so it is worked out from the lines written.
+Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos);
+// The line of each configured code an entry writes, in the order of the
+// codes (interest, fine, discount), with its code's row among `codigos`:
+// the first line of the code among `configurados` (keyed by `chave`); none
+// when the title has none or the code is not found. A second line of a code
+// is not written.
+struct LinhaConfigurada {
+    QSqlRecord linha;
+    QSqlRecord codigo;
+};
+std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QSqlRecord>& configurados,
+                                                                 const QString& chave,
+                                                                 const std::array<int, 3>& configuracao,
+                                                                 const CodigosIntegracao& codigos);
 // The rows of a statement with its values bound.
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros);
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).

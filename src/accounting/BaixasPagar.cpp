@@ -123,7 +123,9 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
         if (!contaOnLine(t, fornecedor, QString::fromUtf8("Conta Contábil do fornecedor inválida."),
                          QString::fromUtf8("Conta Contábil do fornecedor com grau inválido.")))
             ok = false;
-    } else {
+    } else if (!planilha()) {
+        // The worksheet of provisions checks no item: a supplier without
+        // account passes there.
         bool itemEmBranco = false;
         for (const QSqlRecord& item : itens(t)) {
             const bool positivo = ValorColuna(item, "IT_VLRTOTAL").sign() >= 0;
@@ -161,7 +163,8 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
         const bool tem = ds > 0 && std::any_of(configurados.begin(), configurados.end(), [ds](const QSqlRecord& r) {
                              return r.value("DS_REGISTRO").toInt() == ds;
                          });
-        if (!tem)
+        // The worksheet takes an interest, fine or discount line as it is.
+        if (!tem || planilha())
             continue;
         const QString nome = QString::fromLatin1(kNomesCodigo[std::size_t(i)]);
         const auto despesa = run_.Despesas.localizar(ds);
@@ -243,14 +246,29 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
 {
     const QList<QSqlRecord> lista = itens(t);
     const std::optional<QSqlRecord> primeiro = lista.isEmpty() ? std::nullopt : std::optional(lista.first());
+    // The interest, fine and discount lines, each from its code's account; an
+    // expense released by the title's net value carries the whole
+    // TI_VLRTITULO in place of the line's own amount.
+    const auto especiais = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("DS_REGISTRO"),
+                                              {codigo(0), codigo(1), codigo(2)}, run_.Despesas);
+    std::array<Decimal, 3> valores;
+    Decimal acrescimos, descontos;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!especiais[i])
+            continue;
+        valores[i] = TextoColuna(especiais[i]->codigo, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
+                         ? ValorColuna(t, "TI_VLRTITULO")
+                         : ValorColuna(especiais[i]->linha, "IT_VLRTOTAL");
+        (i == 2 ? descontos : acrescimos) += valores[i];
+    }
     const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
     if (!fornecedor.isEmpty()) {
-        // The title's own amount: what is left once interest and fine are
-        // taken out and the discount given back, so the entry balances.
-        acrescentar(t, true, fornecedor,
-                    ValorProprioTitulo(t, itensConfigurados(t), QStringLiteral("DS_REGISTRO"), codigo(0), codigo(1),
-                                       codigo(2)),
-                    primeiro, true);
+        // The supplier takes what the title's value leaves once those lines
+        // are set against it, so the entry balances; when they carry more
+        // than the title (a net-value release) the rest is the supplier's
+        // credit.
+        const Decimal proprio = ValorProprioTitulo(t, acrescimos, descontos);
+        acrescentar(t, proprio.sign() >= 0, fornecedor, proprio.abs(), primeiro, true);
     } else {
         for (const QSqlRecord& item : lista) {
             if (configurado(item.value("DS_REGISTRO").toInt()))
@@ -273,24 +291,14 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
                             run_.Postagem->usaCentroCusto(conta) ? CentroDoRateio(r) : QString());
         }
     }
-    const QList<QSqlRecord> configurados = itensConfigurados(t);
-    for (int i = 0; i < 3; ++i) {
-        const int ds = codigo(i);
-        if (ds <= 0)
-            continue;
-        const auto item = std::find_if(configurados.begin(), configurados.end(),
-                                       [ds](const QSqlRecord& r) { return r.value("DS_REGISTRO").toInt() == ds; });
-        const auto despesa = run_.Despesas.localizar(ds);
-        if (item == configurados.end() || !despesa)
-            continue;
-        const Decimal valor = TextoColuna(*despesa, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
-                                  ? ValorColuna(t, "TI_VLRTITULO")
-                                  : ValorColuna(*item, "IT_VLRTOTAL");
-        const bool desconto = i == 2;
-        acrescentar(t, !desconto,
-                    TextoColuna(*despesa, desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa), valor,
-                    *item, !desconto);
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (especiais[i]) {
+            const bool desconto = i == 2;
+            acrescentar(t, !desconto,
+                        TextoColuna(especiais[i]->codigo,
+                                    desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa),
+                        valores[i], especiais[i]->linha, !desconto);
+        }
 }
 
 void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,

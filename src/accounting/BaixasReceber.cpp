@@ -120,7 +120,9 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
         if (!contaNoPlano(t, cliente, QString::fromUtf8("Conta Contábil do Cliente inválida."),
                           QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false))
             ok = false;
-    } else {
+    } else if (!planilha()) {
+        // The worksheet of provisions checks no item: a client without
+        // account passes there.
         bool itensOk = true;
         for (const QSqlRecord& item : itensLiberados(t)) {
             const bool credito = ValorColuna(item, "IT_VLRTOTAL").sign() > 0;
@@ -227,8 +229,14 @@ void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
 {
-    const Decimal proprio =
-        ValorProprioTitulo(t, itensConfigurados(t), QStringLiteral("RE_REGISTRO"), codigo(0), codigo(1), codigo(2));
+    // The interest, fine and discount lines, at their own amounts.
+    const auto especiais = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("RE_REGISTRO"),
+                                              {codigo(0), codigo(1), codigo(2)}, run_.Receitas);
+    Decimal acrescimos, descontos;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (especiais[i])
+            (i == 2 ? descontos : acrescimos) += ValorColuna(especiais[i]->linha, "IT_VLRTOTAL");
+    const Decimal proprio = ValorProprioTitulo(t, acrescimos, descontos);
     if (proprio.isZero())
         return;
     const QList<QSqlRecord> liberados = itensLiberados(t);
@@ -252,20 +260,16 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
                 acrescentar(t, true, TextoColuna(item, run_.colunas.debitoReceita), -v, h, false, true);
         }
     }
-    const QList<QSqlRecord> especiais = itensConfigurados(t);
-    for (int i = 0; i < 3; ++i) {
-        const int re = codigo(i);
-        if (re <= 0)
-            continue;
-        const auto item = std::find_if(especiais.begin(), especiais.end(),
-                                       [re](const QSqlRecord& r) { return r.value("RE_REGISTRO").toInt() == re; });
-        const auto receita = run_.Receitas.localizar(re);
-        if (item == especiais.end() || !receita)
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!especiais[i])
             continue;
         const bool desconto = i == 2;
+        const int re = codigo(int(i));
+        const QSqlRecord& item = especiais[i]->linha;
         acrescentar(t, desconto,
-                    TextoColuna(*receita, desconto ? run_.colunas.debitoReceita : run_.colunas.creditoReceita),
-                    ValorColuna(*item, "IT_VLRTOTAL"), historico(t, desconto, TextoColuna(*item, "IT_DESCRICAO"), re),
+                    TextoColuna(especiais[i]->codigo,
+                                desconto ? run_.colunas.debitoReceita : run_.colunas.creditoReceita),
+                    ValorColuna(item, "IT_VLRTOTAL"), historico(t, desconto, TextoColuna(item, "IT_DESCRICAO"), re),
                     !desconto, true);
     }
 }

@@ -141,18 +141,83 @@ TEST_F(BaixasPagarTest, ATitleWithInterestFineAndDiscountIsOneBalancedEntry)
     EXPECT_EQ(run_->registrosTexto[4].mid(132, 18), QString("1.1.05").leftJustified(18));
 }
 
+TEST_F(BaixasPagarTest, ALineReleasedByTheNetValueCarriesTheTitlesValueAndTheSupplierTheRest)
+{
+    // The title of 1.012,00 (1.000,00, interest 10,00, fine 5,00, discount
+    // 3,00) and its variants; the bank pays TI_VLRTITULO and the supplier
+    // takes what the other lines leave of it.
+    struct Caso {
+        const char* nome;
+        int fornecedor;
+        QList<QPair<int, const char*>> linhas;
+        QList<int> liquido;  // codes released by the title's net value
+        QStringList registros;
+        const char* naoConfere = nullptr;
+    };
+    const QList<QPair<int, const char*>> completo = {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}};
+    const QList<Caso> casos = {
+        // Interest of 1.012,00 and fine of 5,00 against the bank's 1.012,00
+        // and the discount's 3,00: the supplier is credited the 2,00 left.
+        {"interest by the net value", 1, completo, {20},
+         {"05;;00300;2,00", "05;00200;;1012,00", "05;00210;;5,00", "05;;00221;3,00", "05;;00050;1012,00"}},
+        {"discount by the net value", 1, completo, {22},
+         {"05;00300;;2009,00", "05;00200;;10,00", "05;00210;;5,00", "05;;00221;1012,00", "05;;00050;1012,00"}},
+        // The interest line carries the whole title: nothing is left.
+        {"the only special line by the net value", 1, {{10, "1000"}, {20, "10"}}, {20},
+         {"05;00300;;0,00", "05;00200;;1010,00", "05;;00050;1010,00"}},
+        // A second line of a code is not written; the supplier keeps it.
+        {"a second interest line", 1, {{10, "1000"}, {20, "10"}, {20, "7"}}, {},
+         {"05;00300;;1007,00", "05;00200;;10,00", "05;;00050;1017,00"}},
+        // Without a supplier account the expense lines keep their own
+        // amounts beside the net value: nothing can balance the bank.
+        {"a supplier without account", 2, {{10, "1000"}, {20, "10"}}, {20}, {},
+         "Lançamento não confere: débito 2.010,00, crédito 1.010,00."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("delete from FORTITITENS");
+        exec("delete from FORTITULOS");
+        exec("update DESPESAS set DS_LIB_PELOVLRLIQUIDO = 'N'");
+        for (int ds : c.liquido)
+            exec(QString("update DESPESAS set DS_LIB_PELOVLRLIQUIDO = 'S' where DS_REGISTRO = %1").arg(ds));
+        titulo(1, c.fornecedor, 1, "123", QDate(2025, 3, 5), c.linhas);
+        const ResultadoIntegracao r = rodar(TextoLayout3);
+        QStringList log = {this->log("1", QString::fromUtf8("Lançamento OK."))};
+        if (c.naoConfere)
+            log << this->log("1", QString::fromUtf8(c.naoConfere));
+        EXPECT_EQ(r.log, log);
+        QStringList linhas;
+        for (const QString& reg : run_->registrosTexto)
+            linhas << reg.section(';', 0, 3);
+        EXPECT_EQ(linhas, c.registros);
+        EXPECT_EQ(r.arquivoGravado, !c.naoConfere);
+        rodar(TextoLayout2);
+        fixture::AuditarRegistrosTexto(run_->registrosTexto, true, false);
+    }
+}
+
 TEST_F(BaixasPagarTest, ATitleFailingItsChecksHoldsItsWholeChequeGroupBack)
 {
     struct Caso {
         int fornecedor, conta;
         QList<QPair<int, const char*>> linhas;
         QStringList mensagens;  // of the second title
+        // Run once the titles are written, and undone after the run.
+        const char* mudanca = "select 1 from RDB$DATABASE";
+        const char* desfazer = "select 1 from RDB$DATABASE";
     };
     const QList<Caso> casos = {
         {1, 3, {{10, "50"}}, {QString::fromUtf8("Conta Contábil da Conta Corrente em branco.")}},
         {2, 1, {{11, "50"}, {10, "5"}},
          {QString::fromUtf8("Conta Contábil do Item 001.002 em branco."),
           QString::fromUtf8("Conta Contábil do Fornecedor em branco.")}},
+        // A fine line whose code has gone from the expense codes.
+        {1, 1, {{10, "50"}, {21, "5"}}, {QString::fromUtf8("Receita de Multa não encontrada no arquivo de receitas.")},
+         "update DESPESAS set DS_REGISTRO = 921 where DS_REGISTRO = 21",
+         "update DESPESAS set DS_REGISTRO = 21 where DS_REGISTRO = 921"},
+        {1, 1, {{10, "50"}, {20, "2"}}, {QString::fromUtf8("Conta Contábil da Receita de Juros em branco.")},
+         "update DESPESAS set DS_CTDEB = null where DS_REGISTRO = 20",
+         "update DESPESAS set DS_CTDEB = '00200' where DS_REGISTRO = 20"},
     };
     int registro = 0;
     for (const Caso& c : casos) {
@@ -162,7 +227,9 @@ TEST_F(BaixasPagarTest, ATitleFailingItsChecksHoldsItsWholeChequeGroupBack)
         titulo(a, 1, 1, "777", QDate(2025, 3, 5), {{10, "100"}});
         titulo(b, c.fornecedor, c.conta, "777", QDate(2025, 3, 5), c.linhas);
         titulo(outro, 1, 1, "778", QDate(2025, 3, 6), {{10, "40"}});
+        exec(c.mudanca);
         const ResultadoIntegracao r = rodar(TextoLayout3);
+        exec(c.desfazer);
         QStringList esperado = {log(QByteArray::number(a), QString::fromUtf8("Lançamento OK."))};
         for (const QString& m : c.mensagens)
             esperado << log(QByteArray::number(b), m);

@@ -144,6 +144,16 @@ TEST_F(BaixasReceberTest, ANoticeIsOneBalancedEntryPerAccountAndDay)
     EXPECT_EQ(dois[7].mid(4, 3), "001");
 }
 
+TEST_F(BaixasReceberTest, ASecondLineOfACodeIsNotWrittenAndTheClientKeepsIt)
+{
+    titulo(1, 1, 1, "A1", QDate(2025, 3, 5), {{10, "100"}, {20, "4"}, {20, "6"}});
+    EXPECT_EQ(rodar(), QStringList({"05; ;00400;106,00", "05; ;00201;4,00", "05;00050;;110,00"}));
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK.")}));
+    EXPECT_TRUE(resultado_.arquivoGravado);
+    rodar(TextoLayout2);
+    fixture::AuditarRegistrosTexto(run_->registrosTexto, false, false);
+}
+
 TEST_F(BaixasReceberTest, TheThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
 {
     // A notice of two titles with interest, fine and discount, another bank
@@ -348,6 +358,21 @@ TEST_F(BaixasReceberTest, ATitleFailingItsChecksHoldsItsNoticeBack)
     }
 }
 
+TEST_F(BaixasReceberTest, AFineWhoseCodeHasGoneFromTheRevenuesHoldsItsNoticeBackInSettlementsAndProvisions)
+{
+    titulo(1, 1, 1, "N", QDate(2025, 3, 5), {{10, "100"}, {21, "5"}}, QDate(2025, 3, 2));
+    titulo(2, 1, 1, "O", QDate(2025, 3, 5), {{10, "70"}}, QDate(2025, 3, 2));
+    exec("update RECEITAS set RE_REGISTRO = 921 where RE_REGISTRO = 21");
+    for (const bool provisao : {false, true}) {
+        SCOPED_TRACE(provisao ? "provision" : "settlement");
+        const QStringList linhas = rodar(TextoLayout3, "Korvane", provisao);
+        EXPECT_EQ(resultado_.log, QStringList({log(1, "Receita de Multa não encontrada no arquivo de receitas."),
+                                               log(2, "Lançamento OK.")}));
+        EXPECT_EQ(linhas.size(), 2) << "only the other notice";
+        EXPECT_FALSE(resultado_.arquivoGravado);
+    }
+}
+
 TEST_F(BaixasReceberTest, TheProvisionsThreeLayoutsOfBothTypesAndTheWorksheetAsGoldenFiles)
 {
     // A notice of two titles with interest, fine and discount issued on one
@@ -402,6 +427,26 @@ TEST_F(BaixasReceberTest, ProvisionsBookTheTitlesIssuedInThePeriodAtTheirIssueDa
             planilha << l.left(41);
     EXPECT_EQ(planilha, QStringList({"|02/03 |         |00400    |1      | PR |", "|02/03 |         |00201    |1      | PR |",
                                      "|02/03 |         |00400    |2      | PR |"}));
+}
+
+TEST_F(BaixasReceberTest, TheProvisionsWorksheetChecksNoLineOfAClientWithoutAccount)
+{
+    // A client without account whose line's code has no accounts.
+    titulo(1, 2, 1, "W", QDate(), {{11, "15"}}, QDate(2025, 3, 3));
+    rodarProvisao(TextoLayout3);
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Conta Contábil do Item 001.002 em branco."),
+                                           log(1, "Conta Contábil do Cliente em branco.")}));
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+    EXPECT_FALSE(resultado_.arquivoGravado);
+
+    // The worksheet lists it as it is.
+    rodarProvisao(PlanilhaContabil);
+    EXPECT_EQ(resultado_.log, QStringList({log(1, "Lançamento OK.")}));
+    QStringList planilha;
+    for (const QString& l : resultado_.linhasPlanilha)
+        if (l.startsWith("|0"))
+            planilha << l.left(41);
+    EXPECT_EQ(planilha, QStringList({"|03/03 |         |         |1      | PR |"}));
 }
 
 TEST_F(BaixasReceberTest, AProvisionThatDoesNotBalanceOrASelectionThatFailsHoldsTheFileBack)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace kv::accounting {
 namespace {
@@ -251,6 +252,32 @@ TEST_F(PostagemOnLineTest, ABatchMovesItsAccountsTheirDegreesAndTheCompanyTotals
     }
 }
 
+TEST_F(PostagemOnLineTest, AnAccountOutsideTheChartStopsItsBatchNamingThePostableGrade)
+{
+    // The message names the destination's postable grade on either side.
+    for (const auto& [grau, linhas, mensagem] :
+         {std::tuple{"5", QList<LinhaPostagem>{debito("00777", "5"), credito("00101", "5")},
+                     "Problemas na Atualização dos graus inferior a 5. Conta de Debito 00777."},
+          std::tuple{"6", QList<LinhaPostagem>{debito("00100", "5"), credito("00778", "5")},
+                     "Problemas na Atualização dos graus inferior a 6. Conta de Credito 00778."}}) {
+        SCOPED_TRACE(grau);
+        PostagemContabil p(QString::fromLatin1(grau), false);
+        const QDate dia(2025, 3, 5);
+        ASSERT_EQ(p.abrirPeriodo(dia), "");
+        try {
+            p.postarLote(dia, linhas);
+            ADD_FAILURE() << "posted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(mensagem));
+        }
+        p.gravar();
+        p.liberar();
+        EXPECT_TRUE(fixture::LerLancamentos(pastaAno(), "0001").isEmpty());
+        EXPECT_EQ(saldo(2025, "00100", "Sl_D03"), Decimal());
+        EXPECT_EQ(saldo(2025, "00101", "Sl_C03"), Decimal());
+    }
+}
+
 TEST_F(PostagemOnLineTest, AnAccountWithCostCentresGetsItsRowAndItsTotalRow)
 {
     configuracaoGlobal().centroDeCusto = "True";
@@ -323,6 +350,20 @@ TEST_F(PostagemOnLineTest, ATitleWithInterestFineAndDiscountPostsOneBalancedBatc
     const ResultadoIntegracao again = rodar(true);
     EXPECT_EQ(again.log, QStringList({log("D", 1, "Lançamento já integrado.")}));
     EXPECT_EQ(linhas().size(), 5);
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
+TEST_F(PostagemOnLineTest, AnInterestReleasedByTheNetValuePostsABalancedBatchWithTheSupplierCreditedTheRest)
+{
+    exec("update DESPESAS set DS_LIB_PELOVLRLIQUIDO = 'S' where DS_REGISTRO = 20");
+    titulo(true, 1, 1, "123", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
+    const ResultadoIntegracao r = rodar(true);
+    EXPECT_EQ(r.log, QStringList({log("D", 1, "Lançamento OK.")}));
+    // Debits 1.012,00 + 5,00; credits 2,00 + 3,00 + the bank's 1.012,00.
+    EXPECT_EQ(linhas(), QStringList({"|00300|2.00|D1|0000001", "00200||1012.00|D1|0000001", "00210||5.00|D1|0000001",
+                                     "|00221|3.00|D1|0000001", "|00050|1012.00||0000001"}));
+    EXPECT_EQ(saldo(2025, "00300", "Sl_C03"), dinheiro("2"));
+    EXPECT_EQ(saldo(2025, "00200", "Sl_D03"), dinheiro("1012"));
     fixture::AuditarLancamentos(pastaAno(), "0001");
 }
 
@@ -423,6 +464,18 @@ TEST_F(PostagemOnLineTest, ANoticeCreditsItsClientsAndDebitsTheBankOnce)
                        QString::fromUtf8("Conta Contábil do Cliente com grau inválido. Esperado grau \"5\", "
                                          "encontrado grau \"4\"")));
     EXPECT_TRUE(linhas().isEmpty());
+}
+
+TEST_F(PostagemOnLineTest, ANoticeWhoseLastTitleHasNoReleasedLineStillClosesWithItsBankRow)
+{
+    exec("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_CTDEB, RE_CTCRE, RE_LIBERACONTABILIDADE) "
+         "values (12, '0001', 1, 3, '00110', '00111', 'N')");
+    titulo(false, 1, 1, "A1", QDate(2025, 3, 5), {{10, "100"}});
+    titulo(false, 2, 1, "A1", QDate(2025, 3, 5), {{12, "50"}});
+    const ResultadoIntegracao r = rodar(false);
+    EXPECT_EQ(r.log, QStringList({log("R", 1, "Lançamento OK."), log("R", 2, "Lançamento OK.")}));
+    EXPECT_EQ(linhas(), QStringList({"|00400|100.00|R1|0000001", "|00400|50.00|R2|0000001", "00050||150.00||0000001"}));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
 }
 
 TEST_F(PostagemOnLineTest, ANoticeWhoseMoneyAddsUpToZeroIsABatchWithoutABankRow)

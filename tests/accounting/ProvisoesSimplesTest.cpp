@@ -154,6 +154,34 @@ TEST_F(ProvisoesSimplesTest, PayablesEachReleasedItemAtIssueWithTheSettlementsAc
     EXPECT_EQ(run_->registrosTexto[0], *GravarRegistroTexto(TextoLayout2, esperado));
 }
 
+TEST_F(ProvisoesSimplesTest, ASpecialCodeGoneFromItsCodesHoldsTheTitleBackButOnThePayablesWorksheet)
+{
+    titulo(true, 1, 1, 1, QDate(2025, 3, 3), {{10, "100"}, {16, "5"}});
+    titulo(false, 2, 1, 1, QDate(2025, 3, 3), {{31, "80"}, {32, "4"}});
+    exec("update DESPESAS set DS_REGISTRO = 916 where DS_REGISTRO = 16");
+    exec("update RECEITAS set RE_REGISTRO = 932 where RE_REGISTRO = 32");
+    struct Caso {
+        bool pagar;
+        int modo;
+        QStringList log;
+        int linhas;  // records, or worksheet lines
+    };
+    const QList<Caso> casos = {
+        {true, TextoLayout3, {log("D", 1, "Receita de Desconto não encontrada no arquivo de receitas.")}, 0},
+        // The payables worksheet does not look the special codes up.
+        {true, PlanilhaContabil, {log("D", 1, "Lançamento OK.")}, 1},
+        {false, TextoLayout3, {log("R", 2, "Receita de Juros não encontrada no arquivo de receitas.")}, 0},
+        {false, PlanilhaContabil, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pagar << " " << c.modo);
+        const ResultadoIntegracao r = rodar(c.modo, c.pagar);
+        EXPECT_EQ(r.log, c.log);
+        EXPECT_EQ(c.modo == PlanilhaContabil ? r.linhasPlanilha.filter("|0").size() : run_->registrosTexto.size(),
+                  c.linhas);
+    }
+}
+
 TEST_F(ProvisoesSimplesTest, PayablesWorksheetListsPassingTitlesAsProvisionsAndSaysOnlyOk)
 {
     titulo(true, 1, 1, 1, QDate(2025, 3, 3), {{10, "100"}});

@@ -157,24 +157,29 @@ TEST_F(ProvisoesTest, EveryChangeOfAccountClosesTheRunAndOnlyARunThatBalancesIsW
     }
 }
 
-TEST_F(ProvisoesTest, AnInterestReleasedByTheNetValueCarriesTheTitlesValueAndItsEntryDoesNotBalance)
+TEST_F(ProvisoesTest, AnInterestReleasedByTheNetValueCarriesTheTitlesValueAndTheSupplierWhatIsLeft)
 {
     exec("update DESPESAS set DS_LIB_PELOVLRLIQUIDO = 'S' where DS_REGISTRO = 20");
     titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}});
     const ResultadoIntegracao r = rodar(TextoLayout3, false);
-    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
-                                  LinhaLog("D", "0001", "1",
-                                           QString::fromUtf8("Lançamento não confere: débito 205,00, crédito 105,00."))}));
-    EXPECT_TRUE(run_->registrosTexto.isEmpty());
-    EXPECT_FALSE(r.arquivoGravado);
+    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK."))}));
+    QStringList registros;
+    for (const QString& reg : run_->registrosTexto)
+        registros << reg.section(';', 0, 3);
+    // The interest takes the whole 105,00 against the bank: nothing is left
+    // for the supplier.
+    EXPECT_EQ(registros, QStringList({"03;00300;;0,00", "03;00200;;105,00", "03;;00050;105,00"}));
+    EXPECT_TRUE(r.arquivoGravado);
+    rodar(TextoLayout2, false);
+    fixture::AuditarRegistrosTexto(run_->registrosTexto, true, true);
 
-    // The worksheet lists the lines as they are, without the bank's.
+    // The worksheet lists the same lines, without the bank's.
     const ResultadoIntegracao p = rodar(PlanilhaContabil, false);
     QStringList linhas;
     for (const QString& l : p.linhasPlanilha)
         if (l.startsWith("|0"))
             linhas << l.left(18) + l.right(13);
-    EXPECT_EQ(linhas, QStringList({"|03/03 |00300    |      100,00|", "|03/03 |00200    |      105,00|"}));
+    EXPECT_EQ(linhas, QStringList({"|03/03 |00300    |        0,00|", "|03/03 |00200    |      105,00|"}));
 }
 
 TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
@@ -197,19 +202,38 @@ TEST_F(ProvisoesTest, TheThreeLayoutsAndTheWorksheetOfProvisionsAsGoldenFiles)
     fixture::CompararGolden("provisoes_pagar_planilha.txt", planilha.linhasPlanilha.join('\n').toUtf8() + '\n');
 }
 
-TEST_F(ProvisoesTest, TheWorksheetListsTheTitleLinesWithoutBankLinesOrFindings)
+TEST_F(ProvisoesTest, TheWorksheetChecksOnlyTheBankAccountAndListsTheTitleLinesWithoutBankLinesOrFindings)
 {
-    titulo(1, 1, QDate(2025, 3, 3), QDate(), {{10, "100"}, {20, "5"}});
-    // A supplier without account and a line without accounts: held back, unsaid.
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_LIBERACONTABILIDADE) "
+         "values (3, '0001', 14, 1, 'S')");
     exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2) values (11, '0001', 1, 2)");
-    titulo(2, 2, QDate(2025, 3, 4), QDate(), {{11, "10"}}, "9");
+    // Settled on three days: the worksheet takes them in that order.
+    titulo(1, 1, QDate(2025, 3, 3), QDate(2025, 3, 20), {{10, "100"}, {20, "5"}});
+    // A supplier without account and a line without accounts: listed.
+    titulo(2, 2, QDate(2025, 3, 4), QDate(2025, 3, 21), {{11, "10"}}, "9");
+    // A bank account without its accounting account: held back, unsaid.
+    titulo(3, 1, QDate(2025, 3, 5), QDate(2025, 3, 22), {{10, "20"}}, "8", 3);
+    // The interest code without its debit account is taken as it is.
+    exec("update DESPESAS set DS_CTDEB = null where DS_REGISTRO = 20");
     const ResultadoIntegracao r = rodar(PlanilhaContabil, false);
-    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK."))}));
+    EXPECT_EQ(r.log, QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Lançamento OK.")),
+                                  LinhaLog("D", "0001", "2", QString::fromUtf8("Lançamento OK."))}));
     QStringList linhas;
     for (const QString& l : r.linhasPlanilha)
         if (l.startsWith("|0"))
             linhas << l.left(41);
-    EXPECT_EQ(linhas, QStringList({"|03/03 |00300    |         |1      | PD |", "|03/03 |00200    |         |1      | PD |"}));
+    EXPECT_EQ(linhas, QStringList({"|03/03 |00300    |         |1      | PD |", "|03/03 |         |         |1      | PD |",
+                                   "|04/03 |         |         |2      | PD |"}));
+
+    // The text layouts check all three (in the order of their cheques).
+    const ResultadoIntegracao t = rodar(TextoLayout1, false);
+    EXPECT_EQ(t.log,
+              QStringList({LinhaLog("D", "0001", "1", QString::fromUtf8("Conta Contábil da Receita de Juros em branco.")),
+                           LinhaLog("D", "0001", "3", QString::fromUtf8("Conta Contábil da Conta Corrente em branco.")),
+                           LinhaLog("D", "0001", "2", QString::fromUtf8("Conta Contábil do Item 001.002 em branco.")),
+                           LinhaLog("D", "0001", "2", QString::fromUtf8("Conta Contábil do Fornecedor em branco."))}));
+    EXPECT_TRUE(run_->registrosTexto.isEmpty());
+    EXPECT_FALSE(t.arquivoGravado);
 }
 
 TEST_F(ProvisoesTest, AProvisionSelectionThatFailsIsNamedInTheLogHeaderAndHoldsTheFileBack)

@@ -267,6 +267,7 @@ TEST_F(TFrmIntegracaoContabilTest, AnEmptyRunAsksForTheLogAndShowsTheNoMovementL
     EXPECT_FALSE(f.PnlProgresso->isVisible());
     EXPECT_FALSE(f.msEstTimer1->Enabled());
     EXPECT_FALSE(f.FrmLog());
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the hourglass is gone after the run";
 
     // No: nothing shown.
     previas_.clear();
@@ -343,6 +344,7 @@ TEST_F(TFrmIntegracaoContabilTest, ARoutineErrorIsShownAfterTheRunHasEnded)
     EXPECT_TRUE(previas_[0].contains("primeira"));
     EXPECT_FALSE(previas_[0].contains("Sem movimento"));
     EXPECT_TRUE(f.BtnProcessar->isEnabled());
+    EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_FALSE(QFile::exists(f.EdCaminhoTexto->text()));
 }
 
