@@ -4,11 +4,8 @@
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/Formatting.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 
 #include <QSqlField>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -41,19 +38,6 @@ Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& co
             v += valor;
     }
     return v;
-}
-
-QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)
-{
-    QSqlQuery q = db::executeStatement(db::connection(), sql, [p](const QString& n) -> std::optional<QVariant> {
-        if (!p.contains(n))
-            return std::nullopt;
-        return p.value(n);
-    });
-    QList<QSqlRecord> out;
-    while (q.next())
-        out << q.record();
-    return out;
 }
 
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2)

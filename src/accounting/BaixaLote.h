@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/IntegrationRun.h"
+#include "accounting/LeituraFontes.h"
 #include "accounting/PostagemContabil.h"
 #include "platform/Decimal.h"
 
@@ -32,8 +33,6 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna);
 // is worked out from the lines and an entry with interest still balances.
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const QList<QSqlRecord>& configurados, const QString& chave,
                            int juros, int multa, int desconto);
-// The rows of a statement with its values bound.
-QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros);
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2);
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,
