@@ -83,14 +83,12 @@ void BaixaDespesas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 QList<QSqlRecord> BaixaDespesas::itens(const QSqlRecord& t) const
 {
     // A provision leaves out the cash-basis codes, booked when paid.
-    return LinhasConsulta(provisao_ ? QStringLiteral("select i.*, d.* from FORTITITENS i "
-                                                     "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) and "
-                                                     "(coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
-                                                     "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
-                                    : QStringLiteral("select i.*, d.* from FORTITITENS i "
-                                                     "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
-                                                     "where i.TI_REGISTRO = :Titulo and d.DS_LIBERACONTABILIDADE = 'S' "
-                                                     "order by i.IT_REGISTRO"),
+    return LinhasConsulta(QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
+                              (provisao_
+                                   ? QStringLiteral("and (coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
+                                                    "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
+                                   : QStringLiteral("where i.TI_REGISTRO = :Titulo and "
+                                                    "d.DS_LIBERACONTABILIDADE = 'S' order by i.IT_REGISTRO")),
                           {{"Titulo", t.value("TI_REGISTRO")}});
 }
 

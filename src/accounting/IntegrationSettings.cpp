@@ -34,7 +34,9 @@ QString isConta(int tiRegistro, const QString& sql, const char* reduzida, const 
     const std::optional<QSqlRecord> r = isPrimeira(sql, QStringLiteral("TI"), tiRegistro);
     if (!r)
         return {};
-    return r->value(QString::fromLatin1(coluna == ColunaConta::Reduzida ? reduzida : completa)).toString().trimmed();
+    return r->value(QString::fromLatin1(coluna == ColunaConta::Reduzida ? reduzida : completa))
+        .toString()
+        .trimmed();
 }
 
 }  // namespace
@@ -42,8 +44,9 @@ QString isConta(int tiRegistro, const QString& sql, const char* reduzida, const 
 ConfiguracaoIntegracao LerConfiguracaoIntegracao(const QString& codigoEmpresa)
 {
     ConfiguracaoIntegracao c;
-    const std::optional<QSqlRecord> linha = isPrimeira(QStringLiteral("select * from CODIGOS where CECODEMP = :E"),
-                                                       QStringLiteral("E"), EmpresaConfigurador(codigoEmpresa));
+    const std::optional<QSqlRecord> linha =
+        isPrimeira(QStringLiteral("select * from CODIGOS where CECODEMP = :E"), QStringLiteral("E"),
+                   EmpresaConfigurador(codigoEmpresa));
     if (!linha)
         return c;
     const QSqlRecord& q = *linha;

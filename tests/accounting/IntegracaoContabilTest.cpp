@@ -1,4 +1,5 @@
 #include "accounting/IntegracaoContabil.h"
+#include "TitulosGravados.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
@@ -10,10 +11,9 @@
 #include "finance/bank/BankMovementEntry.h"
 #include "finance/bank/MovementClearing.h"
 #include "platform/Registry.h"
-#include "users/LoggedUser.h"
-#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
+#include "users/LoggedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,11 +314,12 @@ TEST_F(IntegracaoContabilTest, AFailingSelectionSkipsItsItemAndIsListedInTheLogH
 
 TEST_F(IntegracaoContabilTest, EachRunSeesWhatOthersCommittedBeforeItAndAFailedReadSpoilsNeitherRun)
 {
-    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', 1, 'S')");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', "
+         "1, 'S')");
     insert("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (?, ?, ?, ?, ?)",
            {7, "0001", 1, 2, "ALUGUEL"});
-    for (const auto& [pagar, registro, baixa] : {std::tuple{true, 10, QDate(2025, 3, 10)}, {true, 11, QDate()},
-                                                 {false, 12, QDate(2025, 3, 12)}}) {
+    for (const auto& [pagar, registro, baixa] :
+         {std::tuple{true, 10, QDate(2025, 3, 10)}, {true, 11, QDate()}, {false, 12, QDate(2025, 3, 12)}}) {
         fixture::TituloGravado t;
         t.registro = registro;
         t.conta = 1;
@@ -329,8 +330,9 @@ TEST_F(IntegracaoContabilTest, EachRunSeesWhatOthersCommittedBeforeItAndAFailedR
     }
     gravarChamadas();
     QList<int> pagar, receber;
-    IntegracaoContabil::rotinas().insert("IntegrarBaixaDespesas",
-                                         [&](IntegracaoContabil& run) { pagar << int(run.BaixasPagar.linhas.size()); });
+    IntegracaoContabil::rotinas().insert("IntegrarBaixaDespesas", [&](IntegracaoContabil& run) {
+        pagar << int(run.BaixasPagar.linhas.size());
+    });
     IntegracaoContabil::rotinas().insert("IntegrarBaixaReceitas", [&](IntegracaoContabil& run) {
         receber << int(run.BaixasReceber.linhas.size());
     });
