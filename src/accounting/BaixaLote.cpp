@@ -108,11 +108,13 @@ std::optional<QString> ContaNoPlano(IntegracaoContabil& run, const QString& cont
 
 QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item)
 {
+    // Ordered by an expression of the key: ordered by the key itself, the
+    // engine walks the key's whole index for the few rows of one line.
     return LinhasConsulta(QStringLiteral("select r.RCC_REGISTRO, r.RCC_PERCRAT, r.RCC_VALOR, d.DE_CODIGO "
                                          "from RATEIOCENTROCUSTO r "
                                          "left join DEPARTAMENTOS d on (d.DE_REGISTRO = r.DE_REGISTRO) "
                                          "where r.CECODEMP = :Empresa and r.TI_REGISTRO = :Titulo and "
-                                         "r.IT_REGISTRO = :Item order by r.RCC_REGISTRO"),
+                                         "r.IT_REGISTRO = :Item order by r.RCC_REGISTRO + 0"),
                           {{"Empresa", empresa}, {"Titulo", titulo}, {"Item", item}});
 }
 
