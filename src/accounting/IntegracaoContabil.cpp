@@ -15,6 +15,7 @@
 #include "db/Transaction.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace kv::accounting {
@@ -44,6 +45,18 @@ void icLerCodigos(CodigosIntegracao& codigos, const QString& sql, const char* ch
         codigos.aberta = false;
         codigos.erro = QString::fromUtf8(e.what());
         codigos.porRegistro.clear();
+    }
+}
+
+// A step of the run's end, which runs whatever failed before it: its error
+// is the run's when the run has none yet.
+void icPasso(ResultadoIntegracao& r, const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        if (r.erro.isEmpty())
+            r.erro = QString::fromUtf8(e.what());
     }
 }
 
@@ -587,22 +600,12 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     preparadas.reset();
     // Committed rather than rolled back, so that whatever the events handled
     // during the run wrote on the connection, and so joined it, is kept.
-    try {
-        leitura->commit();
-    } catch (const std::exception& e) {
-        if (r.erro.isEmpty())
-            r.erro = QString::fromUtf8(e.what());
-    }
+    icPasso(r, [&leitura] { leitura->commit(); });
     leitura.reset();
     // The end of the run, whatever happened above: what was posted is
     // written and the tables given up.
     if (Postagem) {
-        try {
-            Postagem->gravar();
-        } catch (const std::exception& e) {
-            if (r.erro.isEmpty())
-                r.erro = QString::fromUtf8(e.what());
-        }
+        icPasso(r, [this] { Postagem->gravar(); });
         Postagem.reset();
     }
     if (online) {
