@@ -94,11 +94,13 @@ QList<QSqlRecord> BaixaDespesas::itens(const QSqlRecord& t) const
 
 QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
 {
+    // The code through an expression (see kDespesaDoItem): the lines are
+    // found by their title, not among every line of the three codes.
     return LinhasConsulta(QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
                                      "t.TI_REGISTRO from FORTITITENS i "
                                      "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
                                      "where i.TI_REGISTRO = :Titulo and "
-                                     "i.DS_REGISTRO in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
+                                     "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
                       {{"Titulo", t.value("TI_REGISTRO")},
                        {"Juros", codigo(0)},
                        {"Multa", codigo(1)},

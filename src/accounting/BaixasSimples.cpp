@@ -164,10 +164,12 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
 {
+    // The code through an expression (see kDespesaDoItem): the lines are
+    // found by their title, not among every line of the three codes.
     const QString sql = pagar_ ? QStringLiteral("select i.* from FORTITITENS i where i.TI_REGISTRO = :Titulo and "
-                                                "i.DS_REGISTRO in (:Juros, :Multa, :Desconto)")
+                                                "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto)")
                                : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo and "
-                                                "i.RE_REGISTRO in (:Juros, :Multa, :Desconto)");
+                                                "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto)");
     return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
                                 {"Juros", codigo(0)},
                                 {"Multa", codigo(1)},
