@@ -4,11 +4,8 @@
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/Formatting.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 
 #include <QSqlField>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -49,19 +46,6 @@ std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QS
             linhas[i] = LinhaConfigurada{*achada, *codigo};
     }
     return linhas;
-}
-
-QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)
-{
-    QSqlQuery q = db::executeStatement(db::connection(), sql, [p](const QString& n) -> std::optional<QVariant> {
-        if (!p.contains(n))
-            return std::nullopt;
-        return p.value(n);
-    });
-    QList<QSqlRecord> out;
-    while (q.next())
-        out << q.record();
-    return out;
 }
 
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2)
@@ -132,11 +116,13 @@ std::optional<QString> ContaNoPlano(IntegracaoContabil& run, const QString& cont
 
 QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item)
 {
+    // Ordered by an expression of the key: ordered by the key itself, the
+    // engine walks the key's whole index for the few rows of one line.
     return LinhasConsulta(QStringLiteral("select r.RCC_REGISTRO, r.RCC_PERCRAT, r.RCC_VALOR, d.DE_CODIGO "
                                          "from RATEIOCENTROCUSTO r "
                                          "left join DEPARTAMENTOS d on (d.DE_REGISTRO = r.DE_REGISTRO) "
                                          "where r.CECODEMP = :Empresa and r.TI_REGISTRO = :Titulo and "
-                                         "r.IT_REGISTRO = :Item order by r.RCC_REGISTRO"),
+                                         "r.IT_REGISTRO = :Item order by r.RCC_REGISTRO + 0"),
                           {{"Empresa", empresa}, {"Titulo", titulo}, {"Item", item}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/IntegrationRun.h"
+#include "accounting/LeituraFontes.h"
 #include "accounting/PostagemContabil.h"
 #include "platform/Decimal.h"
 
@@ -47,8 +48,14 @@ std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QS
                                                                  const QString& chave,
                                                                  const std::array<int, 3>& configuracao,
                                                                  const CodigosIntegracao& codigos);
-// The rows of a statement with its values bound.
-QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros);
+// A payable title's lines (alias i) joined to their expense codes (alias
+// d), for the statements run once a title. The line's code goes through an
+// expression so that the engine reaches the lines by their title: while the
+// index of the lines' codes keeps the statistics of an empty table (a new
+// installation until its first restore), the engine would otherwise read
+// every expense code and every line under each, for every title.
+inline const QString kDespesaDoItem =
+    QStringLiteral("inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO + 0) ");
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2);
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,

@@ -91,10 +91,12 @@ QList<QSqlRecord> BaixaReceitas::itensLiberados(const QSqlRecord& t) const
 
 QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
 {
+    // The code through an expression (see kDespesaDoItem): the lines are
+    // found by their title, not among every line of the three codes.
     return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
                                          "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                                          "where i.TI_REGISTRO = :Titulo and "
-                                         "i.RE_REGISTRO in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
+                                         "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
                           {{"Titulo", t.value("TI_REGISTRO")},
                            {"Juros", codigo(0)},
                            {"Multa", codigo(1)},

@@ -147,26 +147,29 @@ void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool
 QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
 {
     const QString sql =
-        pagar_ ? QStringLiteral("select i.*, d.*, t.TI_VLRTITULO from FORTITITENS i "
-                                "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
-                                "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
-                                "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' ") +
+        pagar_ ? QStringLiteral("select i.*, d.*, t.TI_VLRTITULO from FORTITITENS i ") + kDespesaDoItem +
+                     QStringLiteral(
+                         "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
+                         "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' ") +
                      // Expenses kept on the cash basis are never provisioned.
                      QString::fromLatin1(provisao_ ? "and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' " : "") +
                      QStringLiteral("order by i.IT_REGISTRO")
-               : QStringLiteral("select i.*, r.* from CLITITITENS i "
-                                "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
-                                "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
-                                "order by i.IT_REGISTRO");
+               : QStringLiteral(
+                     "select i.*, r.* from CLITITITENS i "
+                     "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                     "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
+                     "order by i.IT_REGISTRO");
     return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")}});
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
 {
+    // The code through an expression (see kDespesaDoItem): the lines are
+    // found by their title, not among every line of the three codes.
     const QString sql = pagar_ ? QStringLiteral("select i.* from FORTITITENS i where i.TI_REGISTRO = :Titulo and "
-                                                "i.DS_REGISTRO in (:Juros, :Multa, :Desconto)")
+                                                "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto)")
                                : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo and "
-                                                "i.RE_REGISTRO in (:Juros, :Multa, :Desconto)");
+                                                "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto)");
     return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
                                 {"Juros", codigo(0)},
                                 {"Multa", codigo(1)},
@@ -176,10 +179,9 @@ QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
 QString BaixasSimples::liberacaoPrimeiroItem(const QSqlRecord& t) const
 {
     const QList<QSqlRecord> l = LinhasConsulta(
-        QStringLiteral("select first 1 d.DS_LIBERACONTABILIDADE from FORTITITENS i "
-                       "inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO) "
-                       "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' "
-                       "order by i.IT_REGISTRO"),
+        QStringLiteral("select first 1 d.DS_LIBERACONTABILIDADE from FORTITITENS i ") + kDespesaDoItem +
+            QStringLiteral("where i.TI_REGISTRO = :Titulo and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' "
+                           "order by i.IT_REGISTRO"),
         {{"Titulo", t.value("TI_REGISTRO")}});
     return l.isEmpty() ? QString() : TextoColuna(l.first(), "DS_LIBERACONTABILIDADE");
 }

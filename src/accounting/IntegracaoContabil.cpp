@@ -3,42 +3,30 @@
 #include "accounting/BaixasPagar.h"
 #include "accounting/BaixasReceber.h"
 #include "accounting/BaixasSimples.h"
+#include "accounting/IntegrationRecords.h"
+#include "accounting/LeituraFontes.h"
 #include "accounting/Mercantil.h"
 #include "accounting/MovimentacaoBancaria.h"
-#include "accounting/IntegrationRecords.h"
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
 #include "common/LocalFiscalTables.h"
-#include "db/Connection.h"
-#include "db/DatabaseError.h"
-#include "db/Statement.h"
-
-#include <QSqlQuery>
+#include "db/StatementCache.h"
+#include "db/Transaction.h"
 
 #include <exception>
+#include <functional>
+#include <optional>
 
 namespace kv::accounting {
 
 namespace {
 
-QSqlQuery icExecutar(const SelecaoFonte& s)
-{
-    const QVariantMap p = s.parametros;
-    return db::executeStatement(db::connection(), s.sql, [p](const QString& n) -> std::optional<QVariant> {
-        if (!p.contains(n))
-            return std::nullopt;
-        return p.value(n);
-    });
-}
-
 void icLer(FonteIntegracao& fonte, const SelecaoFonte& s)
 {
     fonte.limpar();
     try {
-        QSqlQuery q = icExecutar(s);
-        while (q.next())
-            fonte.linhas << q.record();
+        fonte.linhas = LinhasConsulta(s.sql, s.parametros);
     } catch (const std::exception& e) {
         fonte.aberta = false;
         fonte.erro = QString::fromUtf8(e.what());
@@ -50,13 +38,25 @@ void icLerCodigos(CodigosIntegracao& codigos, const QString& sql, const char* ch
 {
     codigos = CodigosIntegracao();
     try {
-        QSqlQuery q = icExecutar({sql, {}});
-        while (q.next())
-            codigos.porRegistro.insert(q.value(QString::fromLatin1(chave)).toInt(), q.record());
+        const QString coluna = QString::fromLatin1(chave);
+        for (const QSqlRecord& linha : LinhasConsulta(sql, {}))
+            codigos.porRegistro.insert(linha.value(coluna).toInt(), linha);
     } catch (const std::exception& e) {
         codigos.aberta = false;
         codigos.erro = QString::fromUtf8(e.what());
         codigos.porRegistro.clear();
+    }
+}
+
+// A step of the run's end, which runs whatever failed before it: its error
+// is the run's when the run has none yet.
+void icPasso(ResultadoIntegracao& r, const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        if (r.erro.isEmpty())
+            r.erro = QString::fromUtf8(e.what());
     }
 }
 
@@ -551,6 +551,13 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     log.clear();
     planilha.clear();
     registrosTexto.clear();
+    // The run reads the database and writes nothing there: the settings,
+    // the selections, each title's lines and split rows. The reads share one
+    // transaction (each transaction's start writes the database's header
+    // page), and a statement asked again for the next title runs as prepared
+    // for the first instead of being prepared anew.
+    std::optional<db::Transaction> leitura{std::in_place};
+    std::optional<db::PreparedReads> preparadas{std::in_place};
     configuracao = LerConfiguracaoIntegracao(configuracaoGlobal().codigo);
     if (configuracao.existe) {
         PartidaSimplesReceber = configuracao.partidaSimplesReceber;
@@ -590,15 +597,15 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     } catch (const std::exception& e) {
         r.erro = QString::fromUtf8(e.what());
     }
+    preparadas.reset();
+    // Committed rather than rolled back, so that whatever the events handled
+    // during the run wrote on the connection, and so joined it, is kept.
+    icPasso(r, [&leitura] { leitura->commit(); });
+    leitura.reset();
     // The end of the run, whatever happened above: what was posted is
     // written and the tables given up.
     if (Postagem) {
-        try {
-            Postagem->gravar();
-        } catch (const std::exception& e) {
-            if (r.erro.isEmpty())
-                r.erro = QString::fromUtf8(e.what());
-        }
+        icPasso(r, [this] { Postagem->gravar(); });
         Postagem.reset();
     }
     if (online) {

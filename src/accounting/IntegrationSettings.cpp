@@ -1,25 +1,28 @@
 #include "accounting/IntegrationSettings.h"
 
+#include "accounting/LeituraFontes.h"
 #include "common/BusinessLookups.h"
-#include "db/Connection.h"
-#include "db/Statement.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace kv::accounting {
 
 namespace {
 
-QSqlQuery isConsulta(const QString& sql, const QVariant& valor)
+// The first row of a statement with one value bound; nullopt without rows.
+std::optional<QSqlRecord> isPrimeira(const QString& sql, const QString& parametro, const QVariant& valor)
 {
-    return db::executeStatement(db::connection(), sql,
-                                [valor](const QString&) -> std::optional<QVariant> { return valor; });
+    const QList<QSqlRecord> linhas = LinhasConsulta(sql, {{parametro, valor}});
+    if (linhas.isEmpty())
+        return std::nullopt;
+    return linhas.first();
 }
 
-QString isFlag(const QSqlQuery& q, const char* coluna)
+QString isFlag(const QSqlRecord& r, const char* coluna)
 {
-    const QVariant v = q.value(QString::fromLatin1(coluna));
+    const QVariant v = r.value(QString::fromLatin1(coluna));
     return v.isNull() ? QStringLiteral("N") : v.toString().trimmed();
 }
 
@@ -28,10 +31,12 @@ QString isConta(int tiRegistro, const QString& sql, const char* reduzida, const 
 {
     if (tiRegistro <= 0)
         return {};
-    QSqlQuery q = isConsulta(sql, tiRegistro);
-    if (!q.next())
+    const std::optional<QSqlRecord> r = isPrimeira(sql, QStringLiteral("TI"), tiRegistro);
+    if (!r)
         return {};
-    return q.value(QString::fromLatin1(coluna == ColunaConta::Reduzida ? reduzida : completa)).toString().trimmed();
+    return r->value(QString::fromLatin1(coluna == ColunaConta::Reduzida ? reduzida : completa))
+        .toString()
+        .trimmed();
 }
 
 }  // namespace
@@ -39,10 +44,12 @@ QString isConta(int tiRegistro, const QString& sql, const char* reduzida, const 
 ConfiguracaoIntegracao LerConfiguracaoIntegracao(const QString& codigoEmpresa)
 {
     ConfiguracaoIntegracao c;
-    QSqlQuery q = isConsulta(QStringLiteral("select * from CODIGOS where CECODEMP = :E"),
-                             EmpresaConfigurador(codigoEmpresa));
-    if (!q.next())
+    const std::optional<QSqlRecord> linha =
+        isPrimeira(QStringLiteral("select * from CODIGOS where CECODEMP = :E"), QStringLiteral("E"),
+                   EmpresaConfigurador(codigoEmpresa));
+    if (!linha)
         return c;
+    const QSqlRecord& q = *linha;
     c.existe = true;
     for (int n = 1; n <= 5; ++n) {
         const auto i = std::size_t(n - 1);

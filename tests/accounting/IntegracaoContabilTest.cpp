@@ -1,17 +1,19 @@
 #include "accounting/IntegracaoContabil.h"
+#include "TitulosGravados.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
 #include "common/LocalFiscalTables.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
+#include "db/StoredProcedure.h"
 #include "finance/bank/AccountTransfer.h"
 #include "finance/bank/BankMovementEntry.h"
 #include "finance/bank/MovementClearing.h"
 #include "platform/Registry.h"
-#include "TitulosGravados.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
+#include "users/LoggedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -308,6 +310,68 @@ TEST_F(IntegracaoContabilTest, AFailingSelectionSkipsItsItemAndIsListedInTheLogH
     ASSERT_EQ(r.falhas.size(), 1);
     EXPECT_EQ(r.falhas[0].first, "Baixa Clientes");
     EXPECT_FALSE(r.falhas[0].second.isEmpty());
+}
+
+TEST_F(IntegracaoContabilTest, EachRunSeesWhatOthersCommittedBeforeItAndAFailedReadSpoilsNeitherRun)
+{
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', "
+         "1, 'S')");
+    insert("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (?, ?, ?, ?, ?)",
+           {7, "0001", 1, 2, "ALUGUEL"});
+    for (const auto& [pagar, registro, baixa] :
+         {std::tuple{true, 10, QDate(2025, 3, 10)}, {true, 11, QDate()}, {false, 12, QDate(2025, 3, 12)}}) {
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.conta = 1;
+        t.emissao = QDate(2025, 3, 1);
+        t.baixa = baixa;
+        t.linhas = {fixture::Linha(7, "100")};
+        fixture::GravarTitulo(pagar, t);
+    }
+    gravarChamadas();
+    QList<int> pagar, receber;
+    IntegracaoContabil::rotinas().insert("IntegrarBaixaDespesas", [&](IntegracaoContabil& run) {
+        pagar << int(run.BaixasPagar.linhas.size());
+    });
+    IntegracaoContabil::rotinas().insert("IntegrarBaixaReceitas", [&](IntegracaoContabil& run) {
+        receber << int(run.BaixasReceber.linhas.size());
+    });
+    // The receivables' selection fails (see above); the reads after it in
+    // the same run still answer.
+    exec("alter table CLIENTES add TI_AVISO varchar(10)");
+    {
+        IntegracaoContabil run;
+        ASSERT_FALSE(run.Preparar(escolhas(TextoLayout1)));
+        const ResultadoIntegracao r = run.Executar();
+        ASSERT_EQ(r.falhas.size(), 1);
+        EXPECT_EQ(r.falhas[0].first, "Baixa Clientes");
+        EXPECT_TRUE(chamadas_.contains("IntegrarMovimentacaoBancaria"));
+    }
+    exec("alter table CLIENTES drop TI_AVISO");
+    // Another workstation settles the open title between the runs.
+    openSecondConnection();
+    db::StoredProcedure sp("SP_FORTITULOS_BAIXA", db::kSecondConnection);
+    sp.setParam("EMPRESA", "0001");
+    sp.setParam("TITULO", 11);
+    sp.setParam("DATAPAGAMENTO", QDate(2025, 3, 11));
+    sp.setParam("VALORBAIXADO", Decimal::fromString("100"));
+    sp.setParam("VALORTITULO", Decimal::fromString("100"));
+    for (const char* zero : {"VALORJUROS", "VALORMULTA", "VALORCORRECAO", "VALORDESCONTO"})
+        sp.setParam(zero, Decimal());
+    sp.setParam("CONTA", 1);
+    sp.setParam("CHEQUE", QString());
+    sp.setParam("TP_REGISTRO", 0);
+    sp.setParam("US_REGISTRO", users::loggedUser().id());
+    sp.setParam("HISTORICO", QString());
+    sp.setParam("DT_APURACAO_REC", QVariant());
+    sp.execute();
+
+    IntegracaoContabil run;
+    ASSERT_FALSE(run.Preparar(escolhas(TextoLayout1)));
+    const ResultadoIntegracao r = run.Executar();
+    EXPECT_TRUE(r.falhas.isEmpty());
+    EXPECT_EQ(pagar, QList<int>({1, 2})) << "the second run sees the settlement committed after the first";
+    EXPECT_EQ(receber, QList<int>({1}));
 }
 
 TEST_F(IntegracaoContabilTest, BankMovementsOfTheOriginCompaniesByKindInDateOrder)
