@@ -32,7 +32,11 @@ void RowCursor::open()
         const auto it = parameters_.constFind(n.toUpper());
         return it == parameters_.constEnd() ? std::nullopt : std::optional<QVariant>(*it);
     });
-    const QSqlRecord record = StatementShapes::columns(query, connectionName_, sql_);
+    // Reading needs only what the statement says of its columns; the
+    // driver's record would ask the catalogue about every scaled one.
+    QSqlRecord record = StatementShapes::describedColumns(query);
+    if (record.isEmpty())
+        record = StatementShapes::columns(query, connectionName_, sql_);
     if (record.isEmpty())
         throw DatabaseError(QStringLiteral("The statement returns no rows"), sql_);
     defs_ = fieldDefsOf(record);

@@ -23,7 +23,10 @@ namespace kv::db {
 // its rows once and keeps none of them (a report printing thousands of
 // titles): only the row read last is held. Values come as a data set's
 // would (CHAR cut to its size, exact numbers as their text, the same field
-// names, a repeated name taking "_1").
+// names, a repeated name taking "_1"). Its field definitions are the
+// statement's description alone: a scaled number's size is its storage and
+// `required` says whether the column can read null, where a data set asks
+// the catalogue for the declared precision and NOT NULL.
 //
 // Outside a transaction the statement stays open between reads, in a read
 // transaction of its own, so the rest of the program may work on the

@@ -2,8 +2,12 @@
 
 #include "db/StatementCache.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
+#include <QSqlField>
 #include <QSqlResult>
+#include <QTime>
 
 #include <ibase.h>
 
@@ -34,39 +38,53 @@ QHash<QString, Shapes>& shapes()
     return byConnection;
 }
 
-// The columns as the prepared statement describes them (names, types,
-// lengths, scales, nullability), read from its handle without a statement of
-// its own; empty when the handle cannot be read. A table altered since the
-// record was kept describes differently, so the kept record is read again.
+using Description = std::unique_ptr<XSQLDA, decltype(&std::free)>;
+
+// The prepared statement's description of its columns, read from its handle
+// without a statement of its own; null when the handle cannot be read.
 // `expected` is how many columns it had last time: a select read again and
 // again is described in one call rather than two.
-QByteArray describe(const QSqlQuery& query, int expected)
+Description descriptionOf(const QSqlQuery& query, int expected)
 {
+    Description da(nullptr, &std::free);
     const QSqlResult* result = query.result();
     if (!result)
-        return {};
+        return da;
     const QVariant handle = result->handle();
     if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
-        return {};
+        return da;
     isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
     if (!statement)
-        return {};
+        return da;
     short wanted = short(qBound(1, expected, 4096));
-    std::unique_ptr<XSQLDA, decltype(&std::free)> da(nullptr, &std::free);
     ISC_STATUS_ARRAY status;
     for (int attempt = 0; attempt < 2; ++attempt) {
         da.reset(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(wanted))));
         if (!da)
-            return {};
+            return da;
         da->version = SQLDA_VERSION1;
         da->sqln = wanted;
-        if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, da.get()))
-            return {};
+        if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, da.get())) {
+            da.reset();
+            return da;
+        }
         if (da->sqld <= da->sqln)
             break;
         wanted = da->sqld;
     }
     if (da->sqld > da->sqln)
+        da.reset();
+    return da;
+}
+
+// The columns as the prepared statement describes them (names, types,
+// lengths, scales, nullability); empty when the handle cannot be read. A
+// table altered since the record was kept describes differently, so the kept
+// record is read again.
+QByteArray describe(const QSqlQuery& query, int expected)
+{
+    const Description da = descriptionOf(query, expected);
+    if (!da)
         return {};
     // Only compared with itself: each name with its length before it, the
     // numbers as their bytes.
@@ -86,7 +104,62 @@ QByteArray describe(const QSqlQuery& query, int expected)
     return shape;
 }
 
+// The type the driver gives a column's values.
+QMetaType driverType(const XSQLVAR& v)
+{
+    const bool scaled = v.sqlscale < 0;
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType::fromType<QString>();
+    case SQL_LONG:
+    case SQL_SHORT:
+        return scaled ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
+    case SQL_INT64:
+        return scaled ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return QMetaType::fromType<double>();
+    case SQL_TIMESTAMP:
+        return QMetaType::fromType<QDateTime>();
+    case SQL_TYPE_TIME:
+        return QMetaType::fromType<QTime>();
+    case SQL_TYPE_DATE:
+        return QMetaType::fromType<QDate>();
+    case SQL_ARRAY:
+        return QMetaType::fromType<QVariantList>();
+    case SQL_BLOB:
+        return QMetaType::fromType<QByteArray>();
+    case SQL_BOOLEAN:
+        return QMetaType::fromType<bool>();
+    default:
+        return {};
+    }
+}
+
 }  // namespace
+
+QSqlRecord StatementShapes::describedColumns(const QSqlQuery& query)
+{
+    const Description da = descriptionOf(query, 64);
+    QSqlRecord record;
+    if (!da)
+        return record;
+    for (int i = 0; i < da->sqld; ++i) {
+        const XSQLVAR& v = da->sqlvar[i];
+        const QMetaType type = driverType(v);
+        if (!type.isValid())
+            return {};  // a type this reading does not know: the driver's record then
+        QSqlField f(QString::fromLatin1(v.aliasname, v.aliasname_length).simplified(), type,
+                    QString::fromLatin1(v.relname, v.relname_length));
+        f.setLength(v.sqllen);
+        f.setPrecision(qAbs(v.sqlscale));
+        f.setRequiredStatus((v.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
+        f.setSqlType(v.sqltype);
+        record.append(f);
+    }
+    return record;
+}
 
 QSqlRecord StatementShapes::columns(const QSqlQuery& query, const QString& connectionName, const QString& sql)
 {

@@ -27,6 +27,14 @@ public:
     // described alike.
     static QSqlRecord columns(const QSqlQuery& query, const QString& connectionName, const QString& sql);
 
+    // The columns of `query` as its statement describes them, without the
+    // catalogue: names, the driver's types, lengths (bytes; a scaled number's
+    // storage, not its precision), scales and nullability as described. For
+    // a reader that only reads the rows: the driver's own record asks the
+    // catalogue for the precision and NOT NULL of every scaled column, each
+    // in a transaction of its own. Empty when the description cannot be read.
+    static QSqlRecord describedColumns(const QSqlQuery& query);
+
     static std::optional<Signature> signature(const QString& connectionName, const QString& procedure);
     static void rememberSignature(const QString& connectionName, const QString& procedure,
                                   const Signature& signature);
