@@ -59,6 +59,30 @@ struct NumeroTomado : std::runtime_error {
     NumeroTomado() : std::runtime_error("numero") {}
 };
 
+// The save's reads before it writes share one transaction on the main
+// connection instead of beginning one each (a transaction's start writes
+// the database's header page). No transaction stays open while a box or
+// the instalment dialog waits for the user: the reads' transaction ends
+// before it, and when the reads go on after it they begin a new one.
+class LeituraGravacao {
+public:
+    LeituraGravacao() { abrir(); }
+    void abrir()
+    {
+        if (!transacao_)
+            transacao_.emplace();
+    }
+    void encerrar()
+    {
+        if (transacao_ && transacao_->isActive())
+            transacao_->commit();
+        transacao_.reset();
+    }
+
+private:
+    std::optional<db::Transaction> transacao_;
+};
+
 bool notaFornecedor(const TdmNotaSaida& dm)
 {
     return dm.formulario.tela.tipoParceiro == 1;
@@ -116,7 +140,8 @@ void transferirCarimbos(TdmNotaSaida& dm, const InteracaoGravacao& ui)
 
 // The titles step before anything is written: nothing to title, a settled
 // title, the dialog cancelled, or the plan to write.
-TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool novo)
+TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool novo,
+                            LeituraGravacao& leitura)
 {
     TitulosNota t;
     // Until the dialog the plan only reads, the company's configuration
@@ -132,14 +157,18 @@ TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool 
         t.situacao = TitulosNota::Situacao::Pedido;
         return t;
     }
-    if (marcado(h, "NF_COMPLEMENTAR") &&
-        MessageService::question(
-            legendaModulo(),
-            novo ? QStringLiteral("Deseja integrar Nota Fiscal Complementar com contas a receber ?")
-                 : QStringLiteral("Deseja integrar Nota Fiscal Complementar com Financeiro?"),
-            {MessageButton::Yes, MessageButton::No}, MessageButton::No) != MessageButton::Yes)
-        return t;
+    if (marcado(h, "NF_COMPLEMENTAR")) {
+        leitura.encerrar();
+        if (MessageService::question(
+                legendaModulo(),
+                novo ? QStringLiteral("Deseja integrar Nota Fiscal Complementar com contas a receber ?")
+                     : QStringLiteral("Deseja integrar Nota Fiscal Complementar com Financeiro?"),
+                {MessageButton::Yes, MessageButton::No}, MessageButton::No) != MessageButton::Yes)
+            return t;
+        leitura.abrir();
+    }
     if (TitulosBaixados(dm)) {
+        leitura.encerrar();
         MessageService::information(
             legendaModulo(), QStringLiteral("Existem titulos baixados.\rPara efetuar as alteracoes nos "
                                             "titulos, será necessário editar manualmente."));
@@ -153,6 +182,7 @@ TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool 
     pedido.plano = PlanoTitulosNota(dm, aTitular, t.fornecedor);
     pedido.documentoParte = dm.formulario.CnpjParceiro;
     leituras.end();
+    leitura.encerrar();
     const std::optional<finance::receivables::InstalmentDialogResult> escolha =
         ui.parcelas ? ui.parcelas(pedido) : std::nullopt;
     if (!escolha || !escolha->confirmado) {
@@ -259,15 +289,17 @@ void reservarNumero(const db::DataSet& h)
 }
 
 // Asks about a taken number until a free one is found or the user says No.
-bool perguntarNumero(TdmNotaSaida& dm)
+bool perguntarNumero(TdmNotaSaida& dm, LeituraGravacao& leitura)
 {
     db::DataSet& h = dm.QuNfSaida;
     while (NumeroOcupado(dm)) {
         const QString texto = QStringLiteral("O Número \"%1\" já foi lançado para uma Nota Fiscal... \r"
                                              "             Deseja utilizar o próximo NÚMERO?")
                                   .arg(h.field(QStringLiteral("NF_NUMERO")).asInteger());
+        leitura.encerrar();
         if (MessageService::question(QStringLiteral("ATENÇÃO!!!"), texto) != MessageButton::Yes)
             return false;
+        leitura.abrir();
         dm.editarCabecalho();
         h.setValue(QStringLiteral("NF_NUMERO"), h.field(QStringLiteral("NF_NUMERO")).asInteger() + 1);
     }
@@ -472,43 +504,51 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     // Until the writing starts the save only reads, and it works out every
     // item's taxes and withholdings several times over: the client's,
     // products', situations' and company's rows are read once, and those
-    // reads share one transaction instead of beginning one each.
+    // reads, the number's check and the titles' plan share one transaction.
     RepeatedReads leituras;
-    db::Transaction leitura;
+    LeituraGravacao leitura;
     // The same lookup with other values (each item's tax situation) runs
     // the statement prepared for the first one again.
     std::optional<db::PreparedReads> preparadas{std::in_place};
     // Every item's product in one statement rather than four a product.
     LerProdutosDaNota(dm);
-    if (!VerificaLancamento(dm) &&
-        MessageService::question(
-            legendaModulo(),
-            QStringLiteral("Existe um inventário posterior a data da nota.\rDevido às regras de "
-                           "estoque os itens não serão movimentados no estoque.\rDeseja "
-                           "solucionar este problema?")) == MessageButton::Yes)
-        return r;
+    if (!VerificaLancamento(dm)) {
+        leitura.encerrar();
+        if (MessageService::question(
+                legendaModulo(),
+                QStringLiteral("Existe um inventário posterior a data da nota.\rDevido às regras de "
+                               "estoque os itens não serão movimentados no estoque.\rDeseja "
+                               "solucionar este problema?")) == MessageButton::Yes)
+            return r;
+        leitura.abrir();
+    }
     if (ItemSemCest(dm.cdsNfItens)) {
+        leitura.encerrar();
         MessageService::warning(
             legendaModulo(),
             QStringLiteral("Produto com Situação Tributária precisa de um código CEST Válido!!! "));
         return r;
     }
     if (const QString recusa = RecusaSubstituicaoSemAliquota(dm); !recusa.isEmpty()) {
+        leitura.encerrar();
         MessageService::warning(legendaModulo(), recusa);
         return parar(r, QString(), 1);
     }
     const bool semForma = h.field(QStringLiteral("FO_REGISTRO")).asInteger() <= 0;
     if (operacaoIntegra(dm) && semForma && !dataCondicao(h).isValid()) {
         // Without a payment form the condition is the first due date's base.
+        leitura.encerrar();
         MessageService::error(legendaModulo(), QStringLiteral("Informe uma condição de pagamento!!!"));
         return parar(r, QStringLiteral("EdFo_registro"), 0);
     }
     if (h.field(QStringLiteral("OD_REGISTRO")).asInteger() <= 0 ||
         h.field(QStringLiteral("CFCODIGO")).asInteger() <= 0) {
+        leitura.encerrar();
         MessageService::error(legendaModulo(), QStringLiteral("Dados incompletos!!!"));
         return parar(r, QStringLiteral("MaCfCodigo"), 0);
     }
     if (!f.notaServico && !ValidarNatureza(dm)) {
+        leitura.encerrar();
         MessageService::error(legendaModulo(), QStringLiteral("Natureza de operação não encontrada."));
         return parar(r, QStringLiteral("MaNo_Registro"), 0);
     }
@@ -519,6 +559,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
     CalcularTotaisNota(dm);
     dm.editarCabecalho();
     if (DataMuitoAntiga(10, h.field(QStringLiteral("NF_DTAEMISSAO")).asDate())) {
+        leitura.encerrar();
         MessageService::warning(legendaModulo(), QStringLiteral("Data de Emissão Inválida."));
         return parar(r, QStringLiteral("DBEdNF_DTAEMISSAO"));
     }
@@ -531,15 +572,20 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
         if (f.LinhasLivres > 0) {
             r.PaginasNota = int(std::ceil(double(linhasItens) / double(f.LinhasLivres)));
         } else {
-            if (f.LimitarLinhasCorpo &&
-                MessageService::question(
-                    legendaModulo(), QStringLiteral("Total de Linhas destinada ao corpo da Nota Fiscal não "
-                                                    "preenchido.\rDeseja solucionar este problema?")) ==
+            if (f.LimitarLinhasCorpo) {
+                leitura.encerrar();
+                if (MessageService::question(
+                        legendaModulo(),
+                        QStringLiteral("Total de Linhas destinada ao corpo da Nota Fiscal não "
+                                       "preenchido.\rDeseja solucionar este problema?")) ==
                     MessageButton::Yes)
-                return r;
+                    return r;
+                leitura.abrir();
+            }
             r.PaginasNota = 1;
         }
         if (f.LimitarLinhasCorpo && linhasItens > f.LinhasLivres) {
+            leitura.encerrar();
             MessageService::warning(
                 legendaModulo(),
                 QStringLiteral(
@@ -581,12 +627,14 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
 
     leituras.end();
     preparadas.reset();
-    if (leitura.isActive())
-        leitura.commit();
     for (;;) {
-        if (novo && !perguntarNumero(dm))
+        // A number taken meanwhile brings the loop back here: a transaction
+        // begun after that reservation sees it.
+        leitura.abrir();
+        if (novo && !perguntarNumero(dm, leitura))
             return parar(r, QStringLiteral("DBEdNF_NUMERO"), 0);
-        const TitulosNota titulos = planejarTitulos(dm, ui, novo);
+        const TitulosNota titulos = planejarTitulos(dm, ui, novo, leitura);
+        leitura.encerrar();  // the unit of work would join it
         if (titulos.situacao == TitulosNota::Situacao::Cancelado && !titulos.fornecedor)
             return r;  // nothing was reserved or written
         const int nota = dm.registroNota();

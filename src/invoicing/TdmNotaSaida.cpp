@@ -590,18 +590,23 @@ void TdmNotaSaida::LocalizarRegistro(int registro)
     cdsNfItensRemessa.close();
     QuNfSaida.close();
     // The invoice's rows are read in one transaction rather than beginning
-    // one each (a transaction's start writes the database's header page).
+    // one each (a transaction's start writes the database's header page);
+    // the items are read on the second connection, in one of its own.
     db::Transaction leitura;
     QuNfSaida.setParam(QStringLiteral("data1"), configuracaoEmpresa().CECODEMP);
     QuNfSaida.setParam(QStringLiteral("data2"), registro);
     QuNfSaida.open();
     const int nota = registroNota();
-    cdsNfItens.setParam(QStringLiteral("data1"), registro);
-    cdsNfItens.open();
-    cdsNfItensServ.setParam(QStringLiteral("data1"), nota);
-    cdsNfItensServ.open();
-    cdsNfItensRemessa.setParam(QStringLiteral("data1"), nota);
-    cdsNfItensRemessa.open();
+    {
+        db::Transaction leituraItens(cdsNfItens.connectionName());
+        cdsNfItens.setParam(QStringLiteral("data1"), registro);
+        cdsNfItens.open();
+        cdsNfItensServ.setParam(QStringLiteral("data1"), nota);
+        cdsNfItensServ.open();
+        cdsNfItensRemessa.setParam(QStringLiteral("data1"), nota);
+        cdsNfItensRemessa.open();
+        leituraItens.commit();
+    }
     CarregarTributacao(nota);
     if (nota == 0) {
         leitura.commit();

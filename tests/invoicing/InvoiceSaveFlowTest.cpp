@@ -499,6 +499,58 @@ TEST_F(InvoiceSaveFlowTest, ANumberAnotherWorkstationTakesMeanwhileBringsTheQues
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 1);
 }
 
+// A transaction open while the user is asked would hold back the engine's
+// clean-up of old row versions for as long as the user takes to answer.
+TEST_F(InvoiceSaveFlowTest, NoTransactionIsOpenWhileABoxOrTheInstalmentDialogWaits)
+{
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (3, "
+         "'INVENTARIO', 'I')");
+    lancarEstoque(db(), "0001", 1, 10, 3, "I", "2099-01-01", 5);
+    exec("insert into NOTASAIDA_SEQUENCIA (CECODEMP, SQ_SERIE, SQ_NUMERO) values ('0001', '1', 1)");
+    preparar();
+    h().setValue("NF_COMPLEMENTAR", "S");
+    const QString principal = QString::fromLatin1(db::kMainConnection);
+    QStringList perguntas;
+    QStringList abertas;
+    MessageService::setAnswerer([&](const MessageRequest& r) {
+        perguntas << r.text.left(20);
+        if (db::Transaction::isActiveOn(principal))
+            abertas << r.text.left(20);
+        // The inventory is left as it is; the next number and the titles are taken.
+        return r.text.startsWith("Existe um inventário") ? MessageButton::No : MessageButton::Yes;
+    });
+    const auto dialogo = interacao.parcelas;
+    interacao.parcelas = [&](const InstalmentDialogRequest& r) {
+        if (db::Transaction::isActiveOn(principal))
+            abertas << QStringLiteral("parcelas");
+        return dialogo(r);
+    };
+    const ResultadoGravacao r = salvar();
+    MessageService::setAnswerer({});
+    ASSERT_TRUE(r.gravada) << perguntas.join(" | ").toStdString();
+    EXPECT_EQ(perguntas.size(), 3) << perguntas.join(" | ").toStdString();
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(" | ").toStdString();
+    EXPECT_EQ(contar("select NF_NUMERO from NOTASAIDA"), 2);
+    EXPECT_EQ(daNota("CLITITULOS", dm->registroNota()), 1);
+}
+
+// Each transaction's start writes the database's header page, which waits
+// for the disk: a save begins one for its reads, its unit of work, and one
+// on each connection for reading the invoice back.
+TEST_F(InvoiceSaveFlowTest, ASaveBeginsOneTransactionForItsReadsOneForItsWritesAndTwoToReadItBack)
+{
+    preparar();
+    const auto transacao = [&] {
+        return scalar("select current_transaction from rdb$database").toLongLong();
+    };
+    const qint64 antes = transacao();
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    EXPECT_EQ(pedidos.size(), 1);
+    // The count's own read begins one.
+    EXPECT_LE(transacao() - antes - 1, 4);
+}
+
 // Kept as the system does it, to be raised: an order whose operation titles
 // the whole order at approval (OD_INTEGRANANOTA 'N') is titled again by its
 // invoice, as only the down payment is deducted.

@@ -40,14 +40,19 @@ void InstalmentPlan::lerFeriados()
 
 bool InstalmentPlan::AbrirFormaPagto(int registro)
 {
+    if (formaLida_ == registro)
+        return forma_.existe;
     forma_ = {};
+    formaLida_.reset();
     QSqlQuery q = executarTitulos(
         QStringLiteral("select FO_QTDPARCELAS, FO_TTDIAS, FO_INTERVALODIAS, FO_INICIO, FO_INTERVALOSALTERNADOS, "
                        "FO_PARCELA01, FO_PARCELA02, FO_PARCELA03, FO_PARCELA04, FO_PARCELA05, FO_PARCELA06, "
                        "FO_PARCELA07, FO_PARCELA08, FO_PARCELA09, FO_PARCELA10 from FORMAPAGTO where FO_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!q.next()) {
+        formaLida_ = registro;
         return false;
+    }
     forma_.existe = true;
     forma_.qtdParcelas = q.value(0).toInt();
     forma_.ttDias = q.value(1).toInt();
@@ -56,6 +61,7 @@ bool InstalmentPlan::AbrirFormaPagto(int registro)
     forma_.alternados = q.value(4).toString().trimmed() == QLatin1String("S");
     for (int i = 0; i < 10; ++i)
         forma_.parcelas[size_t(i)] = q.value(5 + i).toInt();
+    formaLida_ = registro;
     return true;
 }
 

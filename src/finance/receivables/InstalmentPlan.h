@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace kv::finance::receivables {
 
@@ -113,6 +114,9 @@ public:
     static bool SufixoPorLetra(const QString& empresa);
 
     FormaPagamento formaPagamento() const { return forma_; }
+    // Reads payment form `registro` into the plan; whether it exists. The
+    // plan's steps each ask for their form: one already read is not read
+    // again (another form number is).
     bool AbrirFormaPagto(int registro);
     // Holidays are read here; tests and callers may reload them.
     void lerFeriados();
@@ -125,6 +129,7 @@ private:
     QString regra(const QString& r) const { return r.left(1); }
 
     FormaPagamento forma_;
+    std::optional<int> formaLida_;  // the form forma_ holds, once read
     QSet<QDate> feriados_;
 };
 
