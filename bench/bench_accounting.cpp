@@ -37,7 +37,7 @@
 // printed on stderr; the run goes on.
 // KORVANE_BENCH_TITLES="1000,10000" replaces the sizes (titles of the
 // year): the On-Line runs cost far more than their twins, so a short run
-// names its sizes.
+// names its sizes. SIGTERM and ctrl-C end the program at once.
 
 #include "support/BenchDatabase.h"
 
@@ -200,8 +200,10 @@ void gravarPagar(int quantos)
             }
             if (!p.Gravar())
                 kv::bench::fail("payable title " + QString::number(i) + ": " + p.Erro);
-            if (n % 500 == 499)
+            if (n % 500 == 499) {
                 lote->commit();
+                lote.reset();
+            }
         }
     if (lote)
         lote->commit();
@@ -241,8 +243,10 @@ void gravarReceber(int quantos)
             }
             if (!r.Gravar())
                 kv::bench::fail("receivable title " + QString::number(i) + ": " + r.Erro);
-            if (n % 500 == 499)
+            if (n % 500 == 499) {
                 lote->commit();
+                lote.reset();
+            }
         }
     if (lote)
         lote->commit();
@@ -1152,54 +1156,26 @@ void textoProvisoes(const QString& p)
     gravarLayout2(p, baixasDuplas(true));
 }
 
-void DoubleEntrySettlementsOnLine(benchmark::State& state)
-{
-    programa(state, "DoubleEntrySettlementsOnLine", Itens::BaixasDuplas, kv::accounting::OnLine, postarDuplas, conferirTabelas);
-}
-void DoubleEntrySettlementsOnLine_Bare(benchmark::State& state)
-{
-    gemeo(state, postarDuplas);
-}
-void DoubleEntrySettlementsLayout2(benchmark::State& state)
-{
-    programa(state, "DoubleEntrySettlementsLayout2", Itens::BaixasDuplas, kv::accounting::TextoLayout2, textoDuplas, conferirTexto);
-}
-void DoubleEntrySettlementsLayout2_Bare(benchmark::State& state)
-{
-    gemeo(state, textoDuplas);
-}
-void SingleEntrySettlementsOnLine(benchmark::State& state)
-{
-    programa(state, "SingleEntrySettlementsOnLine", Itens::BaixasSimples, kv::accounting::OnLine, postarSimples, conferirTabelas);
-}
-void SingleEntrySettlementsOnLine_Bare(benchmark::State& state)
-{
-    gemeo(state, postarSimples);
-}
-void BankMovementsOnLine(benchmark::State& state)
-{
-    programa(state, "BankMovementsOnLine", Itens::Movimentos, kv::accounting::OnLine, postarMovimentos, conferirTabelas);
-}
-void BankMovementsOnLine_Bare(benchmark::State& state)
-{
-    gemeo(state, postarMovimentos);
-}
-void SingleEntrySettlementsLayout2(benchmark::State& state)
-{
-    programa(state, "SingleEntrySettlementsLayout2", Itens::BaixasSimples, kv::accounting::TextoLayout2, textoSimples, conferirTexto);
-}
-void SingleEntrySettlementsLayout2_Bare(benchmark::State& state)
-{
-    gemeo(state, textoSimples);
-}
-void ProvisionsLayout2(benchmark::State& state)
-{
-    programa(state, "ProvisionsLayout2", Itens::Provisoes, kv::accounting::TextoLayout2, textoProvisoes, conferirTexto);
-}
-void ProvisionsLayout2_Bare(benchmark::State& state)
-{
-    gemeo(state, textoProvisoes);
-}
+using Conferencia = void (*)(const QString& nome, const QString& programa, const QString& gemeo);
+
+// Each run of the program beside its twin ("_Bare").
+struct Corrida {
+    const char* nome;
+    Itens itens;
+    int modo;
+    void (*gemeo)(const QString& pasta);
+    Conferencia conferir;
+};
+
+const Corrida kCorridas[] = {
+    {"DoubleEntrySettlementsOnLine", Itens::BaixasDuplas, kv::accounting::OnLine, postarDuplas, conferirTabelas},
+    {"DoubleEntrySettlementsLayout2", Itens::BaixasDuplas, kv::accounting::TextoLayout2, textoDuplas, conferirTexto},
+    {"SingleEntrySettlementsOnLine", Itens::BaixasSimples, kv::accounting::OnLine, postarSimples, conferirTabelas},
+    {"BankMovementsOnLine", Itens::Movimentos, kv::accounting::OnLine, postarMovimentos, conferirTabelas},
+    {"SingleEntrySettlementsLayout2", Itens::BaixasSimples, kv::accounting::TextoLayout2, textoSimples,
+     conferirTexto},
+    {"ProvisionsLayout2", Itens::Provisoes, kv::accounting::TextoLayout2, textoProvisoes, conferirTexto},
+};
 
 }  // namespace
 
@@ -1217,17 +1193,16 @@ void titulos(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
-BENCHMARK(DoubleEntrySettlementsOnLine)->Apply(titulos);
-BENCHMARK(DoubleEntrySettlementsOnLine_Bare)->Apply(titulos);
-BENCHMARK(DoubleEntrySettlementsLayout2)->Apply(titulos);
-BENCHMARK(DoubleEntrySettlementsLayout2_Bare)->Apply(titulos);
-BENCHMARK(SingleEntrySettlementsOnLine)->Apply(titulos);
-BENCHMARK(SingleEntrySettlementsOnLine_Bare)->Apply(titulos);
-BENCHMARK(BankMovementsOnLine)->Apply(titulos);
-BENCHMARK(BankMovementsOnLine_Bare)->Apply(titulos);
-BENCHMARK(SingleEntrySettlementsLayout2)->Apply(titulos);
-BENCHMARK(SingleEntrySettlementsLayout2_Bare)->Apply(titulos);
-BENCHMARK(ProvisionsLayout2)->Apply(titulos);
-BENCHMARK(ProvisionsLayout2_Bare)->Apply(titulos);
+const int registrados = [] {
+    for (const Corrida& c : kCorridas) {
+        benchmark::RegisterBenchmark(c.nome, [c](benchmark::State& state) {
+            programa(state, c.nome, c.itens, c.modo, c.gemeo, c.conferir);
+        })->Apply(titulos);
+        benchmark::RegisterBenchmark((std::string(c.nome) + "_Bare").c_str(), [c](benchmark::State& state) {
+            gemeo(state, c.gemeo);
+        })->Apply(titulos);
+    }
+    return 0;
+}();
 
 KV_BENCH_MAIN()
