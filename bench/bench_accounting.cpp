@@ -13,9 +13,10 @@
 // with the settlement procedure, the bank's transfer and movement saves);
 // the rest are copies of the rows those saves stored, each with new keys,
 // cheque, notice, document and transfer numbers (the same days and
-// amounts). The built database is kept as a template file in the temporary
-// folder and reused by later runs (support/BenchDatabase); the time its
-// build took is printed.
+// amounts; the balance triggers are off while they are inserted). The
+// built database is kept as a template file in the temporary folder and
+// reused by later runs (support/BenchDatabase); the time its build took is
+// printed.
 //
 // Runs, each beside a bare twin that reads the same rows through the driver
 // with each statement prepared once and builds the same entries in memory:
@@ -448,11 +449,19 @@ QString bancoContabil(int titulos)
         gravarMovimentos(std::min(transferencias, kTransferenciasEscritas), std::min(avulsos, kAvulsosEscritos));
         kv::db::closeConnection(kv::db::kMainConnection);
         const qint64 escritos = relogio.elapsed();
+        // The balances the triggers keep per title and per bank day (read by
+        // none of these runs) are left as the saves left them: kept for
+        // every copy they cost an hour at 100k.
+        const QStringList saldos = {"TAI_FORTITULOS_SALDOS", "TAI_CLITITULOS_SALDOS", "TAI_BANCOMOV_SALDOS"};
+        for (const QString& t : saldos)
+            mustExec(db, "ALTER TRIGGER " + t + " INACTIVE");
         kv::bench::inTransaction(db, [&] {
             copiarTitulos(db, true, std::min(pagar, kEscritos), pagar);
             copiarTitulos(db, false, std::min(receber, kEscritos), receber);
             copiarMovimentos(db, transferencias, avulsos);
         });
+        for (const QString& t : saldos)
+            mustExec(db, "ALTER TRIGGER " + t + " ACTIVE");
         std::fprintf(stderr, "bench: fixture of %d titles built in %.1f s (%.1f s through the saves)\n", titulos,
                      relogio.elapsed() / 1000.0, escritos / 1000.0);
     });
