@@ -154,33 +154,43 @@ QList<Grupo> grupos(int quantos)
     return out;
 }
 
-void gravarPagar(int quantos)
+// The titles of one kind through their writer, five hundred a transaction
+// as a batch import would, each settled on its day: payables of one to three
+// expense lines by cheque (the first company's one-line titles shared out
+// by three document lines), receivables of one or two revenue lines by
+// notice.
+void gravarTitulos(bool pagar, int quantos)
 {
     using kv::finance::receivables::TIncluiContasApagar;
+    using kv::finance::receivables::TIncluiContasAReceber;
     std::unique_ptr<kv::db::UnitOfWork> lote;
     int n = 0;
     for (const Grupo& g : grupos(quantos))
         for (int i = g.primeiro; i < g.primeiro + g.tamanho; ++i, ++n) {
-            // Five hundred titles a transaction, as a batch import would.
             if (n % 500 == 0)
                 lote = std::make_unique<kv::db::UnitOfWork>();
             TIncluiContasApagar p;
+            TIncluiContasAReceber r;
+            kv::finance::receivables::TitleCreationBase& t =
+                pagar ? static_cast<kv::finance::receivables::TitleCreationBase&>(p) : r;
             p.Fornecedor = 1 + g.empresa * kFornecedores + i % kFornecedores;
             p.Cheque = QString::number(1000000 + g.primeiro);
-            p.Empresa = kEmpresas[g.empresa];
-            p.Conta = g.conta;
-            p.Parcela = p.TotalParcelas = 1;
-            p.Duplicata = QStringLiteral("NF%1").arg(i + 1);
-            p.DataEmissao = g.baixa.addDays(-10);
-            p.DataVencimento = p.DataBaixa = g.baixa;
-            const int linhas = 1 + i % 3;
+            r.Cliente = 1 + g.empresa * kClientes + i % kClientes;
+            r.Aviso = QString::number(2000000 + g.primeiro);
+            t.Empresa = kEmpresas[g.empresa];
+            t.Conta = g.conta;
+            t.Parcela = t.TotalParcelas = 1;
+            t.Duplicata = QStringLiteral("%1%2").arg(pagar ? "NF" : "FT").arg(i + 1);
+            t.DataEmissao = g.baixa.addDays(-10);
+            t.DataVencimento = t.DataBaixa = g.baixa;
+            const int linhas = pagar ? 1 + i % 3 : 1 + i % 2;
+            const int semente = pagar ? i : i + 7;
             Decimal total;
             for (int l = 0; l < linhas; ++l)
-                total += valor(i, l);
-            p.ValorTitulo = p.ValorTotal = total;
-            p.Baixado = QStringLiteral("N");
-            if (linhas == 1 && g.empresa == 0) {
-                // One line shared out by three document lines.
+                total += valor(semente, l);
+            t.ValorTitulo = t.ValorTotal = total;
+            t.Baixado = QStringLiteral("N");
+            if (pagar && linhas == 1 && g.empresa == 0) {
                 p.Ratear = true;
                 const Decimal v = valor(i, 0);
                 const Decimal primeira = (v * Decimal::fromString("0.6")).rounded(2);
@@ -191,59 +201,17 @@ void gravarPagar(int quantos)
                     p.ItensDocumento.insert(c + 1, c + 1);
                 }
             }
-            p.MontarTitulo();
+            t.MontarTitulo();
             for (int l = 0; l < linhas; ++l) {
-                p.ValorTotal = valor(i, l);
-                p.ItemDescricao = QStringLiteral("DESPESA %1").arg(l);
+                t.ValorTotal = valor(semente, l);
+                t.ItemDescricao = QStringLiteral("%1 %2").arg(pagar ? "DESPESA" : "RECEITA").arg(l);
                 p.ItemRegistroDespesa = 101 + (i + l) % kDespesas;
-                p.IncluirItem();
-                ++p.Item;
-            }
-            if (!p.Gravar())
-                kv::bench::fail("payable title " + QString::number(i) + ": " + p.Erro);
-            if (n % 500 == 499) {
-                lote->commit();
-                lote.reset();
-            }
-        }
-    if (lote)
-        lote->commit();
-}
-
-void gravarReceber(int quantos)
-{
-    using kv::finance::receivables::TIncluiContasAReceber;
-    std::unique_ptr<kv::db::UnitOfWork> lote;
-    int n = 0;
-    for (const Grupo& g : grupos(quantos))
-        for (int i = g.primeiro; i < g.primeiro + g.tamanho; ++i, ++n) {
-            if (n % 500 == 0)
-                lote = std::make_unique<kv::db::UnitOfWork>();
-            TIncluiContasAReceber r;
-            r.Cliente = 1 + g.empresa * kClientes + i % kClientes;
-            r.Aviso = QString::number(2000000 + g.primeiro);
-            r.Empresa = kEmpresas[g.empresa];
-            r.Conta = g.conta;
-            r.Parcela = r.TotalParcelas = 1;
-            r.Duplicata = QStringLiteral("FT%1").arg(i + 1);
-            r.DataEmissao = g.baixa.addDays(-10);
-            r.DataVencimento = r.DataBaixa = g.baixa;
-            const int linhas = 1 + i % 2;
-            Decimal total;
-            for (int l = 0; l < linhas; ++l)
-                total += valor(i + 7, l);
-            r.ValorTitulo = r.ValorTotal = total;
-            r.Baixado = QStringLiteral("N");
-            r.MontarTitulo();
-            for (int l = 0; l < linhas; ++l) {
-                r.ValorTotal = valor(i + 7, l);
-                r.ItemDescricao = QStringLiteral("RECEITA %1").arg(l);
                 r.ItemRegistroReceita = 201 + (i + l) % kReceitas;
-                r.IncluirItem();
-                ++r.Item;
+                t.IncluirItem();
+                ++t.Item;
             }
-            if (!r.Gravar())
-                kv::bench::fail("receivable title " + QString::number(i) + ": " + r.Erro);
+            if (!t.Gravar())
+                kv::bench::fail(QStringLiteral("title %1: ").arg(i) + t.Erro);
             if (n % 500 == 499) {
                 lote->commit();
                 lote.reset();
@@ -444,8 +412,8 @@ QString bancoContabil(int titulos)
         // The titles and movements through the program's saves, on the main
         // connection; then the copies of what they stored.
         kv::bench::openMain(db.databaseName());
-        gravarPagar(std::min(pagar, kEscritos));
-        gravarReceber(std::min(receber, kEscritos));
+        gravarTitulos(true, std::min(pagar, kEscritos));
+        gravarTitulos(false, std::min(receber, kEscritos));
         gravarMovimentos(std::min(transferencias, kTransferenciasEscritas), std::min(avulsos, kAvulsosEscritos));
         kv::db::closeConnection(kv::db::kMainConnection);
         const qint64 escritos = relogio.elapsed();
