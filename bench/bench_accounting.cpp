@@ -1,18 +1,44 @@
-// The accounting integration over the year 2025 of one company: 10k settled
-// payable titles of one to three expense lines (a third of them split over
-// three cost centres), written by the title writer and settled by the
-// settlement procedure, and 2.5k transfers with 5k single bank movements,
-// written by the bank's own saves; a 2,000-account chart. Three runs, over
-// two months and over the whole year: the single-entry settlements posted
-// On-Line with their split rows, the bank movements posted On-Line, and the
-// settlements written as text layout 2.
+// The accounting integration over the year 2025 of two companies, posted
+// into the first one's accounting files, at 10k and 100k titles: half of
+// them payable titles of one to three expense lines (a third of the first
+// company's split over three cost centres), half receivable titles of one
+// or two revenue lines, grouped in cheques (payables) and settlement
+// notices (receivables) of one to three titles of one bank account and
+// day, issued ten days before they are settled. Beside them a quarter as
+// many transfers and half as many single bank movements. A 2,000-account
+// chart.
 //
-// Each beside a bare twin: the same sources read through the driver, each
-// statement prepared once, the same entry rows built in memory, the
-// balances summed in memory, and each month's entries, split rows and the
-// year's balances written once by the Paradox writer (the text file by
-// plain writes). KORVANE_BENCH_CHECK=1 compares, month by month, the number
-// of entry rows and their sum on both sides.
+// The fixture: the first 1,000 titles of each kind, 250 transfers and 500
+// single movements go through the program's own saves (the title writers
+// with the settlement procedure, the bank's transfer and movement saves);
+// the rest are copies of the rows those saves stored, each with new keys,
+// cheque, notice, document and transfer numbers (the same days and
+// amounts; the balance triggers are off while they are inserted). The
+// built database is kept as a template file in the temporary folder and
+// reused by later runs (support/BenchDatabase); the time its build took is
+// printed.
+//
+// Runs, each beside a bare twin that reads the same rows through the driver
+// with each statement prepared once and builds the same entries in memory:
+// - DoubleEntrySettlementsOnLine: both settlement items in double entry
+//   (payables by cheque, receivables by notice) posted On-Line; the twin
+//   sums the balances in memory and writes each file once with pxlib.
+// - DoubleEntrySettlementsLayout2: the same items as text layout 2.
+// - SingleEntrySettlementsOnLine: the payables in single entry with their
+//   split rows, On-Line.
+// - BankMovementsOnLine: transfers and single movements, On-Line.
+// - SingleEntrySettlementsLayout2: the payables in single entry, layout 2.
+// - ProvisionsLayout2: the provisions of both items (the titles at their
+//   issue date) as text layout 2.
+// The twins of the text runs write the same file with plain writes.
+//
+// KORVANE_BENCH_CHECK=1 compares both sides after each run: every table of
+// the accounting year read back by pxdump (fields, key and rows; the index
+// files listed apart), and the text files byte for byte. What differs is
+// printed on stderr; the run goes on.
+// KORVANE_BENCH_TITLES="1000,10000" replaces the sizes (titles of the
+// year): the On-Line runs cost far more than their twins, so a short run
+// names its sizes. SIGTERM and ctrl-C end the program at once.
 
 #include "support/BenchDatabase.h"
 
@@ -24,6 +50,7 @@
 #include "db/UnitOfWork.h"
 #include "finance/bank/AccountTransfer.h"
 #include "finance/bank/BankMovementEntry.h"
+#include "finance/receivables/TIncluiContasAReceber.h"
 #include "finance/receivables/TIncluiContasApagar.h"
 #include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
@@ -31,19 +58,24 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QMap>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -52,23 +84,31 @@ using kv::accounting::EscolhasIntegracao;
 using kv::accounting::IntegracaoContabil;
 using kv::accounting::ResultadoIntegracao;
 
-constexpr int kTitulos = 10000;
-constexpr int kTransferencias = 2500;
-constexpr int kAvulsos = 5000;
-constexpr int kGrupos = 20;            // degree-4 groups of the chart
-constexpr int kContasPorGrupo = 100;   // postable accounts under each
-constexpr int kBancos = 3;             // bank accounts 1..3, accounts 00001..00003
-constexpr int kFornecedores = 100;     // accounts 00011..00110
-constexpr int kDespesas = 40;          // codes 101.., accounts 00201..
-constexpr int kReceitas = 40;          // codes 201.., accounts 00301..
-constexpr int kCentros = 3;            // departments 1..3, cost centres 0011..0013
+constexpr int kEscritos = 1000;             // titles of each kind through the writers
+constexpr int kTransferenciasEscritas = 250;
+constexpr int kAvulsosEscritos = 500;
+constexpr int kSalto = 1000000;             // key offset of each round of copies
+constexpr int kGrupos = 20;                 // degree-4 groups of the chart
+constexpr int kContasPorGrupo = 100;        // postable accounts under each
+constexpr int kBancos = 3;                  // bank accounts per company
+constexpr int kFornecedores = 100;          // per company
+constexpr int kClientes = 100;              // per company
+constexpr int kDespesas = 40;               // codes 101.., accounts 00601..
+constexpr int kReceitas = 40;               // codes 201.., accounts 00701.. (debit) and 00741.. (credit)
+constexpr int kCentros = 3;                 // departments 1..3, cost centres 0011..0013
+const QStringList kEmpresas = {QStringLiteral("0001"), QStringLiteral("0002")};
 
 QString conta(int n)
 {
     return QStringLiteral("%1").arg(n, 5, 10, QChar('0'));
 }
 
-// The day of the year a title or movement falls on: spread over 2025.
+QString zeros(qint64 n, int largura)
+{
+    return QStringLiteral("%1").arg(n, largura, 10, QChar('0'));
+}
+
+// The day of the year a movement falls on: spread over 2025.
 QDate dia(int i, int de)
 {
     return QDate(2025, 1, 2).addDays(qint64(i) * 360 / de);
@@ -87,62 +127,107 @@ void executar(QSqlQuery& q, const QVariantList& valores)
         kv::bench::fail(q.lastQuery() + ": " + q.lastError().text());
 }
 
-void gravarTitulos()
+// The titles of a year of `quantos` titles of one kind, in groups of one to
+// three (a cheque or a notice) of one company, bank account and day.
+struct Grupo {
+    int primeiro = 0, tamanho = 0;
+    int empresa = 0;  // 0 or 1
+    int conta = 0;    // CT_REGISTRO
+    QDate baixa;
+};
+
+QList<Grupo> grupos(int quantos)
 {
-    using kv::finance::receivables::TIncluiContasApagar;
-    // Five hundred titles a transaction, as a batch import would.
-    std::unique_ptr<kv::db::UnitOfWork> lote;
-    for (int i = 0; i < kTitulos; ++i) {
-        if (i % 500 == 0)
-            lote = std::make_unique<kv::db::UnitOfWork>();
-        TIncluiContasApagar p;
-        p.Fornecedor = 1 + i % kFornecedores;
-        p.Cheque = QString::number(100000 + i);
-        p.Empresa = QStringLiteral("0001");
-        p.Conta = 1 + i % kBancos;
-        p.Parcela = p.TotalParcelas = 1;
-        p.Duplicata = QStringLiteral("NF%1").arg(i + 1);
-        p.DataEmissao = p.DataVencimento = p.DataBaixa = dia(i, kTitulos);
-        const int linhas = 1 + i % 3;
-        Decimal total;
-        for (int l = 0; l < linhas; ++l)
-            total += valor(i, l);
-        p.ValorTitulo = p.ValorTotal = total;
-        p.Baixado = QStringLiteral("N");
-        if (linhas == 1) {
-            // One line shared out by three document lines.
-            p.Ratear = true;
-            const Decimal v = valor(i, 0);
-            const Decimal primeira = (v * Decimal::fromString("0.6")).rounded(2);
-            const Decimal segunda = (v * Decimal::fromString("0.3")).rounded(2);
-            const std::array<Decimal, kCentros> partes = {primeira, segunda, v - primeira - segunda};
-            for (int c = 0; c < kCentros; ++c) {
-                p.Rateios << TIncluiContasApagar::Rateio{c + 1, partes[c]};
-                p.ItensDocumento.insert(c + 1, c + 1);
-            }
-        }
-        p.MontarTitulo();
-        for (int l = 0; l < linhas; ++l) {
-            p.ValorTotal = valor(i, l);
-            p.ItemDescricao = QStringLiteral("DESPESA %1").arg(l);
-            p.ItemRegistroDespesa = 101 + (i + l) % kDespesas;
-            p.IncluirItem();
-            ++p.Item;
-        }
-        if (!p.Gravar())
-            kv::bench::fail("title " + QString::number(i) + ": " + p.Erro);
-        if (i % 500 == 499)
-            lote->commit();
+    QList<Grupo> out;
+    for (int i = 0; i < quantos;) {
+        const int g = int(out.size());
+        Grupo x;
+        x.primeiro = i;
+        x.tamanho = std::min(1 + g % 3, quantos - i);
+        x.empresa = g % 2;
+        x.conta = x.empresa * kBancos + 1 + (g / 2) % kBancos;
+        out << x;
+        i += x.tamanho;
     }
+    for (qsizetype g = 0; g < out.size(); ++g)
+        out[g].baixa = QDate(2025, 1, 12).addDays(g * 350 / out.size());
+    return out;
 }
 
-void gravarMovimentos()
+// The titles of one kind through their writer, five hundred a transaction
+// as a batch import would, each settled on its day: payables of one to three
+// expense lines by cheque (the first company's one-line titles shared out
+// by three document lines), receivables of one or two revenue lines by
+// notice.
+void gravarTitulos(bool pagar, int quantos)
+{
+    using kv::finance::receivables::TIncluiContasApagar;
+    using kv::finance::receivables::TIncluiContasAReceber;
+    std::unique_ptr<kv::db::UnitOfWork> lote;
+    int n = 0;
+    for (const Grupo& g : grupos(quantos))
+        for (int i = g.primeiro; i < g.primeiro + g.tamanho; ++i, ++n) {
+            if (n % 500 == 0)
+                lote = std::make_unique<kv::db::UnitOfWork>();
+            TIncluiContasApagar p;
+            TIncluiContasAReceber r;
+            kv::finance::receivables::TitleCreationBase& t =
+                pagar ? static_cast<kv::finance::receivables::TitleCreationBase&>(p) : r;
+            p.Fornecedor = 1 + g.empresa * kFornecedores + i % kFornecedores;
+            p.Cheque = QString::number(1000000 + g.primeiro);
+            r.Cliente = 1 + g.empresa * kClientes + i % kClientes;
+            r.Aviso = QString::number(2000000 + g.primeiro);
+            t.Empresa = kEmpresas[g.empresa];
+            t.Conta = g.conta;
+            t.Parcela = t.TotalParcelas = 1;
+            t.Duplicata = QStringLiteral("%1%2").arg(pagar ? "NF" : "FT").arg(i + 1);
+            t.DataEmissao = g.baixa.addDays(-10);
+            t.DataVencimento = t.DataBaixa = g.baixa;
+            const int linhas = pagar ? 1 + i % 3 : 1 + i % 2;
+            const int semente = pagar ? i : i + 7;
+            Decimal total;
+            for (int l = 0; l < linhas; ++l)
+                total += valor(semente, l);
+            t.ValorTitulo = t.ValorTotal = total;
+            t.Baixado = QStringLiteral("N");
+            if (pagar && linhas == 1 && g.empresa == 0) {
+                p.Ratear = true;
+                const Decimal v = valor(i, 0);
+                const Decimal primeira = (v * Decimal::fromString("0.6")).rounded(2);
+                const Decimal segunda = (v * Decimal::fromString("0.3")).rounded(2);
+                const std::array<Decimal, kCentros> partes = {primeira, segunda, v - primeira - segunda};
+                for (int c = 0; c < kCentros; ++c) {
+                    p.Rateios << TIncluiContasApagar::Rateio{c + 1, partes[c]};
+                    p.ItensDocumento.insert(c + 1, c + 1);
+                }
+            }
+            t.MontarTitulo();
+            for (int l = 0; l < linhas; ++l) {
+                t.ValorTotal = valor(semente, l);
+                t.ItemDescricao = QStringLiteral("%1 %2").arg(pagar ? "DESPESA" : "RECEITA").arg(l);
+                p.ItemRegistroDespesa = 101 + (i + l) % kDespesas;
+                r.ItemRegistroReceita = 201 + (i + l) % kReceitas;
+                t.IncluirItem();
+                ++t.Item;
+            }
+            if (!t.Gravar())
+                kv::bench::fail(QStringLiteral("title %1: ").arg(i) + t.Erro);
+            if (n % 500 == 499) {
+                lote->commit();
+                lote.reset();
+            }
+        }
+    if (lote)
+        lote->commit();
+}
+
+void gravarMovimentos(int transferencias, int avulsos)
 {
     using kv::finance::bank::AccountTransfer;
     using kv::finance::bank::BankMovementEntry;
-    for (int i = 0; i < kTransferencias; ++i) {
+    for (int i = 0; i < transferencias; ++i) {
         AccountTransfer::Transferencia t;
-        t.data = dia(i, kTransferencias);
+        t.data = dia(i, transferencias);
         t.documento = QStringLiteral("TR%1").arg(i);
         t.valor = valor(i, 2);
         t.contaOrigem = QString::number(1 + i % kBancos);
@@ -151,10 +236,10 @@ void gravarMovimentos()
         t.historicoDestino = QStringLiteral("TRANSF DA CONTA %1").arg(t.contaOrigem);
         AccountTransfer::gravar(t);
     }
-    for (int i = 0; i < kAvulsos; ++i) {
+    for (int i = 0; i < avulsos; ++i) {
         BankMovementEntry::Lancamento l;
         l.contaCodigo = QString::number(1 + i % kBancos);
-        l.lancamento = l.efetiva = dia(i, kAvulsos);
+        l.lancamento = l.efetiva = dia(i, avulsos);
         l.valor = valor(i, 1);
         l.credito = i % 2 == 0;
         l.documento = QStringLiteral("AV%1").arg(i);
@@ -165,42 +250,159 @@ void gravarMovimentos()
     }
 }
 
-QString bancoContabil()
+// The stored columns of a table, in their order.
+QStringList colunas(QSqlDatabase db, const QString& tabela)
 {
-    return kv::bench::fixtureDatabase(QStringLiteral("accounting"), [](QSqlDatabase db) {
+    QSqlQuery q(db);
+    q.prepare("select trim(rf.RDB$FIELD_NAME) from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = "
+              "rf.RDB$FIELD_SOURCE where rf.RDB$RELATION_NAME = ? and f.RDB$COMPUTED_BLR is null "
+              "order by rf.RDB$FIELD_POSITION");
+    executar(q, {tabela});
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+// Inserts copies of `tabela`'s rows that `filtro` picks, the columns named in
+// `trocas` rewritten by their expressions ("%K" is the round of copies).
+void copiar(QSqlDatabase db, const QString& tabela, const QString& filtro, const QHash<QString, QString>& trocas,
+            int k)
+{
+    const QStringList cs = colunas(db, tabela);
+    QStringList valores;
+    for (const QString& c : cs)
+        valores << (trocas.contains(c) ? QString(trocas.value(c)).replace("%K", QString::number(k)) : c);
+    kv::bench::mustExec(db, QStringLiteral("insert into %1 (%2) select %3 from %1 where %4")
+                                .arg(tabela, cs.join(", "), valores.join(", "), filtro));
+}
+
+// The key of the m-th of the rows `sql` lists (keys in ascending order).
+int chave(QSqlDatabase db, const QString& sql, int m)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        kv::bench::fail(sql + ": " + q.lastError().text());
+    int n = 0, k = 0;
+    while (n < m && q.next()) {
+        k = q.value(0).toInt();
+        ++n;
+    }
+    return k;
+}
+
+// Rounds of copies of `escritos` rows up to `total`: `rodada` gets the round
+// and how many of the originals it copies.
+void emRodadas(int escritos, int total, const std::function<void(int k, int quantos)>& rodada)
+{
+    for (int k = 1; escritos > 0 && k * escritos < total; ++k)
+        rodada(k, std::min(escritos, total - k * escritos));
+}
+
+void copiarTitulos(QSqlDatabase db, bool pagar, int escritos, int total)
+{
+    const QString titulos = pagar ? "FORTITULOS" : "CLITITULOS";
+    const QString itens = pagar ? "FORTITITENS" : "CLITITITENS";
+    const QString documento = pagar ? "TI_CHEQUE" : "TI_AVISO";
+    emRodadas(escritos, total, [&](int k, int quantos) {
+        const int ultimo = chave(db, "select TI_REGISTRO from " + titulos + " order by TI_REGISTRO", quantos);
+        const QString filtro = QStringLiteral("TI_REGISTRO <= %1").arg(ultimo);
+        const QString novaChave = QStringLiteral("TI_REGISTRO + %K * %1").arg(kSalto);
+        copiar(db, titulos, filtro,
+               {{"TI_REGISTRO", novaChave},
+                {documento, QStringLiteral("cast(cast(%1 as integer) + %K * 10000 as varchar(12))").arg(documento)},
+                {"TI_DUPLICATA", "'C' || %K || '-' || TI_DUPLICATA"}},
+               k);
+        copiar(db, itens, filtro, {{"TI_REGISTRO", novaChave}}, k);
+        if (pagar)
+            copiar(db, "RATEIOCENTROCUSTO", filtro,
+                   {{"TI_REGISTRO", novaChave}, {"RCC_REGISTRO", QStringLiteral("RCC_REGISTRO + %K * %1").arg(kSalto)}},
+                   k);
+    });
+}
+
+void copiarMovimentos(QSqlDatabase db, int transferencias, int avulsos)
+{
+    const QString chaveNova = QStringLiteral("MB_REGISTRO + %K * %1").arg(kSalto);
+    emRodadas(kTransferenciasEscritas, transferencias, [&](int k, int quantos) {
+        const int ultimo = chave(db,
+                                 QStringLiteral("select MB_REGISTRO from BANCOMOV where MB_TRANSF is not null and "
+                                                "MB_REGISTRO < %1 order by MB_REGISTRO")
+                                     .arg(kSalto),
+                                 2 * quantos);
+        copiar(db, "BANCOMOV", QStringLiteral("MB_TRANSF is not null and MB_REGISTRO <= %1").arg(ultimo),
+               {{"MB_REGISTRO", chaveNova},
+                {"MB_TRANSF", QStringLiteral("cast(cast(MB_TRANSF as bigint) + %K * %1 as varchar(10))").arg(kSalto)}},
+               k);
+    });
+    emRodadas(kAvulsosEscritos, avulsos, [&](int k, int quantos) {
+        const QString avulso = QStringLiteral("MB_TRANSF is null and MB_ORIGEM = 'L' and MB_REGISTRO < %1").arg(kSalto);
+        const int ultimo = chave(db, "select MB_REGISTRO from BANCOMOV where " + avulso + " order by MB_REGISTRO",
+                                 quantos);
+        copiar(db, "BANCOMOV", avulso + QStringLiteral(" and MB_REGISTRO <= %1").arg(ultimo),
+               {{"MB_REGISTRO", chaveNova}}, k);
+    });
+}
+
+QString bancoContabil(int titulos)
+{
+    const int pagar = titulos / 2, receber = titulos - pagar;
+    const int transferencias = titulos / 4, avulsos = titulos / 2;
+    return kv::bench::fixtureDatabase(QStringLiteral("accounting-%1").arg(titulos), [=](QSqlDatabase db) {
         using kv::bench::mustExec;
-        mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) VALUES ('0001', 'MATRIZ', "
-                     "'0001')");
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int e = 0; e < kEmpresas.size(); ++e)
+            mustExec(db, QStringLiteral("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CODIGOCONFURADOR) VALUES "
+                                        "('%1', 'EMPRESA %1', '%1')")
+                             .arg(kEmpresas[e]));
         mustExec(db, "INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_JURDESPESA, CO_MULDESPESA, CO_DESDESPESA, "
-                     "CO_PARTIDASIMPLESDESP, CO_DESCRDEB1) VALUES (1, '0001', 190, 191, 192, 'S', "
-                     "'PAGTO DUP <NDOCUMENTO>')");
+                     "CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, CO_PARTIDASIMPLESDESP, CO_PARTIDASIMPLESREC, "
+                     "CO_PARTIDASIMPLESPROVDESP, CO_PARTIDASIMPLESPROVREC, CO_DESCRDEB1, CO_DESCRCRED1, "
+                     "CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1) VALUES (1, '0001', 190, 191, 192, 290, 291, 292, 'S', "
+                     "'N', 'N', 'N', 'PAGTO DUP <NDOCUMENTO>', 'CHEQUE <CHEQUE>', 'AVISO <CHEQUE>', "
+                     "'RECTO DUP <NDOCUMENTO>')");
         QSqlQuery d(db);
         d.prepare("INSERT INTO DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1, DS_CTDEB, "
                   "DS_LIBERACONTABILIDADE) VALUES (?, '0001', ?, ?, ?, ?, 'S')");
         QSqlQuery r(db);
         r.prepare("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_CTDEB, RE_CTCRE, "
-                  "RE_LIBERACONTABILIDADE) VALUES (?, '0001', 2, ?, ?, ?, ?, 'S')");
+                  "RE_LIBERACONTABILIDADE) VALUES (?, '0001', ?, ?, ?, ?, ?, 'S')");
         kv::bench::inTransaction(db, [&] {
             // The interest, fine and discount codes, the expenses and the
             // revenues.
-            for (int k = 0; k < 3; ++k)
-                executar(d, {190 + k, 9, k + 1, QStringLiteral("ENCARGO %1").arg(k), conta(290 + k)});
+            for (int k = 0; k < 3; ++k) {
+                executar(d, {190 + k, 9, k + 1, QStringLiteral("ENCARGO %1").arg(k), conta(590 + k)});
+                executar(r, {290 + k, 9, k + 1, QStringLiteral("ENCARGO %1").arg(k), conta(593 + k), conta(596 + k)});
+            }
             for (int k = 0; k < kDespesas; ++k)
-                executar(d, {101 + k, 1, k + 1, QStringLiteral("DESPESA %1").arg(k), conta(201 + k)});
+                executar(d, {101 + k, 1, k + 1, QStringLiteral("DESPESA %1").arg(k), conta(601 + k)});
             for (int k = 0; k < kReceitas; ++k)
-                executar(r, {201 + k, k + 1, QStringLiteral("RECEITA %1").arg(k), conta(301 + k), conta(341 + k)});
-            for (int b = 1; b <= kBancos; ++b)
-                mustExec(db, QStringLiteral("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, "
-                                            "BC_CODIGO, CT_LIBERACONTABILIDADE) VALUES (%1, '0001', %1, '%2', %3, "
-                                            "'S')")
-                                 .arg(b)
-                                 .arg(conta(b))
-                                 .arg(QList<int>{1, 341, 237}.value(b - 1)));
-            for (int f = 1; f <= kFornecedores; ++f)
-                mustExec(db, QStringLiteral("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO, PL_CTA) "
-                                            "VALUES (%1, '0001', 'FORNECEDOR %1', '%2')")
-                                 .arg(f)
-                                 .arg(conta(10 + f)));
+                executar(r, {201 + k, 2, k + 1, QStringLiteral("RECEITA %1").arg(k), conta(701 + k), conta(741 + k)});
+            for (int e = 0; e < kEmpresas.size(); ++e) {
+                for (int b = 1; b <= kBancos; ++b) {
+                    const int registro = e * kBancos + b;
+                    mustExec(db, QStringLiteral("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, "
+                                                "BC_CODIGO, CT_LIBERACONTABILIDADE) VALUES (%1, '%4', %1, '%2', %3, "
+                                                "'S')")
+                                     .arg(registro)
+                                     .arg(conta(registro))
+                                     .arg(QList<int>{1, 341, 237}.value(b - 1))
+                                     .arg(kEmpresas[e]));
+                }
+                for (int f = 1; f <= kFornecedores; ++f)
+                    mustExec(db, QStringLiteral("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO, PL_CTA) "
+                                                "VALUES (%1, '%3', 'FORNECEDOR %1', '%2')")
+                                     .arg(e * kFornecedores + f)
+                                     .arg(conta(10 + e * kFornecedores + f))
+                                     .arg(kEmpresas[e]));
+                for (int c = 1; c <= kClientes; ++c)
+                    mustExec(db, QStringLiteral("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, PL_CTA) "
+                                                "VALUES (%1, '%3', 'CLIENTE %1', '%2')")
+                                     .arg(e * kClientes + c)
+                                     .arg(conta(300 + e * kClientes + c))
+                                     .arg(kEmpresas[e]));
+            }
             for (int c = 1; c <= kCentros; ++c)
                 mustExec(db, QStringLiteral("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO) VALUES "
                                             "(%1, '0001', %2)")
@@ -208,11 +410,28 @@ QString bancoContabil()
                                  .arg(10 + c));
         });
         // The titles and movements through the program's saves, on the main
-        // connection.
+        // connection; then the copies of what they stored.
         kv::bench::openMain(db.databaseName());
-        gravarTitulos();
-        gravarMovimentos();
+        gravarTitulos(true, std::min(pagar, kEscritos));
+        gravarTitulos(false, std::min(receber, kEscritos));
+        gravarMovimentos(std::min(transferencias, kTransferenciasEscritas), std::min(avulsos, kAvulsosEscritos));
         kv::db::closeConnection(kv::db::kMainConnection);
+        const qint64 escritos = relogio.elapsed();
+        // The balances the triggers keep per title and per bank day (read by
+        // none of these runs) are left as the saves left them: kept for
+        // every copy they cost an hour at 100k.
+        const QStringList saldos = {"TAI_FORTITULOS_SALDOS", "TAI_CLITITULOS_SALDOS", "TAI_BANCOMOV_SALDOS"};
+        for (const QString& t : saldos)
+            mustExec(db, "ALTER TRIGGER " + t + " INACTIVE");
+        kv::bench::inTransaction(db, [&] {
+            copiarTitulos(db, true, std::min(pagar, kEscritos), pagar);
+            copiarTitulos(db, false, std::min(receber, kEscritos), receber);
+            copiarMovimentos(db, transferencias, avulsos);
+        });
+        for (const QString& t : saldos)
+            mustExec(db, "ALTER TRIGGER " + t + " ACTIVE");
+        std::fprintf(stderr, "bench: fixture of %d titles built in %.1f s (%.1f s through the saves)\n", titulos,
+                     relogio.elapsed() / 1000.0, escritos / 1000.0);
     });
 }
 
@@ -222,6 +441,12 @@ struct Plano {
     QHash<QString, QString> grupoDaConta;  // postable account -> its group
     QList<std::array<QString, 3>> linhas;  // group, grade, account
 };
+
+bool contaComCentro(const QString& c)
+{
+    // The expense accounts carry cost centres.
+    return c >= conta(601) && c < conta(601 + kDespesas);
+}
 
 const Plano& plano()
 {
@@ -283,8 +508,7 @@ QString pastaBase()
         pc.setValue("Pl_Gp1", grupo);
         pc.setValue("Pl_Gra", grau);
         pc.setValue("Pl_Cta", c);
-        // The expense accounts carry cost centres.
-        pc.setValue("Pl_Cus", c >= conta(201) && c < conta(201 + kDespesas));
+        pc.setValue("Pl_Cus", contaComCentro(c));
         pc.post();
     }
     pc.flush();
@@ -328,27 +552,30 @@ std::unique_ptr<QTemporaryDir> novaPasta()
     return pasta;
 }
 
-QDate ultimoDia(int meses)
-{
-    return QDate(2025, meses, 1).addMonths(1).addDays(-1);
-}
+const QDate kInicio(2025, 1, 1), kFim(2025, 12, 31);
 
-enum class Item { Baixas, Movimentos };
+// What a run integrates.
+enum class Itens { BaixasDuplas, BaixasSimples, Movimentos, Provisoes };
 
-ResultadoIntegracao rodar(Item item, int modo, int meses, const QString& pasta)
+ResultadoIntegracao rodar(Itens itens, int modo, const QString& pasta)
 {
+    // Single entry for the payables' settlements of their own run only.
+    kv::bench::mustExec(kv::bench::mainDatabase(),
+                        QStringLiteral("update CODIGOS set CO_PARTIDASIMPLESDESP = '%1'")
+                            .arg(itens == Itens::BaixasSimples ? "S" : "N"));
     IntegracaoContabil run;
     EscolhasIntegracao e;
-    e.dataInicial = QStringLiteral("01/01/2025");
-    e.dataFinal = ultimoDia(meses).toString(QStringLiteral("dd/MM/yyyy"));
-    e.empresas = {QStringLiteral("0001")};
+    e.dataInicial = kInicio.toString(QStringLiteral("dd/MM/yyyy"));
+    e.dataFinal = kFim.toString(QStringLiteral("dd/MM/yyyy"));
+    e.empresas = kEmpresas;
     e.destino = QStringLiteral("0001");
     e.nomeDestino = QStringLiteral(" Matriz Ltda");
     e.modo = modo;
     e.tipo = QStringLiteral("Korvane");
-    e.baixaFornecedor = item == Item::Baixas;
-    e.baixaCliente = false;
-    e.bancoMov = item == Item::Movimentos;
+    e.baixaFornecedor = itens == Itens::BaixasDuplas || itens == Itens::BaixasSimples;
+    e.baixaCliente = itens == Itens::BaixasDuplas;
+    e.bancoMov = itens == Itens::Movimentos;
+    e.provisaoFornecedor = e.provisaoCliente = itens == Itens::Provisoes;
     e.caminhoDados = pasta;
     e.caminhoTexto = QDir(pasta).filePath("Integracao.Txt");
     if (const auto falha = run.Preparar(e))
@@ -356,11 +583,15 @@ ResultadoIntegracao rodar(Item item, int modo, int meses, const QString& pasta)
     return run.Executar();
 }
 
-// One single entry as the twin builds it.
-struct Entrada {
+// One entry row as the twin builds it: both sides on a single entry, one
+// side on a row of a batch.
+struct Linha {
     QDate data;
-    QString debito, credito, identificador, historico, documento, banco;
-    Decimal valor;
+    QString debito, credito;
+    Decimal valorDebito, valorCredito, valor;
+    QString identificador, historico;
+    QString documento, banco;  // the text record's document and bank code
+    int lote = 0;              // the batch's ordinal; 0 for a single entry
     struct Rateio {
         int codigo = 0;
         QString centro;
@@ -369,21 +600,52 @@ struct Entrada {
     QList<Rateio> rateios;
 };
 
+Linha entradaSimples(const QDate& data, const QString& debito, const QString& credito, const Decimal& v)
+{
+    Linha l;
+    l.data = data;
+    l.debito = debito;
+    l.credito = credito;
+    l.valorDebito = l.valorCredito = l.valor = v;
+    return l;
+}
+
+// A table as the program's openers make it: their fields, primary key and
+// secondary indexes.
+kv::paradox::TableData tabela(const QList<kv::paradox::FieldDef>& campos, const QStringList& indices)
+{
+    kv::paradox::TableData t;
+    t.fields = campos;
+    for (int i = 0; i < indices.size(); ++i) {
+        const QStringList f = kv::paradox::splitFieldList(indices[i]);
+        if (i == 0)
+            t.keyFieldCount = int(f.size());
+        else
+            t.secondary << kv::paradox::IndexDef{f.join(QString()), f, false, true};
+    }
+    return t;
+}
+
 // Entry rows, split rows and balances, month by month, each file written
 // once.
-void gravarEntradas(const QString& pasta, const QList<Entrada>& entradas)
+void gravarEntradas(const QString& pasta, const QList<Linha>& linhas)
 {
     using kv::LocalAccountingTables;
     using kv::paradox::Row;
     const QString ano = QDir(pasta).filePath("Contabil/2025");
     QDir().mkpath(ano);
     std::map<int, kv::paradox::TableData> la, rcc;
-    // (account, cost centre) -> debit and credit of each month.
-    QMap<std::pair<QString, QString>, std::array<Decimal, 24>> saldos;
+    std::map<int, QHash<int, QString>> lotes;  // month -> batch ordinal -> its number
+    // (account, cost centre) -> debit and credit of each month, the cost
+    // centres' rows in the order they were first moved.
+    QHash<std::pair<QString, QString>, std::array<Decimal, 24>> saldos;
+    QList<std::pair<QString, QString>> rateados;
     std::array<Decimal, 24> empresa{};
     const Plano& p = plano();
     auto mover = [&](const QString& c, const QString& centro, int mes, const Decimal& v, bool debito) {
         const int i = (mes - 1) * 2 + (debito ? 0 : 1);
+        if (!centro.isEmpty() && !saldos.contains({c, centro}))
+            rateados << std::pair{c, centro};
         saldos[{c, centro}][i] += v;
         if (!centro.isEmpty())
             return;
@@ -392,45 +654,63 @@ void gravarEntradas(const QString& pasta, const QList<Entrada>& entradas)
         for (const QString& g : {grupo, grupo.left(3) + "00", grupo.left(2) + "000", grupo.left(1) + "0000"})
             saldos[{"#" + g, QString()}][i] += v;
     };
-    for (const Entrada& e : entradas) {
+    for (const Linha& e : linhas) {
         const int mes = e.data.month();
+        if (!la.count(mes))
+            la.emplace(mes, tabela(LocalAccountingTables::camposLancamentos(), LocalAccountingTables::indicesLancamentos()));
         kv::paradox::TableData& l = la[mes];
-        if (l.fields.isEmpty())
-            l.fields = LocalAccountingTables::camposLancamentos();
-        const QString registro = QStringLiteral("%1").arg(l.rows.size() + 1, 7, 10, QChar('0'));
+        const QString registro = zeros(l.rows.size() + 1, 7);
         Row r(l.fields.size());
         r[0] = registro;
-        r[2] = false;
+        r[2] = e.lote > 0;
+        if (e.lote > 0) {
+            QHash<int, QString>& doMes = lotes[mes];
+            if (!doMes.contains(e.lote))
+                doMes.insert(e.lote, zeros(doMes.size() + 1, 7));
+            r[3] = doMes.value(e.lote);
+        }
         r[4] = registro;
-        r[5] = e.identificador.left(10);
-        r[6] = QStringLiteral("%1").arg(e.data.day(), 2, 10, QChar('0'));
+        if (!e.identificador.isEmpty())
+            r[5] = e.identificador.left(10);
+        r[6] = zeros(e.data.day(), 2);
         r[7] = QStringLiteral("9999");
         r[8] = e.historico.left(40);
+        for (int i = 9; i <= 12; ++i)
+            r[i] = QString();
         r[14] = e.debito;
         r[15] = e.credito;
-        r[16] = r[17] = r[18] = e.valor.toDouble();
+        r[16] = e.valor.toDouble();
+        r[17] = e.valorDebito.toDouble();
+        r[18] = e.valorCredito.toDouble();
+        r[19] = r[20] = QString();
         l.rows << r;
-        mover(e.debito, QString(), mes, e.valor, true);
-        mover(e.credito, QString(), mes, e.valor, false);
-        empresa[(mes - 1) * 2] += e.valor;
-        empresa[(mes - 1) * 2 + 1] += e.valor;
-        for (const Entrada::Rateio& s : e.rateios) {
+        if (!e.debito.isEmpty()) {
+            mover(e.debito, QString(), mes, e.valorDebito, true);
+            empresa[(mes - 1) * 2] += e.valorDebito;
+        }
+        if (!e.credito.isEmpty()) {
+            mover(e.credito, QString(), mes, e.valorCredito, false);
+            empresa[(mes - 1) * 2 + 1] += e.valorCredito;
+        }
+        for (const Linha::Rateio& s : e.rateios) {
             kv::paradox::TableData& t = rcc[mes];
-            if (t.fields.isEmpty())
-                t.fields = LocalAccountingTables::camposRateioCentroCusto();
             t.rows << Row{int(l.rows.size()), s.codigo, s.centro, s.percentual.toDouble(), s.valor.toDouble()};
-            mover(e.debito, s.centro, mes, s.valor, true);
-            mover(e.credito, s.centro, mes, s.valor, false);
+            if (contaComCentro(e.debito))
+                mover(e.debito, s.centro, mes, s.valor, true);
+            if (contaComCentro(e.credito))
+                mover(e.credito, s.centro, mes, s.valor, false);
         }
     }
-    const QString mm = QStringLiteral("%1");
-    for (const auto& [mes, t] : la)
-        kv::paradox::writeTable(QDir(ano).filePath("La0001" + mm.arg(mes, 2, 10, QChar('0')) + ".db"), t);
-    for (const auto& [mes, t] : rcc)
-        kv::paradox::writeTable(QDir(ano).filePath("Rcc0001" + mm.arg(mes, 2, 10, QChar('0')) + ".db"), t);
-    // One balance row per account of the chart, and the cost centres' rows.
-    kv::paradox::TableData sa;
-    sa.fields = LocalAccountingTables::camposSaldos();
+    for (auto& [mes, t] : la) {
+        kv::paradox::writeTable(QDir(ano).filePath("La0001" + zeros(mes, 2) + ".db"), t);
+        // Every month posted to has its split table, empty or not.
+        kv::paradox::TableData s = tabela(LocalAccountingTables::camposRateioCentroCusto(),
+                                          LocalAccountingTables::indicesRateioCentroCusto());
+        s.rows = rcc[mes].rows;
+        kv::paradox::writeTable(QDir(ano).filePath("Rcc0001" + zeros(mes, 2) + ".db"), s);
+    }
+    // One balance row per account of the chart, then the cost centres' rows.
+    kv::paradox::TableData sa = tabela(LocalAccountingTables::camposSaldos(), LocalAccountingTables::indicesSaldos());
     auto linhaSaldo = [&](const QString& grupo, const QString& grau, const QString& c, const QString& centro,
                           const std::array<Decimal, 24>& v) {
         Row r(sa.fields.size());
@@ -445,12 +725,22 @@ void gravarEntradas(const QString& pasta, const QList<Entrada>& entradas)
     };
     for (const auto& [grupo, grau, c] : p.linhas)
         linhaSaldo(grupo, grau, c, QString(), saldos.value({c.isEmpty() ? "#" + grupo : c, QString()}));
-    for (auto it = saldos.cbegin(); it != saldos.cend(); ++it)
-        if (!it.key().second.isEmpty())
-            linhaSaldo(p.grupoDaConta.value(it.key().first), "5", it.key().first, it.key().second, it.value());
+    for (const auto& k : rateados)
+        linhaSaldo(p.grupoDaConta.value(k.first), "5", k.first, k.second, saldos.value(k));
+    // A keyed table keeps its rows in key order.
+    std::stable_sort(sa.rows.begin(), sa.rows.end(), [](const Row& a, const Row& b) {
+        for (int i = 0; i < 5; ++i)
+            if (const int c = a[i].toString().compare(b[i].toString()); c != 0)
+                return c < 0;
+        return false;
+    });
     kv::paradox::writeTable(QDir(ano).filePath("Sa0001.db"), sa);
-    kv::paradox::TableData dca;
-    dca.fields = LocalAccountingTables::camposDebitoCredito();
+    // The cost centres' balances, made empty by their opener.
+    kv::paradox::writeTable(QDir(ano).filePath("Sca0001.db"),
+                            tabela(LocalAccountingTables::camposSaldosCentroCusto(),
+                                   LocalAccountingTables::indicesSaldosCentroCusto()));
+    kv::paradox::TableData dca =
+        tabela(LocalAccountingTables::camposDebitoCredito(), LocalAccountingTables::indicesDebitoCredito());
     Row d(dca.fields.size());
     d[0] = QStringLiteral("0001");
     for (int i = 0; i < 24; ++i)
@@ -468,42 +758,52 @@ QSqlQuery preparar(const QString& sql)
     return q;
 }
 
+QVariantList periodo()
+{
+    return {kEmpresas[0], kEmpresas[1], kInicio, kFim};
+}
+
+// A bank code as the text records carry it: three digits, "001" when it
+// is no number.
+QString codigoBanco(const QVariant& v)
+{
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    return ok && !v.isNull() ? zeros(n, 3) : QStringLiteral("001");
+}
+
 // The settled titles' lines of the period as single entries: the expense
 // account against the title's bank account, the history from the template.
-QList<Entrada> entradasDasBaixas(int meses)
+QList<Linha> entradasDasBaixas()
 {
-    const QVariantList periodo{QStringLiteral("0001"), QDate(2025, 1, 1), ultimoDia(meses)};
     QSqlQuery s = preparar(
         "select r.TI_REGISTRO, r.IT_REGISTRO, r.RCC_REGISTRO, de.DE_CODIGO, r.RCC_PERCRAT, r.RCC_VALOR "
         "from RATEIOCENTROCUSTO r join DEPARTAMENTOS de on de.DE_REGISTRO = r.DE_REGISTRO "
         "join FORTITULOS t on t.TI_REGISTRO = r.TI_REGISTRO "
-        "where t.CECODEMP = ? and t.TI_BAIXADO = 'S' and t.TI_DTABAIXA between ? and ?");
-    executar(s, periodo);
-    QHash<std::pair<int, int>, QList<Entrada::Rateio>> rateios;
+        "where t.CECODEMP in (?, ?) and t.TI_BAIXADO = 'S' and t.TI_DTABAIXA between ? and ?");
+    executar(s, periodo());
+    QHash<std::pair<int, int>, QList<Linha::Rateio>> rateios;
     while (s.next())
         rateios[{s.value(0).toInt(), s.value(1).toInt()}]
-            << Entrada::Rateio{s.value(2).toInt(), QStringLiteral("%1").arg(s.value(3).toInt(), 4, 10, QChar('0')),
-                               Decimal::fromString(s.value(4).toString()), Decimal::fromString(s.value(5).toString())};
+            << Linha::Rateio{s.value(2).toInt(), zeros(s.value(3).toInt(), 4),
+                             Decimal::fromString(s.value(4).toString()), Decimal::fromString(s.value(5).toString())};
     QSqlQuery q = preparar(
         "select t.TI_REGISTRO, t.TI_DTABAIXA, t.TI_DUPLICATA, ct.CT_CTCTB, ct.BC_CODIGO, i.IT_REGISTRO, "
         "i.IT_VLRTOTAL, d.DS_CTDEB "
         "from FORTITULOS t join CONTAS ct on ct.CT_REGISTRO = t.CT_REGISTRO "
         "join FORTITITENS i on i.TI_REGISTRO = t.TI_REGISTRO join DESPESAS d on d.DS_REGISTRO = i.DS_REGISTRO "
-        "where t.CECODEMP = ? and t.TI_BAIXADO = 'S' and t.TI_DTABAIXA between ? and ? "
+        "where t.CECODEMP in (?, ?) and t.TI_BAIXADO = 'S' and t.TI_DTABAIXA between ? and ? "
         "and ct.CT_LIBERACONTABILIDADE = 'S' and d.DS_LIBERACONTABILIDADE = 'S' "
-        "order by ct.CT_REGISTRO, t.TI_CHEQUE, t.TI_DTABAIXA, t.TI_REGISTRO, i.IT_REGISTRO");
-    executar(q, periodo);
-    QList<Entrada> out;
+        "order by t.TI_CHEQUE, t.TI_DTABAIXA, t.TI_REGISTRO, i.IT_REGISTRO");
+    executar(q, periodo());
+    QList<Linha> out;
     while (q.next()) {
-        Entrada e;
-        e.data = q.value(1).toDate();
-        e.debito = q.value(7).toString().trimmed();
-        e.credito = q.value(3).toString().trimmed();
+        Linha e = entradaSimples(q.value(1).toDate(), q.value(7).toString().trimmed(),
+                                 q.value(3).toString().trimmed(), Decimal::fromString(q.value(6).toString()));
         e.identificador = "D" + q.value(0).toString();
         e.historico = "PAGTO DUP " + q.value(2).toString().trimmed();
         e.documento = q.value(0).toString();
-        e.banco = QStringLiteral("%1").arg(q.value(4).toInt(), 3, 10, QChar('0'));
-        e.valor = Decimal::fromString(q.value(6).toString());
+        e.banco = codigoBanco(q.value(4));
         e.rateios = rateios.value({q.value(0).toInt(), q.value(5).toInt()});
         out << e;
     }
@@ -512,26 +812,24 @@ QList<Entrada> entradasDasBaixas(int meses)
 
 // The period's transfers (the receiving account debited) and single
 // movements (money in debits the bank).
-QList<Entrada> entradasDosMovimentos(int meses)
+QList<Linha> entradasDosMovimentos()
 {
     QSqlQuery q = preparar(
         "select b.MB_REGISTRO, b.MB_TIPO, b.MB_TRANSF, b.MB_DATAEFETIVA, b.MB_HISTORICO, b.MB_VALOR, c.CT_CTCTB, "
         "r.RE_CTCRE, d.DS_CTDEB from BANCOMOV b left join CONTAS c on c.CT_REGISTRO = b.CT_REGISTRO "
         "left join DESPESAS d on d.DS_REGISTRO = b.DS_REGISTRO left join RECEITAS r on r.RE_REGISTRO = b.RE_REGISTRO "
-        "where b.CECODEMP = ? and b.MB_DATAEFETIVA between ? and ? and b.MB_ORIGEM = 'L' "
+        "where b.CECODEMP in (?, ?) and b.MB_DATAEFETIVA between ? and ? and b.MB_ORIGEM = 'L' "
         "order by b.MB_DATAEFETIVA, b.MB_REGISTRO");
-    executar(q, {QStringLiteral("0001"), QDate(2025, 1, 1), ultimoDia(meses)});
+    executar(q, periodo());
     QHash<QString, QString> debitos;  // transfer -> the receiving account
-    QList<std::pair<QString, Entrada>> transferencias;
-    QList<Entrada> out;
+    QList<std::pair<QString, Linha>> transferencias;
+    QList<Linha> out;
     while (q.next()) {
-        Entrada e;
-        e.data = q.value(3).toDate();
-        e.historico = q.value(4).toString();
-        e.valor = Decimal::fromString(q.value(5).toString());
         const QString banco = q.value(6).toString().trimmed();
         const bool entrada = q.value(1).toString() == QLatin1String("D");
         const QString transf = q.value(2).toString();
+        Linha e = entradaSimples(q.value(3).toDate(), QString(), QString(), Decimal::fromString(q.value(5).toString()));
+        e.historico = q.value(4).toString();
         if (!transf.isEmpty()) {
             if (entrada) {
                 debitos.insert(transf, banco);
@@ -547,7 +845,7 @@ QList<Entrada> entradasDosMovimentos(int meses)
         e.credito = entrada ? q.value(7).toString().trimmed() : banco;
         out << e;
     }
-    QList<Entrada> todas;
+    QList<Linha> todas;
     for (auto& [transf, e] : transferencias) {
         e.debito = debitos.value(transf);
         todas << e;
@@ -555,29 +853,195 @@ QList<Entrada> entradasDosMovimentos(int meses)
     return todas + out;
 }
 
-// Month by month: the number of entry rows and their sum.
-QStringList resumo(const QString& pasta)
+// The double-entry batches of one kind of title, in the order the run reads
+// them: one row per title (the supplier debited, the client credited) and
+// the bank's row closing each cheque or notice (each change of bank account
+// or day inside one too). `provisao` books the titles at their issue date,
+// every title issued in the period.
+QList<Linha> lotesDuplos(bool pagar, bool provisao, int& lote)
 {
-    QStringList out;
-    for (int mes = 1; mes <= 12; ++mes) {
-        const QString f = QDir(pasta).filePath(QStringLiteral("Contabil/2025/La0001%1.db").arg(mes, 2, 10, QChar('0')));
-        if (!QFile::exists(f))
-            continue;
-        const kv::paradox::TableData t = kv::paradox::readTable(f);
-        Decimal soma;
-        for (const kv::paradox::Row& r : t.rows)
-            soma += Decimal::fromDouble(r[16].toDouble());
-        out << QStringLiteral("%1: %2 = %3").arg(mes).arg(t.rows.size()).arg(soma.toString(2));
+    const QString data = provisao ? "TI_DTAEMISSAO" : "TI_DTABAIXA";
+    const QString grupo = pagar ? "TI_CHEQUE" : "TI_AVISO";
+    QSqlQuery q = preparar(QStringLiteral("select t.TI_REGISTRO, t.%1, t.%2, t.TI_DUPLICATA, t.TI_VLRTITULO, p.PL_CTA, "
+                                          "ct.CT_CODIGO, ct.CT_CTCTB, ct.BC_CODIGO from %3 t "
+                                          "left join %4 p on p.CFCODIGO = t.CFCODIGO and p.CECODEMP = t.CECODEMP "
+                                          "left join CONTAS ct on ct.CT_REGISTRO = t.CT_REGISTRO and "
+                                          "ct.CECODEMP = t.CECODEMP where t.CECODEMP in (?, ?) and "
+                                          "t.%2 between ? and ? %5 order by t.%1, t.%2, t.TI_REGISTRO")
+                               .arg(grupo, data, pagar ? "FORTITULOS" : "CLITITULOS",
+                                    pagar ? "FORNECEDORES" : "CLIENTES",
+                                    provisao ? "" : "and t.TI_BAIXADO = 'S' and ct.CT_LIBERACONTABILIDADE = 'S'"));
+    executar(q, periodo());
+    QList<Linha> out;
+    QString chave, documento, contaBanco, banco;
+    QDate dia;
+    Decimal total;
+    auto fechar = [&] {
+        if (chave.isEmpty())
+            return;
+        Linha b;
+        b.data = dia;
+        // The payables' bank pays out; the receivables' takes money in.
+        (pagar ? b.credito : b.debito) = contaBanco;
+        (pagar ? b.valorCredito : b.valorDebito) = total;
+        b.valor = total;
+        b.historico = (pagar ? "CHEQUE " : "AVISO ") + documento;
+        b.banco = banco;
+        b.lote = lote;
+        out << b;
+        total = Decimal();
+    };
+    while (q.next()) {
+        const QString doc = q.value(1).toString().trimmed();
+        const QDate d = q.value(2).toDate();
+        const QString novaChave = doc + '|' + q.value(6).toString() + '|' + d.toString(Qt::ISODate);
+        if (novaChave != chave) {
+            fechar();
+            chave = novaChave;
+            ++lote;
+            banco = codigoBanco(q.value(8));
+        }
+        documento = doc;
+        dia = d;
+        contaBanco = q.value(7).toString().trimmed();
+        const Decimal v = Decimal::fromString(q.value(4).toString());
+        total += v;
+        Linha t;
+        t.data = d;
+        (pagar ? t.debito : t.credito) = q.value(5).toString().trimmed();
+        (pagar ? t.valorDebito : t.valorCredito) = v;
+        t.valor = v;
+        t.identificador = (pagar ? "D" : "R") + q.value(0).toString();
+        t.historico = (pagar ? "PAGTO DUP " : "RECTO DUP ") + q.value(3).toString().trimmed();
+        t.documento = q.value(0).toString();
+        t.banco = banco;
+        t.lote = lote;
+        out << t;
+    }
+    fechar();
+    return out;
+}
+
+QList<Linha> baixasDuplas(bool provisao)
+{
+    int lote = 0;
+    return lotesDuplos(true, provisao, lote) + lotesDuplos(false, provisao, lote);
+}
+
+// Layout 2's records written by plain writes: fixed fields filled with
+// blanks, the value right-aligned with a decimal comma.
+void gravarLayout2(const QString& pasta, const QList<Linha>& linhas)
+{
+    QFile f(QDir(pasta).filePath("Integracao.Txt"));
+    if (!f.open(QIODevice::WriteOnly))
+        kv::bench::fail("cannot write the text file");
+    auto campo = [](const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); };
+    const QString vazio;
+    QByteArray out;
+    for (const Linha& e : linhas) {
+        const bool simples = e.lote == 0;
+        const QString historicoCredito = simples || !e.debito.isEmpty() ? vazio : e.historico;
+        const QString historicoDebito = simples || !e.debito.isEmpty() ? e.historico : vazio;
+        out += (zeros(e.data.day(), 2) + zeros(e.data.month(), 2) + campo(e.banco, 3) + campo(e.documento, 7) +
+                campo(e.debito, 18) + campo(historicoDebito, 50) + campo(vazio, 50) + campo(e.credito, 18) +
+                campo(historicoCredito, 50) + campo(vazio, 50) +
+                e.valor.rounded(2).toString(2).replace('.', ',').rightJustified(14))
+                   .toLatin1() +
+               "\r\n";
+    }
+    f.write(out);
+}
+
+// pxdump's reading of every table of the accounting year, by file.
+QMap<QString, QStringList> despejo(const QString& pasta)
+{
+    QMap<QString, QStringList> out;
+    QDirIterator it(QDir(pasta).filePath("Contabil/2025"), {"*.db", "*.DB"}, QDir::Files);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QProcess p;
+        p.start(QStringLiteral(KV_PXDUMP), {f});
+        p.waitForFinished(600000);
+        out.insert(it.fileName().toLower(), QString::fromUtf8(p.readAllStandardOutput()).split('\n'));
     }
     return out;
 }
 
-void conferir(const QString& nome, const QStringList& programa, const QStringList& gemeo)
+bool conferindo()
 {
-    if (qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") != 1)
+    return qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") == 1;
+}
+
+void relatar(const QString& nome, const QString& texto)
+{
+    std::fprintf(stderr, "check %s: %s\n", qPrintable(nome), qPrintable(texto));
+}
+
+// Both sides' tables, file by file: the fields, key and rows, and apart
+// from them the index files each side keeps.
+void conferirTabelas(const QString& nome, const QString& programa, const QString& gemeo)
+{
+    const QMap<QString, QStringList> a = despejo(programa), b = despejo(gemeo);
+    QStringList arquivos = a.keys() + b.keys();
+    arquivos.removeDuplicates();
+    arquivos.sort();
+    int iguais = 0;
+    for (const QString& f : arquivos) {
+        if (!a.contains(f) || !b.contains(f)) {
+            relatar(nome, f + (a.contains(f) ? " written by the program only" : " written by the twin only"));
+            continue;
+        }
+        QStringList x = a.value(f), y = b.value(f);
+        auto indices = [](QStringList& l) {
+            for (qsizetype i = 0; i < l.size(); ++i)
+                if (l[i].startsWith(QLatin1String("indexes")))
+                    return l.takeAt(i);
+            return QString();
+        };
+        const QString ix = indices(x), iy = indices(y);
+        if (ix != iy)
+            relatar(nome, f + " index files: program '" + ix + "', twin '" + iy + "'");
+        if (x == y) {
+            ++iguais;
+            continue;
+        }
+        int diferentes = 0;
+        QStringList exemplos;
+        for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i)
+            if (x.value(i) != y.value(i) && ++diferentes <= 3)
+                exemplos << QStringLiteral("  line %1\n    program: %2\n    twin:    %3")
+                                .arg(i + 1)
+                                .arg(x.value(i), y.value(i));
+        relatar(nome, QStringLiteral("%1 differs in %2 of %3 lines\n%4")
+                          .arg(f)
+                          .arg(diferentes)
+                          .arg(std::max(x.size(), y.size()))
+                          .arg(exemplos.join('\n')));
+    }
+    relatar(nome, QStringLiteral("%1 of %2 tables identical").arg(iguais).arg(arquivos.size()));
+}
+
+void conferirTexto(const QString& nome, const QString& programa, const QString& gemeo)
+{
+    auto ler = [](const QString& pasta) {
+        QFile f(QDir(pasta).filePath("Integracao.Txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+    };
+    const QList<QByteArray> a = ler(programa), b = ler(gemeo);
+    if (a == b) {
+        relatar(nome, QStringLiteral("text files identical (%1 records)").arg(a.size() - 1));
         return;
-    if (programa != gemeo)
-        kv::bench::fail(nome + " differs:\n" + programa.join('\n') + "\n---\n" + gemeo.join('\n'));
+    }
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i)) {
+            relatar(nome, QStringLiteral("text files differ from record %1 (program %2 records, twin %3)\n"
+                                         "    program: %4\n    twin:    %5")
+                              .arg(i + 1)
+                              .arg(a.size() - 1)
+                              .arg(b.size() - 1)
+                              .arg(QString::fromLatin1(a.value(i)).trimmed(), QString::fromLatin1(b.value(i)).trimmed()));
+            return;
+        }
 }
 
 int contarOk(const ResultadoIntegracao& r)
@@ -588,121 +1052,134 @@ int contarOk(const ResultadoIntegracao& r)
     return n;
 }
 
-// Each repetition on a fresh copy of the base folder, its copying untimed:
-// `trabalho` gets the folder and answers whatever the benchmark keeps.
-void porPasta(benchmark::State& state, const std::function<void(const QString& pasta)>& trabalho)
+void terminar(int sinal)
 {
-    kv::bench::openMain(bancoContabil());
+    // The engine's own handlers would keep the program running.
+    _exit(128 + sinal);
+}
+
+// Each repetition on a fresh copy of the base folder, its copying untimed:
+// `trabalho` gets the folder. The last repetition's folder is kept for the
+// check.
+void porPasta(benchmark::State& state, std::unique_ptr<QTemporaryDir>& ultima,
+              const std::function<void(const QString& pasta)>& trabalho)
+{
+    kv::bench::openMain(bancoContabil(int(state.range(0))));
+    std::signal(SIGTERM, terminar);
+    std::signal(SIGINT, terminar);
     for (auto _ : state) {
         state.PauseTiming();
-        const auto pasta = novaPasta();
+        ultima = novaPasta();
         state.ResumeTiming();
-        trabalho(pasta->path());
+        trabalho(ultima->path());
     }
 }
 
-QList<Entrada> entradas(Item item, int meses)
+// The program's run and, when checking, the twin's on a folder of its own,
+// compared by `conferir`.
+void programa(benchmark::State& state, const char* nome, Itens itens, int modo,
+              const std::function<void(const QString& pasta)>& gemeo,
+              const std::function<void(const QString& nome, const QString& a, const QString& b)>& conferir)
 {
-    return item == Item::Baixas ? entradasDasBaixas(meses) : entradasDosMovimentos(meses);
-}
-
-void postarOnLine(benchmark::State& state, Item item)
-{
-    const int meses = int(state.range(0));
-    QStringList programa;
+    std::unique_ptr<QTemporaryDir> pasta;
     int ok = 0;
-    porPasta(state, [&](const QString& pasta) {
-        const ResultadoIntegracao r = rodar(item, kv::accounting::OnLine, meses, pasta);
+    porPasta(state, pasta, [&](const QString& p) {
+        const ResultadoIntegracao r = rodar(itens, modo, p);
         kv::LocalAccountingTables::instance().fecharTodas();
         state.PauseTiming();
         if (!r.erro.isEmpty())
             state.SkipWithError(qPrintable(r.erro));
+        if (modo != kv::accounting::OnLine && !r.arquivoGravado)
+            state.SkipWithError("no file written");
         ok = contarOk(r);
-        programa = resumo(pasta);
         state.ResumeTiming();
     });
     state.counters["ok_lines"] = ok;
-    conferir(QStringLiteral("the program's entries"), programa, [&] {
-        const auto pasta = novaPasta();
-        gravarEntradas(pasta->path(), entradas(item, meses));
-        return resumo(pasta->path());
-    }());
+    if (!conferindo() || !pasta)
+        return;
+    const auto outra = novaPasta();
+    gemeo(outra->path());
+    conferir(QStringLiteral("%1/%2").arg(QLatin1String(nome)).arg(state.range(0)), pasta->path(), outra->path());
 }
 
-void postarGemeo(benchmark::State& state, Item item)
+void gemeo(benchmark::State& state, const std::function<void(const QString& pasta)>& trabalho)
 {
-    const int meses = int(state.range(0));
-    porPasta(state, [&](const QString& pasta) { gravarEntradas(pasta, entradas(item, meses)); });
+    std::unique_ptr<QTemporaryDir> pasta;
+    porPasta(state, pasta, trabalho);
 }
 
-void SingleEntrySettlementsOnLine(benchmark::State& state)
+void postarDuplas(const QString& p)
 {
-    postarOnLine(state, Item::Baixas);
+    gravarEntradas(p, baixasDuplas(false));
+}
+void postarSimples(const QString& p)
+{
+    gravarEntradas(p, entradasDasBaixas());
+}
+void postarMovimentos(const QString& p)
+{
+    gravarEntradas(p, entradasDosMovimentos());
+}
+void textoDuplas(const QString& p)
+{
+    gravarLayout2(p, baixasDuplas(false));
+}
+void textoSimples(const QString& p)
+{
+    gravarLayout2(p, entradasDasBaixas());
+}
+void textoProvisoes(const QString& p)
+{
+    gravarLayout2(p, baixasDuplas(true));
 }
 
-void SingleEntrySettlementsOnLine_Bare(benchmark::State& state)
-{
-    postarGemeo(state, Item::Baixas);
-}
+using Conferencia = void (*)(const QString& nome, const QString& programa, const QString& gemeo);
 
-void BankMovementsOnLine(benchmark::State& state)
-{
-    postarOnLine(state, Item::Movimentos);
-}
+// Each run of the program beside its twin ("_Bare").
+struct Corrida {
+    const char* nome;
+    Itens itens;
+    int modo;
+    void (*gemeo)(const QString& pasta);
+    Conferencia conferir;
+};
 
-void BankMovementsOnLine_Bare(benchmark::State& state)
-{
-    postarGemeo(state, Item::Movimentos);
-}
-
-void SingleEntrySettlementsLayout2(benchmark::State& state)
-{
-    const int meses = int(state.range(0));
-    porPasta(state, [&](const QString& pasta) {
-        const ResultadoIntegracao r = rodar(Item::Baixas, kv::accounting::TextoLayout2, meses, pasta);
-        kv::LocalAccountingTables::instance().fecharTodas();
-        if (!r.arquivoGravado)
-            state.SkipWithError("no file written");
-    });
-}
-
-// The same records written by plain writes: fixed fields filled with blanks,
-// the value right-aligned with a decimal comma.
-void SingleEntrySettlementsLayout2_Bare(benchmark::State& state)
-{
-    const int meses = int(state.range(0));
-    porPasta(state, [&](const QString& pasta) {
-        QFile f(QDir(pasta).filePath("Integracao.Txt"));
-        if (!f.open(QIODevice::WriteOnly))
-            kv::bench::fail("cannot write the text file");
-        QTextStream out(&f);
-        const QString vazio;
-        for (const Entrada& e : entradasDasBaixas(meses))
-            out << QStringLiteral("%1").arg(e.data.day(), 2, 10, QChar('0'))
-                << QStringLiteral("%1").arg(e.data.month(), 2, 10, QChar('0')) << e.banco
-                << e.documento.leftJustified(7) << e.debito.leftJustified(18) << e.historico.leftJustified(50)
-                << vazio.leftJustified(50) << e.credito.leftJustified(18) << vazio.leftJustified(50)
-                << vazio.leftJustified(50) << e.valor.toString(2).replace('.', ',').rightJustified(14) << "\r\n";
-    });
-}
+const Corrida kCorridas[] = {
+    {"DoubleEntrySettlementsOnLine", Itens::BaixasDuplas, kv::accounting::OnLine, postarDuplas, conferirTabelas},
+    {"DoubleEntrySettlementsLayout2", Itens::BaixasDuplas, kv::accounting::TextoLayout2, textoDuplas, conferirTexto},
+    {"SingleEntrySettlementsOnLine", Itens::BaixasSimples, kv::accounting::OnLine, postarSimples, conferirTabelas},
+    {"BankMovementsOnLine", Itens::Movimentos, kv::accounting::OnLine, postarMovimentos, conferirTabelas},
+    {"SingleEntrySettlementsLayout2", Itens::BaixasSimples, kv::accounting::TextoLayout2, textoSimples,
+     conferirTexto},
+    {"ProvisionsLayout2", Itens::Provisoes, kv::accounting::TextoLayout2, textoProvisoes, conferirTexto},
+};
 
 }  // namespace
 
-// One month and a quarter; the whole year with KORVANE_BENCH_YEAR=1 (each
-// title's reads commit on their own, so a loaded disk makes it long).
-void meses(benchmark::internal::Benchmark* b)
+// The titles of the year: 10k and 100k, or the sizes KORVANE_BENCH_TITLES
+// lists.
+void titulos(benchmark::internal::Benchmark* b)
 {
-    b->Arg(1)->Arg(3);
-    if (qEnvironmentVariableIntValue("KORVANE_BENCH_YEAR") == 1)
-        b->Arg(12);
+    const QString lista = qEnvironmentVariable("KORVANE_BENCH_TITLES");
+    if (lista.trimmed().isEmpty()) {
+        b->Arg(10000)->Arg(100000);
+    } else {
+        for (const QString& n : lista.split(',', Qt::SkipEmptyParts))
+            b->Arg(n.trimmed().toInt());
+    }
     b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
-BENCHMARK(SingleEntrySettlementsOnLine)->Apply(meses);
-BENCHMARK(SingleEntrySettlementsOnLine_Bare)->Apply(meses);
-BENCHMARK(BankMovementsOnLine)->Apply(meses);
-BENCHMARK(BankMovementsOnLine_Bare)->Apply(meses);
-BENCHMARK(SingleEntrySettlementsLayout2)->Apply(meses);
-BENCHMARK(SingleEntrySettlementsLayout2_Bare)->Apply(meses);
+const int registrados = [] {
+    for (const Corrida& c : kCorridas) {
+        benchmark::RegisterBenchmark(c.nome, [c](benchmark::State& state) {
+            programa(state, c.nome, c.itens, c.modo, c.gemeo, c.conferir);
+        })->Apply(titulos);
+        benchmark::RegisterBenchmark((std::string(c.nome) + "_Bare").c_str(), [c](benchmark::State& state) {
+            gemeo(state, c.gemeo);
+        })->Apply(titulos);
+    }
+    return 0;
+}();
 
 KV_BENCH_MAIN()
