@@ -752,16 +752,24 @@ void ParadoxTable::rollbackTo(int savepoint)
     for (const Entry& e : std::as_const(rows_))
         if (e.id < level.nextId && !before.contains(e.id))
             rows.append(e);
-    for (const Entry& e : std::as_const(before))
-        rows.append(e);
-    // Rows stand in key order (equal keys as read, by id), or as added.
+    // Rows stand in key order (equal keys as read, by id), or as added: the
+    // rows kept are in that order already, unless the key changed since.
     QList<int> keys;
     for (int i = 0; i < level.keyFieldCount; ++i)
         keys.append(i);
-    std::sort(rows.begin(), rows.end(), [&](const Entry& x, const Entry& y) {
+    const auto order = [&](const Entry& x, const Entry& y) {
         const int c = compareRows(x.values, y.values, keys, false);
         return c != 0 ? c < 0 : x.id < y.id;
-    });
+    };
+    const qsizetype kept = rows.size();
+    for (const Entry& e : std::as_const(before))
+        rows.append(e);
+    if (level.keyFieldCount == data_.keyFieldCount) {
+        std::sort(rows.begin() + kept, rows.end(), order);
+        std::inplace_merge(rows.begin(), rows.begin() + kept, rows.end(), order);
+    } else {
+        std::sort(rows.begin(), rows.end(), order);
+    }
     rows_ = rows;
     nextId_ = level.nextId;
     dirty_ = level.dirty;
@@ -1203,6 +1211,36 @@ bool ParadoxTable::locate(const QStringList& fields, const QVariantList& values,
         if (it == found->first.constEnd())
             return false;
         setCurrent(it.value());
+        bof_ = eof_ = false;
+        return true;
+    }
+    // Numbers on the first fields of the key, in the key's order over every
+    // row: the first row that matches is found by a binary search.
+    const bool numbers = std::all_of(positions.begin(), positions.end(), [&](int p) {
+        switch (data_.fields[p].type) {
+        case FieldType::Short:
+        case FieldType::Long:
+        case FieldType::AutoInc:
+        case FieldType::Number:
+        case FieldType::Currency:
+            return true;
+        default:
+            return false;
+        }
+    });
+    bool keyPrefix = !positions.isEmpty() && positions.size() <= data_.keyFieldCount;
+    for (int i = 0; i < positions.size() && keyPrefix; ++i)
+        keyPrefix = positions[i] == i;
+    if (numbers && keyPrefix && indexNumber_ < 0 && !rangeSet_ && view_.size() == rows_.size()) {
+        Row wanted(data_.fields.size());
+        for (int i = 0; i < positions.size(); ++i)
+            wanted[positions[i]] = values.value(i);
+        const auto it = std::lower_bound(rows_.cbegin(), rows_.cend(), wanted, [&](const Entry& e, const Row& w) {
+            return compareRows(e.values, w, positions, false) < 0;
+        });
+        if (it == rows_.cend() || compareRows(it->values, wanted, positions, false) != 0)
+            return false;
+        setCurrent(int(it - rows_.cbegin()));
         bof_ = eof_ = false;
         return true;
     }
