@@ -147,6 +147,7 @@ void ParadoxTable::load()
     const QString path = filePath();
     const QFileInfo info(path);
     data_ = readTable(path);
+    fieldNumbers_.clear();
     loadedSize_ = info.size();
     loadedTime_ = info.lastModified().toMSecsSinceEpoch();
     // An index file that names fields the table no longer has is stale.
@@ -202,10 +203,16 @@ void ParadoxTable::refresh()
 
 int ParadoxTable::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < data_.fields.size(); ++i)
+    // Callers name the same fields at every row: each spelling is looked up once.
+    const auto known = fieldNumbers_.constFind(name);
+    if (known != fieldNumbers_.constEnd())
+        return known.value();
+    int found = -1;
+    for (int i = 0; i < data_.fields.size() && found < 0; ++i)
         if (data_.fields[i].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+            found = i;
+    fieldNumbers_.insert(name, found);
+    return found;
 }
 
 const FieldDef& ParadoxTable::field(const QString& name) const
@@ -607,7 +614,7 @@ void ParadoxTable::post()
     if (!reloaded && !inserting && placed == at) {
         // An edit that keeps the row's place and the fields of the order in
         // use keeps the view as it is, ranges included.
-        const QList<int> positions = currentPositions();
+        const QList<int> positions = indexNumber_ < 0 ? keys : currentPositions();
         const bool ci = currentCaseInsensitive();
         if (compareRows(old.values, posted, positions, ci) == 0 && current_ >= 0 && current_ < view_.size() &&
             view_[current_] == at) {
@@ -1003,6 +1010,7 @@ void ParadoxTable::addIndex(const IndexDef& index)
             persist(rows);
         } catch (...) {
             data_ = saved;
+            fieldNumbers_.clear();
             throw;
         }
         rows_ = rows;

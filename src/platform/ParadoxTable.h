@@ -180,6 +180,7 @@ private:
     QList<FieldDef> pendingFields_;
 
     TableData data_;
+    mutable QHash<QString, int> fieldNumbers_;  // a name as callers spell it -> fieldIndex
     QList<Entry> rows_;
     quint64 nextId_ = 1;
     QList<int> view_;  // indexes into rows_
