@@ -134,6 +134,8 @@ void ParadoxTable::close()
     rows_.clear();
     view_.clear();
     locateIndex_.clear();
+    autoIncHigh_.clear();
+    savepoints_.clear();
     current_ = -1;
     bof_ = eof_ = true;
     rangeSet_ = false;
@@ -145,6 +147,7 @@ void ParadoxTable::load()
     const QString path = filePath();
     const QFileInfo info(path);
     data_ = readTable(path);
+    fieldNumbers_.clear();
     loadedSize_ = info.size();
     loadedTime_ = info.lastModified().toMSecsSinceEpoch();
     // An index file that names fields the table no longer has is stale.
@@ -158,6 +161,10 @@ void ParadoxTable::load()
     }
     data_.secondary = valid;
     locateIndex_.clear();
+    autoIncHigh_.clear();
+    // Every row read again gets a new id: a savepoint keeps the old ones.
+    for (const Entry& e : std::as_const(rows_))
+        keepBefore(e);
     rows_.clear();
     for (const Row& r : data_.rows)
         rows_.append(Entry{nextId_++, r});
@@ -196,10 +203,16 @@ void ParadoxTable::refresh()
 
 int ParadoxTable::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < data_.fields.size(); ++i)
+    // Callers name the same fields at every row: each spelling is looked up once.
+    const auto known = fieldNumbers_.constFind(name);
+    if (known != fieldNumbers_.constEnd())
+        return known.value();
+    int found = -1;
+    for (int i = 0; i < data_.fields.size() && found < 0; ++i)
         if (data_.fields[i].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+            found = i;
+    fieldNumbers_.insert(name, found);
+    return found;
 }
 
 const FieldDef& ParadoxTable::field(const QString& name) const
@@ -440,6 +453,7 @@ void ParadoxTable::edit()
     buffer_ = rows_[view_[current_]].values;
     original_ = buffer_;
     editId_ = rows_[view_[current_]].id;
+    editPos_ = view_[current_];
     state_ = State::Edit;
     notify();
 }
@@ -485,6 +499,28 @@ bool ParadoxTable::keyTaken(int position, const Row& values) const
     return position < rows_.size() && compareRows(rows_[position].values, values, keys, false) == 0;
 }
 
+int ParadoxTable::editedPosition() const
+{
+    if (editPos_ >= 0 && editPos_ < rows_.size() && rows_[editPos_].id == editId_)
+        return editPos_;
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id == editId_)
+            return i;
+    return -1;
+}
+
+int ParadoxTable::highestAutoInc(int field)
+{
+    const auto it = autoIncHigh_.constFind(field);
+    if (it != autoIncHigh_.constEnd())
+        return it.value();
+    int highest = 0;
+    for (const Entry& e : rows_)
+        highest = std::max(highest, e.values[field].toInt());
+    autoIncHigh_.insert(field, highest);
+    return highest;
+}
+
 void ParadoxTable::post()
 {
     requireActive();
@@ -499,70 +535,118 @@ void ParadoxTable::post()
     // sort of the table per row. What is changed in rows_ is put back when
     // the key is taken or the file cannot be written.
     const bool keyed = data_.keyFieldCount > 0;
+    QList<int> keys;
+    for (int i = 0; i < data_.keyFieldCount; ++i)
+        keys.append(i);
+    const bool inserting = state_ == State::Insert;
+    bool reloaded = false;
     quint64 id = 0;
+    int at = -1;      // where the row stood in rows_ (an edit)
     int placed = -1;  // where the row now stands in rows_
-    std::function<void()> undo;
-    if (state_ == State::Insert) {
-        reloadIfChanged();
+    Entry old;
+    if (inserting) {
+        reloaded = reloadIfChanged();
         for (int i = 0; i < data_.fields.size(); ++i) {
             if (data_.fields[i].type != FieldType::AutoInc || (buffer_[i].isValid() && !buffer_[i].isNull()))
                 continue;
-            int highest = 0;
-            for (const Entry& e : rows_)
-                highest = std::max(highest, e.values[i].toInt());
-            buffer_[i] = highest + 1;
+            buffer_[i] = highestAutoInc(i) + 1;
         }
-        const int at = keyed ? keyPosition(buffer_) : int(rows_.size());
-        if (keyed && keyTaken(at, buffer_))
+        placed = keyed ? keyPosition(buffer_) : int(rows_.size());
+        if (keyed && keyTaken(placed, buffer_))
             throw ParadoxError("Key violation.");
         id = nextId_++;
-        rows_.insert(at, Entry{id, buffer_});
-        placed = at;
-        undo = [this, at] { rows_.removeAt(at); };
+        rows_.insert(placed, Entry{id, buffer_});
     } else {
-        int at = -1;
-        if (reloadIfChanged()) {
-            at = findEntry(original_);
-        } else {
-            for (int i = 0; i < rows_.size(); ++i)
-                if (rows_[i].id == editId_)
-                    at = i;
-        }
+        reloaded = reloadIfChanged();
+        at = reloaded ? findEntry(original_) : editedPosition();
         if (at < 0)
             throw ParadoxError("Record has been changed or deleted by another user.");
-        Entry old = rows_[at];
+        old = rows_[at];
         id = old.id;
-        rows_.removeAt(at);
-        const int to = keyed ? keyPosition(buffer_) : at;
-        if (keyed && keyTaken(to, buffer_)) {
-            rows_.insert(at, old);
-            throw ParadoxError("Key violation.");
+        // A row whose key stays, with no other row of that key beside it,
+        // keeps its place: the search for its place would find it there.
+        const bool stays =
+            !keyed || (compareRows(old.values, buffer_, keys, false) == 0 &&
+                       (at == 0 || compareRows(rows_[at - 1].values, buffer_, keys, false) != 0) &&
+                       (at + 1 >= rows_.size() || compareRows(rows_[at + 1].values, buffer_, keys, false) != 0));
+        if (stays) {
+            rows_[at].values = buffer_;
+            placed = at;
+        } else {
+            rows_.removeAt(at);
+            placed = keyPosition(buffer_);
+            if (keyTaken(placed, buffer_)) {
+                rows_.insert(at, old);
+                throw ParadoxError("Key violation.");
+            }
+            rows_.insert(placed, Entry{id, buffer_});
         }
-        rows_.insert(to, Entry{id, buffer_});
-        placed = to;
-        undo = [this, at, to, old] {
-            rows_.removeAt(to);
-            rows_.insert(at, old);
-        };
     }
     try {
         persist(rows_);
     } catch (...) {
-        undo();
+        if (inserting) {
+            rows_.removeAt(placed);
+        } else if (placed == at) {
+            rows_[at] = old;
+        } else {
+            rows_.removeAt(placed);
+            rows_.insert(at, old);
+        }
         throw;
     }
+    if (!inserting)
+        keepBefore(old);
+    for (auto it = autoIncHigh_.begin(); it != autoIncHigh_.end();) {
+        const int now = buffer_[it.key()].toInt();
+        if (now >= it.value()) {
+            it.value() = now;
+        } else if (!inserting && old.values[it.key()].toInt() == it.value()) {
+            // The highest went down: found again at the next insert.
+            it = autoIncHigh_.erase(it);
+            continue;
+        }
+        ++it;
+    }
     state_ = State::Browse;
+    const Row posted = buffer_;
     buffer_.clear();
+    if (!reloaded && !inserting && placed == at) {
+        // An edit that keeps the row's place and the fields of the order in
+        // use keeps the view as it is, ranges included.
+        const QList<int> positions = indexNumber_ < 0 ? keys : currentPositions();
+        const bool ci = currentCaseInsensitive();
+        if (compareRows(old.values, posted, positions, ci) == 0 && current_ >= 0 && current_ < view_.size() &&
+            view_[current_] == at) {
+            locateEdited(current_, old.values, posted);
+            bof_ = eof_ = false;
+            setCurrent(current_);
+            return;
+        }
+    }
     // In the primary order without a range the view holds every row where it
     // stands, so it grows by one and the cursor goes to the row's place: no
     // sort or search of the whole table at each post of a bulk copy.
-    if (indexNumber_ < 0 && !rangeSet_ && view_.size() + 1 >= rows_.size() && view_.size() <= rows_.size()) {
-        while (view_.size() < rows_.size())
+    if (indexNumber_ < 0 && !rangeSet_) {
+        const bool wasWhole = !reloaded && view_.size() == rows_.size() - (inserting ? 1 : 0);
+        if (!wasWhole) {
+            view_.resize(rows_.size());
+            for (int i = 0; i < view_.size(); ++i)
+                view_[i] = i;
+            rebuildLocateIndexes();
+        } else if (inserting) {
             view_.append(int(view_.size()));
+            if (placed == rows_.size() - 1)
+                locateAppended(placed);
+            else
+                rebuildLocateIndexes();  // the rows after it moved one place
+        } else if (placed != at) {
+            rebuildLocateIndexes();
+        } else {
+            locateEdited(placed, old.values, posted);
+        }
         bof_ = eof_ = false;
         setCurrent(placed);
-        // Rows after the new one moved one place: the locate hashes follow.
-        rebuildLocateIndexes();
         return;
     }
     rebuildView(id);
@@ -592,6 +676,8 @@ void ParadoxTable::deleteRecord()
         rows_.insert(at, removed);
         throw;
     }
+    keepBefore(removed);
+    autoIncHigh_.clear();
     rebuildView(0);
     setCurrent(position);
 }
@@ -637,23 +723,87 @@ void ParadoxTable::flush()
     deferWrites_ = deferred;
 }
 
-ParadoxTable::Savepoint ParadoxTable::savepoint() const
+int ParadoxTable::savepoint()
 {
     requireActive();
-    return {rows_, nextId_, dirty_};
+    savepoints_.push_back(SavepointLevel{nextId_, dirty_, data_.keyFieldCount, {}});
+    return int(savepoints_.size()) - 1;
 }
 
-void ParadoxTable::rollbackTo(const Savepoint& savepoint)
+void ParadoxTable::keepBefore(const Entry& entry)
+{
+    if (savepoints_.empty())
+        return;
+    SavepointLevel& level = savepoints_.back();
+    if (entry.id < level.nextId && !level.before.contains(entry.id))
+        level.before.insert(entry.id, entry);
+}
+
+void ParadoxTable::rollbackTo(int savepoint)
 {
     requireActive();
+    if (savepoint < 0 || savepoint >= int(savepoints_.size()))
+        throw ParadoxError(QStringLiteral("No such savepoint."));
     if (state_ != State::Browse)
         cancel();
-    rows_ = savepoint.rows;
-    nextId_ = savepoint.nextId;
-    dirty_ = savepoint.dirty;
+    const SavepointLevel& level = savepoints_[std::size_t(savepoint)];
+    // The rows as they were then: a later savepoint's copy of a row stands
+    // for one unchanged until that savepoint; rows added since go.
+    QHash<quint64, Entry> before = level.before;
+    for (std::size_t j = std::size_t(savepoint) + 1; j < savepoints_.size(); ++j)
+        for (auto it = savepoints_[j].before.cbegin(); it != savepoints_[j].before.cend(); ++it)
+            if (it.key() < level.nextId && !before.contains(it.key()))
+                before.insert(it.key(), it.value());
+    QList<Entry> rows;
+    rows.reserve(rows_.size() + before.size());
+    for (const Entry& e : std::as_const(rows_))
+        if (e.id < level.nextId && !before.contains(e.id))
+            rows.append(e);
+    // Rows stand in key order (equal keys as read, by id), or as added: the
+    // rows kept are in that order already, unless the key changed since.
+    QList<int> keys;
+    for (int i = 0; i < level.keyFieldCount; ++i)
+        keys.append(i);
+    const auto order = [&](const Entry& x, const Entry& y) {
+        const int c = compareRows(x.values, y.values, keys, false);
+        return c != 0 ? c < 0 : x.id < y.id;
+    };
+    const qsizetype kept = rows.size();
+    for (const Entry& e : std::as_const(before))
+        rows.append(e);
+    if (level.keyFieldCount == data_.keyFieldCount) {
+        std::sort(rows.begin() + kept, rows.end(), order);
+        std::inplace_merge(rows.begin(), rows.begin() + kept, rows.end(), order);
+    } else {
+        std::sort(rows.begin(), rows.end(), order);
+    }
+    rows_ = rows;
+    nextId_ = level.nextId;
+    dirty_ = level.dirty;
+    savepoints_.resize(std::size_t(savepoint) + 1);
+    savepoints_.back().before.clear();
+    autoIncHigh_.clear();
     rebuildView(0);
     first();
     notify();
+}
+
+void ParadoxTable::releaseSavepoint(int savepoint)
+{
+    if (savepoint < 0 || savepoint >= int(savepoints_.size()))
+        throw ParadoxError(QStringLiteral("No such savepoint."));
+    // Each copy goes down to the savepoint before, for rows it does not
+    // hold yet and that were there when it was taken.
+    while (int(savepoints_.size()) > savepoint) {
+        SavepointLevel last = std::move(savepoints_.back());
+        savepoints_.pop_back();
+        if (savepoints_.empty())
+            break;
+        SavepointLevel& below = savepoints_.back();
+        for (auto it = last.before.cbegin(); it != last.before.cend(); ++it)
+            if (it.key() < below.nextId && !below.before.contains(it.key()))
+                below.before.insert(it.key(), it.value());
+    }
 }
 
 void ParadoxTable::persist(const QList<Entry>& rows)
@@ -747,14 +897,50 @@ void ParadoxTable::rebuildView(quint64 keepId)
 
 void ParadoxTable::rebuildLocateIndexes()
 {
-    const QStringList fieldLists = locateIndex_.keys();
-    locateIndex_.clear();
-    for (const QString& fieldList : fieldLists) {
-        try {
-            buildLocateIndex(fieldList);
-        } catch (const ParadoxError&) {
-            // A field the table no longer has: that hash goes.
+    for (LocateHash& hash : locateIndex_) {
+        hash.stale = true;
+        hash.first.clear();
+    }
+}
+
+void ParadoxTable::locateAppended(int viewPosition)
+{
+    // The last position: a key already there keeps its earlier one.
+    const Row& row = rows_[view_[viewPosition]].values;
+    for (LocateHash& hash : locateIndex_) {
+        if (hash.stale)
+            continue;
+        const QString key = locateKey(row, hash.positions, hash.caseInsensitive);
+        if (!hash.first.contains(key))
+            hash.first.insert(key, viewPosition);
+    }
+}
+
+void ParadoxTable::locateEdited(int viewPosition, const Row& before, const Row& after)
+{
+    for (LocateHash& hash : locateIndex_) {
+        if (hash.stale)
+            continue;
+        bool same = true;
+        for (int p : hash.positions)
+            same = same && before[p] == after[p];
+        if (same)
+            continue;
+        const QString was = locateKey(before, hash.positions, hash.caseInsensitive);
+        const QString now = locateKey(after, hash.positions, hash.caseInsensitive);
+        if (was == now)
+            continue;
+        // The old key's next row is not known here.
+        if (hash.first.value(was, -1) == viewPosition) {
+            hash.stale = true;
+            hash.first.clear();
+            continue;
         }
+        const auto it = hash.first.find(now);
+        if (it == hash.first.end())
+            hash.first.insert(now, viewPosition);
+        else if (it.value() > viewPosition)
+            it.value() = viewPosition;
     }
 }
 
@@ -824,6 +1010,7 @@ void ParadoxTable::addIndex(const IndexDef& index)
             persist(rows);
         } catch (...) {
             data_ = saved;
+            fieldNumbers_.clear();
             throw;
         }
         rows_ = rows;
@@ -997,17 +1184,14 @@ QString ParadoxTable::locateKey(const Row& row, const QList<int>& positions, boo
     return key;
 }
 
-void ParadoxTable::buildLocateIndex(const QString& fieldList)
+void ParadoxTable::buildLocateIndex(LocateHash& hash) const
 {
-    const QStringList parts = fieldList.split(QChar(0x1e));
-    const bool ci = parts.last() == QLatin1String("i");
-    const QList<int> positions = positionsOf(parts.mid(0, parts.size() - 1));
-    QHash<QString, int> index;
-    index.reserve(view_.size());
+    hash.first.clear();
+    hash.first.reserve(view_.size());
     // Walked from the end, so that each key keeps its first position.
     for (int v = int(view_.size()) - 1; v >= 0; --v)
-        index.insert(locateKey(rows_[view_[v]].values, positions, ci), v);
-    locateIndex_.insert(fieldList, index);
+        hash.first.insert(locateKey(rows_[view_[v]].values, hash.positions, hash.caseInsensitive), v);
+    hash.stale = false;
 }
 
 bool ParadoxTable::locate(const QStringList& fields, const QVariantList& values, bool caseInsensitive,
@@ -1023,15 +1207,48 @@ bool ParadoxTable::locate(const QStringList& fields, const QVariantList& values,
         for (int p : positions)
             names << data_.fields[p].name.toLower();
         const QString fieldList = names.join(QChar(0x1e)) + QChar(0x1e) + (caseInsensitive ? "i" : "s");
-        if (!locateIndex_.contains(fieldList))
-            buildLocateIndex(fieldList);
+        auto found = locateIndex_.find(fieldList);
+        if (found == locateIndex_.end())
+            found = locateIndex_.insert(fieldList, LocateHash{positions, caseInsensitive, true, {}});
+        if (found->stale)
+            buildLocateIndex(*found);
         Row wanted(data_.fields.size());
         for (int i = 0; i < positions.size(); ++i)
             wanted[positions[i]] = values.value(i);
-        const auto it = locateIndex_[fieldList].constFind(locateKey(wanted, positions, caseInsensitive));
-        if (it == locateIndex_[fieldList].constEnd())
+        const auto it = found->first.constFind(locateKey(wanted, positions, caseInsensitive));
+        if (it == found->first.constEnd())
             return false;
         setCurrent(it.value());
+        bof_ = eof_ = false;
+        return true;
+    }
+    // Numbers on the first fields of the key, in the key's order over every
+    // row: the first row that matches is found by a binary search.
+    const bool numbers = std::all_of(positions.begin(), positions.end(), [&](int p) {
+        switch (data_.fields[p].type) {
+        case FieldType::Short:
+        case FieldType::Long:
+        case FieldType::AutoInc:
+        case FieldType::Number:
+        case FieldType::Currency:
+            return true;
+        default:
+            return false;
+        }
+    });
+    bool keyPrefix = !positions.isEmpty() && positions.size() <= data_.keyFieldCount;
+    for (int i = 0; i < positions.size() && keyPrefix; ++i)
+        keyPrefix = positions[i] == i;
+    if (numbers && keyPrefix && indexNumber_ < 0 && !rangeSet_ && view_.size() == rows_.size()) {
+        Row wanted(data_.fields.size());
+        for (int i = 0; i < positions.size(); ++i)
+            wanted[positions[i]] = values.value(i);
+        const auto it = std::lower_bound(rows_.cbegin(), rows_.cend(), wanted, [&](const Entry& e, const Row& w) {
+            return compareRows(e.values, w, positions, false) < 0;
+        });
+        if (it == rows_.cend() || compareRows(it->values, wanted, positions, false) != 0)
+            return false;
+        setCurrent(int(it - rows_.cbegin()));
         bof_ = eof_ = false;
         return true;
     }

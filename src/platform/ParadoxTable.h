@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace kv::paradox {
 
@@ -159,6 +160,11 @@ private:
     void persist(const QList<Entry>& rows);
     QList<int> positionsOf(const QStringList& names) const;
     int findEntry(const Row& original) const;
+    // Where the row being edited stands in rows_, found again when rows_
+    // moved since edit().
+    int editedPosition() const;
+    // The highest value of an AutoInc field, kept from one insert to the next.
+    int highestAutoInc(int field);
     // Where a row with these key values goes among the rows in key order,
     // and whether a row there already has them.
     int keyPosition(const Row& values) const;
@@ -174,6 +180,7 @@ private:
     QList<FieldDef> pendingFields_;
 
     TableData data_;
+    mutable QHash<QString, int> fieldNumbers_;  // a name as callers spell it -> fieldIndex
     QList<Entry> rows_;
     quint64 nextId_ = 1;
     QList<int> view_;  // indexes into rows_
@@ -184,6 +191,8 @@ private:
     Row buffer_;
     Row original_;
     quint64 editId_ = 0;
+    int editPos_ = -1;  // rows_ index of the row being edited
+    QHash<int, int> autoIncHigh_;  // AutoInc field -> highest value; absent: unknown
 
     QString indexName_;
     QString indexFieldNames_;
@@ -205,23 +214,47 @@ private:
     bool dirty_ = false;
 
     // Locates on text fields by exact values go through a hash per field
-    // list, kept with the view: the first view position of each key.
+    // list, kept with the view: the first view position of each key. A post
+    // that keeps the view's order mends the hashes for its one row; any other
+    // change marks them stale, and each is built again at its next locate.
+    struct LocateHash {
+        QList<int> positions;
+        bool caseInsensitive = false;
+        bool stale = true;
+        QHash<QString, int> first;
+    };
     QString locateKey(const Row& row, const QList<int>& positions, bool caseInsensitive) const;
-    void buildLocateIndex(const QString& fieldList);
+    void buildLocateIndex(LocateHash& hash) const;
     void rebuildLocateIndexes();
-    QHash<QString, QHash<QString, int>> locateIndex_;
+    void locateAppended(int viewPosition);
+    void locateEdited(int viewPosition, const Row& before, const Row& after);
+    QHash<QString, LocateHash> locateIndex_;
 
-public:
-    // The rows the table holds in memory, taken while its writes are
-    // deferred (nothing of them on disk yet) and put back by rollbackTo(),
-    // which cancels an open insert or edit: a write set's savepoint.
-    struct Savepoint {
-        QList<Entry> rows;
+    // Savepoints: for each, the rows as they were when it was taken, kept
+    // only for rows changed or deleted since (rows added since have ids from
+    // nextId on), so that taking one costs nothing and rolling back puts the
+    // rows in their order again.
+    struct SavepointLevel {
         quint64 nextId = 1;
         bool dirty = false;
+        int keyFieldCount = 0;
+        QHash<quint64, Entry> before;
     };
-    Savepoint savepoint() const;
-    void rollbackTo(const Savepoint& savepoint);
+    void keepBefore(const Entry& entry);
+    std::vector<SavepointLevel> savepoints_;
+
+public:
+    // Savepoints of the rows held in memory while writes are deferred
+    // (nothing of them on disk yet), numbered from 0 in the order taken, as a
+    // write set's savepoints. savepoint() takes the next; rollbackTo() puts
+    // the rows back as they were at one (cancelling an open insert or edit)
+    // and forgets the later ones; releaseSavepoint() keeps what was done and
+    // forgets that savepoint and the later ones; dropSavepoints() forgets all.
+    int savepoint();
+    void rollbackTo(int savepoint);
+    void releaseSavepoint(int savepoint);
+    void dropSavepoints() { savepoints_.clear(); }
+    int savepointCount() const { return int(savepoints_.size()); }
 };
 
 }  // namespace kv::paradox

@@ -4,11 +4,12 @@ namespace kv::paradox {
 
 ParadoxWriteSet::~ParadoxWriteSet()
 {
-    for (Member& m : members_) {
+    for (ParadoxTable* t : members_) {
         try {
-            if (m.table->active())
-                m.table->rollbackTo(m.savepoints.first());
-            m.table->setDeferredWrites(false);
+            if (t->active() && t->savepointCount() > 0)
+                t->rollbackTo(0);
+            t->dropSavepoints();
+            t->setDeferredWrites(false);
         } catch (...) {
             // A table closed meanwhile has nothing left to undo.
         }
@@ -21,17 +22,17 @@ void ParadoxWriteSet::add(ParadoxTable& table)
         throw ParadoxError("Table " + table.tableName() + " must be open exclusive in a write set.");
     table.flush();
     table.setDeferredWrites(true);
-    Member m{&table, {}};
+    table.dropSavepoints();
     for (int i = 0; i <= savepoints_; ++i)
-        m.savepoints.append(table.savepoint());
-    members_.push_back(std::move(m));
+        table.savepoint();
+    members_.push_back(&table);
 }
 
 int ParadoxWriteSet::savepoint()
 {
     ++savepoints_;
-    for (Member& m : members_)
-        m.savepoints.append(m.table->savepoint());
+    for (ParadoxTable* t : members_)
+        t->savepoint();
     return savepoints_;
 }
 
@@ -39,11 +40,8 @@ void ParadoxWriteSet::rollbackTo(int savepoint)
 {
     if (savepoint < 0 || savepoint > savepoints_)
         throw ParadoxError(QStringLiteral("No such savepoint."));
-    for (Member& m : members_) {
-        m.table->rollbackTo(m.savepoints.at(savepoint));
-        while (m.savepoints.size() > savepoint + 1)
-            m.savepoints.removeLast();
-    }
+    for (ParadoxTable* t : members_)
+        t->rollbackTo(savepoint);
     savepoints_ = savepoint;
 }
 
@@ -51,19 +49,20 @@ void ParadoxWriteSet::release(int savepoint)
 {
     if (savepoint < 1 || savepoint > savepoints_)
         throw ParadoxError(QStringLiteral("No such savepoint."));
-    for (Member& m : members_)
-        while (m.savepoints.size() > savepoint)
-            m.savepoints.removeLast();
+    for (ParadoxTable* t : members_)
+        t->releaseSavepoint(savepoint);
     savepoints_ = savepoint - 1;
 }
 
 void ParadoxWriteSet::flush()
 {
-    for (Member& m : members_)
-        m.table->flush();
+    for (ParadoxTable* t : members_)
+        t->flush();
     savepoints_ = 0;
-    for (Member& m : members_)
-        m.savepoints = {m.table->savepoint()};
+    for (ParadoxTable* t : members_) {
+        t->dropSavepoints();
+        t->savepoint();
+    }
 }
 
 }  // namespace kv::paradox

@@ -2,8 +2,6 @@
 
 #include "platform/ParadoxTable.h"
 
-#include <QList>
-
 #include <vector>
 
 namespace kv::paradox {
@@ -27,17 +25,14 @@ public:
     // Every table back as it was at the savepoint; later savepoints go.
     void rollbackTo(int savepoint);
     // Keeps what was done since the savepoint and forgets that savepoint and
-    // the later ones (their copies of the rows go), as a batch that is done.
+    // the later ones, as a batch that is done.
     void release(int savepoint);
     // Writes each changed table once; the set then starts again from there.
     void flush();
 
 private:
-    struct Member {
-        ParadoxTable* table;
-        QList<ParadoxTable::Savepoint> savepoints;  // [0]: where the set began
-    };
-    std::vector<Member> members_;
+    // Each table keeps the set's savepoints itself: 0 is where the set began.
+    std::vector<ParadoxTable*> members_;
     int savepoints_ = 0;
 };
 

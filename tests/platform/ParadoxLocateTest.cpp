@@ -1,3 +1,4 @@
+#include "platform/ParadoxCompare.h"
 #include "platform/ParadoxTable.h"
 
 #include <QTemporaryDir>
@@ -56,6 +57,65 @@ TEST(ParadoxLocate, RepeatedLocatesFollowPostsEditsDeletesOrdersAndRanges)
     EXPECT_TRUE(t.locate({"Valor"}, {3}));
     EXPECT_TRUE(t.locate({"Conta"}, {"AB"}, false, true));
     EXPECT_FALSE(t.locate({"Conta", "Conta"}, {"ABC", "abc"}));
+}
+
+
+// A locate on the first fields of a numeric key finds what a walk of the rows
+// finds: the first in key order, a number given as text, nulls, a miss, and
+// another order or a range walking the view instead.
+TEST(ParadoxLocate, ALocateOnANumericKeyFindsTheRowAWalkOfTheRowsFinds)
+{
+    QTemporaryDir dir;
+    ParadoxTable t(dir.path(), "R");
+    t.setFieldDefs({{"Reg", FieldType::Long, 0, false},
+                    {"Cod", FieldType::Short, 0, false},
+                    {"Valor", FieldType::Number, 0, false}});
+    t.createTable(2);
+    t.addIndex({"i_Valor", {"Valor"}, false, false});
+    t.open();
+    const QList<std::tuple<QVariant, QVariant, double>> linhas = {
+        {7, 2, 1}, {7, 1, 2}, {3, 5, 3}, {QVariant(), 1, 4}, {12, 1, 5}, {3, 4, 6}};
+    for (const auto& [reg, cod, valor] : linhas) {
+        t.append();
+        t.setValue("Reg", reg);
+        t.setValue("Cod", cod);
+        t.setValue("Valor", valor);
+        t.post();
+    }
+    // The row a walk finds, by its value (0 for none).
+    auto andando = [&](const QStringList& campos, const QVariantList& valores) {
+        for (int r = 1; r <= t.recordCount(); ++r) {
+            t.setRecNo(r);
+            bool igual = true;
+            for (int i = 0; i < campos.size(); ++i)
+                igual = igual && compareValues(t.value(campos[i]), valores[i], false) == 0;
+            if (igual)
+                return t.value("Valor").toDouble();
+        }
+        return 0.0;
+    };
+    const QList<std::pair<QStringList, QVariantList>> casos = {
+        {{"Reg", "Cod"}, {7, 1}}, {{"Reg", "Cod"}, {7, 2}}, {{"Reg"}, {7}},       {{"Reg"}, {3}},
+        {{"Reg"}, {"12"}},        {{"Reg"}, {QVariant()}},  {{"Reg", "Cod"}, {3, 9}}, {{"Reg"}, {99}},
+        {{"Reg"}, {-1}},          {{"Cod"}, {1}},
+    };
+    for (int vez = 0; vez < 3; ++vez) {
+        if (vez == 1)
+            t.setIndexName("i_Valor");
+        if (vez == 2) {
+            t.setIndexName({});
+            t.setRange({3}, {7});
+        }
+        for (const auto& [campos, valores] : casos) {
+            const double esperado = andando(campos, valores);
+            const std::string onde =
+                QString("%1 %2 %3").arg(vez).arg(campos.join(',')).arg(valores[0].toString()).toStdString();
+            EXPECT_EQ(t.locate(campos, valores), esperado != 0) << onde;
+            if (esperado != 0) {
+                EXPECT_EQ(t.value("Valor").toDouble(), esperado) << onde;
+            }
+        }
+    }
 }
 
 }  // namespace
