@@ -25,6 +25,20 @@ db::ParameterLookup lookupIn(const QVariantMap& parameters)
     };
 }
 
+QStringList readDataSet(const QString& sql, const QVariantMap& parameters, int fetchOnDemand)
+{
+    db::DataSet q(sql);
+    q.setFetchOnDemand(fetchOnDemand);
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    q.fetchAll();
+    QStringList values;
+    for (q.first(); !q.eof(); q.next())
+        values << q.field(0).asString();
+    return values;
+}
+
 struct NamedReader {
     const char* name;
     Reader read;
@@ -33,30 +47,9 @@ struct NamedReader {
 const std::vector<NamedReader>& readers()
 {
     static const std::vector<NamedReader> all{
-        {"data set",
-         [](const QString& sql, const QVariantMap& parameters) {
-             db::DataSet q(sql);
-             for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
-                 q.setParam(it.key(), it.value());
-             q.open();
-             QStringList values;
-             for (q.first(); !q.eof(); q.next())
-                 values << q.field(0).asString();
-             return values;
-         }},
+        {"data set", [](const QString& sql, const QVariantMap& parameters) { return readDataSet(sql, parameters, 0); }},
         {"data set fetching on demand",
-         [](const QString& sql, const QVariantMap& parameters) {
-             db::DataSet q(sql);
-             q.setFetchOnDemand(1);
-             for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
-                 q.setParam(it.key(), it.value());
-             q.open();
-             q.fetchAll();
-             QStringList values;
-             for (q.first(); !q.eof(); q.next())
-                 values << q.field(0).asString();
-             return values;
-         }},
+         [](const QString& sql, const QVariantMap& parameters) { return readDataSet(sql, parameters, 1); }},
         {"row cursor",
          [](const QString& sql, const QVariantMap& parameters) {
              return db::lerTodas(sql, parameters, [](const db::RowCursor& c) { return c.text(c.fieldDef(0).name); });
