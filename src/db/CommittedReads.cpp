@@ -251,7 +251,7 @@ std::vector<CommittedReads::Row> usualWay(const QSqlDatabase& db, const QString&
     QSqlQuery q = executeStatement(db, sql, values);
     std::vector<CommittedReads::Row> rows;
     const int columns = q.record().count();
-    while (q.next()) {
+    while (nextRow(q, db.connectionName(), sql)) {
         CommittedReads::Row row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)

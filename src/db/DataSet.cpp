@@ -205,7 +205,7 @@ std::vector<DataSet::Row> DataSet::readRows(QSqlQuery& query, int limit, bool& f
     finished = false;
     try {
         for (int read = 0; limit < 0 || read < limit; ++read) {
-            if ((singleRow_ && !rows_.empty()) || !query.next()) {
+            if ((singleRow_ && !rows_.empty()) || !nextRow(query, connectionName_, sqlText())) {
                 finished = true;
                 break;
             }
@@ -257,7 +257,15 @@ int DataSet::fetchMore(int count)
     if (!pending_ || count <= 0)
         return 0;
     bool finished = false;
-    std::vector<Row> rows = readRows(*pending_, count, finished);
+    std::vector<Row> rows;
+    try {
+        rows = readRows(*pending_, count, finished);
+    } catch (...) {
+        // The statement failed: there is nothing more to fetch from it, and
+        // the rows fetched before stay.
+        pending_.reset();
+        throw;
+    }
     if (finished) {
         pending_->finish();
         pending_.reset();

@@ -107,7 +107,9 @@ public:
     void setFetchOnDemand(int firstRows) { fetchOnDemand_ = std::max(0, firstRows); }
     int fetchOnDemand() const { return fetchOnDemand_; }
     bool canFetchMore() const { return pending_ != nullptr; }
-    // Fetches up to `count` more rows; returns how many came.
+    // Fetches up to `count` more rows; returns how many came. A fetch the
+    // server fails throws (nextRow) and ends the statement: the rows fetched
+    // before stay, and no more come.
     int fetchMore(int count);
     void fetchAll();
     // Cancels an edit and drops the rows (and any pending cached updates).

@@ -12,9 +12,9 @@ qint64 nextGeneratorValue(const QSqlDatabase& db, const QString& generatorName, 
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     if (!identifier.match(generatorName).hasMatch())
         throw DatabaseError(QStringLiteral("Invalid generator name '%1'").arg(generatorName));
-    QSqlQuery query = executeStatement(
-        db, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generatorName).arg(increment));
-    if (!query.next())
+    const QString sql = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generatorName).arg(increment);
+    QSqlQuery query = executeStatement(db, sql);
+    if (!nextRow(query, db.connectionName(), sql))
         throw DatabaseError(QStringLiteral("Generator '%1' gave no value").arg(generatorName));
     return query.value(0).toLongLong();
 }

@@ -7,7 +7,6 @@
 #include "db/StatementShapes.h"
 #include "db/Transaction.h"
 
-#include <QSqlError>
 #include <QSqlRecord>
 
 namespace kv::db {
@@ -68,15 +67,20 @@ bool RowCursor::next()
         open_ = false;
         return false;
     }
-    if (!query_->next()) {
-        const bool failed = query_->lastError().isValid();
-        const QString message = failed ? serverMessage(*query_) : QString();
+    bool read = false;
+    try {
+        read = nextRow(*query_, connectionName_, sql_);
+    } catch (...) {
+        query_.reset();
+        row_.clear();
+        open_ = false;
+        throw;
+    }
+    if (!read) {
         query_->finish();
         query_.reset();
         row_.clear();
         open_ = false;
-        if (failed)
-            throw DatabaseError(message, sql_);
         return false;
     }
     QVariantList row;

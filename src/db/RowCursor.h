@@ -34,7 +34,7 @@ namespace kv::db {
 // cannot outlive it: the rows are then read whole when the cursor opens.
 //
 // Errors throw DatabaseError: on open, and on a read the engine fails half
-// way (the rows already read stay read).
+// way (the rows already read stay read), as nextRow says.
 class RowCursor {
 public:
     // `parameters` by name without regard to case (":P1" takes "P1").

@@ -40,7 +40,7 @@ qint64 readVersion(const QString& sql, const QVariant& key, const QString& conne
     QSqlQuery q = executeStatement(connection(connectionName), sql, [&key](const QString& name) {
         return name == QLatin1String("KV_KEY") ? std::optional<QVariant>(key) : std::nullopt;
     });
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return nextRow(q, connectionName, sql) ? q.value(0).toLongLong() : 0;
 }
 
 }  // namespace

@@ -21,22 +21,30 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace kv::db {
 
 namespace {
 
+// The driver's handle of a prepared query; 0 when it gives none.
+isc_stmt_handle statementHandle(const QSqlQuery& query)
+{
+    const QSqlResult* result = query.result();
+    if (!result)
+        return 0;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
+        return 0;
+    return *static_cast<const isc_stmt_handle*>(handle.constData());
+}
+
 // The server's statement type of an executed query; nullopt when the driver
 // gives no statement handle.
 std::optional<ISC_LONG> statementType(const QSqlQuery& query)
 {
-    const QSqlResult* result = query.result();
-    if (!result)
-        return std::nullopt;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
-        return std::nullopt;
-    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    isc_stmt_handle statement = statementHandle(query);
     if (!statement)
         return std::nullopt;
     ISC_STATUS_ARRAY status;
@@ -76,6 +84,12 @@ bool writes(const QSqlQuery& query, const QString& sql)
 }
 
 constexpr int kNumericPrecision = 18;
+
+// The engine's SQLCODE of an arithmetic error, a string truncation among them.
+constexpr int kSqlCodeArithmetic = -802;
+// The engine's ids of its multi-byte character sets a connection may use.
+constexpr short kCharsetUnicodeFss = 3;
+constexpr short kCharsetUtf8 = 4;
 
 // The places a Decimal keeps in NUMERIC(18, places): all of them while the
 // digits fit, fewer as the whole part grows.
@@ -123,6 +137,52 @@ bool returnsSingletonRow(const QSqlQuery& query, const QString& sql)
         QStringLiteral("^\\s*(EXECUTE\\s+PROCEDURE\\b|(INSERT|UPDATE|DELETE|MERGE)\\b.*\\bRETURNING\\b)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return singleton.match(sql).hasMatch();
+}
+
+bool failedOnBoundTextTooLong(const QSqlQuery& query)
+{
+    if (engineCode(query.lastError()) != kSqlCodeArithmetic)
+        return false;
+    const QVariantList values = query.boundValues();
+    isc_stmt_handle statement = statementHandle(query);
+    if (values.isEmpty() || !statement)
+        return false;
+    const std::unique_ptr<XSQLDA, decltype(&std::free)> in(
+        static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(values.size()))), &std::free);
+    if (!in)
+        return false;
+    in->version = SQLDA_VERSION1;
+    in->sqln = short(values.size());
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, in.get()))
+        return false;
+    for (int i = 0; i < std::min(int(in->sqld), int(values.size())); ++i) {
+        const XSQLVAR& parameter = in->sqlvar[i];
+        const int type = parameter.sqltype & ~1;
+        if ((type != SQL_TEXT && type != SQL_VARYING) || values[i].typeId() != QMetaType::QString)
+            continue;
+        // The length is in bytes of the parameter's character set; the
+        // engine measures the value in characters. A set not named here is
+        // taken as one byte a character, the most characters it could
+        // hold, so a value is never taken for too long by mistake.
+        const int bytesPerCharacter = parameter.sqlsubtype == kCharsetUtf8           ? 4
+                                      : parameter.sqlsubtype == kCharsetUnicodeFss ? 3
+                                                                                   : 1;
+        if (values[i].toString().toUcs4().size() > parameter.sqllen / bytesPerCharacter)
+            return true;
+    }
+    return false;
+}
+
+bool nextRow(QSqlQuery& query, const QString& connectionName, const QString& sql)
+{
+    if (query.next())
+        return true;
+    if (!query.lastError().isValid())
+        return false;
+    if (failedOnBoundTextTooLong(query))
+        return false;
+    refuse(connectionName, query, sql, false);
 }
 
 QString serverMessage(const QSqlQuery& query)

@@ -32,6 +32,22 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
 // decides only when the driver gives no handle.
 bool returnsSingletonRow(const QSqlQuery& query, const QString& sql);
 
+// Reads the next row of an executed select; false once the rows are over.
+// A fetch the engine fails throws as a refused execution does (the server's
+// text, or the layer's sentence for a conflict or a lost connection): a
+// selectable procedure runs as its rows are fetched, and a conversion error
+// or a lock conflict of a read may come there too, so none of them may read
+// as "no more rows". Except one: a text bound longer than the parameter it
+// fills (a code typed longer than the column it is looked up in) is refused
+// by the engine only as it fetches, and no row could match it, so that reads
+// as the end of the rows.
+bool nextRow(QSqlQuery& query, const QString& connectionName, const QString& sql);
+
+// Whether the query failed because a text bound to it is longer than the
+// parameter it fills (the engine's string truncation, told by its code and
+// by the parameters' descriptions, not by the text).
+bool failedOnBoundTextTooLong(const QSqlQuery& query);
+
 // The server's text of a failed query (falls back to the driver's text).
 QString serverMessage(const QSqlQuery& query);
 

@@ -56,12 +56,12 @@ void StoredProcedure::readSignature()
     }
     inputs_.clear();
     outputs_.clear();
-    QSqlQuery query = executeStatement(
-        connection(connectionName_),
+    const QString sql =
         QStringLiteral("SELECT RDB$PARAMETER_NAME, RDB$PARAMETER_TYPE FROM RDB$PROCEDURE_PARAMETERS "
-                       "WHERE RDB$PROCEDURE_NAME = :name ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER"),
-        [&procedure](const QString&) { return QVariant(procedure); });
-    while (query.next()) {
+                       "WHERE RDB$PROCEDURE_NAME = :name ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER");
+    QSqlQuery query = executeStatement(connection(connectionName_), sql,
+                                       [&procedure](const QString&) { return QVariant(procedure); });
+    while (nextRow(query, connectionName_, sql)) {
         const QString parameter = query.value(0).toString().trimmed();
         (query.value(1).toInt() == 0 ? inputs_ : outputs_) << parameter;
     }

@@ -1,4 +1,5 @@
 #include "db/UnitOfWork.h"
+#include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
 #include "support/TestEnvironment.h"
@@ -30,6 +31,8 @@ protected:
         exec("CREATE TABLE PERFIL (ID INTEGER NOT NULL PRIMARY KEY)");
         insert("INSERT INTO PEDIDO (ID, NOME) VALUES (?, ?)", {1, "antigo"});
         insert("INSERT INTO PERFIL (ID) VALUES (?)", {1});
+        exec("CREATE EXCEPTION TESTE_E_LEITURA 'leitura falhou'");
+        exec("CREATE PROCEDURE TESTE_LINHAS RETURNS (N INTEGER) AS BEGIN N = 1; SUSPEND; EXCEPTION TESTE_E_LEITURA; END");
         openSecondConnection();
     }
 
@@ -67,7 +70,8 @@ void saveOrder(db::UnitOfWork& work, int id)
 
 // Whatever stops a unit half-way, none of its writes stays, on either
 // connection: the server refusing a row, the guard refusing the second
-// connection's write, or the program's own error.
+// connection's write, a read the server fails half way, or the program's own
+// error.
 TEST_F(UnitOfWorkTest, AUnitThatFailsHalfWayLeavesBothConnectionsUnchanged)
 {
     const QString before = contents();
@@ -75,6 +79,7 @@ TEST_F(UnitOfWorkTest, AUnitThatFailsHalfWayLeavesBothConnectionsUnchanged)
         [] { write(db::kMainConnection, "INSERT INTO ITEM (ID, PEDIDO) VALUES (2, NULL)"); },
         [] { write(db::kSecondConnection, "INSERT INTO PERFIL (ID) VALUES (2)"); },
         [] { write(db::kSecondConnection, "DELETE FROM PERFIL"); },
+        [] { db::DataSet(QStringLiteral("SELECT N FROM TESTE_LINHAS")).open(); },
         [] { throw std::runtime_error("falhou"); },
     };
     for (const auto& fail : failures) {
