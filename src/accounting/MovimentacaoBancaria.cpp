@@ -4,7 +4,9 @@
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 
-#include <algorithm>
+#include <QHash>
+
+#include <optional>
 #include <stdexcept>
 
 namespace kv::accounting {
@@ -29,9 +31,31 @@ private:
     // On-Line: the movement already among the entries of its month, logged.
     bool jaIntegrado(const QSqlRecord& m, const QString& identificador, const char* texto);
     bool planilha() const { return run_.ModoSaida == PlanilhaContabil; }
+    // The transfer's debit movement: the first of the period's with its
+    // number, or null.
+    const QSqlRecord* debitoDa(const QString& transferencia);
 
     IntegracaoContabil& run_;
+    // The debit movements by transfer number, filled at the first search:
+    // a search of the whole list for every credit movement grew with the
+    // square of the period's transfers.
+    std::optional<QHash<QString, qsizetype>> debitos_;
 };
+
+const QSqlRecord* MovimentosBancarios::debitoDa(const QString& transferencia)
+{
+    const QList<QSqlRecord>& debitos = run_.MovimentacaoTransfD.linhas;
+    if (!debitos_) {
+        debitos_.emplace();
+        debitos_->reserve(debitos.size());
+        // Walked from the end, so that the first movement of a number is the
+        // one kept, as a search from the start finds it.
+        for (qsizetype i = debitos.size() - 1; i >= 0; --i)
+            debitos_->insert(TextoColuna(debitos[i], "MB_TRANSF"), i);
+    }
+    const auto at = debitos_->constFind(transferencia);
+    return at == debitos_->constEnd() ? nullptr : &debitos[*at];
+}
 
 void MovimentosBancarios::registrar(const QSqlRecord& m, const QString& mensagem, bool erro)
 {
@@ -133,11 +157,8 @@ void MovimentosBancarios::transferencia(const QSqlRecord& c)
     if (!conferir(c, credito, QString::fromUtf8("Conta Contábil da conta corrente de Crédito")))
         return;
     registrar(c, QString::fromUtf8("Lançamento OK"), false);
-    const QList<QSqlRecord>& debitos = run_.MovimentacaoTransfD.linhas;
-    const QString transf = TextoColuna(c, "MB_TRANSF");
-    const auto d = std::find_if(debitos.begin(), debitos.end(),
-                                [&](const QSqlRecord& r) { return TextoColuna(r, "MB_TRANSF") == transf; });
-    if (d == debitos.end()) {
+    const QSqlRecord* d = debitoDa(TextoColuna(c, "MB_TRANSF"));
+    if (!d) {
         registrar(c, QString::fromUtf8("Transferência sem movimento de débito no período."), true);
         return;
     }
