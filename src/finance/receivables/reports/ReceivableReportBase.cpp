@@ -198,20 +198,31 @@ QDateTime dataDe(const QVariantMap& linha, const char* campo)
     return v.toDateTime();
 }
 
+DiaEHora diaEHora(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType() == QMetaType::fromType<QDate>())
+        return {v.toDate(), QTime(0, 0)};
+    return diaEHora(v.toDateTime());
+}
+
 void classificar(TotaisGerais& t, const QVariantMap& titulo, const ReceivableReportFields& campos)
 {
     t.geral += valorDe(titulo, "TI_VLRTITULO");
     if (campos.PorRegistro())
         return;
-    const QDateTime d = dataDe(titulo, nomeColunaData(campos.coluna).toLatin1().constData());
+    const DiaEHora d = diaEHora(titulo.value(nomeColunaData(campos.coluna)));
+    const DiaEHora inicio = diaEHora(campos.DataInicial);
     const QString baixado = titulo.value(QStringLiteral("TI_BAIXADO")).toString().trimmed();
-    const bool noPeriodo = d.isValid() && d >= campos.DataInicial && d <= campos.DataFinal;
+    const bool valida = d.first.isValid();
+    const bool noPeriodo = valida && d >= inicio && d <= diaEHora(campos.DataFinal);
     const Decimal valor = valorDe(titulo, "TI_VLRTITULO");
     if (noPeriodo && baixado == QLatin1String("S")) {
         t.pagos += valor;
         t.acrescimos += valorDe(titulo, "TI_VLRJUROS") + valorDe(titulo, "TI_VLRMULTA");
         t.descontos += valorDe(titulo, "TI_VLRDESCONTO");
-    } else if (d.isValid() && d < campos.DataInicial && baixado == QLatin1String("N")) {
+    } else if (valida && d < inicio && baixado == QLatin1String("N")) {
         t.atrasados += valor;
     } else if (noPeriodo && baixado == QLatin1String("N")) {
         t.abertos += valor;

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <utility>
 
 // What the receivables report layouts share: the fields the parameter form
 // sets, the statement builder that binds every value, the rows read into
@@ -95,6 +96,16 @@ QList<QVariantMap> porTitulo(const QList<QVariantMap>& linhas);
 Decimal valorDe(const QVariantMap& linha, const char* campo);
 // A row's date-time; invalid when null.
 QDateTime dataDe(const QVariantMap& linha, const char* campo);
+// A date-time as the clock shows it (a date at its midnight; no day when
+// null), to compare rows without time-zone conversions: a local date-time
+// built or compared for every row asks the C library for the time zone,
+// which reads /etc/localtime again each time.
+using DiaEHora = std::pair<QDate, QTime>;
+DiaEHora diaEHora(const QVariant& v);
+inline DiaEHora diaEHora(const QDateTime& t)
+{
+    return t.isValid() ? DiaEHora{t.date(), t.time()} : DiaEHora{};
+}
 
 // The general totals block's five sums of one block (the whole report or
 // one company with "Agrupar").

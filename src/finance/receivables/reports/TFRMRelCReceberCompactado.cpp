@@ -109,13 +109,18 @@ QList<QVariantMap> TFRMRelCReceberCompactado::linhas() const
 
 QString TFRMRelCReceberCompactado::diasAtraso(const QVariantMap& l, const QDateTime& agora)
 {
-    const QDateTime vencimento = dataDe(l, "TI_DTAVENCIMENTO");
-    const QDateTime pagamento = dataDe(l, "TI_DTABAIXA");
+    const auto [vencimento, horaVencimento] = diaEHora(l.value(QStringLiteral("TI_DTAVENCIMENTO")));
+    const auto [pagamento, horaPagamento] = diaEHora(l.value(QStringLiteral("TI_DTABAIXA")));
     double dias = 0;
-    if (pagamento.isValid() && vencimento.isValid())
-        dias = double(vencimento.date().daysTo(pagamento.date()));
-    else if (vencimento.isValid() && agora > vencimento)
-        dias = double(vencimento.secsTo(agora)) / 86400.0;
+    if (pagamento.isValid() && vencimento.isValid()) {
+        dias = double(vencimento.daysTo(pagamento));
+    } else if (vencimento.isValid()) {
+        // Both readings as the clock shows them (see diaEHora).
+        const QDate hoje = agora.date();
+        const QTime hora = agora.time();
+        if (hoje > vencimento || (hoje == vencimento && hora > horaVencimento))
+            dias = double(vencimento.daysTo(hoje)) + double(horaVencimento.secsTo(hora)) / 86400.0;
+    }
     if (dias == 0)
         return {};
     return QString::number(static_cast<long long>(std::trunc(dias)));
