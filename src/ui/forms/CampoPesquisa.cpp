@@ -1,5 +1,7 @@
 #include "ui/forms/CampoPesquisa.h"
 
+#include "ui/forms/ProximoCampo.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -85,10 +87,7 @@ void adicionarF2(QWidget* campo, std::function<void()> pesquisar)
 
 void enterAvancaCampo(QWidget* form, const QList<QWidget*>& fora)
 {
-    const auto avancar = [](QWidget* w) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(w, &tab);
-    };
+    const auto avancar = [](QWidget* w) { focarProximoCampo(w); };
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (fora.contains(w))
             continue;

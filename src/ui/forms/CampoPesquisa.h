@@ -23,7 +23,7 @@ void adicionarF2(QWidget* campo, std::function<void()> pesquisar);
 void aoEntrar(QWidget* campo, std::function<void()> acao);
 
 // Enter in the form's one-line fields, combos, spin boxes, radio and check
-// buttons moves the focus to the next field, as Tab does; the widgets in
+// buttons moves the focus to the next field (ui::proximoCampo); the widgets in
 // `fora` (and multi-line texts and grids, which take Enter themselves) are
 // left alone. Widgets added to the form later are not covered.
 void enterAvancaCampo(QWidget* form, const QList<QWidget*>& fora = {});

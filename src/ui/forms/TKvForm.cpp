@@ -1,5 +1,7 @@
 #include "ui/forms/TKvForm.h"
 
+#include "ui/forms/ProximoCampo.h"
+
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
 #include "platform/IniFile.h"
@@ -259,7 +261,7 @@ bool TKvForm::previewKey(QWidget* focused, QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!grid && !memo) {
         if (enter && enterAvanca_) {
-            focusNextChild();
+            focarProximoCampo(focused);
             // An edit still runs what it does on Enter, after its exit check.
             if (auto* edit = qobject_cast<QLineEdit*>(focused); edit && edit->hasAcceptableInput())
                 emit edit->returnPressed();

@@ -1,5 +1,7 @@
 #include "ui/forms/TKvRegistryForm.h"
 
+#include "ui/forms/ProximoCampo.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "platform/ConversionError.h"
@@ -633,9 +635,9 @@ void TKvRegistryForm::closeEvent(QCloseEvent* event)
 
 void TKvRegistryForm::avancarComEnter(QWidget* campo)
 {
-    // Leave the field as Tab would, so its exit checks run, then let an edit
-    // run what it does on Enter (a look-up may put the focus back on it).
-    focusNextChild();
+    // Leave the field for the next one, so its exit checks run, then let an
+    // edit run what it does on Enter (a look-up may put the focus back on it).
+    focarProximoCampo(campo);
     if (auto* edit = qobject_cast<QLineEdit*>(campo); edit && edit->hasAcceptableInput())
         emit edit->returnPressed();
 }

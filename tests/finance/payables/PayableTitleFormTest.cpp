@@ -263,7 +263,8 @@ TEST_F(PayableTitleFormTest, EnterMovesToTheNextFieldAndRunsTheFieldsLookUp)
     digitar(f.Edt_Empresa, "1");
     EXPECT_EQ(f.Edt_Empresa->text(), "0001");
     EXPECT_EQ(f.LbEmpresa->text(), "MATRIZ");
-    EXPECT_EQ(QApplication::focusWidget(), f.Edt_Empresa->nextInFocusChain());
+    // Past the company's search button, to the supplier.
+    EXPECT_EQ(QApplication::focusWidget(), f.MaFo_Reduzido);
 
     digitar(f.MaFo_Reduzido, "777");
     EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Fornecedor não cadastrado.")});

@@ -31,6 +31,8 @@
 namespace kv::finance::payables::test {
 namespace {
 
+using kv::test::fotografar;
+
 class PayablesReportFormTest : public PayablesReportsFixture {
 protected:
     void SetUp() override

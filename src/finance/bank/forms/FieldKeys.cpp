@@ -1,5 +1,7 @@
 #include "finance/bank/forms/FieldKeys.h"
 
+#include "ui/forms/ProximoCampo.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -52,14 +54,7 @@ bool FieldKeys::eventFilter(QObject* watched, QEvent* event)
     if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QTextEdit*>(focused) ||
         qobject_cast<QPlainTextEdit*>(focused))
         return false;
-    // The next field in the form's tab order.
-    QWidget* proximo = focused ? focused->nextInFocusChain() : nullptr;
-    while (proximo && proximo != focused &&
-           (!proximo->isVisibleTo(form_) || !proximo->isEnabled() ||
-            !(proximo->focusPolicy() & Qt::TabFocus) || !form_->isAncestorOf(proximo)))
-        proximo = proximo->nextInFocusChain();
-    if (proximo && proximo != focused)
-        proximo->setFocus(Qt::TabFocusReason);
+    ui::focarProximoCampo(focused);
     return true;
 }
 

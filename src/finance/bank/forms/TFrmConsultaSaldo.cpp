@@ -1,5 +1,7 @@
 #include "finance/bank/forms/TFrmConsultaSaldo.h"
 
+#include "ui/forms/CampoPesquisa.h"
+
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/AccountTransfer.h"
@@ -134,6 +136,8 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
 
     edtEmpresa->setText(configuracaoGlobal().codigo);
     edtEmpresaExit();
+    // Enter moves to the next field.
+    ui::enterAvancaCampo(this);
 }
 
 void TFrmConsultaSaldo::edtEmpresaExit()

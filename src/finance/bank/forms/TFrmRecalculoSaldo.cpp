@@ -1,5 +1,7 @@
 #include "finance/bank/forms/TFrmRecalculoSaldo.h"
 
+#include "ui/forms/CampoPesquisa.h"
+
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
 #include "finance/bank/BalanceRecalculation.h"
@@ -43,6 +45,7 @@ TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
     auto* ordem = new QGroupBox(QStringLiteral("Ordem"), this);
     auto* lo = new QVBoxLayout(ordem);
     CoData = new QComboBox(ordem);
+    CoData->setObjectName(QStringLiteral("CoData"));
     CoData->addItems({QStringLiteral("Pagamento"), QStringLiteral("Compensação")});
     lo->addWidget(CoData);
     linha->addWidget(ordem);
@@ -50,6 +53,8 @@ TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
     auto* lp = new QHBoxLayout(periodo);
     MaDataI = new QDateEdit(QDate::currentDate(), periodo);
     MaDataF = new QDateEdit(QDate::currentDate(), periodo);
+    MaDataI->setObjectName(QStringLiteral("MaDataI"));
+    MaDataF->setObjectName(QStringLiteral("MaDataF"));
     for (QDateEdit* e : {MaDataI, MaDataF}) {
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);
@@ -68,6 +73,8 @@ TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
     botoes->addStretch();
     BtnRecalcular = new QPushButton(QStringLiteral("&Recalcular"), this);
     BtnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    BtnRecalcular->setObjectName(QStringLiteral("BtnRecalcular"));
+    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
     botoes->addWidget(BtnRecalcular);
     botoes->addWidget(BtnFechar);
     raiz->addLayout(botoes);
@@ -78,6 +85,8 @@ TFrmRecalculoSaldo::TFrmRecalculoSaldo(QWidget* parent) : QDialog(parent)
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
     auto* teclas = new FieldKeys(this);
     teclas->on(MaContaCorrente, [this](QKeyEvent& k) { return MaContaCorrenteKeyDown(k); });
+    // Enter moves to the next field.
+    ui::enterAvancaCampo(this);
 }
 
 bool TFrmRecalculoSaldo::MaContaCorrenteKeyDown(QKeyEvent& tecla)

@@ -1,5 +1,7 @@
 #include "finance/bank/forms/TFrmRelContaCorrente.h"
 
+#include "ui/forms/CampoPesquisa.h"
+
 #include "common/ConfiguracaoGlobal.h"
 #include "finance/bank/forms/BankAccountPanel.h"
 #include "finance/bank/forms/FieldKeys.h"
@@ -88,6 +90,8 @@ TFrmRelContaCorrente::TFrmRelContaCorrente(QWidget* parent) : QDialog(parent)
     auto* teclas = new FieldKeys(this);
     teclas->on(conta->MaContaCorrente, [this](QKeyEvent& k) { return MaContaCorrenteKeyDown(k); });
     teclas->on(EditTipo, [this](QKeyEvent& k) { return EditTipoKeyDown(k); });
+    // Enter moves to the next field.
+    ui::enterAvancaCampo(this);
 }
 
 void TFrmRelContaCorrente::SpContaClick()

@@ -1,5 +1,7 @@
 #include "finance/payables/forms/TFRMRelPosicaoContabil.h"
 
+#include "ui/forms/CampoPesquisa.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/StoredPictures.h"
@@ -161,6 +163,8 @@ TFRMRelPosicaoContabil::TFRMRelPosicaoContabil(QWidget* parent) : QDialog(parent
     ligarImpressora(this, BitBtnSetup, BitBtn4);
     enterComoTab(this);
     MostrarImpressora();
+    // Enter moves to the next field.
+    ui::enterAvancaCampo(this);
 }
 
 void TFRMRelPosicaoContabil::MostrarImpressora()

@@ -1,5 +1,7 @@
 #include "finance/payables/forms/TFrmReciboAvulsoCPagar.h"
 
+#include "ui/forms/CampoPesquisa.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/StoredPictures.h"
@@ -91,6 +93,8 @@ TFrmReciboAvulsoCPagar::TFrmReciboAvulsoCPagar(QWidget* parent) : QDialog(parent
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
     aoF2(EditFornecedor, [this] { SpeedButtonClienteClick(); });
     enterComoTab(this);
+    // Enter moves to the next field.
+    ui::enterAvancaCampo(this);
 }
 
 bool TFrmReciboAvulsoCPagar::CarregarFornecedor(int cfcodigo)

@@ -1,5 +1,7 @@
 #include "finance/payables/forms/TFrmRecibosCPagar.h"
 
+#include "ui/forms/CampoPesquisa.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
@@ -173,6 +175,8 @@ TFrmRecibosCPagar::TFrmRecibosCPagar(QWidget* parent) : QDialog(parent)
     aoF2(EdTipo, [this] { SpBtTipoClick(); });
     aoF2(EdConta, [this] { SpBtContaClick(); });
     QTimer::singleShot(0, this, &TFrmRecibosCPagar::FormShow);
+    // Enter moves to the next field, except in "Lançamento".
+    ui::enterAvancaCampo(this, {EdNumLancamento});
 }
 
 QList<int> TFrmRecibosCPagar::registros() const

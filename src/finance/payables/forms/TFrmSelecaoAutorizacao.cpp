@@ -1,5 +1,7 @@
 #include "finance/payables/forms/TFrmSelecaoAutorizacao.h"
 
+#include "ui/forms/CampoPesquisa.h"
+
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
@@ -117,6 +119,8 @@ TFrmSelecaoAutorizacao::TFrmSelecaoAutorizacao(QWidget* parent) : QDialog(parent
     ligarImpressora(this, BtnConfigura, Office97Button1, [this] { MostrarImpressora(); });
     enterComoTab(this);
     MostrarImpressora();
+    // Enter moves to the next field.
+    ui::enterAvancaCampo(this);
 }
 
 void TFrmSelecaoAutorizacao::MostrarImpressora()
