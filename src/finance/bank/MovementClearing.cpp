@@ -42,6 +42,13 @@ void MovementClearing::baixarLinha(const Linha& linha, const QDate& data, const 
     });
 }
 
+bool MovementClearing::documentoExiste(const QString& documento)
+{
+    QSqlQuery q = consultar(QStringLiteral("select first 1 MB_REGISTRO from BANCOMOV where MB_DOCUMENTO = :DOCUMENTO"),
+                            {{QStringLiteral("DOCUMENTO"), documento}});
+    return q.next();
+}
+
 QList<MovementClearing::Movimento> MovementClearing::abertos(const QString& documento, const QString& tipo)
 {
     QList<Movimento> r;

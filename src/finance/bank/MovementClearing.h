@@ -40,6 +40,8 @@ public:
         QString historico;
         QString codigoDescricao;  // of its revenue or expense code
     };
+    // Whether any movement carries the document, of either kind, cleared or not.
+    static bool documentoExiste(const QString& documento);
     // The open movements of the document and kind ('C' debit, 'D' credit).
     static QList<Movimento> abertos(const QString& documento, const QString& tipo);
     // The first of them; refuses none with "Registro não encontrado.".

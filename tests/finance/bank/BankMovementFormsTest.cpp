@@ -169,6 +169,12 @@ TEST_F(BankMovementFormsTest, TheStatementClearsALineThroughItsDialog)
         EXPECT_FALSE(d.BtnCancelarBaixa->isEnabled());
         EXPECT_TRUE(d.MaskEdit1->isEnabled());
         fotografar(d, "baixa_de_movimentacao");
+        // "&Cancelar" empties the clearing date for another and keeps the dialog.
+        d.BtnCancelar->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.MaskEdit1->text().remove('/').trimmed().isEmpty()) << d.MaskEdit1->text().toStdString();
+        EXPECT_EQ(d.focusWidget(), d.MaskEdit1);
+        d.MaskEdit1->setText(dia.addDays(2).toString("dd/MM/yyyy"));
         d.EdHistorico->setText("COMPENSADO");
         d.BtnGravarClick();
     });

@@ -173,6 +173,16 @@ TEST_F(TransferFormsTest, TheDocumentClearingWindow)
     kv::test::pressKey(f.EdtDocumento, Qt::Key_Return);
     EXPECT_EQ(caixas.last().text, "Registro não encontrado.");
     EXPECT_FALSE(f.Grupo->isEnabled());
+    // A number no movement carries at all is another fault: the field is
+    // emptied and keeps the focus.
+    kv::test::typeInto(f.EdtDocumento, "XX99");
+    kv::test::pressKey(f.EdtDocumento, Qt::Key_Return);
+    EXPECT_EQ(caixas.last().text, "Documento não encontrado.");
+    EXPECT_EQ(caixas.last().caption, "KV MARLO");
+    EXPECT_TRUE(f.EdtDocumento->text().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.focusWidget(), f.EdtDocumento);
+    EXPECT_FALSE(f.Grupo->isEnabled());
 
     // The choice: the search lists the two open debits of the number.
     QStringList listados;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,7 +89,7 @@ TFrmBaixaChequeAviso::TFrmBaixaChequeAviso(QWidget* parent) : QDialog(parent)
 
     connect(EdtDocumento, &QLineEdit::editingFinished, this, [this] {
         if (!BtnSair->hasFocus())
-            BuscarDocumento();
+            EdtDocumentoExit();
     });
     connect(BtnDocumento, &QToolButton::clicked, this, &TFrmBaixaChequeAviso::BtnDocClick);
     auto* teclas = new FieldKeys(this);
@@ -101,6 +102,29 @@ TFrmBaixaChequeAviso::TFrmBaixaChequeAviso(QWidget* parent) : QDialog(parent)
 QString TFrmBaixaChequeAviso::tipo() const
 {
     return rbCredito->isChecked() ? QStringLiteral("D") : QStringLiteral("C");
+}
+
+void TFrmBaixaChequeAviso::EdtDocumentoExit()
+{
+    if (EdtDocumento->text().trimmed().isEmpty() || Grupo->isEnabled())
+        return;
+    try {
+        // A number no movement carries at all is another fault than one whose
+        // movements are all cleared: the user typed it wrong.
+        if (!MovementClearing::documentoExiste(EdtDocumento->text())) {
+            MessageService::error(QStringLiteral("KV MARLO"), QString::fromUtf8("Documento não encontrado."));
+            EdtDocumento->clear();
+            EdtDocumento->setFocus();
+            // Enter is handled after the field's own check: the focus comes
+            // back once the key has moved it on.
+            QTimer::singleShot(0, EdtDocumento, [campo = EdtDocumento] { campo->setFocus(); });
+            return;
+        }
+    } catch (const db::DatabaseError& e) {
+        MessageService::error(QStringLiteral("KV MARLO"), e.message());
+        return;
+    }
+    BuscarDocumento();
 }
 
 void TFrmBaixaChequeAviso::BuscarDocumento()

@@ -38,6 +38,10 @@ public:
     QPushButton* BtnSair;
 
 public slots:
+    // Leaving the document: a number no movement carries is refused
+    // ("Documento não encontrado."), emptied and keeps the focus; any other
+    // goes to BuscarDocumento.
+    void EdtDocumentoExit();
     // The open movements of the typed document: none refused, one shown,
     // several offered for the user's choice.
     void BuscarDocumento();

@@ -81,7 +81,7 @@ TFrmBaixaMovimentacao::TFrmBaixaMovimentacao(const Dados& dados, QWidget* parent
 
     connect(BtnGravar, &QPushButton::clicked, this, &TFrmBaixaMovimentacao::BtnGravarClick);
     connect(BtnCancelarBaixa, &QPushButton::clicked, this, &TFrmBaixaMovimentacao::TBtnExcluirClick);
-    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TFrmBaixaMovimentacao::BtnCancelarClick);
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -91,6 +91,12 @@ void TFrmBaixaMovimentacao::TBtnExcluirClick()
                                  QString::fromUtf8("Deseja realmente Cancelar  a Baixa desta Movimentação.")) ==
         MessageButton::Yes)
         BtnGravarClick();
+}
+
+void TFrmBaixaMovimentacao::BtnCancelarClick()
+{
+    MaskEdit1->clear();
+    MaskEdit1->setFocus();
 }
 
 void TFrmBaixaMovimentacao::BtnGravarClick()

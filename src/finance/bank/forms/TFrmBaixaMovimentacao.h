@@ -41,6 +41,8 @@ public slots:
     void BtnGravarClick();
     // "Cancelar Baixa": un-clears only after the user confirms.
     void TBtnExcluirClick();
+    // "&Cancelar": the clearing date is emptied for another, not the dialog closed.
+    void BtnCancelarClick();
 
 private:
     Dados dados_;
