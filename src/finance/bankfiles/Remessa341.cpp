@@ -105,6 +105,17 @@ QString cabecalhoLote341(int lote, const QString& servico, const QString& forma,
         QStringLiteral("do cabeçalho do lote %1").arg(lote));
 }
 
+// The payee's CPF or CNPJ is a number of 14 digits at the bank: a CPF's
+// eleven go right-aligned behind zeros, never left-aligned behind blanks,
+// which the bank would read as another number.
+QString inscricaoFavorecido(const TituloRemessa& t)
+{
+    QString d = DocumentoVerificado(t.FO_CNPJ, QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO));
+    if (d.size() == 15)
+        d = d.mid(1);
+    return d;
+}
+
 QString segmentoA341(int lote, int sequencia, const TituloEnvio& r)
 {
     const TituloRemessa& t = r.titulo;
@@ -134,9 +145,7 @@ QString segmentoA341(int lote, int sequencia, const TituloEnvio& r)
         campoN(120, 134, valor(pago, "Valor do pagamento", dono), "Valor do pagamento"), campoZeros(135, 149),
         campoA(150, 154, {}), campoN(155, 162, data(t.TI_DTAVENCIMENTO)),
         campoN(163, 177, valor(t.TI_VLRTITULO, "Valor", dono), "Valor"), campoA(178, 203, {}),
-        campoInteiro(204, 217,
-                     DocumentoVerificado(t.FO_CNPJ, QStringLiteral("do titular da conta do título %1").arg(t.TI_REGISTRO)),
-                     "CNPJ do favorecido"), campoA(218, 219, {}),
+        campoN(204, 217, inscricaoFavorecido(t), "CNPJ do favorecido"), campoA(218, 219, {}),
         campoN(220, 224, "00010"), campoA(225, 229, {}), campoN(230, 230, "0"), campoA(231, 240, {})};
     return montarRegistro(campos, dono);
 }

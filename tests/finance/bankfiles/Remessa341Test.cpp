@@ -177,6 +177,27 @@ TEST_F(Remessa341Test, CreditsWriteTheAccountInTheFormOfTheirBank)
     EXPECT_EQ(arquivo.titulosEnviados, (QList<int>{10, 12, 13}));
 }
 
+// The payee's inscription is numeric at the bank (9(14)): a CPF goes
+// right-aligned behind zeros, a CNPJ fills the field.
+TEST_F(Remessa341Test, APayeesCpfOrCnpjIsWrittenAsFourteenDigits)
+{
+    const struct {
+        const char* documento;
+        const char* campo;
+    } casos[] = {{"12345678909", "00012345678909"}, {"99999999000191", "99999999000191"},
+                 {"099999999000191", "99999999000191"}};
+    int registro = 20;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        const TituloRemessa doc = creditoConta(registro++, Doc, "341", "1", c.documento, "100.00");
+        const ArquivoGerado arquivo = GerarRemessa341(entrada({doc}));
+        ASSERT_EQ(arquivo.linhas.size(), 5);
+        // Segment A, positions 204-217.
+        EXPECT_EQ(arquivo.linhas[2].mid(203, 14), c.campo);
+        EXPECT_EQ(arquivo.linhas[2].size(), 240);
+    }
+}
+
 TEST_F(Remessa341Test, UtilityAndIptuRowsWriteSegmentOWithTheEightDecimalSum)
 {
     const QString linha = "836" + QString("123456789012345678901234567890123456789012345");
