@@ -5,6 +5,8 @@
 #include <QDate>
 
 #include <libxml/parser.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <libxml/tree.h>
@@ -81,32 +83,58 @@ xmlSecKey* carregarChave(const registries::ChaveCertificado& c)
 }  // namespace
 
 namespace {
-// The certificate's own end date decides, not the date its row was given: an
-// expired one is refused before anything is signed, naming that date.
-void conferirValidadeCertificado(const QByteArray& pem)
+
+QString dataDoCertificado(const ASN1_TIME* quando)
 {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
+    struct tm t {};
+    if (ASN1_TIME_to_tm(quando, &t) != 1)
+        return {};
+    return QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The certificate's own dates decide, not the date its row was given, and the
+// private key must be the one the certificate was issued for: a signature
+// the authority cannot check against the certificate it carries is refused
+// there, after the invoice was taken for sent. Each is refused before
+// anything is signed, naming the dates or the mismatch.
+void conferirCertificado(const registries::ChaveCertificado& c)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(c.certificadoPem.constData(), int(c.certificadoPem.size())), &BIO_free);
     if (!bio)
         return;
     std::unique_ptr<X509, decltype(&X509_free)> x509(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr),
                                                      &X509_free);
     if (!x509)
-        return;  // the key's loading names what is wrong with it
+        throw NfeError(QStringLiteral("Certificado inválido"));
+    const ASN1_TIME* inicio = X509_get0_notBefore(x509.get());
+    if (X509_cmp_current_time(inicio) > 0)
+        throw NfeError(
+            QString::fromUtf8("Certificado ainda não válido: a validade começa em %1. Nada foi assinado nem enviado.")
+                .arg(dataDoCertificado(inicio)));
     const ASN1_TIME* fim = X509_get0_notAfter(x509.get());
-    if (X509_cmp_current_time(fim) >= 0)
-        return;
-    struct tm t {};
-    QString data;
-    if (ASN1_TIME_to_tm(fim, &t) == 1)
-        data = QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday).toString(QStringLiteral("dd/MM/yyyy"));
-    throw NfeError(QString::fromUtf8("Certificado expirado: a validade terminou em %1. Nada foi assinado nem enviado.")
-                       .arg(data));
+    if (X509_cmp_current_time(fim) < 0)
+        throw NfeError(
+            QString::fromUtf8("Certificado expirado: a validade terminou em %1. Nada foi assinado nem enviado.")
+                .arg(dataDoCertificado(fim)));
+    std::unique_ptr<BIO, decltype(&BIO_free)> bioChave(BIO_new_mem_buf(c.chavePem.constData(), int(c.chavePem.size())),
+                                                       &BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave(
+        bioChave ? PEM_read_bio_PrivateKey(bioChave.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
+    if (!chave)
+        throw NfeError(QStringLiteral("Chave privada do certificado inválida"));
+    if (X509_check_private_key(x509.get(), chave.get()) != 1) {
+        ERR_clear_error();
+        throw NfeError(QString::fromUtf8(
+            "A chave privada não pertence ao certificado. Nada foi assinado nem enviado."));
+    }
 }
+
 }  // namespace
 
 QString NfeSigner::assinar(const QString& xml, const QString& elemento, const registries::ChaveCertificado& c)
 {
-    conferirValidadeCertificado(c.certificadoPem);
+    conferirCertificado(c);
     iniciar();
     const QByteArray dados = xml.toUtf8();
     std::unique_ptr<xmlDoc, Liberar> doc(
