@@ -54,6 +54,15 @@ private:
 
 }  // namespace
 
+void ReportPrinterBox::propriedadesImpressora(QWidget* pai, const QString& impressora)
+{
+    QPrinter printer;
+    if (!impressora.isEmpty())
+        printer.setPrinterName(impressora);
+    QPrintDialog dialogo(&printer, pai);
+    ModalRunner::exec(dialogo);
+}
+
 ReportPrinterBox::ReportPrinterBox(bool vias, QWidget* parent, const QString& propriedades)
     : QGroupBox(QString::fromUtf8(" Configuração da Impressora "), parent)
 {
@@ -73,13 +82,8 @@ ReportPrinterBox::ReportPrinterBox(bool vias, QWidget* parent, const QString& pr
         BitBtnSetup = new QPushButton(propriedades, this);
         BitBtnSetup->setObjectName(QStringLiteral("BitBtnSetup"));
         f->addRow(BitBtnSetup);
-        connect(BitBtnSetup, &QPushButton::clicked, this, [this] {
-            QPrinter printer;
-            if (!CBprinter->currentText().isEmpty())
-                printer.setPrinterName(CBprinter->currentText());
-            QPrintDialog dialogo(&printer, this);
-            ModalRunner::exec(dialogo);
-        });
+        connect(BitBtnSetup, &QPushButton::clicked, this,
+                [this] { propriedadesImpressora(this, CBprinter->currentText()); });
     }
     BitBtn4 = new QPushButton(QStringLiteral("&Configura"), this);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));

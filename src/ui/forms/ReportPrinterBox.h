@@ -33,6 +33,9 @@ public:
     void lembrarImpressora(const QString& impressao);
     // The key the user's printer of that print is kept under.
     static QString chaveImpressora();
+    // The print system's dialog of the printer `impressora` (the system's
+    // default when empty), modal over `pai`: its properties for this run.
+    static void propriedadesImpressora(QWidget* pai, const QString& impressora);
 
     // The preview when "Visualizar impressão" is checked, else the chosen
     // printer, once per copy, page by page: a key pressed in the window while

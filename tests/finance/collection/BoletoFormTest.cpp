@@ -82,6 +82,24 @@ TEST_F(BoletoFormTest, AnAccountLoadsItsTextCarteiraAndTheBanksInstructions)
     EXPECT_EQ(textos(), QStringList({"Conta não cadastrada."}));
 }
 
+// The printer tab's "Propriedades" opens the print system's dialog of the
+// printer shown, "Configura" the text printer's settings.
+TEST_F(BoletoFormTest, ThePrinterTabOpensThePrintersPropertiesAndTheTextPrinterSettings)
+{
+    auto f = abrir();
+    EXPECT_EQ(f->BitBtnSetup->text(), "Propriedades");
+    EXPECT_EQ(f->BitBtn4->text(), "Configura");
+    QStringList abertos;
+    ModalRunner::setDriver([&abertos](QDialog& d) {
+        abertos << QString::fromLatin1(d.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    f->BitBtnSetup->click();
+    f->BitBtn4->click();
+    ModalRunner::setDriver({});
+    EXPECT_EQ(abertos, (QStringList{"QPrintDialog", "kv::ui::TFgaPrint"}));
+}
+
 // The receivables portfolio opens the form by class name with the title
 // under its cursor: the request fills what the user would have typed.
 TEST_F(BoletoFormTest, ThePortfoliosRequestFillsTheTitleTheClientTheAccountAndTheDates)

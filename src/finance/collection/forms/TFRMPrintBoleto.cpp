@@ -17,7 +17,9 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
 #include <QButtonGroup>
@@ -251,6 +253,18 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     lp->addRow(QStringLiteral("Impressora"), CBprinter);
     lp->addRow(QStringLiteral("Tipo"), STtipo);
     lp->addRow(QStringLiteral("Onde"), STonde);
+    BitBtnSetup = nomeado<QPushButton>(impressora, "BitBtnSetup");
+    BitBtnSetup->setText(QStringLiteral("Propriedades"));
+    BitBtn4 = nomeado<QPushButton>(impressora, "BitBtn4");
+    BitBtn4->setText(QStringLiteral("Configura"));
+    auto* botoesImpressora = new QHBoxLayout;
+    botoesImpressora->addWidget(BitBtnSetup);
+    botoesImpressora->addWidget(BitBtn4);
+    botoesImpressora->addStretch();
+    lp->addRow(botoesImpressora);
+    connect(BitBtnSetup, &QPushButton::clicked, this,
+            [this] { ui::ReportPrinterBox::propriedadesImpressora(this, CBprinter->currentText()); });
+    connect(BitBtn4, &QPushButton::clicked, this, [] { ui::TFgaPrint::Executar(); });
     abas->addTab(impressora, QStringLiteral(" Configuração da Impressora "));
     raiz->addWidget(abas, 1);
 

@@ -65,6 +65,8 @@ public:
     QCheckBox* CBPreview;
     QComboBox* CBprinter;
     QLabel *STtipo, *STonde;
+    QPushButton* BitBtnSetup;  // "Propriedades": the printer's own dialog
+    QPushButton* BitBtn4;      // "Configura": the text printer's settings
     QPushButton *BtnImprimir, *BtnSair;
 
     // Loads the account of the account edit (CarregarConta) when it is not blank.
