@@ -277,8 +277,8 @@ TEST_F(ReceivableTitleFormTest, ATotalThatDiffersFromTheLinesAsks)
     EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 90"), 3);
 }
 
-// "Baixar Titulo" settles the title shown: disabled with no title and while
-// a new one is typed, enabled once it is saved and shown.
+// "Baixar Titulo" settles the title shown: hidden with no title, disabled
+// while a new one is typed, shown and enabled once it is saved and shown.
 TEST_F(ReceivableTitleFormTest, TheSettleButtonWantsATitleShown)
 {
     users::Rights baixa;
@@ -286,6 +286,7 @@ TEST_F(ReceivableTitleFormTest, TheSettleButtonWantsATitleShown)
     form->setDireitosBaixa(baixa);
     form->dialogoParcelas = [](const InstalmentDialogRequest&) { return std::optional<InstalmentDialogResult>(); };
     EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
+    EXPECT_TRUE(form->btn_baixatitulo->isHidden());
     novo("100");
     EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
     // The settlement panel only shows: its date, amount and key are never typed.
@@ -294,10 +295,14 @@ TEST_F(ReceivableTitleFormTest, TheSettleButtonWantsATitleShown)
     form->BitBtnGravarClick();
     ASSERT_EQ(contar("select count(*) from CLITITULOS"), 1);
     EXPECT_TRUE(form->btn_baixatitulo->isEnabled());
+    EXPECT_FALSE(form->btn_baixatitulo->isHidden());
     users::Rights sem;
     sem.Visible = true;
     form->setDireitosBaixa(sem);
     EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
+    EXPECT_FALSE(form->btn_baixatitulo->isHidden());
+    form->setDireitosBaixa(users::Rights());
+    EXPECT_TRUE(form->btn_baixatitulo->isHidden());
 }
 
 // A total of 1.000,00 in three: the line takes its share, 333,33, the save

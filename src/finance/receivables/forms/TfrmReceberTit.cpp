@@ -396,7 +396,6 @@ void TfrmReceberTit::setDireitos(const users::Rights& direitos)
 void TfrmReceberTit::setDireitosBaixa(const users::Rights& direitos)
 {
     direitosBaixa_ = direitos;
-    btn_baixatitulo->setVisible(direitos.Visible);
     Habilitar(entrada->editando(), entrada->Modo == QLatin1String("A"));
 }
 
@@ -692,8 +691,12 @@ void TfrmReceberTit::Habilitar(bool editando, bool modoEdicao)
     SpConta->setEnabled(maCT_Codigo->isEnabled());
     DBEdTI_DTABAIXA->setEnabled(false);
     DBEdTI_VLRBAIXADO->setEnabled(false);
-    // A settlement is of a title shown, never of one being typed.
+    // A settlement is of a title shown, never of one being typed: while one
+    // is typed the button is only disabled; otherwise it shows only with a
+    // title on the form, by the settlement rights.
     btn_baixatitulo->setEnabled(direitosBaixa_.Enable && tem && !editando);
+    if (!editando)
+        btn_baixatitulo->setVisible(direitosBaixa_.Visible && tem);
     const bool mostraValor = entrada->inserindo() && int(t.field(QStringLiteral("TI_PARCELATOTAL")).asInteger()) > 1;
     RxEdValor->setVisible(mostraValor);
     Label21->setVisible(mostraValor);
