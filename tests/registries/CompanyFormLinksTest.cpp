@@ -205,6 +205,8 @@ TEST_F(CompanyFormLinksTest, CompanyEditsShowAndStoreThroughTheirMasks)
     EXPECT_EQ(cnpj->displayText(), "011.222.333/0001-81");
     for (const char* nome : {"DBEdTelefone2", "DBEdFax"})
         EXPECT_EQ(test::control<QLineEdit>(f, nome)->inputMask(), telefone->inputMask()) << nome;
+    EXPECT_EQ(test::control<QLabel>(f, "lbDBEdFantasia")->text(), "Fantasia");
+    EXPECT_EQ(test::control<QLabel>(f, "lbDBCoBoEstado")->text(), "UF");
 
     f.TBtnEditarClick();
     test::typeInto(cep, "04538132");
