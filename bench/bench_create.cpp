@@ -6,6 +6,7 @@
 #include "support/BenchDatabase.h"
 
 #include "db/SchemaUpgrader.h"
+#include "db/SqlScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,10 +56,16 @@ void Create(benchmark::State& state)
 
 void Create_Bare(benchmark::State& state)
 {
-    // Every script in the program's order, each committed as isql-fb runs it.
-    QByteArray scripts = "SET BAIL ON;\n";
+    // Every statement of every script in the program's order, each committed
+    // on its own as the create commits it: a table a script makes and fills
+    // is in use by the filling transaction, so a later statement of the same
+    // script that changes it (a trigger, a constraint) would find it locked.
+    // One terminator no statement holds lets procedure bodies keep their
+    // semicolons.
+    QByteArray scripts = "SET BAIL ON;\nSET TERM ^ ;\n";
     for (const auto& script : kv::db::bundledSchemaScripts())
-        scripts += script.text.toUtf8() + "\nCOMMIT;\n";
+        for (const QString& statement : kv::db::splitSqlScript(script.text))
+            scripts += statement.toUtf8() + "\n^\nCOMMIT\n^\n";
     for (auto _ : state) {
         const QString file = newFile("bare");
         const QByteArray create = "CREATE DATABASE '" + QFile::encodeName(file) + "' USER '" + kUser +
