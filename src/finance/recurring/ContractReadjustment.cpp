@@ -2,10 +2,12 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "db/BrazilianNumber.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "finance/recurring/EconomicIndices.h"
+#include "ui/NumberMask.h"
 
 namespace kv::finance::recurring {
 
@@ -59,6 +61,21 @@ Decimal arredondadoUmaCasa(const Decimal& v)
     return v.truncated(2).rounded(1);
 }
 
+// A computed value that leaves the contract with nothing to bill is not
+// taken: the item keeps its value.
+void aceitar(ContractReadjustment::Item& it, const Decimal& novo, const Decimal& taxa)
+{
+    it.taxa = taxa;
+    if (novo <= Decimal()) {
+        it.status = QStringLiteral("Reajuste recusado: o novo valor seria ") +
+                    ui::formatNumber(novo, QStringLiteral("#,##0.00")) + QLatin1Char('.');
+        return;
+    }
+    it.valorNovo = novo;
+    it.reajustado = true;
+    it.status = QStringLiteral("Reajuste OK.");
+}
+
 void calcularItem(ContractReadjustment::Item& it, const ContractReadjustment::Pedido& p, int indice, int tipo,
                   const QDate& inicio)
 {
@@ -67,10 +84,7 @@ void calcularItem(ContractReadjustment::Item& it, const ContractReadjustment::Pe
     const QDate primeiroDia(p.ano, p.mes, 1);
     if (p.percentual) {
         Decimal novo = v + (v * *p.percentual).divided(cem, 10);
-        it.valorNovo = p.arredondar ? arredondadoUmaCasa(novo) : novo.rounded(kCasasDoValor);
-        it.taxa = *p.percentual;
-        it.reajustado = true;
-        it.status = QStringLiteral("Reajuste OK.");
+        aceitar(it, p.arredondar ? arredondadoUmaCasa(novo) : novo.rounded(kCasasDoValor), *p.percentual);
         return;
     }
     const QString semIndiceNoMes =
@@ -81,10 +95,7 @@ void calcularItem(ContractReadjustment::Item& it, const ContractReadjustment::Pe
             it.status = semIndiceNoMes;
             return;
         }
-        it.valorNovo = (v + (v * *f).divided(cem, 10)).rounded(kCasasDoValor);
-        it.taxa = *f;
-        it.reajustado = true;
-        it.status = QStringLiteral("Reajuste OK.");
+        aceitar(it, (v + (v * *f).divided(cem, 10)).rounded(kCasasDoValor), *f);
         return;
     }
     const QString dataInicio = inicio.toString(QStringLiteral("dd/MM/yyyy"));
@@ -103,10 +114,13 @@ void calcularItem(ContractReadjustment::Item& it, const ContractReadjustment::Pe
         it.status = semIndiceNoMes;
         return;
     }
-    it.valorNovo = (*c1 * v).divided(*c0, kCasasDoValor);
-    it.taxa = *c1;
-    it.reajustado = true;
-    it.status = QStringLiteral("Reajuste OK.");
+    // A zero price in the base month would wipe the contract out.
+    if (c1->isZero()) {
+        it.taxa = *c1;
+        it.status = QStringLiteral("Valor da moeda igual a zero no dia 01/") + mesAno(p.mes, p.ano);
+        return;
+    }
+    aceitar(it, (*c1 * v).divided(*c0, kCasasDoValor), *c1);
 }
 
 }  // namespace
@@ -119,6 +133,34 @@ QString ContractReadjustment::codigoInicial(const QString& digitado)
 QString ContractReadjustment::codigoFinal(const QString& digitado)
 {
     return codigoDoCampo(digitado, QStringLiteral("99999"));
+}
+
+std::optional<Decimal> ContractReadjustment::lerPercentual(const QString& digitado)
+{
+    QString t = digitado.trimmed();
+    t.replace(QChar(0x2212), QLatin1Char('-'));  // the typographic minus
+    if (t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    const std::optional<QString> numero = db::BrazilianNumber::parse(t);
+    if (!numero)
+        return std::nullopt;
+    try {
+        return Decimal::fromString(*numero);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QString ContractReadjustment::recusaPercentual(const QString& campo, const QString& digitado)
+{
+    const std::optional<Decimal> p = lerPercentual(digitado);
+    if (!p)
+        return campo + QStringLiteral(": \"") + digitado.trimmed() +
+               QStringLiteral("\" não é um percentual válido. Informe-o como 5 ou 3,33.");
+    if (*p <= Decimal::fromUnits(-100, 0))
+        return campo + QStringLiteral(": ") + ui::formatNumber(*p, QStringLiteral("#,##0.00")) +
+               QStringLiteral(" % zeraria ou tornaria negativos os valores dos contratos.");
+    return {};
 }
 
 QString ContractReadjustment::perguntaJaReajustados(int mes, int ano)

@@ -50,6 +50,14 @@ public:
     static QString codigoInicial(const QString& digitado);
     static QString codigoFinal(const QString& digitado);
 
+    // The fixed percentage as typed in Brazilian notation ("5", "5,00",
+    // "5%", "3,33", "1.250,5"); nothing when the text is no percentage.
+    static std::optional<Decimal> lerPercentual(const QString& digitado);
+    // Why the typed percentage cannot readjust, naming the field (`campo`,
+    // its caption): not a number, or a reduction that leaves no value
+    // (-100 % or less); empty when it can.
+    static QString recusaPercentual(const QString& campo, const QString& digitado);
+
     // The question asked before a run whose selection has items already
     // readjusted for that month and year.
     static QString perguntaJaReajustados(int mes, int ano);
@@ -57,6 +65,9 @@ public:
     // The items of the selection: the current company's entries, clients
     // of the range with status 'A', items active and of the base month, in
     // client order, each with its new value and status computed.
+    // A new value of zero or less, or a currency index worth zero on a day
+    // it is read, readjusts nothing: the item keeps its value and its status
+    // says why.
     static QList<Item> calcular(const Pedido& pedido);
 
     // Whether any item of the selection was already readjusted for the

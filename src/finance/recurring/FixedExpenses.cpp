@@ -43,6 +43,9 @@ QString recusaDaPrevisao(const char* motivo)
     return QStringLiteral("Não é possível gerar a previsão!\n") + QString::fromUtf8(motivo);
 }
 
+void gravarTitulosDaPrevisao(const FixedExpenses::Despesa& d, int tipo, const QString& razao,
+                             const QString& descricao, const QString& codigo);
+
 // The forecast titles of a new fixed expense, in the caller's unit of work.
 void gravarPrevisao(const FixedExpenses::Despesa& d)
 {
@@ -65,6 +68,21 @@ void gravarPrevisao(const FixedExpenses::Despesa& d)
     const QString descricao = despesa.isEmpty() ? QString() : despesa.field(0).asString();
     const QString codigo = despesa.isEmpty() ? QString() : despesa.field(1).asString();
 
+    // The server's refusal of a title is told as the forecast's failure,
+    // with its own text; the unit of work then writes neither the titles
+    // nor the expense.
+    try {
+        gravarTitulosDaPrevisao(d, tipo, razao, descricao, codigo);
+    } catch (const db::DatabaseError& e) {
+        throw RecurringRuleError(
+            QStringLiteral("Um erro ocorreu ao tentar criar uma PREVISÃO de TÍTULO A PAGAR!\nDescrição do erro:\n") +
+            e.message());
+    }
+}
+
+void gravarTitulosDaPrevisao(const FixedExpenses::Despesa& d, int tipo, const QString& razao,
+                             const QString& descricao, const QString& codigo)
+{
     for (const QDate& vencimento : FixedExpenses::vencimentosDaPrevisao(d.inicio, d.termino, d.dia)) {
         receivables::TIncluiContasApagar t;
         t.Fornecedor = d.fornecedor;

@@ -48,8 +48,10 @@ public:
     // Saves the row with the audit log and, for a new row with both dates
     // and `previsao`, its forecast titles first: all in one unit of work,
     // so a failure leaves neither. A forecast refused (no supplier, expense
-    // code or forecast title type) throws RecurringRuleError with the
-    // user's text; a database error throws DatabaseError. Returns the key.
+    // code or forecast title type) or whose titles the server refuses
+    // throws RecurringRuleError with the user's text (the latter with the
+    // server's message); another database error throws DatabaseError.
+    // Returns the key.
     static int gravar(Despesa& d, bool previsao);
 
     // The current company's row of that key; registro stays 0 when none.

@@ -123,6 +123,11 @@ std::optional<Registro> FixedRevenueLookups::operacao(int codigo)
                     {{QStringLiteral("Empresa"), empresaAtual()}, {QStringLiteral("Codigo"), QString::number(codigo)}});
 }
 
+QString FixedRevenueLookups::codigoOperacao(int codigo)
+{
+    return QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0'));
+}
+
 std::optional<Registro> FixedRevenueLookups::operacaoPorChave(int chave)
 {
     return primeiro(QStringLiteral("select OD_REGISTRO, OD_CODIGO, OD_DESCRICAO, coalesce(RE_REGISTRO, 0) as "

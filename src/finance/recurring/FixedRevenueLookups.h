@@ -49,6 +49,8 @@ public:
     // The current company's outgoing operation whose code reads as the number.
     static std::optional<Registro> operacao(int codigo);
     static std::optional<Registro> operacaoPorChave(int chave);
+    // An operation number as the field shows it: four digits ("1" is "0001").
+    static QString codigoOperacao(int codigo);
     // The current company's seller with that code, or that key.
     static std::optional<Registro> vendedor(int codigo);
     static std::optional<Registro> vendedorPorChave(int chave);

@@ -141,15 +141,19 @@ FixedRevenues::Entrada FixedRevenues::carregar(int registro)
     return e;
 }
 
+int FixedRevenues::novoRegistro()
+{
+    db::DataSet numero(QStringLiteral("select gen_id(GEN_FIXOS_RECEITAS, 1) from RDB$DATABASE"));
+    numero.open();
+    return int(numero.field(0).asInteger());
+}
+
 int FixedRevenues::gravar(Entrada& entrada)
 {
     db::UnitOfWork work;
     int registro = entrada.registro;
-    if (registro <= 0) {
-        db::DataSet numero(QStringLiteral("select gen_id(GEN_FIXOS_RECEITAS, 1) from RDB$DATABASE"));
-        numero.open();
-        registro = int(numero.field(0).asInteger());
-    }
+    if (registro <= 0)
+        registro = novoRegistro();
     const ui::AuditContext audit = auditoria(registro);
     const QVariantMap chave{{QStringLiteral("K"), registro}};
     const QString filtro = QStringLiteral("FR_REGISTRO = :K");

@@ -49,6 +49,10 @@ public:
     // The entry of the client in the current company, 0 when none.
     static int entradaDoCliente(int cliente);
 
+    // The number of a new entry, drawn from GEN_FIXOS_RECEITAS when the
+    // entry is started so the form shows it; the save keeps it.
+    static int novoRegistro();
+
     // The stored entry with its items in item order; an empty entry
     // (registro 0) when there is none.
     static Entrada carregar(int registro);

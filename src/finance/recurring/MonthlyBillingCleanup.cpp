@@ -90,32 +90,82 @@ QStringList MonthlyBillingCleanup::titulosBaixados(const MonthlyBilling::Conferi
 
 QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& c)
 {
-    struct Titulo {
-        int registro;
-        QVariant nota;
-        int cliente;
-    };
     QSet<int> mantidos;
-    QList<Titulo> titulos;
+    QSet<int> titulos;
+    QSet<int> notas;
     {
         db::DataSet q(
             QStringLiteral("select T.TI_REGISTRO, T.NF_REGISTRO, T.CFCODIGO, T.TI_BAIXADO from CLITITULOS T "
                            "where") +
             condicoesDoMes(c));
         parametrosDoMes(q, c);
+        struct Titulo {
+            int registro;
+            int nota;
+            int cliente;
+        };
+        QList<Titulo> abertos;
         for (q.open(); !q.eof(); q.next()) {
             const int cliente = int(q.field(QStringLiteral("CFCODIGO")).asInteger());
             if (q.field(QStringLiteral("TI_BAIXADO")).asString() == QStringLiteral("S"))
                 mantidos.insert(cliente);
             else
-                titulos.append({int(q.field(QStringLiteral("TI_REGISTRO")).asInteger()),
-                                q.field(QStringLiteral("NF_REGISTRO")).value(), cliente});
+                abertos.append({int(q.field(QStringLiteral("TI_REGISTRO")).asInteger()),
+                                int(q.field(QStringLiteral("NF_REGISTRO")).asInteger()), cliente});
+        }
+        // A client with a settled title of the month keeps what the earlier
+        // run gave it, so the month is not billed twice; the others are
+        // billed anew.
+        for (const Titulo& t : abertos) {
+            if (mantidos.contains(t.cliente))
+                continue;
+            titulos.insert(t.registro);
+            if (t.nota > 0)
+                notas.insert(t.nota);
         }
     }
-    // A client with a settled title of the month keeps what the earlier run
-    // gave it, so the month is not billed twice; the others are billed anew.
-    db::DataSet nota(
-        QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota and NF_GERADAAUTO = 'S'"));
+    {
+        // The invoices the run recorded for the month, with or without a
+        // title (an operation that does not post to receivables gives none).
+        QString sql = QStringLiteral(
+            "select G.NF_REGISTRO, G.CFCODIGO from FIXOS_GERACAO_NOTAS G join NOTASAIDA N on N.NF_REGISTRO = "
+            "G.NF_REGISTRO where G.CECODEMP = :Empresa and G.GN_ANO = :Ano and G.GN_MES = :Mes and "
+            "N.NF_GERADAAUTO = 'S'");
+        if (c.dias)
+            sql += QStringLiteral(" and G.GN_DIA between :DiaInicial and :DiaFinal");
+        if (c.cliente > 0)
+            sql += QStringLiteral(" and G.CFCODIGO = :Cliente");
+        db::DataSet q(sql);
+        parametrosDoMes(q, c);
+        for (q.open(); !q.eof(); q.next())
+            if (!mantidos.contains(int(q.field(QStringLiteral("CFCODIGO")).asInteger())))
+                notas.insert(int(q.field(QStringLiteral("NF_REGISTRO")).asInteger()));
+    }
+    {
+        // Every unsettled automatic title of those invoices goes with them.
+        db::DataSet q(QStringLiteral("select TI_REGISTRO from CLITITULOS where NF_REGISTRO = :Nota and "
+                                     "TI_GERADOAUTO = 'S' and coalesce(TI_BAIXADO, 'N') <> 'S'"));
+        for (const int nota : notas) {
+            q.close();
+            q.setParam(QStringLiteral("Nota"), nota);
+            for (q.open(); !q.eof(); q.next())
+                titulos.insert(int(q.field(0).asInteger()));
+        }
+    }
+
+    const auto apagar = [](const QString& sql, const QString& chave, const QSet<int>& chaves) {
+        db::DataSet q(sql);
+        for (const int k : chaves) {
+            q.setParam(chave, k);
+            q.execSql();
+        }
+    };
+    apagar(QStringLiteral("delete from COMISSAO where TI_REGISTRO = :Titulo"), QStringLiteral("Titulo"), titulos);
+    apagar(QStringLiteral("delete from COMISSAO where NF_REGISTRO = :Nota"), QStringLiteral("Nota"), notas);
+    apagar(QStringLiteral("delete from CLITITITENS where TI_REGISTRO = :Titulo"), QStringLiteral("Titulo"),
+           titulos);
+    apagar(QStringLiteral("delete from CLITITULOS where TI_REGISTRO = :Titulo"), QStringLiteral("Titulo"), titulos);
+
     // The deleted invoice's number reservation goes with it, so the month
     // billed again may number as it did.
     db::DataSet numeroDaNota(QStringLiteral(
@@ -123,25 +173,25 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
         "NF_GERADAAUTO = 'S'"));
     db::DataSet reserva(QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :Empresa and SQ_SERIE = "
                                        ":Serie and SQ_NUMERO = :Numero"));
-    db::DataSet titulo(QStringLiteral("delete from CLITITULOS where TI_REGISTRO = :Titulo"));
-    for (const Titulo& t : titulos) {
-        if (mantidos.contains(t.cliente))
+    db::DataSet itens(QStringLiteral("delete from NOTASAIDAITENS where NF_REGISTRO = :Nota"));
+    db::DataSet registro(QStringLiteral("delete from FIXOS_GERACAO_NOTAS where NF_REGISTRO = :Nota"));
+    db::DataSet nota(QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota"));
+    for (const int n : notas) {
+        numeroDaNota.close();
+        numeroDaNota.setParam(QStringLiteral("Nota"), n);
+        numeroDaNota.open();
+        // Only the run's own invoices: a title typed by hand may point to
+        // an invoice typed by hand.
+        if (numeroDaNota.isEmpty())
             continue;
-        if (!t.nota.isNull()) {
-            numeroDaNota.close();
-            numeroDaNota.setParam(QStringLiteral("Nota"), t.nota);
-            numeroDaNota.open();
-            if (!numeroDaNota.isEmpty()) {
-                reserva.setParam(QStringLiteral("Empresa"), numeroDaNota.field(QStringLiteral("CECODEMP")).value());
-                reserva.setParam(QStringLiteral("Serie"), numeroDaNota.field(QStringLiteral("SERIE")).value());
-                reserva.setParam(QStringLiteral("Numero"), numeroDaNota.field(QStringLiteral("NF_NUMERO")).value());
-                reserva.execSql();
-            }
-            nota.setParam(QStringLiteral("Nota"), t.nota);
-            nota.execSql();
+        reserva.setParam(QStringLiteral("Empresa"), numeroDaNota.field(QStringLiteral("CECODEMP")).value());
+        reserva.setParam(QStringLiteral("Serie"), numeroDaNota.field(QStringLiteral("SERIE")).value());
+        reserva.setParam(QStringLiteral("Numero"), numeroDaNota.field(QStringLiteral("NF_NUMERO")).value());
+        reserva.execSql();
+        for (db::DataSet* q : {&itens, &registro, &nota}) {
+            q->setParam(QStringLiteral("Nota"), n);
+            q->execSql();
         }
-        titulo.setParam(QStringLiteral("Titulo"), t.registro);
-        titulo.execSql();
     }
     return mantidos;
 }

@@ -17,10 +17,12 @@ public:
     // client as the run), `hoje` in its heading; empty when there are none.
     static QStringList titulosBaixados(const MonthlyBilling::Conferido& c, const QDate& hoje);
 
-    // Deletes the unsettled automatic titles of the month and the automatic
-    // invoices they point to. A client with a settled automatic title of the
-    // month keeps its invoices and titles and is not billed again: the keys
-    // of those clients are returned.
+    // Deletes what an earlier run of the month (range and client as this
+    // one) wrote: the automatic invoices it recorded or its unsettled
+    // automatic titles point to, with their items, number reservations,
+    // titles, title lines and commissions. A client with a settled
+    // automatic title of the month keeps its invoices and titles and is not
+    // billed again: the keys of those clients are returned.
     static QSet<int> apagarGerados(const MonthlyBilling::Conferido& c);
 };
 

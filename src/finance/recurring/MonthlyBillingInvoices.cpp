@@ -360,6 +360,17 @@ void MonthlyBillingInvoices::iniciarNota(const Cliente& cliente, const Item& ite
     sp.setParam(QStringLiteral("PNF_VLRINSS"), QVariant());
     sp.setParam(QStringLiteral("PUS_REGISTRO"), chaveOuNula(usuario_));
     const int registro = sp.execute().value(QStringLiteral("PNF_REGISTRO")).toInt();
+    // The run's own record of the invoice, by which a later run of the
+    // month finds it.
+    db::DataSet gerada(QStringLiteral("insert into FIXOS_GERACAO_NOTAS (NF_REGISTRO, CECODEMP, GN_ANO, GN_MES, "
+                                      "GN_DIA, CFCODIGO) values (:Nota, :Empresa, :Ano, :Mes, :Dia, :Cliente)"));
+    gerada.setParam(QStringLiteral("Nota"), registro);
+    gerada.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
+    gerada.setParam(QStringLiteral("Ano"), c_.ano);
+    gerada.setParam(QStringLiteral("Mes"), c_.mes);
+    gerada.setParam(QStringLiteral("Dia"), vencimento.day());
+    gerada.setParam(QStringLiteral("Cliente"), cliente.codigo);
+    gerada.execSql();
     if (!contrato) {
         db::DataSet status(QStringLiteral("update NOTASAIDA set NF_STATUS = '4' where NF_REGISTRO = :Nota"));
         status.setParam(QStringLiteral("Nota"), registro);

@@ -34,9 +34,9 @@ QString produtoDaLinha(const QString& p)
 // client's index whatever its statistics say, instead of walking every
 // item of every client (the inner joins' plan on a database whose index
 // statistics were never computed). The "is not null" tests keep them inner.
-// The fixed revenue items of one client billed in the month (its month flag
-// set, active, within their validity) and its manual entries of the month
-// tied to an item.
+// The fixed revenue items of one client and the current company billed in
+// the month (its month flag set, active, within their validity) and its
+// manual entries of the month tied to an item.
 QString consultaItens(const MonthlyBilling::Conferido& c)
 {
     const QString periodo =
@@ -56,7 +56,8 @@ QString consultaItens(const MonthlyBilling::Conferido& c)
            QStringLiteral(
                " from FIXOS_RECEITAS A left join FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO "
                "left join PRODUTOS C on C.PR_REGISTRO = B.PR_REGISTRO "
-               "where A.CFCODIGO = :Cliente and C.PR_REGISTRO is not null and B.IT_ATIVO_INATIVO = 'S' and B.") +
+               "where A.CFCODIGO = :Cliente and A.CECODEMP = :EmpresaAtual and C.PR_REGISTRO is not null and "
+               "B.IT_ATIVO_INATIVO = 'S' and B.") +
            QLatin1String(kColunaDoMes[c.mes - 1]) + QStringLiteral(" = 'S' and ") + periodo +
            QStringLiteral(
                " union all "
@@ -69,8 +70,8 @@ QString consultaItens(const MonthlyBilling::Conferido& c)
                " from CLITITAVULSO A left join PRODUTOS B on B.PR_REGISTRO = A.PR_REGISTRO "
                "left join FIXOS_RECEITAS_ITENS D on D.FR_REGISTRO = A.FR_REGISTRO and D.IT_REGISTRO = "
                "A.IT_REGISTRO "
-               "where A.CFCODIGO = :Cliente and A.LA_MES = :Mes and A.LA_ANOS = :Ano and B.PR_REGISTRO is not "
-               "null and D.IT_REGISTRO is not null "
+               "where A.CFCODIGO = :Cliente and A.CECODEMP = :EmpresaAtual and A.LA_MES = :Mes and A.LA_ANOS = :Ano "
+               "and B.PR_REGISTRO is not null and D.IT_REGISTRO is not null "
                "order by 9, 10, 3");
 }
 
@@ -90,6 +91,9 @@ QList<MonthlyBillingSelection::Item> itensDoCliente(const MonthlyBilling::Confer
 {
     db::DataSet q(consultaItens(c));
     q.setParam(QStringLiteral("Cliente"), cliente);
+    // A client register shared by several companies holds each company's
+    // contracts apart: a run bills its own company's only.
+    q.setParam(QStringLiteral("EmpresaAtual"), configuracaoEmpresa().CECODEMP);
     q.setParam(QStringLiteral("Mes"), c.mes);
     q.setParam(QStringLiteral("Ano"), c.ano);
     const int ultimo = DiasDoMes(c.mes, c.ano);

@@ -21,6 +21,15 @@ struct SerieGrafico {
     bool marcas = true;  // each point's value shown over it
 };
 
+// The labels of a value axis from `menor` to `maior`: round steps, each
+// value with its text as the amounts read ("2.200,00"); the first at or
+// below `menor`, the last at or above `maior`.
+struct MarcaDoEixo {
+    double valor = 0;
+    QString texto;
+};
+QList<MarcaDoEixo> marcasDoEixo(double menor, double maior);
+
 // What one chart of the chart viewer shows, without a window: its series,
 // the points per page and the current page, the zoom and the look the
 // side column sets. The chart component pages nothing by itself: the view
@@ -72,6 +81,32 @@ public:
     QColor corInicial = QColor(238, 238, 238);
     QColor corFinal = Qt::white;
     int legenda = 0;
+
+    // The 3-D view: "&3D", its depth in per cent (1..100), "Rotação" and
+    // "Elevação" (270..360, 360 facing the chart) and "Perpesctiva"
+    // (0..50). The view starts orthogonal, seen a little from the right and
+    // above; moving any of the three bars leaves it for their positions.
+    bool tresD = true;
+    int profundidade = 15;
+    int rotacao = 360;
+    int elevacao = 360;
+    int perspectiva = 15;
+    bool ortogonal = true;
+    void setRotacao(int graus);
+    void setElevacao(int graus);
+    void setPerspectiva(int p);
+
+    // Where the 3-D camera stands: degrees around the chart (0 in front,
+    // negative from the left) and above it, its zoom in per cent, whether it
+    // projects without perspective, and the bars' width over their depth.
+    struct Camera3D {
+        float horizontal = 0;
+        float vertical = 0;
+        float zoom = 100;
+        bool ortogonal = true;
+        float espessura = 1;
+    };
+    Camera3D camera3D() const;
 
 private:
     void mudarPagina(int pagina);

@@ -215,6 +215,27 @@ TEST_F(FixedExpenseFormTest, RefusesBeforeWriting)
               QStringLiteral("0|1"));
 }
 
+// A forecast title the server refuses is told as the forecast's failure,
+// with the server's own text; neither the titles nor the expense remain
+// and the typed row stays.
+TEST_F(FixedExpenseFormTest, AForecastTheServerRefusesSaysSoWithItsMessage)
+{
+    exec(QStringLiteral("create exception E_PREVISAO_RECUSADA 'Fornecedor bloqueado para previsões'"));
+    exec(QStringLiteral("create trigger T_PREVISAO_RECUSADA for FORTITULOS active before insert position 99 as "
+                        "begin if (new.TP_REGISTRO = 9) then exception E_PREVISAO_RECUSADA; end"));
+    TfrmCadFixoDespesas f;
+    digitar(f);
+    boxes_->reply(MessageButton::Yes);
+    f.BtnGravar->click();
+    const QString cabeca = QStringLiteral("Um erro ocorreu ao tentar criar uma PREVISÃO de TÍTULO A PAGAR!\n"
+                                          "Descrição do erro:\n");
+    EXPECT_TRUE(boxes_->last().text.startsWith(cabeca)) << boxes_->last().text.toStdString();
+    EXPECT_TRUE(boxes_->last().text.mid(cabeca.size()).contains(QStringLiteral("Fornecedor bloqueado para previsões")))
+        << boxes_->last().text.toStdString();
+    EXPECT_EQ(linhas("FIXOSDESPESAS") + linhas("FORTITULOS") + linhas("FORTITITENS"), 0);
+    EXPECT_EQ(f.estado(), TfrmCadFixoDespesas::Estado::Inclusao) << "the typed row stays";
+}
+
 // A comma typed anywhere but "Valor" is a point; in "Valor" it is the
 // decimal comma, once.
 TEST_F(FixedExpenseFormTest, ACommaOutsideTheValueIsAPoint)

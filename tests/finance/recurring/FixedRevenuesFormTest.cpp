@@ -9,6 +9,7 @@
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/TConfigModulos.h"
 
@@ -21,7 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -98,8 +99,8 @@ TEST_F(FixedRevenuesFormTest, TheClientRegistryOpensItsClientsEntryAndTheSaveWri
     EXPECT_EQ(form.EditProduto->text(), QStringLiteral("000345"));
     postar("345", "10");
     EXPECT_EQ(form.entrada().itens[1].produto, 0);
-    EXPECT_EQ(form.DBGrid1->rowCount(), 2);
-    EXPECT_EQ(form.DBGrid1->item(0, 2)->text(), QStringLiteral("150,25"));
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(form.DBGrid1->model()->index(0, 2).data().toString(), QStringLiteral("150,25"));
 
     form.BtnGravarClick();
     EXPECT_EQ(respostas().count(), 0) << respostas().last().text.toStdString();
@@ -120,7 +121,7 @@ TEST_F(FixedRevenuesFormTest, TheClientRegistryOpensItsClientsEntryAndTheSaveWri
     carregar("1");
     EXPECT_EQ(form.EditCliente->text(), QStringLiteral("00001"));
     EXPECT_EQ(form.DBEdit1->text(), QStringLiteral("1"));
-    EXPECT_EQ(form.DBGrid1->rowCount(), 2);
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 2);
     EXPECT_FALSE(form.editandoItem());
 }
 
@@ -132,7 +133,7 @@ TEST_F(FixedRevenuesFormTest, CodesAndMonthButtons)
     // A revenue code not of six digits is rewritten, not looked up.
     form.MaskEdit1->setText(QStringLiteral("12"));
     leaveEdit(form.MaskEdit1);
-    EXPECT_EQ(form.MaskEdit1->text(), QStringLiteral("012000"));
+    EXPECT_EQ(form.MaskEdit1->text(), QStringLiteral("012.000"));
     EXPECT_EQ(respostas().count(), 0);
 
     form.BtnSelecionarMesesClick();
@@ -154,6 +155,73 @@ TEST_F(FixedRevenuesFormTest, CodesAndMonthButtons)
         EXPECT_EQ(respostas().last().text, QString::fromUtf8("Registro não encontrado!"));
         EXPECT_EQ(respostas().last().kind, MessageKind::Information);
     }
+}
+
+// The list is the user's grid 82 with its column operations beside "Ver
+// Log", inactive items in silver; a new entry shows its number; codes are
+// shown as their masks give them; "Sair" after a save closes the window.
+TEST_F(FixedRevenuesFormTest, TheEntryAsANewUserSeesIt)
+{
+    exec(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (50, "
+                        "'0001', 1, 1, 'Receita de Serviços')"));
+    exec(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO) values (1, '0001', "
+                        "'0001', 'Prestação de serviços')"));
+    EXPECT_EQ(form.DBGrid1->CodGrid(), 82);
+    EXPECT_TRUE(form.DBGrid1->AddMenu());
+    QStringList menu;
+    for (QAction* a : form.DBGrid1->popupMenu()->actions())
+        if (!a->isSeparator())
+            menu << a->text();
+    EXPECT_EQ(menu, QStringList({QStringLiteral("Ver Log"), QStringLiteral("Remover"), QStringLiteral("Configurar"),
+                                 QStringLiteral("Restaurar")}));
+
+    lancamento(2, {item("10.00", 4)});  // takes entry 1
+    carregar("1");
+    ASSERT_TRUE(form.carregado());
+    EXPECT_EQ(form.DBEdit1->text(), QStringLiteral("2")) << "the new entry's number";
+    form.MaNo_Registro->setText(QStringLiteral("1"));
+    leaveEdit(form.MaNo_Registro);
+    EXPECT_EQ(form.MaNo_Registro->text(), QStringLiteral("0001"));
+    EXPECT_EQ(form.LbOperacao->text(), QString::fromUtf8("Prestação de serviços"));
+    form.MaskEdit1->setText(QStringLiteral("001001"));
+    leaveEdit(form.MaskEdit1);
+    EXPECT_EQ(form.MaskEdit1->text(), QStringLiteral("001.001"));
+    EXPECT_EQ(form.LbReceita->text(), QString::fromUtf8("Receita de Serviços"));
+    postar("12", "150,25");
+    form.NovoItem();
+    form.CkAtivo->setChecked(false);
+    postar("12", "20");
+    const QModelIndex inativo = form.DBGrid1->model()->index(1, 0);
+    EXPECT_EQ(inativo.data(Qt::ForegroundRole).value<QColor>(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(form.DBGrid1->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_TRUE(form.DBGrid1->model()->index(0, 6).data(Qt::FontRole).value<QFont>().bold()) << "Status";
+    EXPECT_EQ(form.DBGrid1->model()->index(1, 6).data().toString(), QStringLiteral("Inativo"));
+
+    form.BtnGravarClick();
+    ASSERT_EQ(respostas().count(), 0) << respostas().last().text.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select FR_REGISTRO || '/' || OD_REGISTRO || '/' || RE_REGISTRO from "
+                                    "FIXOS_RECEITAS where CFCODIGO = 1"))
+                  .toString(),
+              QStringLiteral("2/1/50"));
+    // The loaded entry shows its codes the same way.
+    carregar("1");
+    EXPECT_EQ(form.MaNo_Registro->text(), QStringLiteral("0001"));
+    EXPECT_EQ(form.MaskEdit1->text(), QStringLiteral("001.001"));
+    form.BtnCancelarClick();
+
+    // The client edit keeps its code; leaving it for "Sair" closes.
+    ASSERT_TRUE(form.EditCliente->isEnabled());
+    ASSERT_FALSE(form.EditCliente->text().isEmpty());
+    form.activateWindow();
+    form.EditCliente->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.EditCliente->hasFocus());
+    form.BtnSair->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.carregado()) << "the entry is not loaded again";
+    EXPECT_TRUE(form.BtnSair->isEnabled());
+    form.BtnSair->click();
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(FixedRevenuesFormTest, TheIndexSearchsRegisterOpensTheIndexFormOnTheListsIndex)
@@ -196,7 +264,7 @@ TEST_F(FixedRevenuesFormTest, TheItemToolbarMovesThroughTheItemsAndStopsAtTheEnd
                    item("30.00", 4, 0, QDate(2024, 1, 1), true, 7)});
     carregar("1");
     ASSERT_TRUE(form.carregado());
-    ASSERT_EQ(form.DBGrid1->rowCount(), 3);
+    ASSERT_EQ(form.DBGrid1->model()->rowCount(), 3);
     struct Passo {
         QToolButton* botao;
         int linha;
@@ -206,7 +274,7 @@ TEST_F(FixedRevenuesFormTest, TheItemToolbarMovesThroughTheItemsAndStopsAtTheEnd
           Passo{form.TBtnItemPrimeiro, 0}, Passo{form.TBtnItemAnterior, 0}, Passo{form.TBtnItemProximo, 1}}) {
         p.botao->click();
         SCOPED_TRACE(p.botao->objectName().toStdString());
-        EXPECT_EQ(form.DBGrid1->currentRow(), p.linha);
+        EXPECT_EQ(form.DBGrid1->currentIndex().row(), p.linha);
         EXPECT_TRUE(form.EdValor->text().startsWith(QString::number((p.linha + 1) * 10)))
             << form.EdValor->text().toStdString();
     }

@@ -140,6 +140,50 @@ protected:
             t << r.text;
         return t;
     }
+    // Every row a run leaves, read from each table by outer joins to what
+    // its keys name, without the keys themselves (a run draws new ones): a
+    // row whose invoice or title is gone shows "órfão".
+    QString retrato()
+    {
+        const auto tabela = [this](const QString& sql) {
+            return scalar(QStringLiteral("select count(*) || ': ' || coalesce(list(L, ' ; '), '') from (") + sql +
+                          QStringLiteral(")"))
+                .toString();
+        };
+        const QString nota = QStringLiteral("coalesce(N.NF_NUMERO || '/' || N.NF_SERIE, 'órfão')");
+        const QString chave = QStringLiteral(
+            "coalesce(%1, case when %2 is null then '-' else 'órfão' end)");
+        QStringList r;
+        r << tabela(QStringLiteral(
+            "select N.CECODEMP || ' ' || N.NF_NUMERO || '/' || N.NF_SERIE || ' c' || N.CFCODIGO || ' ' || "
+            "N.NF_VLRTOTALNF || ' iss ' || N.NF_VLRISS || ' irrf ' || N.NF_VLRIRRF L from NOTASAIDA N order by 1"));
+        r << tabela(QStringLiteral("select ") + nota +
+                    QStringLiteral(" || ' ' || I.IT_DESCRICAO || ' ' || I.IT_VLRTOTAL L from NOTASAIDAITENS I left "
+                                   "join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO order by 1"));
+        r << tabela(QStringLiteral("select T.CECODEMP || ' ' || T.TI_DUPLICATA || ' ' || T.TI_VLRTITULO || ' nota ' "
+                                   "|| ") +
+                    chave.arg(QStringLiteral("N.NF_NUMERO || '/' || N.NF_SERIE"), QStringLiteral("T.NF_REGISTRO")) +
+                    QStringLiteral(" L from CLITITULOS T left join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO "
+                                   "order by 1"));
+        r << tabela(QStringLiteral("select coalesce(T.TI_DUPLICATA, 'órfão') || ' ' || I.IT_RECEITA || ' ' || "
+                                   "I.IT_VLRTOTAL L from CLITITITENS I left join CLITITULOS T on T.TI_REGISTRO = "
+                                   "I.TI_REGISTRO order by 1"));
+        r << tabela(QStringLiteral("select ") +
+                    chave.arg(QStringLiteral("N.NF_NUMERO || '/' || N.NF_SERIE"), QStringLiteral("C.NF_REGISTRO")) +
+                    QStringLiteral(" || ' t' || ") +
+                    chave.arg(QStringLiteral("T.TI_DUPLICATA"), QStringLiteral("C.TI_REGISTRO")) +
+                    QStringLiteral(" || ' v' || C.VE_REGISTRO1 || ' ' || C.VE_COMISSAO1 || ' ' || C.CM_VLRPRODUTO L "
+                                   "from COMISSAO C left join NOTASAIDA N on N.NF_REGISTRO = C.NF_REGISTRO left join "
+                                   "CLITITULOS T on T.TI_REGISTRO = C.TI_REGISTRO order by 1"));
+        r << tabela(QStringLiteral(
+            "select CECODEMP || ' ' || SQ_SERIE || ' ' || SQ_NUMERO L from NOTASAIDA_SEQUENCIA order by 1"));
+        r << tabela(QStringLiteral("select G.CECODEMP || ' ' || G.GN_ANO || '/' || G.GN_MES || ' dia ' || G.GN_DIA "
+                                   "|| ' ' || ") +
+                    nota +
+                    QStringLiteral(" L from FIXOS_GERACAO_NOTAS G left join NOTASAIDA N on N.NF_REGISTRO = "
+                                   "G.NF_REGISTRO order by 1"));
+        return r.join(QLatin1Char('\n'));
+    }
     QList<std::optional<QString>> respostas_;
     QStringList perguntas_;
 };
@@ -374,6 +418,86 @@ TEST_F(MonthlyBillingRunTest, NoTitlesWithoutReceivablesAndSettledMonthsKept)
     ASSERT_EQ(r.titulosBaixados.size(), 7);
     EXPECT_TRUE(r.titulosBaixados.at(6).contains(QStringLiteral("Alfa"))) << r.titulosBaixados.at(6).toStdString();
     EXPECT_EQ(linhas("CLITITULOS"), 4);
+}
+
+// A month billed again leaves exactly the rows of one run in every table:
+// first with an operation that posts to receivables, then with one that
+// does not (whose invoices no title points to), each run twice.
+TEST_F(MonthlyBillingRunTest, AMonthRunTwiceLeavesTheRowsOfOneRun)
+{
+    contratos();
+    for (const char* integra : {"S", "N"}) {
+        exec(QStringLiteral("update OPSAIDA set OD_INTEGRA = '%1'").arg(QLatin1String(integra)));
+        QString primeiro;
+        for (int vez = 0; vez < 2; ++vez) {
+            boxes_->clear();
+            if (QLatin1String(integra) == QLatin1String("N"))
+                boxes_->reply(MessageButton::Yes);  // go on without receivables
+            boxes_->reply(MessageButton::Yes);      // the confirmation
+            const MonthlyBillingRun::Resultado r = MonthlyBillingRun::executar(
+                abril(), 3, respostas({QStringLiteral("99"), QStringLiteral("41")}), nullptr, QDate(2024, 4, 1));
+            ASSERT_TRUE(r.gerado) << integra << vez << textos().join(QLatin1Char('|')).toStdString();
+            const QString agora = retrato();
+            EXPECT_FALSE(agora.contains(QString::fromUtf8("órfão"))) << integra << vez << agora.toStdString();
+            if (vez == 0)
+                primeiro = agora;
+            else
+                EXPECT_EQ(agora, primeiro) << "integra " << integra;
+        }
+        // Four invoices, five items, the seller's one commission; titles
+        // only from the operation that posts them.
+        EXPECT_TRUE(primeiro.startsWith(QStringLiteral("4: "))) << primeiro.toStdString();
+        EXPECT_EQ(linhas("NOTASAIDAITENS"), 5);
+        EXPECT_EQ(linhas("COMISSAO"), 1);
+        EXPECT_EQ(linhas("CLITITULOS"), QLatin1String(integra) == QLatin1String("S") ? 4 : 0);
+        EXPECT_EQ(linhas("CLITITITENS"), QLatin1String(integra) == QLatin1String("S") ? 6 : 0);
+    }
+}
+
+// Company 0002 uses 0001's client register: each company's run bills that
+// company's own contracts of the shared client, and leaves the other's
+// invoices alone.
+TEST_F(MonthlyBillingRunTest, EachCompanyBillsItsOwnContractsOfASharedClient)
+{
+    exec(QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_NOTASERVICOS, EM_CLIENTECOD, EM_PRODUTOCOD) "
+                        "values ('0002', 'Marlo Filial', 'S', '0001', '0001')"));
+    exec(QStringLiteral("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_VLRMINIMOIRRF, CO_VLRMINIMOINSS, "
+                        "CO_BASEMINIMACOFINS, CO_SERIES1) values (2, '0002', 10, 10, 0, '1')"));
+    exec(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, "
+                        "TP_REGISTRO) values (2, '0002', '0001', 'S', 50, 1)"));
+    lancamento(2, {servico(9, "1000.00", 5)});
+    const auto empresa = [](const char* codigo) {
+        configuracaoEmpresa().CECODEMP = QString::fromLatin1(codigo);
+        configuracaoEmpresa().EM_CLIENTECOD = QStringLiteral("0001");
+    };
+    empresa("0002");
+    lancamento(2, {servico(9, "333.00", 5)});
+    struct Passo {
+        const char* empresa;
+        const char* ultimoNumero;
+        const char* notas;
+        const char* titulos;
+    };
+    const Passo passos[] = {
+        {"0002", "499", "0002 500/1 c2 333.0000", "0002 333.0000"},
+        {"0001", "41", "0001 42/1 c2 1000.0000 ; 0002 500/1 c2 333.0000", "0001 1000.0000 ; 0002 333.0000"},
+        {"0002", "499", "0001 42/1 c2 1000.0000 ; 0002 500/1 c2 333.0000", "0001 1000.0000 ; 0002 333.0000"},
+        {"0001", "41", "0001 42/1 c2 1000.0000 ; 0002 500/1 c2 333.0000", "0001 1000.0000 ; 0002 333.0000"},
+    };
+    int n = 0;
+    for (const Passo& p : passos) {
+        empresa(p.empresa);
+        ASSERT_TRUE(gerar(abril(), {QString::fromLatin1(p.ultimoNumero)}).gerado)
+            << n << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lista(QStringLiteral("select CECODEMP || ' ' || NF_NUMERO || '/' || NF_SERIE || ' c' || CFCODIGO "
+                                       "|| ' ' || NF_VLRTOTALNF L from NOTASAIDA order by 1")),
+                  QString::fromLatin1(p.notas))
+            << "step " << n << ", the run of " << p.empresa;
+        EXPECT_EQ(lista(QStringLiteral("select CECODEMP || ' ' || TI_VLRTITULO L from CLITITULOS order by 1")),
+                  QString::fromLatin1(p.titulos))
+            << "step " << n;
+        ++n;
+    }
 }
 
 // A second run of the company and month waits on the row the first holds

@@ -106,6 +106,86 @@ TEST_F(ReadjustmentFormsTest, TheRunReadjustsTheMonthLogsEachItemAndAsksBeforeAS
     EXPECT_EQ(valorDoItem(1, 1), QStringLiteral("110.0000"));
 }
 
+// Percentages typed in Brazilian notation, and indices whose values would
+// leave the contract at zero or below, through the window: each item of
+// 500,00 starts alone in its client. A refused percentage writes nothing
+// and names its field; a refused value keeps the item and logs why.
+TEST_F(ReadjustmentFormsTest, TypedPercentagesAndIndicesAreReadOrRefused)
+{
+    const int fator = indice(1, "IGPM", EconomicIndices::kFator);
+    const int moeda = indice(2, "DOLAR", EconomicIndices::kMoeda);
+    const int zerada = indice(3, "ZERADA", EconomicIndices::kMoeda);
+    EconomicIndices::gravarValor(fator, 2, std::nullopt, QDate(2024, 3, 1), dec("-150"), false);
+    EconomicIndices::gravarValor(moeda, 1, std::nullopt, QDate(2023, 3, 10), dec("2"), false);
+    EconomicIndices::gravarValor(moeda, 1, std::nullopt, QDate(2024, 3, 1), dec("-0.5"), false);
+    EconomicIndices::gravarValor(zerada, 1, std::nullopt, QDate(2023, 3, 10), dec("2"), false);
+    EconomicIndices::gravarValor(zerada, 1, std::nullopt, QDate(2024, 3, 1), dec("0"), false);
+    struct Caso {
+        const char* digitado;  // null: by the item's index
+        int indice;
+        const char* valor;     // IT_VALOR after the run
+        const char* status;    // the log line; null when the run is refused
+    };
+    const QString recusado = QString::fromUtf8("Percentual fixo de correção: \"%1\" não é um percentual válido. "
+                                               "Informe-o como 5 ou 3,33.");
+    const Caso casos[] = {
+        {"5", 0, "525.0000", "Reajuste OK."},               // 500 + 500 × 5 / 100
+        {"5,00", 0, "525.0000", "Reajuste OK."},
+        {"5%", 0, "525.0000", "Reajuste OK."},
+        {" 5 % ", 0, "525.0000", "Reajuste OK."},
+        {"3,33", 0, "516.6500", "Reajuste OK."},            // 500 + 16,65
+        {"1.5", 0, "507.5000", "Reajuste OK."},             // the keypad's point: 1,5 %
+        {"-10", 0, "450.0000", "Reajuste OK."},             // a reduction that leaves a value
+        {"abc", 0, "500.0000", nullptr},
+        {"", 0, "500.0000", nullptr},
+        {"5,5,5", 0, "500.0000", nullptr},
+        {"-150", 0, "500.0000", nullptr},
+        {"-100", 0, "500.0000", nullptr},
+        {nullptr, fator, "500.0000", "Reajuste recusado: o novo valor seria -250,00."},  // 500 - 750
+        {nullptr, moeda, "500.0000", "Reajuste recusado: o novo valor seria -125,00."},  // -0,5 × 500 / 2
+        {nullptr, zerada, "500.0000", "Valor da moeda igual a zero no dia 01/03/2024"},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        ++n;
+        const QString codigo = QStringLiteral("%1").arg(100 + n, 5, 10, QLatin1Char('0'));
+        cliente(100 + n, codigo.toLatin1().constData(), "CLIENTE");
+        const int fr = lancamento(100 + n, {item("500.00", 3, k.indice, QDate(2023, 3, 10), true, 7)});
+        TFrmReajusteFixos form;
+        form.show();
+        marco2024(form.campos);
+        form.clientes->EdClienteInicial->setText(codigo);
+        form.clientes->EdClienteFinal->setText(codigo);
+        form.campos.CkPercentual->setChecked(k.digitado != nullptr);
+        if (k.digitado)
+            form.campos.EdPercentual->setText(QString::fromUtf8(k.digitado));
+        respostas().clear();
+        respostas().reply(MessageButton::No);  // no log window
+        form.BtnProcessarClick();
+        const QString nome = QStringLiteral("case %1 \"%2\"").arg(n).arg(QString::fromUtf8(k.digitado ? k.digitado : "index"));
+        EXPECT_EQ(valorDoItem(fr, 1), QString::fromLatin1(k.valor)) << nome.toStdString();
+        const int registros = scalar(QStringLiteral("select count(*) from FIXOS_REAJUSTES where FR_REGISTRO = %1")
+                                         .arg(fr))
+                                  .toInt();
+        EXPECT_EQ(registros, QString::fromLatin1(k.valor) == QLatin1String("500.0000") ? 0 : 1) << nome.toStdString();
+        ASSERT_EQ(respostas().count(), 1) << nome.toStdString();
+        if (!k.status) {
+            EXPECT_EQ(respostas().last().kind, MessageKind::Error) << nome.toStdString();
+            if (QString::fromUtf8(k.digitado).startsWith(QLatin1Char('-')))
+                EXPECT_TRUE(respostas().last().text.startsWith(QString::fromUtf8("Percentual fixo de correção: -1")))
+                    << respostas().last().text.toStdString();
+            else
+                EXPECT_EQ(respostas().last().text, recusado.arg(QString::fromUtf8(k.digitado).trimmed()))
+                    << nome.toStdString();
+            EXPECT_EQ(form.log()->Grade->rowCount(), 0) << nome.toStdString();
+            continue;
+        }
+        EXPECT_EQ(respostas().last().text, QString::fromUtf8("Operação concluída, deseja visualizar o log?"));
+        ASSERT_EQ(form.log()->Grade->rowCount(), 1) << nome.toStdString();
+        EXPECT_EQ(form.log()->Grade->item(0, 2)->text(), QString::fromUtf8(k.status)) << nome.toStdString();
+    }
+}
+
 TEST_F(ReadjustmentFormsTest, ClientFields)
 {
     TFrmReajusteFixos form;

@@ -6,6 +6,8 @@
 #include "finance/reports/forms/ReportsFormCalls.h"
 #include "finance/reports/forms/TFrmFluxoDeCaixa.h"
 #include "finance/reports/forms/TFrmRelFluxoDeCaixa.h"
+#include "finance/reports/forms/TFrmRelOrcamento.h"
+#include "finance/reports/forms/TFrmRelOrcamentoCompacto.h"
 #include "finance/reports/forms/TFrmSelFluxoCaixa.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
@@ -17,11 +19,13 @@
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TKvDBGrid.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -152,6 +156,10 @@ TEST_F(CashFlowFormsTest, TheScreenShowsTheDaysTheTitlesBehindACellAndExports)
     EXPECT_TRUE(f.BtnImprimir->isEnabled());
     // 30 (0001's) + 40 (0002's); 0002's 9.99 of 0001's forecast type is none.
     EXPECT_EQ(f.LbPrevisaoReceber->text(), "70,00");
+    // Every title whole, "Previsão a Receber" and "Previsão a Pagar" too.
+    for (int c = 0; c < f.DBGrid1->dataSetModel()->columnCount(); ++c)
+        EXPECT_GE(f.DBGrid1->columnWidth(c), f.DBGrid1->horizontalHeader()->sectionSizeHint(c))
+            << f.DBGrid1->dataSetModel()->headerData(c, Qt::Horizontal).toString().toStdString();
     // 2 March, "A Receber": the day's ordinary receivables of every company.
     const auto celula = [&](int linha, const char* campo) {
         for (int c = 0; c < f.DBGrid1->dataSetModel()->columnCount(); ++c)
@@ -229,6 +237,27 @@ TEST_F(CashFlowFormsTest, TheScreenShowsTheDaysTheTitlesBehindACellAndExports)
     EXPECT_EQ(boxes_->shown().last().text, QString::fromUtf8("Não Há Dados Neste Período"));
     EXPECT_EQ(f.dias(), nullptr);
     EXPECT_FALSE(f.BtnImprimir->isEnabled());
+}
+
+// The report windows' own texts: the preview box of their printer group,
+// and the budget analysis's detail box as its window names it.
+TEST_F(CashFlowFormsTest, TheReportWindowsCaptions)
+{
+    TFrmRelFluxoDeCaixa relatorio;
+    TFrmSelFluxoCaixa bancos;
+    TFrmRelOrcamento orcamento;
+    TFrmRelOrcamentoCompacto planejamento;
+    const QString visualizar = QString::fromUtf8("Visualizar Impressão");
+    for (QWidget* w : std::initializer_list<QWidget*>{&relatorio, &bancos, &orcamento, &planejamento}) {
+        auto* caixa = w->findChild<QCheckBox*>(QStringLiteral("CBPreview"));
+        ASSERT_NE(caixa, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(caixa->text(), visualizar) << w->objectName().toStdString();
+        EXPECT_TRUE(caixa->isChecked());
+    }
+    EXPECT_EQ(orcamento.findChild<QCheckBox*>(QStringLiteral("ChDetalhamento"))->text(),
+              QString::fromUtf8("Detalhamento de Despesas já estava invisivel"));
+    EXPECT_EQ(planejamento.findChild<QCheckBox*>(QStringLiteral("ChDetalhamento"))->text(),
+              QStringLiteral("Detalhamento de Despesas"));
 }
 
 TEST_F(CashFlowFormsTest, TheReportOffersTheWeekendOnAMondayAndCoversTheUsersCompanies)

@@ -97,5 +97,57 @@ TEST(ChartViewerStateTest, AChangeOfPageUndoesTheZoomAndColoursStayWithTheirPoin
     EXPECT_EQ(c.paginaAtual()[1].pontos[1].cor, QColor(Qt::blue));
 }
 
+TEST(ChartViewerStateTest, TheValueAxisReadsAsTheAmountsInRoundSteps)
+{
+    struct Caso {
+        double menor, maior;
+        QStringList textos;
+    } casos[] = {
+        {0, 2200, {"0,00", "500,00", "1.000,00", "1.500,00", "2.000,00", "2.500,00"}},
+        {-1234.5, 800, {"-1.500,00", "-1.000,00", "-500,00", "0,00", "500,00", "1.000,00"}},
+        {0, 0.38, {"0,00", "0,10", "0,20", "0,30", "0,40"}},
+        {0, 1900000, {"0,00", "500.000,00", "1.000.000,00", "1.500.000,00", "2.000.000,00"}},
+        // Nothing to show: one unit above.
+        {0, 0, {"0,00", "0,20", "0,40", "0,60", "0,80", "1,00"}},
+    };
+    for (const Caso& c : casos) {
+        const QList<MarcaDoEixo> m = marcasDoEixo(c.menor, c.maior);
+        QStringList textos;
+        for (const MarcaDoEixo& x : m)
+            textos << x.texto;
+        EXPECT_EQ(textos, c.textos) << c.menor << ".." << c.maior;
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_LE(m.first().valor, c.menor);
+        EXPECT_GE(m.last().valor, c.maior);
+    }
+}
+
+TEST(ChartViewerStateTest, TheBarsMoveThe3DCameraOutOfItsOrthogonalStart)
+{
+    ChartViewerState c = comPontos(3);
+    ChartViewerState::Camera3D cam = c.camera3D();
+    EXPECT_TRUE(cam.ortogonal);
+    EXPECT_LT(cam.horizontal, 0) << "seen a little from the side, the depth showing";
+    EXPECT_GT(cam.vertical, 0);
+    EXPECT_FLOAT_EQ(cam.espessura, 1);
+
+    c.setRotacao(300);
+    cam = c.camera3D();
+    EXPECT_FALSE(cam.ortogonal) << "Perpesctiva 15 now applies";
+    EXPECT_NEAR(cam.horizontal, -63.33, 0.01);
+    EXPECT_FLOAT_EQ(cam.vertical, 10) << "Elevação 360: almost facing the chart";
+    c.setElevacao(270);
+    EXPECT_FLOAT_EQ(c.camera3D().vertical, 90) << "seen from straight above";
+    c.setElevacao(200);
+    EXPECT_EQ(c.elevacao, 270) << "the bar's range";
+    c.setPerspectiva(0);
+    EXPECT_TRUE(c.camera3D().ortogonal);
+
+    c.profundidade = 100;
+    EXPECT_LT(c.camera3D().espessura, 0.2f) << "deep bars";
+    c.aproximar();
+    EXPECT_FLOAT_EQ(c.camera3D().zoom, 120);
+}
+
 }  // namespace
 }  // namespace kv::finance::reports

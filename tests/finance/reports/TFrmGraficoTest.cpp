@@ -1,18 +1,27 @@
 #include "finance/reports/forms/TFrmGrafico.h"
+#include "finance/reports/forms/Chart3DView.h"
 #include "support/FormDriving.h"
 #include "support/PdfText.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractBarSeries>
+#include <QBar3DSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 
 namespace kv::finance::reports {
@@ -54,7 +63,8 @@ TEST_F(TFrmGraficoTest, EachTabPagesItsOwnChartAndAPageChangeUndoesTheZoom)
     for (QPushButton* b : {f.BFirstPage2, f.ButtonNext2, f.ButtonPrevious2, f.BLastPage2})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(f.Label_pag2->text(), "0/0");
-    EXPECT_FALSE(f.CheckBox2->isEnabled());
+    // "&3D" works where the display gives OpenGL.
+    EXPECT_EQ(f.CheckBox2->isEnabled(), Chart3DView::disponivel());
     EXPECT_TRUE(f.CheckBox2->isChecked());
 
     encher(f.linhas(), 12, {Qt::red});
@@ -125,6 +135,112 @@ TEST_F(TFrmGraficoTest, AClickedBarTakesTheChosenColourAndPrintingKeepsTheShownC
     EXPECT_TRUE(texto.contains(QString::fromUtf8("COMPARATIVO MENSAL - DÉFICIT/SUPERÁVIT")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QString::fromUtf8("Período : 01/01/2024 à 31/12/2024")));
+}
+
+TEST_F(TFrmGraficoTest, TheValueAxisOfTheFlatChartsReadsAsTheAmounts)
+{
+    TFrmGrafico f;
+    SerieGrafico s{QStringLiteral("Receitas"), QColor(Qt::blue), {}};
+    s.pontos << PontoGrafico{QStringLiteral("01/2024"), 2200, {}}
+             << PontoGrafico{QStringLiteral("02/2024"), -300, {}};
+    f.barras().series << s;
+    f.linhas().series << s;
+    f.redesenhar();
+    for (QChart* c : {f.Chart1, f.Chart2}) {
+        auto* eixo = qobject_cast<QCategoryAxis*>(c->axes(Qt::Vertical).value(0));
+        ASSERT_NE(eixo, nullptr);
+        EXPECT_EQ(eixo->categoriesLabels(),
+                  (QStringList{"-500,00", "0,00", "500,00", "1.000,00", "1.500,00", "2.000,00", "2.500,00"}));
+        EXPECT_EQ(eixo->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+        EXPECT_DOUBLE_EQ(eixo->min(), -500);
+        EXPECT_DOUBLE_EQ(eixo->max(), 2500);
+    }
+}
+
+// Needs OpenGL: run under Xvfb with QT_QPA_PLATFORM=xcb (offscreen gives none).
+TEST_F(TFrmGraficoTest, The3DViewDrawsEveryStyleAndFollowsItsBars)
+{
+    if (!Chart3DView::disponivel())
+        GTEST_SKIP() << "no OpenGL on this display";
+    TFrmGrafico f;
+    f.colocarBarraPrimeiro();
+    encher(f.barras(), 6, {Qt::blue, Qt::darkGreen});
+    encher(f.linhas(), 6, {Qt::red, Qt::darkYellow});
+    for (SerieGrafico& s : f.barras().series)
+        for (PontoGrafico& p : s.pontos)
+            p.valor *= 100;
+    f.redesenhar();
+    EXPECT_TRUE(f.CheckBox_barra->isEnabled());
+    for (QScrollBar* b : {f.ScrollBar_barra, f.ScrollBar8_barra, f.ScrollBar7_barra, f.ScrollBar6_barra})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    auto* itens = qobject_cast<QStandardItemModel*>(f.ComboBox2->model());
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(itens->item(i)->isEnabled()) << i;
+
+    Chart3DView* v = f.vista3D(true);
+    ASSERT_NE(v, nullptr) << "\"&3D\" starts checked";
+    EXPECT_EQ(v->linhas(), (QStringList{"Serie 1", "Serie 2"}));
+    EXPECT_EQ(v->colunas().value(5), "6/2024");
+    EXPECT_EQ(v->rotulosDoEixo().last(), "7.000,00");
+    EXPECT_TRUE(v->legenda().contains("Serie 2"));
+    const int malhas[] = {QAbstract3DSeries::MeshBar,     QAbstract3DSeries::MeshPyramid,
+                          QAbstract3DSeries::MeshPyramid, QAbstract3DSeries::MeshCylinder,
+                          QAbstract3DSeries::MeshSphere,  QAbstract3DSeries::MeshUserDefined,
+                          QAbstract3DSeries::MeshBar};
+    ASSERT_TRUE(QFile::exists(":/finance/reports/meshes/seta.obj")) << "the arrow's mesh";
+    for (int i = 6; i >= 0; --i) {
+        f.ComboBox2->setCurrentIndex(i);
+        EXPECT_EQ(f.vista3D(true)->malha(), malhas[i]) << f.ComboBox2->itemText(i).toStdString();
+    }
+
+    const QString pasta = qEnvironmentVariable("KV_SHOTS");
+    const auto fotografar = [&f, &pasta](const QString& nome) {
+        if (pasta.isEmpty())
+            return;
+        f.show();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QDir().mkpath(pasta);
+        // The screen's pixels: a widget's grab leaves the OpenGL window out.
+        QGuiApplication::primaryScreen()->grabWindow(f.winId()).save(pasta + "/" + nome + ".png");
+    };
+    fotografar("TFrmGrafico-3D-barra");
+    f.ComboBox2->setCurrentIndex(5);
+    fotografar("TFrmGrafico-3D-seta");
+
+    // The page's points in the 3-D view too.
+    f.SpinEdit1->setValue(4);
+    EXPECT_EQ(f.vista3D(true)->colunas(), (QStringList{"1/2024", "2/2024", "3/2024", "4/2024"}));
+    f.ScrollBar8_barra->setValue(300);
+    EXPECT_FALSE(f.barras().ortogonal);
+    EXPECT_EQ(f.barras().rotacao, 300);
+
+    f.show();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QImage imagem = f.imagemDoGrafico(QSize(900, 560));
+    ASSERT_FALSE(imagem.isNull());
+    EXPECT_EQ(imagem.size(), QSize(900, 560));
+    int azuis = 0;
+    for (int y = 0; y < imagem.height(); y += 4)
+        for (int x = 0; x < imagem.width(); x += 4) {
+            const QColor c = imagem.pixelColor(x, y);
+            azuis += c.blue() > 120 && c.red() < 90 && c.green() < 90;
+        }
+    EXPECT_GT(azuis, 200) << "the blue series' bars drawn";
+
+    if (!pasta.isEmpty())
+        imagem.save(pasta + "/TFrmGrafico-3D-impressao.png");
+    f.ComboBox2->setCurrentIndex(3);
+    fotografar("TFrmGrafico-3D-cilindro-girado");
+    f.RadioGroup1->findChildren<QRadioButton*>().value(3)->click();
+    f.PageControl1->setCurrentIndex(1);
+    fotografar("TFrmGrafico-3D-linha");
+
+    // Unchecked: the flat chart again, and the print follows it.
+    f.CheckBox_barra->setChecked(false);
+    EXPECT_EQ(f.vista3D(true), nullptr);
+    EXPECT_FALSE(f.barras().tresD);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "db/DataSet.h"
+#include "finance/recurring/RecurringRuleError.h"
 #include "finance/recurring/forms/DateEdits.h"
 #include "db/Field.h"
 #include "ui/forms/NamedWidgets.h"
@@ -50,11 +51,11 @@ ContractReadjustment::Pedido ReadjustmentFields::pedido(const QString& clienteIn
     p.clienteInicial = clienteInicial;
     p.clienteFinal = clienteFinal;
     if (CkPercentual->isChecked()) {
-        try {
-            p.percentual = TextoParaValor(EdPercentual->text().trimmed());
-        } catch (...) {
-            p.percentual = Decimal();
-        }
+        const QString recusa = ContractReadjustment::recusaPercentual(
+            QString(CkPercentual->text()).remove(QLatin1Char('&')), EdPercentual->text());
+        if (!recusa.isEmpty())
+            throw RecurringRuleError(recusa);
+        p.percentual = ContractReadjustment::lerPercentual(EdPercentual->text());
     }
     p.arredondar = CkArredondar->isChecked();
     return p;

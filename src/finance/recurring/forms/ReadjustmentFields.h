@@ -26,7 +26,9 @@ struct ReadjustmentFields {
 
     int montar(QWidget* pai, QGridLayout* grade, int linha, const QString& rotuloPercentual);
 
-    // The request of these fields for the client range given.
+    // The request of these fields for the client range given. A checked
+    // percentage that cannot readjust throws RecurringRuleError naming the
+    // field.
     ContractReadjustment::Pedido pedido(const QString& clienteInicial, const QString& clienteFinal) const;
 };
 

@@ -3,6 +3,8 @@
 #include "common/AmountText.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "db/DataSet.h"
+#include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
 #include "finance/recurring/FixedRevenueLookups.h"
 #include "finance/recurring/ForecastTitles.h"
@@ -15,8 +17,8 @@
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/TKvRegistryForm.h"
-#include "ui/forms/TableLayout.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "users/LoggedUser.h"
@@ -37,7 +39,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QMenu>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,11 +49,45 @@ namespace kv::finance::recurring {
 
 namespace {
 
-// The item list's columns, by the names their user layout is kept under.
+// The item list's columns, by the names their user layout is kept under,
+// and their titles. The list shows the items as the form holds them
+// (posted, not yet saved), as the texts the screen shows.
 const QStringList kColunasDaLista{QStringLiteral("PR_CODIGO"),        QStringLiteral("PR_DESCRICAO"),
                                   QStringLiteral("IT_VALOR"),         QStringLiteral("IT_DATA_INICIO"),
                                   QStringLiteral("IT_VENCIMENTO"),    QStringLiteral("IT_MES_BASE"),
                                   QStringLiteral("IT_ATIVO_INATIVO"), QStringLiteral("IT_CONTRATO")};
+const char* const kTitulosDaLista[] = {"Código", "Descrição", "Valor",  "Início",
+                                       "Vencimento", "Mês Base", "Status", "Contrato"};
+const char* const kLinhasDaLista =
+    "select cast(null as varchar(6)) as PR_CODIGO, cast(null as varchar(60)) as PR_DESCRICAO,"
+    " cast(null as varchar(20)) as IT_VALOR, cast(null as varchar(10)) as IT_DATA_INICIO,"
+    " cast(null as varchar(2)) as IT_VENCIMENTO, cast(null as varchar(10)) as IT_MES_BASE,"
+    " cast(null as varchar(7)) as IT_ATIVO_INATIVO, cast(null as varchar(3)) as IT_CONTRATO"
+    " from RDB$DATABASE where 1 = 0";
+
+// Inactive items in silver, "Status" and "Contrato" in bold.
+class ItensFixosModel : public db::DataSetModel {
+public:
+    using db::DataSetModel::DataSetModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::ForegroundRole && index.isValid()) {
+            const int status = kColunasDaLista.indexOf(QStringLiteral("IT_ATIVO_INATIVO"));
+            const bool ativo =
+                dataSet()->value(index.row(), status).toString() != QLatin1String("Inativo");
+            return QColor(ativo ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0));
+        }
+        if (role == Qt::FontRole && index.isValid()) {
+            const QString campo = fieldNameAt(index.column());
+            if (campo == QLatin1String("IT_ATIVO_INATIVO") || campo == QLatin1String("IT_CONTRATO")) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+        }
+        return db::DataSetModel::data(index, role);
+    }
+};
 
 QLineEdit* editCodigo(QWidget* pai, const char* nome, int largura)
 {
@@ -98,7 +135,8 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     MaNo_Registro = editCodigo(this, "MaNo_Registro", 4);
     LbOperacao = ui::namedWidget<QLabel>(this, "LbOperacao");
     MaskEdit1 = ui::namedWidget<QLineEdit>(this, "MaskEdit1");
-    MaskEdit1->setMaxLength(7);
+    // Group and item of the revenue code, shown "001.001".
+    MaskEdit1->setInputMask(QStringLiteral("999.999;_"));
     MaskEdit1->setMaximumWidth(80);
     LbReceita = ui::namedWidget<QLabel>(this, "LbReceita");
     cab->addWidget(rotulo(QString::fromUtf8("Lançamento:"), DBEdit1), 0, 0);
@@ -212,25 +250,32 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     TBtnItemCancelar = botao("TBtnItemCancelar", QStringLiteral("X"));
     barra->addStretch();
     raiz->addWidget(new QLabel(QStringLiteral("Receitas Cadastradas para o Lançamento"), this));
-    DBGrid1 = ui::namedWidget<QTableWidget>(this, "DBGrid1");
-    DBGrid1->setColumnCount(8);
-    DBGrid1->setHorizontalHeaderLabels({QString::fromUtf8("Código"), QString::fromUtf8("Descrição"),
-                                        QStringLiteral("Valor"), QString::fromUtf8("Início"),
-                                        QStringLiteral("Vencimento"), QString::fromUtf8("Mês Base"),
-                                        QStringLiteral("Status"), QStringLiteral("Contrato")});
+    DBGrid1 = ui::namedWidget<ui::TKvDBGrid>(this, "DBGrid1");
+    // Opened with the first item shown: the window may be built before the
+    // database is reached.
+    itens_ = new db::DataSet(QString::fromLatin1(kLinhasDaLista), this);
+    itens_->setCachedUpdates(true);
+    auto* modelo = new ItensFixosModel(itens_, DBGrid1);
+    modelo->setColumns(kColunasDaLista);
+    for (int c = 0; c < kColunasDaLista.size(); ++c)
+        modelo->setTitle(kColunasDaLista[c], QString::fromUtf8(kTitulosDaLista[c]));
+    DBGrid1->setDataSetModel(modelo);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(DBGrid1, 1);
-    DBGrid1->horizontalHeader()->setSectionsMovable(true);
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    VerLogItem = new QAction(QStringLiteral("Ver Log"), DBGrid1);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    VerLogItem = PopupMenu1->addAction(QStringLiteral("Ver Log"));
     VerLogItem->setObjectName(QStringLiteral("VerLogItem"));
-    DBGrid1->addAction(VerLogItem);
     connect(VerLogItem, &QAction::triggered, this, &TFrmFixosReceitas::VerLogClick);
-    ui::carregarLayoutDaTabela(*DBGrid1, users::configModulos().Usuario, grids::kItensFixosReceitas.number,
-                               kColunasDaLista);
+    DBGrid1->setPopupMenu(PopupMenu1);
+    DBGrid1->setAddMenu(true);
+    // The layout is saved when the window closes.
+    DBGrid1->AutoSave = false;
+    DBGrid1->setCodGrid(grids::kItensFixosReceitas.number);
+    DBGrid1->setCodUsu(users::configModulos().Usuario);
 
     auto* rodape = new QHBoxLayout;
     raiz->addLayout(rodape);
@@ -256,9 +301,9 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     // Moving through the items shows each one, as a click on its row does.
     const auto mover = [this](QToolButton* b, std::function<int(int atual, int total)> destino) {
         connect(b, &QToolButton::clicked, this, [this, destino] {
-            const int total = DBGrid1->rowCount();
+            const int total = int(entrada_.itens.size());
             if (!editandoItem_ && total > 0)
-                DBGrid1->selectRow(qBound(0, destino(DBGrid1->currentRow(), total), total - 1));
+                DBGrid1->selectRow(qBound(0, destino(linhaAtual(), total), total - 1));
         });
     };
     mover(TBtnItemPrimeiro, [](int, int) { return 0; });
@@ -270,11 +315,13 @@ TFrmFixosReceitas::TFrmFixosReceitas(QWidget* parent) : QWidget(parent)
     connect(TBtnItemPost, &QToolButton::clicked, this, [this] { PostarItem(); });
     connect(TBtnItemExcluir, &QToolButton::clicked, this, &TFrmFixosReceitas::ExcluirItem);
     connect(TBtnItemCancelar, &QToolButton::clicked, this, &TFrmFixosReceitas::CancelarItem);
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { EditarItem(); });
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (!editandoItem_ && linha >= 0 && linha < entrada_.itens.size())
-            mostrarItem(entrada_.itens[linha]);
-    });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { EditarItem(); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) {
+                const int linha = atual.row();
+                if (!editandoItem_ && linha >= 0 && linha < entrada_.itens.size())
+                    mostrarItem(entrada_.itens[linha]);
+            });
     connect(BtnGravar, &QPushButton::clicked, this, &TFrmFixosReceitas::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFrmFixosReceitas::BtnCancelarClick);
     connect(BtnExcluir, &QPushButton::clicked, this, &TFrmFixosReceitas::BtnExcluirClick);
@@ -312,9 +359,14 @@ QString TFrmFixosReceitas::legenda() const
     return ui::TKvRegistryForm::nomeModulo();
 }
 
+int TFrmFixosReceitas::linhaAtual() const
+{
+    return DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : -1;
+}
+
 void TFrmFixosReceitas::VerLogClick()
 {
-    const int linha = DBGrid1->currentRow();
+    const int linha = linhaAtual();
     if (linha < 0 || linha >= entrada_.itens.size() || entrada_.itens[linha].registro == 0)
         return;
     try {
@@ -335,12 +387,7 @@ void TFrmFixosReceitas::VerLogClick()
 
 void TFrmFixosReceitas::closeEvent(QCloseEvent* event)
 {
-    try {
-        ui::gravarLayoutDaTabela(*DBGrid1, users::configModulos().Usuario, grids::kItensFixosReceitas.number,
-                                 kColunasDaLista);
-    } catch (const db::DatabaseError& e) {
-        qCWarning(ui::gridLayoutLog) << "grid" << grids::kItensFixosReceitas.number << e.message();
-    }
+    DBGrid1->GravarLayout();
     QWidget::closeEvent(event);
 }
 
@@ -365,7 +412,9 @@ void TFrmFixosReceitas::carregarClienteInicial()
 bool TFrmFixosReceitas::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == EditCliente && EditCliente->isEnabled())
+        // Leaving the client edit for "Sair" closes the window instead of
+        // loading the client again.
+        if (watched == EditCliente && EditCliente->isEnabled() && !ui::IgnorarValidacao(EditCliente))
             EditClienteExit();
         else if (watched == EditProduto && EditProduto->isEnabled())
             EditProdutoExit();
@@ -417,7 +466,7 @@ void TFrmFixosReceitas::estadoOcioso()
     for (QLabel* lb : {LbOperacao, LbReceita})
         lb->clear();
     limparItem();
-    DBGrid1->setRowCount(0);
+    mostrarItens();
     EditCliente->setEnabled(true);
     SpeedButtonCarga->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -495,6 +544,15 @@ void TFrmFixosReceitas::SpeedButtonCargaClick()
     }
     entrada_.cliente = cliente_;
     novaEntrada_ = entrada_.registro <= 0;
+    // A new entry shows the number it is saved under.
+    if (novaEntrada_) {
+        try {
+            entrada_.registro = FixedRevenues::novoRegistro();
+        } catch (const db::DatabaseError& e) {
+            MessageService::error(legenda(), e.message());
+            return;
+        }
+    }
     carregado_ = true;
     mostrarEntrada();
     mostrarItens();
@@ -531,30 +589,33 @@ void TFrmFixosReceitas::mostrarEntrada()
 
 void TFrmFixosReceitas::mostrarItens()
 {
-    DBGrid1->setRowCount(int(entrada_.itens.size()));
-    for (int r = 0; r < entrada_.itens.size(); ++r) {
-        const FixedRevenues::Item& it = entrada_.itens[r];
-        const auto s = FixedRevenueLookups::servico(it.produto);
-        const QStringList textos{s ? s->codigo : QString(),
-                                 s ? s->descricao : QString(),
-                                 amountText(it.valor),
-                                 it.inicio.toString(formatoData()),
-                                 QString::number(it.vencimento),
-                                 NomeDoMes(qBound(1, it.mesBase, 12)),
-                                 it.ativo ? QStringLiteral("Ativo") : QStringLiteral("Inativo"),
-                                 it.contrato ? QStringLiteral("Sim") : QString::fromUtf8("Não")};
-        for (int c = 0; c < textos.size(); ++c) {
-            auto* cel = new QTableWidgetItem(textos[c]);
-            // Inactive items are drawn in silver.
-            cel->setForeground(it.ativo ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0));
-            if (c >= 6) {
-                QFont f = cel->font();
-                f.setBold(true);
-                cel->setFont(f);
-            }
-            DBGrid1->setItem(r, c, cel);
+    if (!itens_->isOpen()) {
+        if (entrada_.itens.isEmpty())
+            return;
+        itens_->open();
+    }
+    // One notice for the whole list, not one redraw per row.
+    emit itens_->rowsAboutToChange();
+    {
+        const QSignalBlocker quieto(itens_);
+        itens_->cancelUpdates();
+        for (const FixedRevenues::Item& it : entrada_.itens) {
+            const auto s = FixedRevenueLookups::servico(it.produto);
+            const QStringList textos{s ? s->codigo : QString(),
+                                     s ? s->descricao : QString(),
+                                     amountText(it.valor),
+                                     it.inicio.toString(formatoData()),
+                                     QString::number(it.vencimento),
+                                     NomeDoMes(qBound(1, it.mesBase, 12)),
+                                     it.ativo ? QStringLiteral("Ativo") : QStringLiteral("Inativo"),
+                                     it.contrato ? QStringLiteral("Sim") : QString::fromUtf8("Não")};
+            itens_->append();
+            for (int c = 0; c < textos.size(); ++c)
+                itens_->field(c).setValue(textos[c]);
+            itens_->post();
         }
     }
+    emit itens_->rowsChanged();
 }
 
 void TFrmFixosReceitas::mostrarItem(const FixedRevenues::Item& it)
@@ -619,7 +680,7 @@ void TFrmFixosReceitas::NovoItem()
 
 void TFrmFixosReceitas::EditarItem()
 {
-    const int linha = DBGrid1->currentRow();
+    const int linha = linhaAtual();
     if (!carregado_ || editandoItem_ || linha < 0 || linha >= entrada_.itens.size())
         return;
     mostrarItem(entrada_.itens[linha]);
@@ -633,7 +694,7 @@ void TFrmFixosReceitas::CancelarItem()
     editandoItem_ = false;
     itemEditado_ = -1;
     habilitarItem(false);
-    const int linha = DBGrid1->currentRow();
+    const int linha = linhaAtual();
     if (linha >= 0 && linha < entrada_.itens.size())
         mostrarItem(entrada_.itens[linha]);
     else
@@ -717,7 +778,7 @@ bool TFrmFixosReceitas::PostarItem()
 
 void TFrmFixosReceitas::ExcluirItem()
 {
-    const int linha = DBGrid1->currentRow();
+    const int linha = linhaAtual();
     if (!carregado_ || editandoItem_ || linha < 0 || linha >= entrada_.itens.size())
         return;
     if (MessageService::question(legenda(), QString::fromUtf8("Confirma exclusão?")) != MessageButton::Yes)
@@ -807,7 +868,9 @@ void TFrmFixosReceitas::MaNo_RegistroExit()
     const auto op = FixedRevenueLookups::operacao(numeroDe(MaNo_Registro));
     entrada_.operacao = op ? op->chave : 0;
     LbOperacao->setText(op ? op->descricao : QString());
-    if (!op) {
+    if (op)
+        MaNo_Registro->setText(FixedRevenueLookups::codigoOperacao(numeroDe(MaNo_Registro)));
+    else {
         MessageService::information(legenda(), QString::fromUtf8("Registro não encontrado!"));
         MaNo_Registro->setFocus();
     }
@@ -910,7 +973,7 @@ void TFrmFixosReceitas::BtnGravarClick()
         NovoItem();
         return;
     }
-    const int linha = qBound(0, DBGrid1->currentRow(), int(entrada_.itens.size()) - 1);
+    const int linha = qBound(0, linhaAtual(), int(entrada_.itens.size()) - 1);
     const FixedRevenues::Item atual = entrada_.itens[linha];
     // With both dates the current item follows the dated path: a blank
     // operation or revenue edit empties the entry's; otherwise they stay.
@@ -986,7 +1049,7 @@ void TFrmFixosReceitas::BtnExcluirClick()
     if (!carregado_)
         return;
     if (MessageService::question(legenda(), QString::fromUtf8("Confirma exclusão?")) == MessageButton::Yes &&
-        entrada_.registro > 0) {
+        !novaEntrada_) {
         try {
             FixedRevenues::excluir(entrada_.registro);
         } catch (const db::DatabaseError& e) {

@@ -11,13 +11,20 @@
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QToolButton;
+
+namespace kv::db {
+class DataSet;
+}
+namespace kv::ui {
+class TKvDBGrid;
+}
 
 namespace kv::finance::recurring {
 
@@ -85,8 +92,10 @@ public:
     QLineEdit* EdComplemento = nullptr;
     QCheckBox* CkAtivo = nullptr;
     QCheckBox* CkContrato = nullptr;
-    // Items list and its tool bar.
-    QTableWidget* DBGrid1 = nullptr;
+    // Items list (the user's own layout of grid 82; its pop-up menu has
+    // "Ver Log" and the grid's column operations) and its tool bar.
+    ui::TKvDBGrid* DBGrid1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
     QAction* VerLogItem = nullptr;
     QToolButton* TBtnItemPrimeiro = nullptr;
     QToolButton* TBtnItemAnterior = nullptr;
@@ -143,6 +152,8 @@ private:
     };
 
     QString legenda() const;
+    // The item the list is on; -1 when none.
+    int linhaAtual() const;
     void estadoOcioso();
     void habilitarItem(bool sim);
     void mostrarItens();
@@ -153,6 +164,7 @@ private:
     std::optional<FixedRevenues::Item> itemDigitado(bool avisar);
     void carregarClienteInicial();
 
+    db::DataSet* itens_ = nullptr;  // the list's rows: entrada_.itens as shown
     FixedRevenues::Entrada entrada_;
     bool carregado_ = false;
     bool novaEntrada_ = false;

@@ -1,6 +1,7 @@
 #include "finance/recurring/forms/TFrmReajusteFixos.h"
 
 #include "db/DatabaseError.h"
+#include "finance/recurring/RecurringRuleError.h"
 #include "finance/recurring/forms/ClientRangeEdits.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -85,8 +86,15 @@ void TFrmReajusteFixos::BtnProcessarClick()
         clientes->EdClienteInicial->setText(QStringLiteral("00001"));
         clientes->EdClienteFinal->setText(QStringLiteral("99999"));
     }
-    const ContractReadjustment::Pedido p = pedido();
     const QString legenda = ui::TKvRegistryForm::nomeModulo();
+    ContractReadjustment::Pedido p;
+    try {
+        p = pedido();
+    } catch (const RecurringRuleError& e) {
+        MessageService::error(legenda, e.message());
+        campos.EdPercentual->setFocus();
+        return;
+    }
     BtnProcessar->setEnabled(false);
     try {
         // A month already readjusted is readjusted again only when asked.

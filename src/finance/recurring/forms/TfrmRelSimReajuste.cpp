@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "finance/recurring/ReadjustmentSimulationReport.h"
+#include "finance/recurring/RecurringRuleError.h"
 #include "finance/recurring/forms/ClientRangeEdits.h"
 #include "platform/MessageService.h"
 #include "ui/forms/NamedWidgets.h"
@@ -47,6 +48,10 @@ void TfrmRelSimReajuste::BtnImprimirClick()
     try {
         paginas = std::make_shared<ui::ReportStream>(ReadjustmentSimulationReport::montar(
             campos.pedido(clientes->inicial(), clientes->final()), ReadjustmentSimulationReport::cabecalhoAtual()));
+    } catch (const RecurringRuleError& e) {
+        MessageService::error(ui::TKvRegistryForm::nomeModulo(), e.message());
+        campos.EdPercentual->setFocus();
+        return;
     } catch (const db::DatabaseError& e) {
         MessageService::error(ui::TKvRegistryForm::nomeModulo(), e.message());
         return;

@@ -209,6 +209,8 @@ void TFrmFluxoDeCaixa::BtnLocalizarClick()
     modelo->setTitle(QStringLiteral("DIADASEMANA"), QStringLiteral("Dia"));
     for (const auto& c : kColunasDia)
         modelo->setTitle(QLatin1String(c.campo), QString::fromUtf8(c.titulo));
+    // Wide enough for the titles ("Previsão a Receber") and the padded amounts.
+    DBGrid1->resizeColumnsToContents();
     connect(dias_.get(), &db::DataSet::scrolled, this, &TFrmFluxoDeCaixa::mostrarTitulos);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this](const QModelIndex&, const QModelIndex&) { mostrarTitulos(); });

@@ -1,11 +1,14 @@
 #include "finance/reports/forms/TFrmGrafico.h"
 
+#include "finance/reports/forms/Chart3DView.h"
+
 #include "platform/Decimal.h"
 #include "ui/NumberMask.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
@@ -28,6 +31,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -48,8 +52,8 @@ QScrollBar* barraGrafico(QWidget* pai, const char* nome, int minimo, int maximo,
     s->setObjectName(QLatin1String(nome));
     s->setRange(minimo, maximo);
     s->setValue(valor);
-    // The chart component draws no 3-D view: kept, but off.
-    s->setEnabled(false);
+    // Without OpenGL there is no 3-D view to move: kept, but off.
+    s->setEnabled(Chart3DView::disponivel());
     return s;
 }
 
@@ -132,10 +136,10 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
                              QString::fromUtf8("Pirâmide Invertida"), QStringLiteral("Cilindro"),
                              QStringLiteral("Elipse"), QStringLiteral("Seta"),
                              QString::fromUtf8("Retângulo Degradê")});
-        // Only the rectangle and its gradient are drawn.
+        // The flat chart draws only the rectangle and its gradient.
         auto* itens = qobject_cast<QStandardItemModel*>(ComboBox2->model());
         for (int i = 1; i <= 5; ++i)
-            itens->item(i)->setEnabled(false);
+            itens->item(i)->setEnabled(Chart3DView::disponivel());
         ComboBox2->setCurrentIndex(0);
         c->addWidget(new QLabel(QStringLiteral("Estilo"), a.coluna));
         c->addWidget(ComboBox2);
@@ -149,7 +153,7 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
     auto* tres = new QCheckBox(QStringLiteral("&3D"), a.coluna);
     tres->setObjectName(barra ? QStringLiteral("CheckBox_barra") : QStringLiteral("CheckBox2"));
     tres->setChecked(true);
-    tres->setEnabled(false);
+    tres->setEnabled(Chart3DView::disponivel());
     c->addWidget(tres);
     QScrollBar* profundidade = barraGrafico(a.coluna, barra ? "ScrollBar_barra" : "ScrollBar2", 1, 100, 15);
     QScrollBar* rotacao = barraGrafico(a.coluna, barra ? "ScrollBar8_barra" : "ScrollBar3", 270, 360, 360);
@@ -196,6 +200,9 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
     auto* vista = new QChartView(a.chart, aba);
     vista->setObjectName(barra ? QStringLiteral("Chart1") : QStringLiteral("Chart2"));
     vista->setRenderHint(QPainter::Antialiasing);
+    a.vista = vista;
+    a.pilha = new QStackedWidget(aba);
+    a.pilha->addWidget(vista);
 
     auto* faixa = new QHBoxLayout;
     QPushButton* mais = botaoGrafico(aba, barra ? "BitBtn5" : "BitBtn7", QStringLiteral("Zoom +"));
@@ -220,7 +227,7 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
     faixa->addWidget(a.rotulo);
     faixa->addStretch();
     g->addWidget(a.coluna, 0, 0, 2, 1);
-    g->addWidget(vista, 0, 1);
+    g->addWidget(a.pilha, 0, 1);
     g->addLayout(faixa, 1, 1);
     g->setColumnStretch(1, 1);
 
@@ -285,17 +292,44 @@ QWidget* TFrmGrafico::montarAba(Aba& a, bool barra)
         p->estado.legenda = id;
         desenhar(*p, barra);
     });
+    connect(tres, &QCheckBox::toggled, this, [this, p, barra](bool on) {
+        p->estado.tresD = on;
+        desenhar(*p, barra);
+    });
+    // The bars move the 3-D view only: its points stay as they are.
+    const auto mover = [this, p](QScrollBar* barraDeRolagem, void (*passo)(ChartViewerState&, int)) {
+        connect(barraDeRolagem, &QScrollBar::valueChanged, this, [p, passo](int v) {
+            passo(p->estado, v);
+            if (p->tres)
+                p->tres->posicionar(p->estado);
+        });
+    };
+    // The depth also makes the line chart's ribbons: drawn again.
+    connect(profundidade, &QScrollBar::valueChanged, this, [p](int v) {
+        p->estado.profundidade = v;
+        if (p->tres)
+            p->tres->mostrar(p->estado);
+    });
+    mover(rotacao, [](ChartViewerState& e, int v) { e.setRotacao(v); });
+    mover(elevacao, [](ChartViewerState& e, int v) { e.setElevacao(v); });
+    mover(perspectiva, [](ChartViewerState& e, int v) { e.setPerspectiva(v); });
     connect(mais, &QPushButton::clicked, this, [p] {
         p->estado.aproximar();
         p->chart->zoom(1.2);
+        if (p->tres)
+            p->tres->posicionar(p->estado);
     });
     connect(menos, &QPushButton::clicked, this, [p] {
         p->estado.afastar();
         p->chart->zoom(0.8);
+        if (p->tres)
+            p->tres->posicionar(p->estado);
     });
     connect(desfaz, &QPushButton::clicked, this, [p] {
         p->estado.desfazerZoom();
         p->chart->zoomReset();
+        if (p->tres)
+            p->tres->posicionar(p->estado);
     });
     const auto navegar = [this, p, barra](void (ChartViewerState::*passo)()) {
         return [this, p, barra, passo] {
@@ -381,9 +415,14 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
         }
     auto* eixoX = new QBarCategoryAxis;
     eixoX->append(categorias.isEmpty() ? QStringList{QString()} : categorias);
-    auto* eixoY = new QValueAxis;
-    eixoY->setRange(menor, maior > menor ? maior * 1.1 : menor + 1);
-    eixoY->setLabelFormat(QStringLiteral("%.2f"));
+    // The value axis reads as the amounts do: "2.200,00".
+    auto* eixoY = new QCategoryAxis;
+    eixoY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const QList<MarcaDoEixo> passos = marcasDoEixo(menor, maior);
+    eixoY->setStartValue(passos.first().valor);
+    for (const MarcaDoEixo& m : passos)
+        eixoY->append(m.texto, m.valor);
+    eixoY->setRange(passos.first().valor, passos.last().valor);
     c->addAxis(eixoX, Qt::AlignBottom);
     c->addAxis(eixoY, Qt::AlignLeft);
     // A zoom moves the points under the marks.
@@ -454,6 +493,29 @@ void TFrmGrafico::desenhar(Aba& a, bool barra)
         }
     }
     posicionarMarcas(a);
+
+    if (Chart3DView::disponivel() && a.estado.tresD) {
+        if (!a.tres) {
+            a.tres = new Chart3DView(barra, a.pilha);
+            // Recolouring draws the view again: not while it reports the click.
+            a.tres->clicado = [this, barra](int serie, int ponto) {
+                QMetaObject::invokeMethod(
+                    this, [this, barra, serie, ponto] { SerieClick(barra, serie, ponto); },
+                    Qt::QueuedConnection);
+            };
+            a.pilha->addWidget(a.tres);
+        }
+        a.tres->mostrar(a.estado);
+        a.pilha->setCurrentWidget(a.tres);
+    } else {
+        a.pilha->setCurrentWidget(a.vista);
+    }
+}
+
+Chart3DView* TFrmGrafico::vista3D(bool barra) const
+{
+    const Aba& a = barra ? barra_ : linha_;
+    return a.tres && a.pilha->currentWidget() == a.tres ? a.tres : nullptr;
 }
 
 void TFrmGrafico::marcarValores(Aba& a, QAbstractSeries* serie, const SerieGrafico& s, double deslocamento)
@@ -519,6 +581,12 @@ void TFrmGrafico::SpeedButton_telaClick()
 
 QImage TFrmGrafico::imagemDoGrafico(const QSize& tamanho) const
 {
+    // The 3-D view as shown; the flat chart where it cannot be drawn.
+    if (Chart3DView* tres = vista3D(barraAtiva())) {
+        const QImage tresD = tres->imagem(tamanho);
+        if (!tresD.isNull())
+            return tresD;
+    }
     QChartView* vista = barraAtiva() ? vista1 : vista2;
     QImage imagem(tamanho, QImage::Format_ARGB32);
     imagem.fill(Qt::white);

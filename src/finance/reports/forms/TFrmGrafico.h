@@ -20,10 +20,13 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QSpinBox;
+class QStackedWidget;
 class QTabWidget;
 class QWidget;
 
 namespace kv::finance::reports {
+
+class Chart3DView;
 
 // "Exibição de Gráfico": the base window of the analyses' charts, a bar
 // chart on the "Barra" tab and a line chart on the "Linha" tab, each with
@@ -31,10 +34,11 @@ namespace kv::finance::reports {
 // fills barras() and linhas() and calls redesenhar(), and binds "Imprimir"
 // (SpeedButton2) to its print. Only descendants are created.
 //
-// The chart component draws neither 3-D views nor the bar shapes other than
-// rectangles: "&3D", its depth, "Rotação", "Elevação" and "Perpesctiva" keep
-// their ranges and defaults, disabled, and "Estilo" offers only
-// "Retângulo" and "Retângulo Degradê".
+// With "&3D" checked each chart shows in 3-D (Chart3DView): its depth,
+// "Rotação", "Elevação" and "Perpesctiva" move the view and "Estilo" offers
+// all seven bar shapes. That view needs OpenGL: where the display gives none
+// the charts stay flat, "&3D" and its bars keep their ranges and defaults,
+// disabled, and "Estilo" offers only "Retângulo" and "Retângulo Degradê".
 class TFrmGrafico : public QDialog {
     Q_OBJECT
 public:
@@ -95,6 +99,9 @@ public:
     // point order ("#,###,##0.00").
     QStringList marcas(bool barra) const;
 
+    // The 3-D view of a chart while it is the one shown, else null.
+    Chart3DView* vista3D(bool barra) const;
+
 private:
     struct Aba {
         ChartViewerState estado;
@@ -103,6 +110,9 @@ private:
         QLabel* rotulo = nullptr;
         QPushButton *primeiro = nullptr, *proximo = nullptr, *anterior = nullptr, *ultimo = nullptr;
         bool inteira = false;
+        QStackedWidget* pilha = nullptr;  // the flat chart or its 3-D view
+        QChartView* vista = nullptr;
+        Chart3DView* tres = nullptr;  // made when first shown
         // A value mark over each point: the text, its series and place.
         struct Marca {
             QGraphicsSimpleTextItem* texto = nullptr;

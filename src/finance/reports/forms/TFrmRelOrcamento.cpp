@@ -65,7 +65,8 @@ TFrmRelOrcamento::TFrmRelOrcamento(QWidget* parent) : QWidget(parent)
     topo->addWidget(periodo);
     auto* opcoes = new QVBoxLayout;
     CheckBox_Empresa = ui::namedCheckBox(this, "CheckBox_Empresa", QStringLiteral("Separado por Empresa"));
-    ChDetalhamento = ui::namedCheckBox(this, "ChDetalhamento", QStringLiteral("Detalhamento de Despesas"));
+    ChDetalhamento = ui::namedCheckBox(this, "ChDetalhamento",
+                                        QStringLiteral("Detalhamento de Despesas já estava invisivel"));
     ChDetalhamento->setChecked(true);
     cbAberto = ui::namedCheckBox(this, "cbAberto", QString::fromUtf8("Inclui Títulos em aberto?"));
     cbAberto->setChecked(true);
@@ -80,6 +81,7 @@ TFrmRelOrcamento::TFrmRelOrcamento(QWidget* parent) : QWidget(parent)
     frmEmpresa->setTitulo(QStringLiteral("Empresa"));
     raiz->addWidget(frmEmpresa);
     impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
+    impressora->CBPreview->setText(QString::fromUtf8("Visualizar Impressão"));
     raiz->addWidget(impressora);
     auto* barra = new QHBoxLayout;
     BitBtnImprimir = ui::namedButton(this, "BitBtnImprimir", QStringLiteral("&Imprimir"));

@@ -74,6 +74,7 @@ TFrmRelOrcamentoCompacto::TFrmRelOrcamentoCompacto(QWidget* parent) : QWidget(pa
     frmEmpresa->setTitulo(QStringLiteral("Empresa"));
     raiz->addWidget(frmEmpresa);
     impressora = new ui::ReportPrinterBox(true, this, QStringLiteral("Propriedades"));
+    impressora->CBPreview->setText(QString::fromUtf8("Visualizar Impressão"));
     raiz->addWidget(impressora);
     auto* barra = new QHBoxLayout;
     BitBtnImprimir = ui::namedButton(this, "BitBtnImprimir", QStringLiteral("&Imprimir"));

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "ui/forms/ReportPrinterBox.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@ TFrmSelFluxoCaixa::TFrmSelFluxoCaixa(QWidget* parent) : QWidget(parent)
     filtro = new CashFlowFilterBox(CashFlowFilterBox::Variante::Bancos, this);
     raiz->addWidget(filtro);
     impressora = new ui::ReportPrinterBox(false, this, QStringLiteral("Propriedades"));
+    impressora->CBPreview->setText(QString::fromUtf8("Visualizar Impressão"));
     raiz->addWidget(impressora);
     auto* botoes = new QHBoxLayout;
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
