@@ -95,26 +95,30 @@ TEST_F(CombinedServicesTest, OnlyTheRunsFirstBlockHasTheNormLines)
 }
 
 // Layout 10 lists the first three services by description alone, from
-// index 1; the third line (index 3) carries the ISS boxes.
+// index 1; the third line (index 3) carries the ISS boxes: the rate, the
+// saved ISS (the first service's 10,00) and the saved services total.
 TEST_F(CombinedServicesTest, LayoutTenListsThreeServiceLines)
 {
     layout(10);
     const QByteArray vazio = kC + bl(1) + bl(8) + bl(3);
     const auto linha = [&](const QByteArray& d) { return vazio + esq(d, 40) + bl(10) + bl(12) + bl(3) + bl(15) + kN; };
-    const QByteArray caixas = bl(44) + dir("5,00", 12) + bl(8) + dir("0,00", 10) + bl(3) + dir("0,00", 21) + kN;
+    const auto caixas = [](const char* total) {
+        return bl(44) + dir("5,00", 12) + bl(8) + dir("10,00", 10) + bl(3) + dir(total, 21) + kN;
+    };
     salvarConsolidada(comServicos(5));
     QList<QByteArray> l = linhasConsolidada();
     // Header 20, 2 goods lines, 6 - 2, the empty discount line, 5 for the
     // stamps, the block's 2 empty lines and 3 lines, footer 29.
     ASSERT_EQ(l.size(), 20 + 2 + 4 + 1 + 5 + 2 + 3 + 29);
     EXPECT_EQ(l.mid(34, 3), (QList<QByteArray>{linha("SERVICO 1"), linha("SERVICO 2"),
-                                               vazio + esq("SERVICO 3", 40) + caixas}));
+                                               vazio + esq("SERVICO 3", 40) + caixas("50,00")}));
 
     Consolidada um = comServicos(1);
     um.numero = 1401;
     salvarConsolidada(um);
     l = linhasConsolidada(1401);
-    EXPECT_EQ(l.mid(34, 3), (QList<QByteArray>{linha("SERVICO 1"), linha(""), vazio + esq("", 40) + caixas}));
+    EXPECT_EQ(l.mid(34, 3),
+              (QList<QByteArray>{linha("SERVICO 1"), linha(""), vazio + esq("", 40) + caixas("10,00")}));
 }
 
 // Layout 23: two services at most; the filler's descriptions are the last
