@@ -40,25 +40,27 @@ TEST_F(CombinedServicesTest, LayoutEightsBlockPlacesItsBoxesOnEveryKindOfLine)
         Consolidada c = comServicos(n);
         c.numero = ++numero;
         salvarConsolidada(c);
-        exec("update NOTASAIDA set NF_VLRISS = 10");
         const QList<QByteArray> l = linhasConsolidada(numero);
         // Header 18, two goods lines, the body filled to 20, the first
         // block of the run's two normal-print lines, the block, footer 27.
         const int bloco = std::max(8, n);
         ASSERT_EQ(l.size(), 40 + bloco + 27);
         EXPECT_EQ(l.mid(38, 2), QList<QByteArray>(2, kN));
+        // The saved ISS: the first service's 10,00, none without services.
+        const QByteArray iss = n > 0 ? "10,00" : "0,00";
         const QByteArray total = QString("%1,00").arg(10 * n).toLatin1();
         for (int k = 0; k < bloco; ++k) {
             SCOPED_TRACE(k);
             const QByteArray& linha = l.at(40 + k);
             const QByteArray descricao = QStringLiteral("SERVICO %1").arg(k + 1).toLatin1();
             if (k < n)
-                EXPECT_EQ(linha, linhaServico8(descricao) +
-                                     (k == 2 ? bl(10) + kN + esq("10,00", 15)
-                                             : k == 4 ? bl(10) + kN + esq(total, 15) : kN));
+                EXPECT_EQ(linha, linhaServico8(descricao) + (k == 2   ? bl(10) + kN + esq(iss, 15)
+                                                             : k == 4 ? bl(10) + kN + esq(total, 15)
+                                                                      : kN));
             else
-                EXPECT_EQ(linha, k == 2 ? bl(69) + kN + dir("10,00", 10)
-                                        : k == 4 ? bl(69) + kN + dir(total, 10) : QByteArray());
+                EXPECT_EQ(linha, k == 2   ? bl(69) + kN + dir(iss, 10)
+                                 : k == 4 ? bl(69) + kN + dir(total, 10)
+                                          : QByteArray());
         }
     }
 }
@@ -69,7 +71,6 @@ TEST_F(CombinedServicesTest, AnObservationOnAMarkedIndexLosesItsBox)
 {
     layout(8);
     salvarConsolidada(comServicos(2, 3));
-    exec("update NOTASAIDA set NF_VLRISS = 10");
     const QList<QByteArray> l = linhasConsolidada();
     const QList<QByteArray> bloco = l.mid(40, 8);
     EXPECT_EQ(bloco.at(2), kC + bl(26) + kN + "OBS 2" + kN);
@@ -133,7 +134,6 @@ TEST_F(CombinedServicesTest, LayoutTwentyThreesFillerAndTheTotalOfEveryService)
             h().setValue(QStringLiteral("NF_CARIMBO2LINHA%1").arg(m), QStringLiteral("CARIMBO %1").arg(m));
     };
     salvarConsolidada(c);
-    exec("update NOTASAIDA set NF_VLRISS = 10");
     const auto linha = [](const QByteArray& d, const QByteArray& fim) {
         return kC + bl(5) + bl(1) + bl(7) + bl(2) + esq(d, 40) + bl(43) + fim;
     };
