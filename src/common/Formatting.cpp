@@ -239,48 +239,59 @@ QString ExtensoCentena(int numero)
 
 QString ValorPorExtenso(const Decimal& valor)
 {
-    // Cents and four groups of three digits: units, thousands, millions,
-    // billions. Anything from a trillion up does not fit the layout and is
+    // Cents and four groups of three digits: billions, millions, thousands
+    // and units. Anything from a trillion up does not fit the layout and is
     // left out, as is the sign.
     const QString cents = valor.abs().toString(2);
     QString whole = cents.left(cents.size() - 3);
     whole = QString(std::max<qsizetype>(0, 12 - whole.size()), u'0') + whole;
     whole = whole.right(12);
-    const int c = cents.right(2).toInt();
-    const int d = whole.mid(9, 3).toInt();
-    const int e = whole.mid(6, 3).toInt();
-    const int f = whole.mid(3, 3).toInt();
-    const int h = whole.mid(0, 3).toInt();
+    const int centavos = cents.right(2).toInt();
+    struct Grupo {
+        int valor;
+        const char* um;
+        const char* varios;
+    };
+    const Grupo grupos[] = {{whole.mid(0, 3).toInt(), " BILHAO", " BILHOES"},
+                            {whole.mid(3, 3).toInt(), " MILHAO", " MILHOES"},
+                            {whole.mid(6, 3).toInt(), " MIL", " MIL"},
+                            {whole.mid(9, 3).toInt(), "", ""}};
+    int ultimo = -1;
+    for (int i = 0; i < 4; ++i)
+        if (grupos[i].valor != 0)
+            ultimo = i;
+    if (ultimo < 0 && centavos == 0)
+        return QStringLiteral(" REAL ");
 
     QString text;
-    if (c != 0) {
-        const QString words = ExtensoCentena(c);
-        text = words + (words == u"UM" ? QStringLiteral(" CENTAVO ") : QStringLiteral(" CENTAVOS "));
-        text.prepend(QStringLiteral("E "));
+    for (int i = 0; i <= ultimo; ++i) {
+        const Grupo& g = grupos[i];
+        if (g.valor == 0)
+            continue;
+        if (!text.isEmpty()) {
+            // "E" before the last group when it is below a hundred or whole
+            // hundreds ("UM MIL E NOVENTA", "DOIS MILHOES E QUINHENTOS MIL");
+            // a comma before any other group.
+            const bool e = i == ultimo && (g.valor < 100 || g.valor % 100 == 0);
+            text += e ? QStringLiteral(" E ") : QStringLiteral(", ");
+        }
+        const QString words = ExtensoCentena(g.valor);
+        text += words + QString::fromLatin1(g.valor == 1 ? g.um : g.varios);
     }
-    if (d > 1 || e > 0 || f > 0 || h > 0)
-        text = ExtensoCentena(d) + QStringLiteral(" REAIS ") + text;
-    else if (d == 1)
-        text = QStringLiteral("UM REAL ") + text;
-    else
-        text = QStringLiteral(" REAL ") + text;
-
-    const auto startsWithReal = [&] { return text.startsWith(QStringLiteral(" REA")); };
-    if (e != 0) {
-        if (!startsWithReal())
-            text.prepend(QStringLiteral(", "));
-        text = ExtensoCentena(e) + QStringLiteral(" MIL") + text;
+    if (ultimo >= 0) {
+        if (text == u"UM")
+            text += QStringLiteral(" REAL");
+        else
+            // Whole millions and billions take "DE": "UM MILHAO DE REAIS".
+            text += (ultimo <= 1 ? QStringLiteral(" DE REAIS") : QStringLiteral(" REAIS"));
     }
-    const auto addGroup = [&](int group, const char* one, const char* many) {
-        if (group == 0)
-            return;
-        text.prepend(startsWithReal() ? QStringLiteral(" DE") : QStringLiteral(", "));
-        const QString words = ExtensoCentena(group);
-        text = words + QString::fromLatin1(words == u"UM" ? one : many) + text;
-    };
-    addGroup(f, " MILHAO", " MILHOES");
-    addGroup(h, " BILHAO", " BILHOES");
-    return text;
+    if (centavos != 0) {
+        if (!text.isEmpty())
+            text += QStringLiteral(" E ");
+        text += ExtensoCentena(centavos) +
+                (centavos == 1 ? QStringLiteral(" CENTAVO") : QStringLiteral(" CENTAVOS"));
+    }
+    return text + u' ';
 }
 
 int PegarParteCodigo(const QString& codigo, bool final)

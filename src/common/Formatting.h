@@ -60,8 +60,10 @@ Decimal TruncarDuasCasas(const Decimal& valor);
 Decimal TextoParaValor(const QString& texto);
 
 // The amount (rounded to cents, sign ignored, below one trillion) in
-// upper-case Portuguese words with REAL/REAIS and CENTAVO/CENTAVOS, with a
-// trailing blank: 1.01 is "UM REAL E UM CENTAVO ".
+// upper-case Portuguese words without accents, with REAL/REAIS and
+// CENTAVO/CENTAVOS and a trailing blank: 1.01 is "UM REAL E UM CENTAVO ",
+// 0.01 "UM CENTAVO ", 1090 "UM MIL E NOVENTA REAIS ", 1000000 "UM MILHAO DE
+// REAIS "; 0 is " REAL ".
 QString ValorPorExtenso(const Decimal& valor);
 // The words of 0..999 ("" for 0). Throws kv::ConversionError outside that range.
 QString ExtensoCentena(int numero);

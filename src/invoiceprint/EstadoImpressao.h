@@ -39,7 +39,7 @@ struct EstadoImpressao {
     int LinhaCorpo = 0;    // body lines printed on the current sheet
     int FolhaAtual = 1;    // the current sheet of the invoice
     int TotalFolhas = 1;   // the invoice's sheet count
-    int LinhasNota = 0;    // body lines the invoice's goods items need
+    int LinhasNota = 0;    // body lines the invoice's items need (its services on a service form)
     int TotalItens = 0;    // item rows after the family's filter
     int ContadorServicos = 0;
     bool PrimeiraVez = false;

@@ -13,10 +13,15 @@
 #include <QDateTime>
 
 #include <memory>
+#include <stdexcept>
 
 namespace kv::invoiceprint {
 
 namespace {
+
+const QString kSemImpressora = QStringLiteral(
+    "Nenhuma impressora configurada: escolha a impressora em \"Propriedades\" ou informe a porta "
+    "em \"Configura\" antes de imprimir.");
 
 QString dataSaidaDe(const QVariant& v)
 {
@@ -53,6 +58,10 @@ public:
     ResultadoImpressaoNotas rodar(const std::function<void(const EstadoImpressao&)>& observar)
     {
         ResultadoImpressaoNotas resultado;
+        // A print with no queue chosen and no port set would go to the first
+        // parallel port whatever is there, and the invoices be marked printed.
+        if (pedido_.modo == 1 && PegarPortaImpressora().trimmed().isEmpty())
+            throw std::runtime_error(kSemImpressora.toStdString());
         TextPrintStream saida;
         e_.saida = &saida;
         AbrirImpressora(saida, resultado.destino, pedido_.modo, 1);
@@ -123,7 +132,7 @@ private:
     {
         if (e_.config.limitarItensNota)
             return;
-        const int n = e_.config.linhasItensNota;
+        const int n = linhasPorFolha_;
         if (n <= 0)
             return;
         if (e_.LinhaCorpo >= n)
@@ -150,8 +159,16 @@ private:
         if (e_.familia.tipoEfetivo == QLatin1String("C"))
             itens = filtrarItens(itens, QStringLiteral("P"));
 
-        e_.LinhasNota = invoicing::ContarLinhasItensNota(registro, QString::number(e_.config.layoutNota));
-        e_.TotalFolhas = TotalFolhas(e_.LinhasNota, e_.config.linhasItensNota);
+        // A service form's body holds the services, one line each, in its
+        // own body lines; the goods and combined forms' body the goods.
+        if (e_.familia.familia == Familia::Servico) {
+            e_.LinhasNota = int(itens.size());
+            linhasPorFolha_ = e_.config.linhasCorpo;
+        } else {
+            e_.LinhasNota = invoicing::ContarLinhasItensNota(registro, QString::number(e_.config.layoutNota));
+            linhasPorFolha_ = e_.config.linhasItensNota;
+        }
+        e_.TotalFolhas = TotalFolhas(e_.LinhasNota, linhasPorFolha_);
 
         blocos_->inicioDaNota(e_);
         blocos_->cabecalho(e_);
@@ -174,6 +191,7 @@ private:
 
     PedidoImpressaoNotas pedido_;
     EstadoImpressao e_;
+    int linhasPorFolha_ = 0;  // body lines of a sheet of the invoice being printed
     std::unique_ptr<BlocosFamilia> blocos_;
 };
 

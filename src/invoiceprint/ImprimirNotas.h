@@ -10,7 +10,9 @@ namespace kv::invoiceprint {
 struct EstadoImpressao;
 
 // The print run: opens the output (AbrirImpressora: the printer's port,
-// path or queue in mode 1, a new preview file otherwise), walks the current
+// path or queue in mode 1, a new preview file otherwise; with neither a
+// queue nor a port set, mode 1 throws "Nenhuma impressora configurada..."
+// before anything is written or marked), walks the current
 // company's invoices of the range in number order, skips the cancelled
 // ones, and prints each one sheet by sheet with the family's blocks.
 //

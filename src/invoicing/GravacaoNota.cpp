@@ -382,7 +382,11 @@ InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, b
         if (!d.DesFeriado.isEmpty())
             plano.RegraFeriado = d.DesFeriado.left(1);
     }
-    plano.CalcularDataInicial();
+    // The payment form's own generator counts the form's first days from
+    // the base date itself; the start rule "1" would add them once more.
+    const bool pelaForma = fornecedor && comForma;
+    if (!pelaForma || fp.inicio.left(1) != QLatin1String("1"))
+        plano.CalcularDataInicial();
     plano.parcelas.clear();
 
     // An unchanged invoice saved again shows the titles it has.
@@ -406,7 +410,7 @@ InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, b
         }
     }
     if (plano.parcelas.isEmpty()) {
-        if (fornecedor && comForma)
+        if (pelaForma)
             plano.GerarParcelasFormaPagto();
         else
             plano.GerarParcelas();

@@ -47,7 +47,8 @@ const db::DataSet& itensDaPagina(const TdmNotaSaida& dm)
 
 Decimal SomarIcmsItens(const TdmNotaSaida& dm)
 {
-    if (dm.formulario.paginaItem != 0 || !dm.cdsNfItens.isOpen())
+    // The goods hold the invoice's ICMS whichever item page was last shown.
+    if (!dm.cdsNfItens.isOpen())
         return {};
     return soma(dm.cdsNfItens, "IT_VLRICMS");
 }
@@ -186,24 +187,30 @@ void RecalcularTotalNota(TdmNotaSaida& dm)
 {
     Decimal subtotal, ipi, outrasIpi, servicos, iss, irrf, inss, pis, cofins, outras, baseIcms;
     const auto temItens = [](const db::DataSet& ds) { return ds.isOpen() && !ds.isEmpty(); };
-    if (temItens(dm.cdsNfItens)) {
+    const bool mercadorias = temItens(dm.cdsNfItens);
+    const bool comServicos = temItens(dm.cdsNfItensServ);
+    // A combined invoice bills both kinds: the goods fields come from the
+    // goods, the services total and its retentions from the services.
+    if (mercadorias) {
         const db::DataSet& it = dm.cdsNfItens;
         subtotal = soma(it, "IT_VLRSUBTOTAL");
         ipi = soma(it, "IT_VLRIPI");
         outrasIpi = soma(it, "IT_VLROUTRASIPI");
-        pis = soma(it, "IT_VLRPIS");
-        cofins = soma(it, "IT_VLRCOFINS");
-        baseIcms = soma(it, "IT_VLRSUBTOTAL", tributadoIcms);
-    } else if (temItens(dm.cdsNfItensServ)) {
+        pis += soma(it, "IT_VLRPIS");
+        cofins += soma(it, "IT_VLRCOFINS");
+        baseIcms += soma(it, "IT_VLRSUBTOTAL", tributadoIcms);
+    }
+    if (comServicos) {
         const db::DataSet& it = dm.cdsNfItensServ;
         servicos = soma(it, "IT_VLRSUBTOTAL");
         iss = soma(it, "IT_VLRISS");
         irrf = soma(it, "IT_VLRIRRF");
         inss = soma(it, "IT_VLRINSS");
-        pis = soma(it, "IT_VLRPIS");
-        cofins = soma(it, "IT_VLRCOFINS");
-        baseIcms = soma(it, "IT_VLRSUBTOTAL", tributadoIcms);
-    } else {
+        pis += soma(it, "IT_VLRPIS");
+        cofins += soma(it, "IT_VLRCOFINS");
+        baseIcms += soma(it, "IT_VLRSUBTOTAL", tributadoIcms);
+    }
+    if (!mercadorias && !comServicos) {
         const db::DataSet& it = dm.cdsNfItensRemessa;
         outras = soma(it, "IT_VLRSUBTOTAL");
         baseIcms = soma(it, "IT_VLRSUBTOTAL", tributadoIcms);

@@ -30,7 +30,7 @@ void DescontoValorDigitado(TdmNotaSaida& dm);
 void BaseIcmsDigitada(TdmNotaSaida& dm, bool baseSomenteLeitura = false);
 void IcmsDigitado(TdmNotaSaida& dm, bool baseSomenteLeitura = false);
 
-// The goods items' ICMS when the goods page was last touched, else 0.
+// The goods items' ICMS, whichever item page was last touched.
 Decimal SomarIcmsItens(const TdmNotaSaida& dm);
 // The rate of goods item 1, or the interstate rate to the party's state.
 Decimal AliquotaIcmsFrete(TdmNotaSaida& dm);
@@ -38,8 +38,10 @@ Decimal AliquotaIcmsFrete(TdmNotaSaida& dm);
 // (their subtotals when those add up to 0).
 Decimal SomarBasesItens(const TdmNotaSaida& dm, int tipo);
 
-// The header totals from the goods items, or the services when there are
-// no goods, or else the others.
+// The header totals from the items: the goods fields from the goods, the
+// services total, ISS, IRRF and INSS from the services (both on a combined
+// invoice), PIS and COFINS from both; the others only on an invoice with
+// neither goods nor services.
 void RecalcularTotalNota(TdmNotaSaida& dm);
 // The goods, services and others subtotals of the stored items.
 void CalculaTotalProdutos(TdmNotaSaida& dm);

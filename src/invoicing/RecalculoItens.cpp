@@ -26,12 +26,12 @@ void calcularItem(db::DataSet& it, const Decimal& S, const Decimal& T, const Dec
     const double q = porPeso ? it.field(QStringLiteral("IT_PESO")).asDouble()
                              : it.field(QStringLiteral("IT_QUANTIDADE")).asDouble();
     const Decimal G = valor(it, "IT_VLRUNITARIO") * Decimal::fromDouble(q);
-    Decimal B = G - Dsc;
+    Decimal despesas = tax::roundCents(valor(it, "IT_VLROUTRASDESP"));
     if (texto(it, "IT_SOMASEGURO") == QLatin1String("S"))
-        B += tax::roundCents(valor(it, "IT_VLRSEGURO"));
+        despesas += tax::roundCents(valor(it, "IT_VLRSEGURO"));
     if (texto(it, "IT_SOMAFRETE") == QLatin1String("S"))
-        B += tax::roundCents(valor(it, "IT_VLRFRETE"));
-    B += tax::roundCents(valor(it, "IT_VLROUTRASDESP"));
+        despesas += tax::roundCents(valor(it, "IT_VLRFRETE"));
+    Decimal B = G - Dsc + despesas;
     if (texto(it, "IT_RTICMSTIPO").trimmed() == QLatin1String("2"))
         B = tax::roundCents(B + valor(it, "IT_VLRIPI"));
     const Decimal reducaoIcms = valor(it, "IT_ALQREDICMS");
@@ -71,7 +71,9 @@ void calcularItem(db::DataSet& it, const Decimal& S, const Decimal& T, const Dec
         firstValue(QStringLiteral("select SUBSTITUICAO from ICMSTRIB where RTC_CODIGO = :codigo"),
                    {{QStringLiteral("codigo"), texto(it, "IT_RTICMS")}});
     if (substituicao.toString() == QLatin1String("S") && valor(it, "IT_VLRBASESUBS").sign() > 0) {
-        const Decimal base = valor(it, "IT_VLRBASEICMS");
+        // The ST base carries the IPI, as the item form's own computation
+        // gives it, whether or not the ICMS base does.
+        const Decimal base = valor(it, "IT_VLRIPI") + (G - Dsc - Red) + despesas;
         const Decimal baseSubs = tax::roundCents(base + tax::percentOf(base, valor(it, "IT_ALQIVA")));
         const Decimal icmsSubs = tax::roundCents(tax::percentOf(baseSubs, valor(it, "IT_ALQSUBSICMS")));
         it.setValue(QStringLiteral("IT_VLRBASESUBS"), baseSubs);

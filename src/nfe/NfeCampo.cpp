@@ -33,6 +33,13 @@ NfeCampo& NfeCampo::operator=(const QString& texto)
             throw ENfeVazio(texto, QString::fromUtf16(invalido_));
         texto_ = texto;
         break;
+    case Regra::Ncm:
+        if (TNfeUtils::Vazio(texto))
+            throw ENfeVazio(texto, QString::fromUtf16(vazio_));
+        if (digitos(texto) != 8 && texto.trimmed() != QLatin1String("00"))
+            throw ENfeVazio(texto, QString::fromUtf16(invalido_));
+        texto_ = texto;
+        break;
     case Regra::ZeroSeVazio:
         texto_ = TNfeUtils::Vazio(texto) ? QStringLiteral("0.00") : texto;
         break;

@@ -13,6 +13,7 @@ public:
         Livre,         // stored as given
         Obrigatorio,   // refused when blank
         OitoDigitos,   // refused when blank, then when it holds other than 8 digits
+        Ncm,           // as OitoDigitos, but "00" (services, no classification) stands too
         ZeroSeVazio,   // a blank text is stored as "0.00"
         ValorNaoZero,  // stored only when it holds a non-zero value with a point
     };

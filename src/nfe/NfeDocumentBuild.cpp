@@ -1,5 +1,6 @@
 #include "nfe/NfeDocumentBuild.h"
 
+#include "nfe/NfeExceptions.h"
 #include "nfe/NfeText.h"
 #include "nfe/NfeTextForms.h"
 #include "nfe/NfeXmlWriter.h"
@@ -245,9 +246,39 @@ void adicionaisDoFisco(TKvNFe& nfe, const QVariantMap& h)
     nfe.Adicionais.infAdFisco = TrocarQuebras(linhas.join(u' '), QStringLiteral(" ")).trimmed();
 }
 
+// What the document's totals add up over its items: the goods' gross
+// values and taxes apart from the services' (ISSQNtot), every item's
+// discount together.
 struct Somas {
     Decimal desconto, bruto, baseSn900, icmsSn900, icmsComplementar, fcp, difalDest, difalRemet;
+    Decimal baseIcms, icms, pis, cofins;
+    Decimal servicos, baseIss, iss, pisServicos, cofinsServicos;
+    bool comServicos = false;
 };
+
+// The service list item of a service's code ("0101", "1.01", "01.01"),
+// as the layout writes it: "01.01"; empty when the code gives none.
+QString itemListaServico(const QString& codigo)
+{
+    const QString t = codigo.trimmed();
+    static const QRegularExpression comPonto(QStringLiteral("^(\\d{1,2})\\.(\\d{2})$"));
+    if (const QRegularExpressionMatch m = comPonto.match(t); m.hasMatch())
+        return zeros(m.captured(1), 2) + u'.' + m.captured(2);
+    const QString d = somenteDigitos(t);
+    if (d.size() == t.size() && (d.size() == 3 || d.size() == 4))
+        return zeros(d.left(d.size() - 2), 2) + u'.' + d.right(2);
+    return {};
+}
+
+// The operation's service CFOP of the item's direction (its first digit),
+// when the operation has one among its natures; else the item's own.
+QString cfopServico(const QVariantMap& h, const QString& cfop)
+{
+    for (const QString& c : bruto(h, "CFOPS_SERVICO").split(u',', Qt::SkipEmptyParts))
+        if (!cfop.isEmpty() && c.trimmed().left(1) == cfop.left(1))
+            return c.trimmed();
+    return cfop;
+}
 
 void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
 {
@@ -268,12 +299,15 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
         if (descricao.size() > 120)
             descricao = descricao.left(120);
         it->xProd = LimparTexto(descricao.trimmed()).toUpper();
-        it->NCM = somenteDigitos(bruto(i, "PR_CLASSFISCAL"));
+        const bool servico = aparado(i, "IT_TIPOPRODUTO") == QLatin1String("S");
+        const QString ncm = somenteDigitos(bruto(i, "PR_CLASSFISCAL"));
+        // A service without an 8-digit classification takes the layout's "00".
+        it->NCM = servico && ncm.size() != 8 ? QStringLiteral("00") : ncm;
         it->CEST = bruto(i, "IT_CEST");
         QString cfop = aparado(i, "IT_NO_CODIGO").left(4).trimmed();
         if (cfop.isEmpty())
             cfop = aparado(h, "NO_CODIGO").left(4).trimmed();
-        it->CFOP = cfop;
+        it->CFOP = servico ? cfopServico(h, cfop) : cfop;
         it->uCom = limpo(i, "IT_UNIDADE");
         it->uTrib = it->uCom;
         const Decimal quantidade = aparado(i, "IT_OPERACAO") == QLatin1String("2") ? dec(i, "IT_PESO")
@@ -287,7 +321,12 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
         it->vProd = Dinheiro(bruto2);
         it->vDesc = DinheiroOuVazio(desconto);
         s.desconto += desconto;
-        s.bruto += bruto2;
+        if (servico) {
+            s.servicos += bruto2;
+            s.comServicos = true;
+        } else {
+            s.bruto += bruto2;
+        }
         it->vOutro = Dinheiro(dec(i, "IT_VLROUTRASDESP"));
         it->indTot = aparado(i, "IT_TIPOPRODUTO") == QLatin1String("R") ? "0" : "1";
         it->xPed = bruto(i, "IT_PEDIDOCOMPRA");
@@ -296,7 +335,24 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
         it->vSeg = DinheiroOuVazio(dec(i, "IT_VLRSEGURO"));
         it->vTotTrib = Dinheiro(dec(i, "IT_VTOT_TRIB"));
 
-        if (!simples) {
+        if (servico) {
+            it->cListServ = itemListaServico(bruto(i, "PR_CODSERVICO"));
+            if (it->cListServ.isEmpty())
+                throw ENfeVazio(
+                    bruto(i, "PR_CODSERVICO"),
+                    QStringLiteral("Item da lista de serviços do Item %1 vazio").arg(it->nItem.texto()));
+            // The services' base of ISS, IRRF and INSS is their ICMS base column.
+            it->vBCISSQN = Dinheiro(dec(i, "IT_VLRBASEICMS"));
+            it->vAliqISSQN = Dinheiro(dec(i, "IT_ALQISS"));
+            it->vISSQN = Dinheiro(dec(i, "IT_VLRISS"));
+            it->cMunFGISSQN = bruto(h, "CODMUNICIPIO_EMPRESA");
+            it->indISS = QStringLiteral("1");
+            it->indIncentivo = QStringLiteral("2");
+            s.baseIss += dec(i, "IT_VLRBASEICMS").rounded(2);
+            s.iss += dec(i, "IT_VLRISS").rounded(2);
+            s.pisServicos += dec(i, "IT_VLRPIS").rounded(2);
+            s.cofinsServicos += dec(i, "IT_VLRCOFINS").rounded(2);
+        } else if (!simples) {
             const QString rt = zeros(aparado(i, "IT_RTICMS"), 3);
             it->orig = rt.left(1);
             it->CST = rt.mid(1, 2);
@@ -324,55 +380,66 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
                 s.icmsSn900 += dec(i, "IT_VLRICMS");
             }
         }
-        if (complementar)
-            s.icmsComplementar += dec(i, "IT_VLRICMS");
-        const bool cst90 = it->CST == "90";
-        const bool csosn900 = it->CSOSN == "900";
-        it->modBC = positivo(i, "IT_ALQIVA") ? "0" : "3";
-        it->pRedBC = cst90 && !positivo(i, "IT_ALQREDICMS") ? QString() : Dinheiro(dec(i, "IT_ALQREDICMS"));
-        it->modBCST = positivo(i, "IT_ALQIVA") ? QStringLiteral("4")
-                      : !cst90 && !csosn900     ? QStringLiteral("3")
-                                                : QString();
-        it->pMVAST = cst90 && !positivo(i, "IT_ALQIVA") ? QString() : DinheiroOuVazio(dec(i, "IT_ALQIVA"));
-        it->pRedBCST = cst90 && !positivo(i, "IT_ALQREDICMS") ? QString() : DinheiroOuVazio(dec(i, "IT_ALQREDICMS"));
-        if (cst90 && !positivo(i, "IT_VLRBASESUBS")) {
-            it->vBCST = QString();
-            it->vBCSTRet = QString();
-        } else {
-            it->vBCST = Dinheiro(dec(i, "IT_VLRBASESUBS"));
-            it->vBCSTRet = it->vBCST;
-        }
-        if (!it->modBCST.trimmed().isEmpty()) {
-            it->pICMSST = Dinheiro(dec(i, "IT_ALQSUBSICMS"));
-            it->vICMSST = Dinheiro(dec(i, "IT_VLRRETIDA"));
-            it->vICMSSTRet = it->vICMSST;
-        }
-        // What was withheld before: the ST rate the consumer bore and, of the
-        // ICMS on the ST base, the part that was the substitute's own (the
-        // rest is the amount withheld).
-        it->pST = Dinheiro(dec(i, "IT_ALQSUBSICMS"));
-        const Decimal proprioSubstituto = dec(i, "IT_VLRICMSSUBS") - dec(i, "IT_VLRRETIDA");
-        it->vICMSSubstituto = Dinheiro(proprioSubstituto.sign() > 0 ? proprioSubstituto : Decimal());
-        it->CSTIPI = zeros(aparado(i, "IT_RTIPI"), 3).mid(1, 2);
-        it->cEnq = zeros(aparado(i, "IT_ENQUADRAMENTOIPI"), 3);
-        it->vBCIPI = Dinheiro(dec(i, "IT_VLRBASEIPI"));
-        it->pIPI = Dinheiro(dec(i, "IT_ALQIPI"));
-        it->vIPI = Dinheiro(dec(i, "IT_VLRIPI"));
-        if (!aparado(i, "IP_NUMERO").isEmpty()) {
-            it->vBCII = Dinheiro(dec(i, "IT_VLRBASEIPI"));
-            it->vII = Dinheiro(dec(i, "IT_VLRII"));
-            it->vDespAdu = "0.00";
-            it->vIOF = "0.00";
-            it->nDI = limpo(i, "IP_NUMERO").left(10);
-            it->dDI = DataXml(i.value("IP_DTAEMISSAO"));
-            it->xLocDesemb = limpo(i, "IP_LOCDESEMB");
-            it->UFDesemb = limpo(i, "IP_UFDESEMB");
-            it->dDesemb = DataXml(i.value("IP_DTDESEMB"));
-            it->cExportador = limpo(i, "IP_CEXPORTADOR");
-            it->nAdicao = bruto(i, "IT_ADICAONUMERO");
-            it->nSeqAdic = bruto(i, "IT_ADICAOITEM");
-            it->cFabricante = limpo(i, "PR_CODFABRICANTE");
-            it->vDescDI = "0.00";
+        if (!servico) {
+            if (!simples) {
+                s.baseIcms += dec(i, "IT_VLRBASEICMS").rounded(2);
+                s.icms += dec(i, "IT_VLRICMS").rounded(2);
+            }
+            s.pis += dec(i, "IT_VLRPIS").rounded(2);
+            s.cofins += dec(i, "IT_VLRCOFINS").rounded(2);
+            if (complementar)
+                s.icmsComplementar += dec(i, "IT_VLRICMS");
+            const bool cst90 = it->CST == "90";
+            const bool csosn900 = it->CSOSN == "900";
+            it->modBC = positivo(i, "IT_ALQIVA") ? "0" : "3";
+            it->pRedBC =
+                cst90 && !positivo(i, "IT_ALQREDICMS") ? QString() : Dinheiro(dec(i, "IT_ALQREDICMS"));
+            it->modBCST = positivo(i, "IT_ALQIVA") ? QStringLiteral("4")
+                          : !cst90 && !csosn900    ? QStringLiteral("3")
+                                                   : QString();
+            it->pMVAST =
+                cst90 && !positivo(i, "IT_ALQIVA") ? QString() : DinheiroOuVazio(dec(i, "IT_ALQIVA"));
+            it->pRedBCST =
+                cst90 && !positivo(i, "IT_ALQREDICMS") ? QString() : DinheiroOuVazio(dec(i, "IT_ALQREDICMS"));
+            if (cst90 && !positivo(i, "IT_VLRBASESUBS")) {
+                it->vBCST = QString();
+                it->vBCSTRet = QString();
+            } else {
+                it->vBCST = Dinheiro(dec(i, "IT_VLRBASESUBS"));
+                it->vBCSTRet = it->vBCST;
+            }
+            if (!it->modBCST.trimmed().isEmpty()) {
+                it->pICMSST = Dinheiro(dec(i, "IT_ALQSUBSICMS"));
+                it->vICMSST = Dinheiro(dec(i, "IT_VLRRETIDA"));
+                it->vICMSSTRet = it->vICMSST;
+            }
+            // What was withheld before: the ST rate the consumer bore and, of the
+            // ICMS on the ST base, the part that was the substitute's own (the
+            // rest is the amount withheld).
+            it->pST = Dinheiro(dec(i, "IT_ALQSUBSICMS"));
+            const Decimal proprioSubstituto = dec(i, "IT_VLRICMSSUBS") - dec(i, "IT_VLRRETIDA");
+            it->vICMSSubstituto = Dinheiro(proprioSubstituto.sign() > 0 ? proprioSubstituto : Decimal());
+            it->CSTIPI = zeros(aparado(i, "IT_RTIPI"), 3).mid(1, 2);
+            it->cEnq = zeros(aparado(i, "IT_ENQUADRAMENTOIPI"), 3);
+            it->vBCIPI = Dinheiro(dec(i, "IT_VLRBASEIPI"));
+            it->pIPI = Dinheiro(dec(i, "IT_ALQIPI"));
+            it->vIPI = Dinheiro(dec(i, "IT_VLRIPI"));
+            if (!aparado(i, "IP_NUMERO").isEmpty()) {
+                it->vBCII = Dinheiro(dec(i, "IT_VLRBASEIPI"));
+                it->vII = Dinheiro(dec(i, "IT_VLRII"));
+                it->vDespAdu = "0.00";
+                it->vIOF = "0.00";
+                it->nDI = limpo(i, "IP_NUMERO").left(10);
+                it->dDI = DataXml(i.value("IP_DTAEMISSAO"));
+                it->xLocDesemb = limpo(i, "IP_LOCDESEMB");
+                it->UFDesemb = limpo(i, "IP_UFDESEMB");
+                it->dDesemb = DataXml(i.value("IP_DTDESEMB"));
+                it->cExportador = limpo(i, "IP_CEXPORTADOR");
+                it->nAdicao = bruto(i, "IT_ADICAONUMERO");
+                it->nSeqAdic = bruto(i, "IT_ADICAOITEM");
+                it->cFabricante = limpo(i, "PR_CODFABRICANTE");
+                it->vDescDI = "0.00";
+            }
         }
         const QString quantidade4 = FormatarValorXml(quantidade, 4);
         it->CSTPIS = aparado(i, "RTP_CODIGO_PIS");
@@ -421,16 +488,21 @@ void cobranca(TKvNFe& nfe, const NotaNfe& n, const Somas& s, const MontagemNfe& 
         return;
     }
     nfe.DadosNF.tPag = m.tipoPagamento;
+    // The invoice's net value is what its titles charge; the original value
+    // adds back the items' discounts, so that original less discount is the
+    // net and the instalments add up to it.
+    Decimal liquido;
+    for (const QVariantMap& t : n.titulos)
+        liquido += dec(t, "TI_VLRTITULO").rounded(2);
     for (const QVariantMap& t : n.titulos) {
         auto c = std::make_unique<TNFeDadosCobranca>();
         c->nFat = bruto(h, "NF_NUMERO");
-        c->vOrig = Dinheiro(dec(h, "NF_VLRTOTALNF") + dec(h, "NF_VLRDESCITEN"));
-        // The discount of the invoice is the sum of its items' discounts.
+        c->vOrig = Dinheiro(liquido + s.desconto);
         c->vDesc = Dinheiro(s.desconto);
-        c->vLiq = Dinheiro(dec(h, "NF_VLRTOTALNF") + dec(h, "NF_VLRDESCNOTA"));
+        c->vLiq = Dinheiro(liquido);
         c->nDup = bruto(t, "TI_DUPLICATA");
         c->dVenc = DataXml(t.value("TI_DTAVENCIMENTO"));
-        c->vDup = Dinheiro(dec(t, "TI_VLRTITULO"));
+        c->vDup = Dinheiro(dec(t, "TI_VLRTITULO").rounded(2));
         nfe.AddCobranca(std::move(c));
     }
 }
@@ -439,9 +511,10 @@ void totais(TKvNFe& nfe, const NotaNfe& n, const Somas& s)
 {
     const QVariantMap& h = n.nota;
     TNFeDadosTotalizadores& t = nfe.Totalizadores;
+    // The ICMS totals are their items' sums, as the authority adds them.
     if (nfe.Emitente.CRT.texto() != QLatin1String("1")) {
-        t.vBC = Dinheiro(dec(h, "NF_VLRBASEICMS"));
-        t.vICMS = Dinheiro(dec(h, "NF_VLRICMS"));
+        t.vBC = Dinheiro(s.baseIcms);
+        t.vICMS = Dinheiro(s.icms);
     } else if (aparado(h, "NF_COMPLEMENTAR") == QLatin1String("S")) {
         t.vICMS = Dinheiro(s.icmsComplementar);
     } else if (s.baseSn900 > Decimal()) {
@@ -451,18 +524,34 @@ void totais(TKvNFe& nfe, const NotaNfe& n, const Somas& s)
         t.vBC = "0.00";
         t.vICMS = "0.00";
     }
+    const Decimal st = dec(h, "NF_VLRRETIDO").rounded(2);
+    const Decimal frete = dec(h, "NF_VLRFRETE").rounded(2);
+    const Decimal seguro = dec(h, "NF_VLRSEGURO").rounded(2);
+    const Decimal outras = dec(h, "NF_VLROUTRASDESP").rounded(2);
+    const Decimal ii = dec(h, "NF_VLRII").rounded(2);
+    const Decimal ipi = dec(h, "NF_VLRIPI").rounded(2);
     t.vBCST = Dinheiro(dec(h, "NF_VLRBASESUBTRIB"));
-    t.vST = Dinheiro(dec(h, "NF_VLRRETIDO"));
+    t.vST = Dinheiro(st);
     t.vProd = Dinheiro(s.bruto);
-    t.vFrete = Dinheiro(dec(h, "NF_VLRFRETE"));
-    t.vSeg = Dinheiro(dec(h, "NF_VLRSEGURO"));
+    t.vFrete = Dinheiro(frete);
+    t.vSeg = Dinheiro(seguro);
     t.vDesc = Dinheiro(s.desconto);
-    t.vII = Dinheiro(dec(h, "NF_VLRII"));
-    t.vIPI = Dinheiro(dec(h, "NF_VLRIPI"));
-    t.vPIS = Dinheiro(dec(h, "NF_VLRPIS"));
-    t.vCOFINS = Dinheiro(dec(h, "NF_VLRCOFINS"));
-    t.vOutro = Dinheiro(dec(h, "NF_VLROUTRASDESP"));
-    t.vNF = Dinheiro(dec(h, "NF_VLRTOTALNF"));
+    t.vII = Dinheiro(ii);
+    t.vIPI = Dinheiro(ipi);
+    t.vPIS = Dinheiro(s.pis);
+    t.vCOFINS = Dinheiro(s.cofins);
+    t.vOutro = Dinheiro(outras);
+    // The total the authority checks: goods less discounts, with ST,
+    // freight, insurance, other expenses, import tax, IPI and the services.
+    t.vNF = Dinheiro(s.bruto - s.desconto + st + frete + seguro + outras + ii + ipi + s.servicos);
+    if (s.comServicos) {
+        t.vServ = DinheiroOuVazio(s.servicos);
+        t.vBCISS = DinheiroOuVazio(s.baseIss);
+        t.vISS = DinheiroOuVazio(s.iss);
+        t.vPISServ = DinheiroOuVazio(s.pisServicos);
+        t.vCOFINSServ = DinheiroOuVazio(s.cofinsServicos);
+        t.dCompet = DataXml(h.value("NF_DTAEMISSAO"));
+    }
     if (nfe.DadosNF.idDest == "2" && nfe.DadosNF.indFinal == "1") {
         t.vFCPUFDest = Dinheiro(s.fcp);
         t.vICMSUFDest = Dinheiro(s.difalDest);

@@ -374,11 +374,22 @@ void DadosDoItem(NfeDataSets& ds, const TKvNFe& nfe)
         bruto(ds, "indTot_I17b", i.indTot);
         bruto(ds, "xPed_I60", i.xPed);
         bruto(ds, "nItemPed_I61", i.nItemPed);
-        bruto(ds, "orig_N11", i.orig);
-        if (simples)
-            icmsSimples(ds, i);
-        else
-            icmsNormal(ds, i);
+        if (i.servico()) {
+            // A service item carries ISSQN instead of ICMS.
+            bruto(ds, "vBC_U02", i.vBCISSQN);
+            bruto(ds, "vAliq_U03", i.vAliqISSQN);
+            bruto(ds, "vISSQN_U04", i.vISSQN);
+            bruto(ds, "cMunFG_U05", i.cMunFGISSQN);
+            bruto(ds, "cListServ_U06", i.cListServ);
+            bruto(ds, "indISS_U12", i.indISS);
+            bruto(ds, "indIncentivo_U15", i.indIncentivo);
+        } else {
+            bruto(ds, "orig_N11", i.orig);
+            if (simples)
+                icmsSimples(ds, i);
+            else
+                icmsNormal(ds, i);
+        }
 
         bruto(ds, "cEnq_O06", i.cEnq);
         bruto(ds, "CST_O09", i.CSTIPI);
@@ -455,6 +466,14 @@ void DadosTotalizadores(NfeDataSets& ds, const TKvNFe& nfe)
     bruto(ds, "vFCPST_W06a", zero(t.vFCPST));
     bruto(ds, "vFCPSTRet_W06b", zero(t.vFCPSTRet));
     bruto(ds, "vIPIDevol_W12a", zero(t.vIPIDevol));
+    if (!t.vServ.isEmpty() || !t.vISS.isEmpty()) {
+        bruto(ds, "vServ_W18", t.vServ);
+        bruto(ds, "vBC_W19", t.vBCISS);
+        bruto(ds, "vISS_W20", t.vISS);
+        bruto(ds, "vPIS_W21", t.vPISServ);
+        bruto(ds, "vCOFINS_W22", t.vCOFINSServ);
+        bruto(ds, "dCompet_W22a", t.dCompet);
+    }
 }
 
 void DadosTransporte(NfeDataSets& ds, const TKvNFe& nfe)
@@ -517,8 +536,15 @@ void DadosPagamento(NfeDataSets& ds, const TKvNFe& nfe)
         bruto(ds, "tPag_YA02", QStringLiteral("90"));
         bruto(ds, "vPag_YA03", QStringLiteral("0.00"));
     } else {
-        const QString tipo = nfe.DadosNF.tPag.trimmed();
-        bruto(ds, "tPag_YA02", tipo.isEmpty() ? QStringLiteral("99") : tipo);
+        QString tipo = nfe.DadosNF.tPag.trimmed();
+        if (tipo.isEmpty())
+            tipo = QStringLiteral("99");
+        bruto(ds, "tPag_YA02", tipo);
+        // "Others" must say what they are, or the authority refuses the lot.
+        if (tipo == QLatin1String("99"))
+            bruto(ds, "xPag_YA02a",
+                  nfe.DadosNF.xPag.trimmed().isEmpty() ? QStringLiteral("Outros")
+                                                       : nfe.DadosNF.xPag.trimmed());
         bruto(ds, "vPag_YA03", valor);
     }
 }

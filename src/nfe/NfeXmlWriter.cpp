@@ -42,15 +42,19 @@ const char* const kCampos =
     "cEnq_O06 CST_O09 vBC_O10 pIPI_O13 vIPI_O14 vBC_P02 vDESPADU_P03 vII_P04 vIOF_P05 "
     "CST_Q06 vBC_Q07 pPIS_Q08 vPIS_Q09 qBCProd_Q10 vAliqProd_Q11 "
     "CST_S06 vBC_S07 pCOFINS_S08 qBCProd_S09 vAliqProd_S10 vCOFINS_S11 vTotTrib_M02 "
+    // item: ISSQN of a service
+    "vBC_U02 vAliq_U03 vISSQN_U04 cMunFG_U05 cListServ_U06 indISS_U12 indIncentivo_U15 "
     // totals
     "vBC_W03 vICMS_W04 vICMSDeson_W04a vFCPUFDest_W04c vICMSUFDest_W04e vICMSUFRemet_W04g vFCP_W04h "
     "vBCST_W05 vST_W06 vFCPST_W06a vFCPSTRet_W06b vProd_W07 vFrete_W08 vSeg_W09 vDesc_W10 vII_W11 "
     "vIPI_W12 vIPIDevol_W12a vPIS_W13 vCOFINS_W14 vOutro_W15 vNF_W16 vTotTrib_W16a "
+    "vServ_W18 vBC_W19 vISS_W20 vPIS_W21 vCOFINS_W22 dCompet_W22a "
     // transport
     "modFrete_X02 CNPJ_X04 CPF_X05 xNome_X06 IE_X07 xEnder_X08 xMun_X09 UF_X10 placa_X19 uf_X20 rntc_X21 "
     "qVol_X27 esp_X28 marca_X29 nVol_X30 pesoL_X31 pesoB_X32 "
     // charge, payment, additional information
-    "nFat_Y03 vOrig_Y04 vDesc_Y05 vLiq_Y06 nDup_Y08 dVenc_Y09 vDup_Y10 indPag_YA01b tPag_YA02 vPag_YA03 "
+    "nFat_Y03 vOrig_Y04 vDesc_Y05 vLiq_Y06 nDup_Y08 dVenc_Y09 vDup_Y10 indPag_YA01b tPag_YA02 xPag_YA02a "
+    "vPag_YA03 "
     "infAdFisco_Z02 infCpl_Z03";
 
 const QSet<QString>& campos()
@@ -479,8 +483,21 @@ void item(EscritorXml& x, const Registro& i, int ordem)
 
     x.abrir("imposto");
     x.campo(i, "vTotTrib", "vTotTrib_M02");
-    icms(x, i);
-    ipi(x, i);
+    if (!i.value(QStringLiteral("cListServ_U06")).isEmpty()) {
+        // A service: ISSQN takes the place of ICMS, IPI and import tax.
+        x.abrir("ISSQN");
+        x.exigido(i, "vBC", "vBC_U02", kZero);
+        x.exigido(i, "vAliq", "vAliq_U03", kZero);
+        x.exigido(i, "vISSQN", "vISSQN_U04", kZero);
+        x.campo(i, "cMunFG", "cMunFG_U05");
+        x.campo(i, "cListServ", "cListServ_U06");
+        x.exigido(i, "indISS", "indISS_U12", QStringLiteral("1"));
+        x.exigido(i, "indIncentivo", "indIncentivo_U15", QStringLiteral("2"));
+        x.fechar();
+    } else {
+        icms(x, i);
+        ipi(x, i);
+    }
     if (!i.value(QStringLiteral("vBC_P02")).isEmpty()) {
         x.abrir("II");
         x.exigido(i, "vBC", "vBC_P02", kZero);
@@ -537,6 +554,16 @@ void total(EscritorXml& x, const Registro& n)
     x.exigido(n, "vNF", "vNF_W16", kZero);
     x.campo(n, "vTotTrib", "vTotTrib_W16a");
     x.fechar();
+    if (algum(n, {"vServ_W18", "vISS_W20"})) {
+        x.abrir("ISSQNtot");
+        x.naoZero(n, "vServ", "vServ_W18");
+        x.naoZero(n, "vBC", "vBC_W19");
+        x.naoZero(n, "vISS", "vISS_W20");
+        x.naoZero(n, "vPIS", "vPIS_W21");
+        x.naoZero(n, "vCOFINS", "vCOFINS_W22");
+        x.campo(n, "dCompet", "dCompet_W22a");
+        x.fechar();
+    }
     x.fechar();
 }
 
@@ -605,6 +632,7 @@ void pag(EscritorXml& x, const Registro& n)
     x.abrir("detPag");
     x.campo(n, "indPag", "indPag_YA01b");
     x.exigido(n, "tPag", "tPag_YA02", QStringLiteral("90"));
+    x.campo(n, "xPag", "xPag_YA02a");
     x.exigido(n, "vPag", "vPag_YA03", kZero);
     x.fechar();
     x.fechar();

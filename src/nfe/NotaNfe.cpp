@@ -4,6 +4,7 @@
 #include "db/Statement.h"
 
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace kv::nfe {
 
@@ -124,14 +125,29 @@ NotaNfe lerNotaNfe(int registro)
                                                "f.FO_REGISTRO = n.FO_REGISTRO where n.NF_REGISTRO = :R"),
                                 registro);
     n.insert("TIPO_PGTO", f.value("TIPO"));
+    // The operation's natures for services (CFOP x933), which its service
+    // items take.
+    QStringList servicos;
+    for (const QVariantMap& c :
+         linhas(QStringLiteral(
+                    "select o.NO_CODIGO from NOTASAIDA n join OPSAIDA d on d.OD_REGISTRO = n.OD_REGISTRO "
+                    "join NATUREZAOPE o on o.NO_REGISTRO in (d.NO_REGISTRO, d.NO_REGISTRO1, "
+                    "d.NO_REGISTRO2, d.NO_REGISTRO3) where n.NF_REGISTRO = :R and "
+                    "coalesce(n.NF_TIPO_CLI_FOR, 'C') <> 'F' and o.NO_CODIGO like '_933%'"),
+                registro))
+        servicos << c.value("NO_CODIGO").toString().trimmed();
+    n.insert("CFOPS_SERVICO", servicos.join(u','));
     r.nota = std::move(n);
 
-    r.itens = linhas(QStringLiteral(
-        "select i.*, p.PR_BARRAS, p.PR_CLASSFISCAL, p.PR_CODFABRICANTE, o.NO_CODIGO as IT_NO_CODIGO, "
-        "(select first 1 t.RTC_CODIGO_CRT from ICMSTRIB t where t.RTC_CODIGO = i.IT_RTICMS) as RTC_CODIGO_CRT "
-        "from NOTASAIDAITENS i left join PRODUTOS p on p.PR_REGISTRO = i.PR_REGISTRO "
-        "left join NATUREZAOPE o on o.NO_REGISTRO = i.NO_REGISTRO where i.NF_REGISTRO = :R order by i.IT_NUMERO"),
-                     registro);
+    r.itens =
+        linhas(QStringLiteral("select i.*, p.PR_BARRAS, p.PR_CLASSFISCAL, p.PR_CODFABRICANTE, "
+                              "p.PR_CODSERVICO, o.NO_CODIGO as IT_NO_CODIGO, "
+                              "(select first 1 t.RTC_CODIGO_CRT from ICMSTRIB t where t.RTC_CODIGO = "
+                              "i.IT_RTICMS) as RTC_CODIGO_CRT "
+                              "from NOTASAIDAITENS i left join PRODUTOS p on p.PR_REGISTRO = i.PR_REGISTRO "
+                              "left join NATUREZAOPE o on o.NO_REGISTRO = i.NO_REGISTRO where i.NF_REGISTRO "
+                              "= :R order by i.IT_NUMERO"),
+               registro);
     const bool fornecedor = r.texto("NF_TIPO_CLI_FOR").trimmed() == QLatin1String("F");
     r.titulos = linhas(QStringLiteral(" Select T.TP_CODIGO, C.* from %1 C LEFT JOIN TIPOS T ON "
                                       "(T.TP_REGISTRO = C.TP_REGISTRO) Where C.NF_Registro = :R "

@@ -36,7 +36,9 @@ struct TNFeDadosNF {
     NfeCampo dhSaiEnt, idDest, indFinal, indPres;
     // The payment group of layout 4.00: the kind of the payment form
     // (FORMAPAGTO.FO_NFE_TPAG) and the amount paid; "90" when nothing is due.
-    QString tPag, vPag;
+    // A kind "99" (others) goes with its description xPag ("Outros" when
+    // none is given), which the authority requires.
+    QString tPag, vPag, xPag;
 };
 
 // Issuer (group C).
@@ -83,6 +85,9 @@ struct TNFeDadosTotalizadores {
     QString vFCPUFDest, vICMSUFDest, vICMSUFRemet;
     // Totals of layout 4.00 the invoice does not compute; "0.00" when empty.
     QString vFCP, vFCPST, vFCPSTRet, vIPIDevol;
+    // The ISSQN totals of the service items (ISSQNtot), empty without
+    // services; the date the services were rendered (dCompet).
+    QString vServ, vBCISS, vISS, vPISServ, vCOFINSServ, dCompet;
 };
 
 // Transport (group X).
@@ -102,7 +107,7 @@ struct TNFeDadosDoItem {
     NfeCampo cProd{R::Obrigatorio, u"Código do Item vazio"};
     NfeCampo cEAN;
     NfeCampo xProd{R::Obrigatorio, u"Descrição do Item vazio"};
-    NfeCampo NCM{R::OitoDigitos, u"NCM do Item vazio", u"NCM do Item inválido"};
+    NfeCampo NCM{R::Ncm, u"NCM do Item vazio", u"NCM do Item inválido"};
     NfeCampo CEST, CFOP;
     NfeCampo uCom{R::Obrigatorio, u"Unidade do Item vazio"};
     NfeCampo qCom, vUnCom, vProd, cEANTrib;
@@ -138,6 +143,11 @@ struct TNFeDadosDoItem {
     NfeCampo CSTPIS, vBCPIS, pPIS, vPIS, qBCProdPIS, vAliqProdPIS;
     NfeCampo CSTCOFINS, vBCCOFINS, pCOFINS, vCOFINS, qBCProdCOFINS, vAliqProdCOFINS;
     NfeCampo vTotTrib;
+    // ISSQN of a service item, which then has no ICMS group: base, rate,
+    // value, municipality of the taxable event, service list item ("NN.NN"),
+    // whether the ISS is due (indISS) and the tax incentive (indIncentivo).
+    QString vBCISSQN, vAliqISSQN, vISSQN, cMunFGISSQN, cListServ, indISS, indIncentivo;
+    bool servico() const { return !cListServ.isEmpty(); }
 };
 
 // One instalment; the first of the list also carries the invoice (fatura).

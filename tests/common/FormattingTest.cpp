@@ -155,27 +155,43 @@ TEST(Formatting, ExtensoCentena)
     EXPECT_THROW(ExtensoCentena(1000), ConversionError);
 }
 
-TEST(Formatting, ValorPorExtensoKeepsItsTrailingBlank)
+TEST(Formatting, ValorPorExtensoWritesPortugueseWithItsTrailingBlank)
 {
     const struct {
         const char* amount;
         const char* words;
     } cases[] = {
-        {"1234.56", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS "},
-        {"1000000.00", "UM MILHAO DE REAIS "},
-        {"2500000.00", "DOIS MILHOES, QUINHENTOS MIL REAIS "},
-        {"1.01", "UM REAL E UM CENTAVO "},
-        {"0.50", " REAL E CINQUENTA CENTAVOS "},
-        {"0", " REAL "},
+        {"0.01", "UM CENTAVO "},
+        {"0.50", "CINQUENTA CENTAVOS "},
+        {"0.005", "UM CENTAVO "},
         {"1", "UM REAL "},
-        {"2", "DOIS REAIS "},
-        {"1000", "UM MIL REAIS "},
-        {"1001", "UM MIL, UM REAIS "},
-        {"1000000000", "UM BILHAO DE REAIS "},
-        {"1500000000", "UM BILHAO, QUINHENTOS MILHOES DE REAIS "},
-        {"2000000001.10", "DOIS BILHOES, UM REAIS E DEZ CENTAVOS "},
-        {"0.005", " REAL E UM CENTAVO "},
+        {"1.01", "UM REAL E UM CENTAVO "},
         {"-1.01", "UM REAL E UM CENTAVO "},
+        {"2", "DOIS REAIS "},
+        {"100", "CEM REAIS "},
+        {"101.10", "CENTO E UM REAIS E DEZ CENTAVOS "},
+        {"1000", "UM MIL REAIS "},
+        {"1001", "UM MIL E UM REAIS "},
+        {"1090", "UM MIL E NOVENTA REAIS "},
+        {"1100", "UM MIL E CEM REAIS "},
+        {"1200.01", "UM MIL E DUZENTOS REAIS E UM CENTAVO "},
+        {"1234.56", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS "},
+        {"21000", "VINTE E UM MIL REAIS "},
+        {"1000000", "UM MILHAO DE REAIS "},
+        {"1000000.01", "UM MILHAO DE REAIS E UM CENTAVO "},
+        {"1000001", "UM MILHAO E UM REAIS "},
+        {"1001000", "UM MILHAO E UM MIL REAIS "},
+        {"1002003", "UM MILHAO, DOIS MIL E TRES REAIS "},
+        {"2500000", "DOIS MILHOES E QUINHENTOS MIL REAIS "},
+        {"3000000", "TRES MILHOES DE REAIS "},
+        {"1234567.89", "UM MILHAO, DUZENTOS E TRINTA E QUATRO MIL, QUINHENTOS E SESSENTA E SETE REAIS E "
+                       "OITENTA E NOVE CENTAVOS "},
+        {"999999999.99", "NOVECENTOS E NOVENTA E NOVE MILHOES, NOVECENTOS E NOVENTA E NOVE MIL, NOVECENTOS E "
+                         "NOVENTA E NOVE REAIS E NOVENTA E NOVE CENTAVOS "},
+        {"1000000000", "UM BILHAO DE REAIS "},
+        {"1500000000", "UM BILHAO E QUINHENTOS MILHOES DE REAIS "},
+        {"2000000001.10", "DOIS BILHOES E UM REAIS E DEZ CENTAVOS "},
+        {"0", " REAL "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);

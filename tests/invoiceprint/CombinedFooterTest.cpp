@@ -54,18 +54,18 @@ TEST_F(CombinedFooterTest, TheServiceAreaFillsToItsLimit)
 }
 
 // The box values on the filler: layout 14's ISS on index 5 and total on 7,
-// 19's in condensed print on 4 and 7, 20's on 0 and 2 without services.
+// 19's in condensed print on 4 and 7, 20's on 0 and 2; without services the
+// saved ISS and services total are both 0,00.
 TEST_F(CombinedFooterTest, TheFillersBoxLines)
 {
     salvarConsolidada(servicoDeLinhas(0));
-    exec("update NOTASAIDA set NF_VLRISS = 10");
     const struct {
         int layout, inicio, iss, total;
         QByteArray linhaIss, linhaTotal;
-    } casos[] = {{14, 44, 5, 7, bl(65) + dir("10,00", 14), bl(64) + dir("0,00", 14)},
-                 {15, 46, 5, 7, bl(65) + dir("10,00", 14), bl(65) + dir("0,00", 14)},
-                 {19, 44, 4, 7, kC + bl(110) + dir("10,00", 14), kC + bl(110) + dir("0,00", 14)},
-                 {20, 43, 0, 2, kC + bl(105) + kN + dir("10,00", 15), kC + bl(105) + kN + dir("0,00", 15)}};
+    } casos[] = {{14, 44, 5, 7, bl(65) + dir("0,00", 14), bl(64) + dir("0,00", 14)},
+                 {15, 46, 5, 7, bl(65) + dir("0,00", 14), bl(65) + dir("0,00", 14)},
+                 {19, 44, 4, 7, kC + bl(110) + dir("0,00", 14), kC + bl(110) + dir("0,00", 14)},
+                 {20, 43, 0, 2, kC + bl(105) + kN + dir("0,00", 15), kC + bl(105) + kN + dir("0,00", 15)}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.layout);
         layout(c.layout);

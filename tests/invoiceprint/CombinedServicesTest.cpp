@@ -40,25 +40,27 @@ TEST_F(CombinedServicesTest, LayoutEightsBlockPlacesItsBoxesOnEveryKindOfLine)
         Consolidada c = comServicos(n);
         c.numero = ++numero;
         salvarConsolidada(c);
-        exec("update NOTASAIDA set NF_VLRISS = 10");
         const QList<QByteArray> l = linhasConsolidada(numero);
         // Header 18, two goods lines, the body filled to 20, the first
         // block of the run's two normal-print lines, the block, footer 27.
         const int bloco = std::max(8, n);
         ASSERT_EQ(l.size(), 40 + bloco + 27);
         EXPECT_EQ(l.mid(38, 2), QList<QByteArray>(2, kN));
+        // The saved ISS: the first service's 10,00, none without services.
+        const QByteArray iss = n > 0 ? "10,00" : "0,00";
         const QByteArray total = QString("%1,00").arg(10 * n).toLatin1();
         for (int k = 0; k < bloco; ++k) {
             SCOPED_TRACE(k);
             const QByteArray& linha = l.at(40 + k);
             const QByteArray descricao = QStringLiteral("SERVICO %1").arg(k + 1).toLatin1();
             if (k < n)
-                EXPECT_EQ(linha, linhaServico8(descricao) +
-                                     (k == 2 ? bl(10) + kN + esq("10,00", 15)
-                                             : k == 4 ? bl(10) + kN + esq(total, 15) : kN));
+                EXPECT_EQ(linha, linhaServico8(descricao) + (k == 2   ? bl(10) + kN + esq(iss, 15)
+                                                             : k == 4 ? bl(10) + kN + esq(total, 15)
+                                                                      : kN));
             else
-                EXPECT_EQ(linha, k == 2 ? bl(69) + kN + dir("10,00", 10)
-                                        : k == 4 ? bl(69) + kN + dir(total, 10) : QByteArray());
+                EXPECT_EQ(linha, k == 2   ? bl(69) + kN + dir(iss, 10)
+                                 : k == 4 ? bl(69) + kN + dir(total, 10)
+                                          : QByteArray());
         }
     }
 }
@@ -69,7 +71,6 @@ TEST_F(CombinedServicesTest, AnObservationOnAMarkedIndexLosesItsBox)
 {
     layout(8);
     salvarConsolidada(comServicos(2, 3));
-    exec("update NOTASAIDA set NF_VLRISS = 10");
     const QList<QByteArray> l = linhasConsolidada();
     const QList<QByteArray> bloco = l.mid(40, 8);
     EXPECT_EQ(bloco.at(2), kC + bl(26) + kN + "OBS 2" + kN);
@@ -95,26 +96,30 @@ TEST_F(CombinedServicesTest, OnlyTheRunsFirstBlockHasTheNormLines)
 }
 
 // Layout 10 lists the first three services by description alone, from
-// index 1; the third line (index 3) carries the ISS boxes.
+// index 1; the third line (index 3) carries the ISS boxes: the rate, the
+// saved ISS (the first service's 10,00) and the saved services total.
 TEST_F(CombinedServicesTest, LayoutTenListsThreeServiceLines)
 {
     layout(10);
     const QByteArray vazio = kC + bl(1) + bl(8) + bl(3);
     const auto linha = [&](const QByteArray& d) { return vazio + esq(d, 40) + bl(10) + bl(12) + bl(3) + bl(15) + kN; };
-    const QByteArray caixas = bl(44) + dir("5,00", 12) + bl(8) + dir("0,00", 10) + bl(3) + dir("0,00", 21) + kN;
+    const auto caixas = [](const char* total) {
+        return bl(44) + dir("5,00", 12) + bl(8) + dir("10,00", 10) + bl(3) + dir(total, 21) + kN;
+    };
     salvarConsolidada(comServicos(5));
     QList<QByteArray> l = linhasConsolidada();
     // Header 20, 2 goods lines, 6 - 2, the empty discount line, 5 for the
     // stamps, the block's 2 empty lines and 3 lines, footer 29.
     ASSERT_EQ(l.size(), 20 + 2 + 4 + 1 + 5 + 2 + 3 + 29);
     EXPECT_EQ(l.mid(34, 3), (QList<QByteArray>{linha("SERVICO 1"), linha("SERVICO 2"),
-                                               vazio + esq("SERVICO 3", 40) + caixas}));
+                                               vazio + esq("SERVICO 3", 40) + caixas("50,00")}));
 
     Consolidada um = comServicos(1);
     um.numero = 1401;
     salvarConsolidada(um);
     l = linhasConsolidada(1401);
-    EXPECT_EQ(l.mid(34, 3), (QList<QByteArray>{linha("SERVICO 1"), linha(""), vazio + esq("", 40) + caixas}));
+    EXPECT_EQ(l.mid(34, 3),
+              (QList<QByteArray>{linha("SERVICO 1"), linha(""), vazio + esq("", 40) + caixas("10,00")}));
 }
 
 // Layout 23: two services at most; the filler's descriptions are the last
@@ -129,7 +134,6 @@ TEST_F(CombinedServicesTest, LayoutTwentyThreesFillerAndTheTotalOfEveryService)
             h().setValue(QStringLiteral("NF_CARIMBO2LINHA%1").arg(m), QStringLiteral("CARIMBO %1").arg(m));
     };
     salvarConsolidada(c);
-    exec("update NOTASAIDA set NF_VLRISS = 10");
     const auto linha = [](const QByteArray& d, const QByteArray& fim) {
         return kC + bl(5) + bl(1) + bl(7) + bl(2) + esq(d, 40) + bl(43) + fim;
     };

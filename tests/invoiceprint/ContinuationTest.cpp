@@ -7,21 +7,19 @@ namespace {
 
 using ContinuationTest = ServiceFixture;
 
-// A service invoice goes on by the goods layout number too. Its services
-// count no goods lines, so it has one sheet by the form's count: the sheet
-// line holds no sheet text.
+// A service invoice goes on by the goods layout number too. Its sheets are
+// counted by its services over the service body's lines: two services on a
+// one-line service body take two sheets, the sheet line says so.
 TEST_F(ContinuationTest, AServiceInvoiceGoesOnWithTheGoodsLayoutsContinuationFooter)
 {
     salvarServico();
     layoutServico(1);
-    exec("update CODIGOS set CO_NFSAIDAITENS = 1, CO_NFSAIDAITENS_LIMITE = 'N'");
+    exec("update CODIGOS set CO_ITENSNF_SERVICO = 1, CO_NFSAIDAITENS_LIMITE = 'N'");
     const struct {
         int layoutNota;
         int linhas;
-        int folha;   // 0-based line of the sheet line in the footer
-        QByteArray semFolhas;
-    } casos[] = {{10, 34, 18, "\x0f\x12"}, {27, 28, 15, "\x0f\x12"}, {29, 30, 21, "\x0f\x0f"},
-                 {31, 26, 16, "\x0f\x0f"}, {8, 0, -1, {}}};
+        int folha;  // 0-based line of the sheet line in the footer
+    } casos[] = {{10, 34, 18}, {27, 28, 15}, {29, 30, 21}, {31, 26, 16}, {8, 0, -1}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.layoutNota);
         layout(c.layoutNota);
@@ -36,7 +34,9 @@ TEST_F(ContinuationTest, AServiceInvoiceGoesOnWithTheGoodsLayoutsContinuationFoo
         ASSERT_GT(l.size(), 31 + 2 + c.linhas + 31);
         EXPECT_EQ(l.at(32), "\x0f");
         if (c.folha >= 0) {
-            EXPECT_EQ(l.at(33 + c.folha), c.semFolhas);
+            EXPECT_TRUE(l.at(33 + c.folha).startsWith("\x0f")) << l.at(33 + c.folha).toStdString();
+            EXPECT_TRUE(l.at(33 + c.folha).endsWith("Folha 1/2 - Continua "))
+                << l.at(33 + c.folha).toStdString();
             // Totals masked, carrier and volume boxes blank.
             EXPECT_TRUE(l.mid(33, c.linhas).join().contains("**************"));
             EXPECT_FALSE(l.mid(33, c.linhas).join().contains("1.000,00"));

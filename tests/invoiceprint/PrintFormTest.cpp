@@ -5,6 +5,7 @@
 #include "invoicing/ImpressaoNota.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/TFrmPrint.h"
+#include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/QStringPrinting.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -186,6 +188,31 @@ TEST_F(PrintFormTest, ThePreviewOfAContinuedInvoiceAsTheUserSeesIt)
     form.Nu2->setText("1");
     form.BtnPrint->click();
     EXPECT_EQ(previas.size(), 1);
+}
+
+TEST_F(PrintFormTest, WithoutAPrinterNothingIsWrittenOrMarkedAndTheDialogSaysWhereAPrintGoes)
+{
+    const int nota = salvar(14, 1);
+    {
+        invoicing::TFrmPrint dialogo;
+        EXPECT_EQ(dialogo.lblImpressora->text(), "Porta 1");
+        EXPECT_EQ(dialogo.lblCaminho->text(), porta);
+    }
+    PrinterQueues::choose(QString());
+    impressora("1", true, "", "");
+    invoicing::TFrmPrint dialogo;
+    EXPECT_EQ(dialogo.lblImpressora->text(), "Nenhuma impressora configurada");
+    EXPECT_EQ(dialogo.lblCaminho->text(), "");
+    dialogo.Registro = nota;
+    dialogo.Numero = 14;
+    dialogo.Tipo = "M";
+    dialogo.ChBoVisualiza->setChecked(false);
+    dialogo.BtnImprimir->click();
+    EXPECT_EQ(status(nota), "1");
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().last().startsWith("Nenhuma impressora configurada"))
+        << textos().join("|").toStdString();
+    EXPECT_TRUE(previas.isEmpty());
 }
 
 }  // namespace

@@ -36,16 +36,19 @@ TEST_F(HeaderTotalsTest, FobFreightLeavesBaseAndIcmsAsTheItemsGiveThem)
     EXPECT_EQ(cab("NF_VLRICMS"), dec("180"));
 }
 
-TEST_F(HeaderTotalsTest, WithTheServicesPageLastTouchedTheCifIcmsIsTheFreightsAlone)
+TEST_F(HeaderTotalsTest, TheCifIcmsKeepsTheGoodsIcmsWhicheverItemPageWasLastTouched)
 {
     novaNota();
     adicionarItem({.base = "1000", .icms = "180", .subtotal = "1000", .total = "1000"});
     h().setValue("NF_FRETE", "S");
     h().setValue("NF_SOMAFRETE", "S");
     h().setValue("NF_VLRFRETE", dec("100"));
-    dm->formulario.paginaItem = 1;
-    invoicing::CalcularTotaisNota(*dm);
-    EXPECT_EQ(cab("NF_VLRICMS"), dec("18"));
+    for (int pagina : {0, 1, 2}) {
+        SCOPED_TRACE(pagina);
+        dm->formulario.paginaItem = pagina;
+        invoicing::CalcularTotaisNota(*dm);
+        EXPECT_EQ(cab("NF_VLRICMS"), dec("198"));  // 180 + 100 x 18 %
+    }
 }
 
 TEST_F(HeaderTotalsTest, ATotalTypedByHandIsKept)

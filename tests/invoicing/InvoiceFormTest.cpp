@@ -4,14 +4,15 @@
 #include "invoicing/BarraNota.h"
 #include "invoicing/ImpressaoNota.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
+#include "invoicing/forms/InvoiceItemsPanel.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/TFrmPrint.h"
 #include "invoicing/forms/TfmNotaSaida.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
-#include "invoicing/forms/InvoiceItemsPanel.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TKvDBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -293,11 +294,14 @@ TEST_F(InvoiceFormTest, PrintingWithoutThePrintFormSaysItIsNotAvailableYet)
 TEST_F(InvoiceFormTest, ThePrintersChoiceIsTheProgramsAndCancellingKeepsIt)
 {
     const QString antes = PrinterQueues::chosen();
+    // No port is set in the test's settings: the dialog shows the queue, or
+    // that there is nothing to print to.
+    const QString mostrado = antes.isEmpty() ? QStringLiteral("Nenhuma impressora configurada") : antes;
     TFrmPrint dialogo;
-    EXPECT_EQ(dialogo.lblImpressora->text(), antes);
+    EXPECT_EQ(dialogo.lblImpressora->text(), mostrado);
     dialogo.escolherImpressora = [](const QStringList&, const QString&) { return std::optional<QString>(); };
     dialogo.BtnConfigura->click();
-    EXPECT_EQ(dialogo.lblImpressora->text(), antes);
+    EXPECT_EQ(dialogo.lblImpressora->text(), mostrado);
     dialogo.escolherImpressora = [](const QStringList&, const QString&) {
         return std::optional<QString>(QStringLiteral("Etiquetas"));
     };

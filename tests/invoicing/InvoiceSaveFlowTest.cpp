@@ -384,6 +384,33 @@ TEST_F(InvoiceSaveFlowTest, ASuppliersCancelledDialogSavesTheInvoiceWithoutTitle
     EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 1);
 }
 
+TEST_F(InvoiceSaveFlowTest, APaymentFormsFirstDaysCountOnceForAClientAndForASupplier)
+{
+    exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (3, '2102')");
+    exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO) values (1, '0001', 'FORNECEDOR')");
+    exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_INTEGRA) values (1, '0001', 'S')");
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_QTDPARCELAS, FO_TTDIAS, FO_INTERVALODIAS, FO_INICIO) "
+         "values (3, 2, 10, 30, '1')");
+    const QDate emissao(2024, 9, 2);  // a Monday: no due date falls on a weekend
+    for (int tipoParceiro : {0, 1}) {
+        SCOPED_TRACE(tipoParceiro == 1 ? "supplier" : "client");
+        pedidos.clear();
+        dm = std::make_unique<invoicing::TdmNotaSaida>();
+        preparar();
+        f().tela.tipoParceiro = tipoParceiro;
+        f().tela.codigoNatureza = tipoParceiro == 1 ? QStringLiteral("2102") : QStringLiteral("6102");
+        h().setValue("FO_REGISTRO", 3);
+        h().setValue("NF_DTAEMISSAO", QDateTime(emissao, QTime(9, 0)));
+        h().setValue("NF_NUMERO", 10 + tipoParceiro);
+        ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+        ASSERT_EQ(pedidos.size(), 1);
+        const auto& parcelas = pedidos.first().plano.parcelas;
+        ASSERT_EQ(parcelas.size(), 2);
+        EXPECT_EQ(parcelas[0].TI_DTAVENCIMENTO, emissao.addDays(10));       // FO_TTDIAS once
+        EXPECT_EQ(parcelas[1].TI_DTAVENCIMENTO, emissao.addDays(10 + 30));  // then the interval
+    }
+}
+
 TEST_F(InvoiceSaveFlowTest, AnInventoryAfterTheIssueDateAsksAndYesStops)
 {
     exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (3, "

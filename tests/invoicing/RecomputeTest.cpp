@@ -127,7 +127,7 @@ TEST_F(RecomputeTest, AnItemIsRebuiltFromItsRates)
     EXPECT_EQ(item("IT_VLRCOFINS"), dec("13.68"));
 }
 
-TEST_F(RecomputeTest, TheHeaderTotalsComeFromOneKindOfItems)
+TEST_F(RecomputeTest, TheHeaderTotalsBillTheGoodsAndTheServicesOfACombinedInvoice)
 {
     novaNota("C");
     adicionarItem({}, [](db::DataSet& it) { it.setValue("IT_VLRIPI", dec("5")); });
@@ -141,8 +141,8 @@ TEST_F(RecomputeTest, TheHeaderTotalsComeFromOneKindOfItems)
     EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("150"));
     EXPECT_EQ(cab("NF_VLRIPI"), dec("5"));
     EXPECT_EQ(cab("NF_VLRBASEICMS"), dec("100"));
-    EXPECT_EQ(cab("NF_VLRTOTALSRV"), dec("0"));
-    EXPECT_EQ(cab("NF_VLRISS"), dec("0"));
+    EXPECT_EQ(cab("NF_VLRTOTALSRV"), dec("300"));
+    EXPECT_EQ(cab("NF_VLRISS"), dec("15"));
     EXPECT_TRUE(h().isEditing());
 
     // Without goods the services decide.

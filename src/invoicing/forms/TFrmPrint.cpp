@@ -1,9 +1,12 @@
 #include "invoicing/forms/TFrmPrint.h"
 
+#include "common/TConfigurarImpressora.h"
+#include "common/TextPrinter.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/ImpressaoNota.h"
 #include "platform/PrinterQueues.h"
+#include "platform/TextPrintStream.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/TFgaPrint.h"
@@ -83,9 +86,22 @@ TFrmPrint::TFrmPrint(QWidget* parent) : QDialog(parent)
 
 void TFrmPrint::mostrarImpressora()
 {
-    const QString impressora = PrinterQueues::chosen();
-    lblImpressora->setText(impressora);
-    lblCaminho->setText(impressora.isEmpty() ? QString() : PrinterQueues::deviceUri(impressora));
+    // Where a print without preview goes: the chosen queue, or the port of
+    // the text-printer settings and the path it writes to.
+    const QString destino = PegarPortaImpressora();
+    const QString fila = TextPrintStream::queueOf(destino);
+    if (!fila.isEmpty()) {
+        lblImpressora->setText(fila);
+        lblCaminho->setText(PrinterQueues::deviceUri(fila));
+    } else if (!destino.trimmed().isEmpty()) {
+        TConfigurarImpressora configuracao;
+        configuracao.Carregar();
+        lblImpressora->setText(QStringLiteral("Porta ") + configuracao.Porta.trimmed());
+        lblCaminho->setText(TextPrintStream::pathOf(destino));
+    } else {
+        lblImpressora->setText(QStringLiteral("Nenhuma impressora configurada"));
+        lblCaminho->clear();
+    }
 }
 
 void TFrmPrint::BtnConfiguraClick()
