@@ -12,6 +12,7 @@
 #include "support/FormDriving.h"
 #include "invoicing/forms/InvoiceItemsPanel.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TKvDBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
