@@ -1,5 +1,6 @@
 #include "purchasing/ConsultaRequisicoes.h"
 
+#include "purchasing/EscopoEmpresas.h"
 #include "purchasing/LeituraCompras.h"
 
 #include <QHash>
@@ -29,8 +30,10 @@ QString condicoesDoFiltro(const FiltroRequisicoes& f, const QString& sufixo, QVa
                  .arg(r, QLatin1String(coluna), p, QLatin1String(nome));
         params.insert(p + QLatin1String(nome), valor);
     };
-    if (!f.empresa.trimmed().isEmpty())
-        igual("CECODEMP", "EMPRESA", f.empresa.trimmed());
+    // The user's companies only, even with another company typed.
+    c << QLatin1Char('(') +
+             condicaoEmpresasPermitidas(r + QStringLiteral(".CECODEMP"), {f.empresa}, params, p + QStringLiteral("EMP")) +
+             QLatin1Char(')');
     if (f.solicitante != 0)
         igual("US_REGISTRO", "SOLICITANTE", f.solicitante);
     if (f.motivo != 0)

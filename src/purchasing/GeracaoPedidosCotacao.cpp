@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/ColunaCodigoCompras.h"
+#include "purchasing/EscopoEmpresas.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PedidoCompra.h"
 #include "purchasing/TDmPedidoCompra.h"
@@ -54,10 +55,8 @@ QList<CotacaoParaPedido> PesquisarCotacoesParaPedido(const FiltroGeracaoPedidos&
         sql += QStringLiteral(" and OE.OE_CODIGO = cast(:OP as varchar(20))");
         p.insert("OP", codigoQuatroDigitos(f.operacao.trimmed()));
     }
-    if (!f.empresa.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and C.CECODEMP = cast(:E as varchar(20))");
-        p.insert("E", codigoQuatroDigitos(f.empresa.trimmed()));
-    }
+    // The user's companies only, even with another company typed.
+    sql += QStringLiteral(" and ") + condicaoEmpresasPermitidas(QStringLiteral("C.CECODEMP"), {f.empresa}, p);
     if (!f.comprador.trimmed().isEmpty()) {
         bool ok = false;
         const int codigo = f.comprador.trimmed().toInt(&ok);

@@ -8,6 +8,7 @@
 #include "ui/ReportDocument.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace kv::purchasing {
