@@ -6,13 +6,16 @@
 //
 // Its twin runs the same three statements (the invoice level, the items of
 // the period and the invoices' totals, with the same bound values) through
-// the bare driver on the second connection and reads every column of every
-// row: the cost of the reads without working out the rows.
+// the bare driver on the second connection, each prepared once, and reads
+// every column of every row once: the cost of the reads without working out
+// the rows.
 
 #include "support/BenchDatabase.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Connection.h"
+#include "db/SqlParameters.h"
+#include "platform/Decimal.h"
 #include "sales/BillingDetailStatements.h"
 
 #include <QHash>
@@ -109,6 +112,37 @@ void BillingDetailItems(benchmark::State& state)
     state.counters["invoices"] = notas;
 }
 
+// One of the report's statements on the bare driver: its :names turned into
+// positional markers (a null written into the text, as the program does),
+// prepared once.
+struct Preparada {
+    QSqlQuery q;
+    QVariantList valores;
+};
+
+bool preparar(QSqlDatabase& db, const kv::sales::BillingStatement& s, Preparada& p, QString& erro)
+{
+    QVariantMap params;
+    for (auto it = s.params.begin(); it != s.params.end(); ++it)
+        params.insert(it.key().toUpper(), it.value());
+    const kv::db::ParsedSql parsed = kv::db::parseParameters(s.texto);
+    QVariantList valores;
+    for (const QString& nome : parsed.names)
+        valores << params.value(nome.toUpper());
+    const QString texto = parsed.withNulls([&](int i) { return valores[i].isNull(); });
+    p.q = QSqlQuery(db);
+    p.q.setForwardOnly(true);
+    if (!p.q.prepare(texto)) {
+        erro = p.q.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : valores)
+        if (!v.isNull())
+            p.valores << (v.metaType() == QMetaType::fromType<kv::Decimal>() ? QVariant(v.value<kv::Decimal>().toString())
+                                                                               : v);
+    return true;
+}
+
 void BillingDetailItems_Bare(benchmark::State& state)
 {
     const int notas = int(state.range(0));
@@ -116,32 +150,38 @@ void BillingDetailItems_Bare(benchmark::State& state)
     QSqlDatabase db = kv::db::connection(QString::fromLatin1(kv::db::kSecondConnection));
     kv::sales::BillingDetailStatements st(filtro(), QStringLiteral("0001"));
     const QList<kv::sales::BillingStatement> instrucoes{st.baseAbcNota(true), st.nivelNota(true), st.itensDasNotas()};
+    db.transaction();
+    std::vector<Preparada> preparadas(size_t(instrucoes.size()));
+    for (int i = 0; i < instrucoes.size(); ++i) {
+        QString erro;
+        if (!preparar(db, instrucoes[i], preparadas[size_t(i)], erro)) {
+            state.SkipWithError(qPrintable("prepare: " + erro));
+            db.rollback();
+            return;
+        }
+    }
     for (auto _ : state) {
-        db.transaction();
         qint64 linhas = 0;
-        for (const kv::sales::BillingStatement& s : instrucoes) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (!q.prepare(s.texto)) {
-                state.SkipWithError(qPrintable("prepare: " + q.lastError().text()));
+        for (Preparada& p : preparadas) {
+            for (int i = 0; i < p.valores.size(); ++i)
+                p.q.bindValue(i, p.valores[i]);
+            if (!p.q.exec()) {
+                state.SkipWithError(qPrintable("select: " + p.q.lastError().text()));
                 break;
             }
-            for (auto it = s.params.begin(); it != s.params.end(); ++it)
-                q.bindValue(QLatin1Char(':') + it.key(), it.value());
-            if (!q.exec()) {
-                state.SkipWithError(qPrintable("select: " + q.lastError().text()));
-                break;
-            }
-            const int colunas = q.record().count();
-            while (q.next()) {
+            const int colunas = p.q.record().count();
+            while (p.q.next()) {
                 for (int c = 0; c < colunas; ++c)
-                    benchmark::DoNotOptimize(q.value(c));
+                    benchmark::DoNotOptimize(p.q.value(c));
                 ++linhas;
             }
         }
-        db.commit();
         state.counters["rows read"] = double(linhas);
     }
+    for (Preparada& p : preparadas)
+        p.q.finish();
+    preparadas.clear();
+    db.commit();
     state.counters["invoices"] = notas;
 }
 

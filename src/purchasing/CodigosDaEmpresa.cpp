@@ -17,6 +17,23 @@ std::optional<CodigoEncontrado> OperacaoEntradaDaEmpresa(const QString& digitado
     return CodigoEncontrado{inteiro(o.value("OE_REGISTRO")), codigo, texto(o.value("OE_DESCRICAO"))};
 }
 
+std::optional<CodigoEncontrado> OperacaoDeQualquerEmpresa(const QString& digitado, bool saida)
+{
+    const QString codigo = codigoQuatroDigitos(digitado.trimmed());
+    const QVariantMap o = lerLinha(
+        conexaoLeitura(),
+        saida
+            ? QStringLiteral("select first 1 OD_REGISTRO as REGISTRO, OD_DESCRICAO as DESCRICAO from OPSAIDA "
+                             "where OD_CODIGO = cast(:C as varchar(20)) order by OD_REGISTRO")
+            : QStringLiteral(
+                  "select first 1 OE_REGISTRO as REGISTRO, OE_DESCRICAO as DESCRICAO from OPENTRADA "
+                  "where OE_CODIGO = cast(:C as varchar(20)) order by OE_REGISTRO"),
+        {{QStringLiteral("C"), codigo}});
+    if (o.isEmpty())
+        return std::nullopt;
+    return CodigoEncontrado{inteiro(o.value("REGISTRO")), codigo, texto(o.value("DESCRICAO"))};
+}
+
 std::optional<CodigoEncontrado> CompradorDaEmpresa(const QString& digitado, const QString& empresa)
 {
     bool numero = false;

@@ -1,5 +1,6 @@
 #include "purchasing/ConsultaRequisicoes.h"
 
+#include "purchasing/EscopoEmpresas.h"
 #include "purchasing/LeituraCompras.h"
 
 #include <QHash>
@@ -29,8 +30,10 @@ QString condicoesDoFiltro(const FiltroRequisicoes& f, const QString& sufixo, QVa
                  .arg(r, QLatin1String(coluna), p, QLatin1String(nome));
         params.insert(p + QLatin1String(nome), valor);
     };
-    if (!f.empresa.trimmed().isEmpty())
-        igual("CECODEMP", "EMPRESA", f.empresa.trimmed());
+    // The user's companies only, even with another company typed.
+    c << QLatin1Char('(') +
+             condicaoEmpresasPermitidas(r + QStringLiteral(".CECODEMP"), {f.empresa}, params, p + QStringLiteral("EMP")) +
+             QLatin1Char(')');
     if (f.solicitante != 0)
         igual("US_REGISTRO", "SOLICITANTE", f.solicitante);
     if (f.motivo != 0)
@@ -214,15 +217,22 @@ std::vector<ItemListado> ItensDasRequisicoes(const QList<int>& requisicoes)
 QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem)
 {
     QList<AprovacaoListada> lista;
-    for (const QVariantMap& l :
-         lerLinhas(conexaoLeitura(),
-                   QStringLiteral("select A.IA_REGISTRO, A.IT_ITEM, A.IA_QUANTIDADE, "
-                                  "A.IA_STATUS, U.US_NOME, A.IA_DATAAPROVACAO, C.CO_NUMERO, A.CO_REGISTRO "
-                                  "from ITENSAPROVADOS_REQ A left join USUARIOS U on "
-                                  "U.US_REGISTRO = A.US_REGISTRO left join COTACAO C on "
-                                  "C.CO_REGISTRO = A.CO_REGISTRO where A.RQ_REGISTRO = :R "
-                                  "and A.IT_ITEM = :I order by A.IA_REGISTRO desc"),
-                   {{"R", rqRegistro}, {"I", itItem}})) {
+    for (const QVariantMap& l : lerLinhas(
+             conexaoLeitura(),
+             QStringLiteral(
+                 "select distinct A.IA_REGISTRO, A.IT_ITEM, A.IA_QUANTIDADE, A.IA_STATUS, U.US_NOME, "
+                 "A.IA_DATAAPROVACAO, C.CO_NUMERO, A.CO_REGISTRO, P.PR_DESCRICAO, OC.OC_CODIGO, "
+                 "(select first 1 N.NF_NUMERO from NOTAENTRADAITENS NI join NOTAENTRADA N on "
+                 "N.NF_REGISTRO = NI.NF_REGISTRO where NI.OC_REGISTRO = OC.OC_REGISTRO "
+                 "order by N.NF_REGISTRO) as NF_NUMERO "
+                 "from ITENSAPROVADOS_REQ A join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = A.RQ_REGISTRO "
+                 "and RI.IT_ITEM = A.IT_ITEM left join PRODUTOS P on P.PR_REGISTRO = RI.PR_REGISTRO "
+                 "left join USUARIOS U on U.US_REGISTRO = A.US_REGISTRO left join COTACAO C on "
+                 "C.CO_REGISTRO = A.CO_REGISTRO left join ORDCITENS OI on OI.RQ_REGISTRO = A.RQ_REGISTRO "
+                 "and OI.IT_ITEM = A.IT_ITEM and OI.IA_REGISTRO = A.IA_REGISTRO left join ORDCOMPRA OC on "
+                 "OC.OC_REGISTRO = OI.OC_REGISTRO where A.RQ_REGISTRO = :R and A.IT_ITEM = :I "
+                 "order by A.IA_REGISTRO desc, OC.OC_CODIGO"),
+             {{"R", rqRegistro}, {"I", itItem}})) {
         AprovacaoListada a;
         a.IA_REGISTRO = inteiro(l.value("IA_REGISTRO"));
         a.IT_ITEM = inteiro(l.value("IT_ITEM"));
@@ -232,6 +242,9 @@ QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem)
         a.IA_DATAAPROVACAO = l.value("IA_DATAAPROVACAO").toDateTime();
         a.CO_NUMERO = inteiro(l.value("CO_NUMERO"));
         a.CO_REGISTRO = inteiro(l.value("CO_REGISTRO"));
+        a.PR_DESCRICAO = texto(l.value("PR_DESCRICAO"));
+        a.OC_CODIGO = inteiro(l.value("OC_CODIGO"));
+        a.NF_NUMERO = inteiro(l.value("NF_NUMERO"));
         lista << a;
     }
     return lista;

@@ -86,8 +86,12 @@ struct AprovacaoListada {
     QDateTime IA_DATAAPROVACAO;
     int CO_NUMERO = 0;
     int CO_REGISTRO = 0;  // the quotation the row went into; 0 none
+    QString PR_DESCRICAO;  // the requisition item's product
+    int OC_CODIGO = 0;     // the purchase order made from the row; 0 none
+    int NF_NUMERO = 0;     // an incoming invoice of that order; 0 none
 };
-// The approval rows of one requisition item, newest first.
+// The approval rows of one requisition item, newest first; a row ordered
+// on several purchase orders comes once per order.
 QList<AprovacaoListada> HistoricoDoItem(int rqRegistro, int itItem);
 // The status texts of the history.
 QString StatusDaAprovacao(int status);

@@ -44,7 +44,7 @@ OperacaoDecisao operacaoDaDecisao(db::UnitOfWork& work, ModoDecisao modo, const 
                                "where OD_CODIGO = :C order by OD_REGISTRO")
               : QStringLiteral("select first 1 OE_REGISTRO, DV_REGISTRO, CECODEMP from OPENTRADA "
                                "where OE_CODIGO = :C order by OE_REGISTRO");
-    const QVariantMap l = lerLinha(work.database(), sql, {{"C", codigo.trimmed()}});
+    const QVariantMap l = lerLinha(work.database(), sql, {{"C", codigoQuatroDigitos(codigo.trimmed())}});
     if (l.isEmpty())
         throw RequisicaoRecusada(QString::fromUtf8("A Operação informada é inválida!"));
     OperacaoDecisao o;

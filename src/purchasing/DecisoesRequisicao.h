@@ -24,6 +24,7 @@ struct LinhaDecisao {
     double QtdeAprovada = 0;  // decided now
     QDateTime DataAprovada;
     QString CodOperacao;  // incoming operation when buying or rejecting, outgoing when serving
+    QString Operacao;     // its description
     double IT_QTDAPROVADA = 0;
     double IT_QTDBAIXADA = 0;
     double IT_QTDATENDIMENTO = 0;

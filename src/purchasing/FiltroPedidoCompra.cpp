@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
+#include "purchasing/EscopoEmpresas.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/TSetaCampo.h"
 
@@ -17,8 +18,9 @@ QString CondicoesPedidos(const FiltroPedidos& f, QVariantMap& params)
         c << QStringLiteral(" and %1 = cast(:%2 as varchar(60))").arg(QLatin1String(coluna), QLatin1String(nome));
         params.insert(QLatin1String(nome), valor);
     };
-    if (!f.empresa.trimmed().isEmpty())
-        igual("OC.CECODEMP", "F_EMPRESA", f.empresa.trimmed());
+    // The user's companies only, even with another company typed.
+    c << QStringLiteral(" and ") +
+             condicaoEmpresasPermitidas(QStringLiteral("OC.CECODEMP"), {f.empresa}, params, QStringLiteral("F_EMP"));
     if (!f.comprador.trimmed().isEmpty())
         igual("CO.CO_CODIGO", "F_COMPRADOR", f.comprador.trimmed().toInt());
     if (!f.fornecedorReduzido.trimmed().isEmpty())

@@ -1,8 +1,10 @@
 #include "purchasing/GeracaoPedidosCotacao.h"
 
+#include "common/Formatting.h"
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/ColunaCodigoCompras.h"
+#include "purchasing/EscopoEmpresas.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PedidoCompra.h"
 #include "purchasing/TDmPedidoCompra.h"
@@ -19,10 +21,13 @@ namespace kv::purchasing {
 namespace {
 
 // An item of the quotation that an order of the quotation's company made
-// from it holds already.
+// from it holds already. A line imported from a requisition is its approval
+// row (one product approved twice is two lines, each ordered on its own);
+// a line typed without one is its product.
 const char* const kItemPedido =
     "exists (select 1 from ORDCOMPRA O join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
-    "where O.CO_COTACAO = I.CO_REGISTRO and O.CECODEMP = C.CECODEMP and OI.PR_REGISTRO = I.PR_REGISTRO)";
+    "where O.CO_COTACAO = I.CO_REGISTRO and O.CECODEMP = C.CECODEMP and OI.PR_REGISTRO = I.PR_REGISTRO "
+    "and (coalesce(I.IA_REGISTRO, 0) = 0 or OI.IA_REGISTRO = I.IA_REGISTRO))";
 
 }  // namespace
 
@@ -50,10 +55,8 @@ QList<CotacaoParaPedido> PesquisarCotacoesParaPedido(const FiltroGeracaoPedidos&
         sql += QStringLiteral(" and OE.OE_CODIGO = cast(:OP as varchar(20))");
         p.insert("OP", codigoQuatroDigitos(f.operacao.trimmed()));
     }
-    if (!f.empresa.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and C.CECODEMP = cast(:E as varchar(20))");
-        p.insert("E", codigoQuatroDigitos(f.empresa.trimmed()));
-    }
+    // The user's companies only, even with another company typed.
+    sql += QStringLiteral(" and ") + condicaoEmpresasPermitidas(QStringLiteral("C.CECODEMP"), {f.empresa}, p);
     if (!f.comprador.trimmed().isEmpty()) {
         bool ok = false;
         const int codigo = f.comprador.trimmed().toInt(&ok);
@@ -114,6 +117,7 @@ std::vector<ParticipantePedido> ParticipantesParaPedido(int coRegistro)
             it.IT_QTDE = decimal(i.value("IT_QTDE"));
             it.IT_VLRUNIT = decimal(i.value("IT_VLRUNIT"));
             it.IT_VLRDESC = decimal(i.value("IT_VLRDESC"));
+            it.IT_ALIQ = decimal(i.value("IT_ALIQ"));
             it.IT_TOTALITEM = decimal(i.value("IT_TOTALITEM"));
             it.CO_NUMERO = p.CO_NUMERO;
             it.PR_REGISTRO = inteiro(i.value("PR_REGISTRO"));
@@ -127,7 +131,7 @@ std::vector<ParticipantePedido> ParticipantesParaPedido(int coRegistro)
             it.IT_ITEM = inteiro(i.value("IT_ITEM"));
             it.IA_REGISTRO = inteiro(i.value("IA_REGISTRO"));
             it.DE_REGISTRO = inteiro(i.value("DE_REGISTRO"));
-            p.TOTAL += it.IT_TOTALITEM;
+            p.TOTAL += TotalOfertaItem(it);
             p.itens.push_back(it);
         }
         lista.push_back(p);
@@ -149,21 +153,41 @@ int MelhorOfertaPorFornecedor(std::vector<ParticipantePedido>& participantes)
     return melhor;
 }
 
+Decimal TotalOfertaItem(const ItemParaPedido& i)
+{
+    const Decimal bruto = i.IT_QTDE * i.IT_VLRUNIT;
+    return bruto - ((bruto * i.IT_VLRDESC).divided(Decimal(100), 8) +
+                    (i.IT_ALIQ * i.IT_VLRUNIT).divided(Decimal(100), 8));
+}
+
+namespace {
+
+// The quotation line an item prices: its approval row, or its product when
+// it came from none (a negative key, so the two never meet).
+qint64 linhaDaCotacao(const ItemParaPedido& i)
+{
+    return i.IA_REGISTRO != 0 ? qint64(i.IA_REGISTRO) : -qint64(i.PR_REGISTRO);
+}
+
+}  // namespace
+
 int MelhorOfertaPorItens(std::vector<ParticipantePedido>& participantes)
 {
-    std::map<int, Decimal> menor;  // product -> lowest positive price
+    // Each line of the quotation by its lowest positive price: a product
+    // approved twice is two lines, and each is ordered whole.
+    std::map<qint64, Decimal> menor;
     for (const ParticipantePedido& p : participantes)
         for (const ItemParaPedido& i : p.itens)
             if (i.IT_VLRUNIT > Decimal()) {
-                auto it = menor.find(i.PR_REGISTRO);
+                auto it = menor.find(linhaDaCotacao(i));
                 if (it == menor.end() || i.IT_VLRUNIT < it->second)
-                    menor[i.PR_REGISTRO] = i.IT_VLRUNIT;
+                    menor[linhaDaCotacao(i)] = i.IT_VLRUNIT;
             }
     int primeiro = -1;
-    for (const auto& [produto, preco] : menor)
+    for (const auto& [linha, preco] : menor)
         for (int k = 0; k < int(participantes.size()); ++k)
             for (ItemParaPedido& i : participantes[size_t(k)].itens)
-                if (i.PR_REGISTRO == produto && i.IT_VLRUNIT == preco) {
+                if (linhaDaCotacao(i) == linha && i.IT_VLRUNIT == preco) {
                     i.marcado = !i.marcado;
                     if (primeiro < 0)
                         primeiro = k;
@@ -253,6 +277,70 @@ QHash<int, QString> codigosDosProdutos(QList<int> produtos, const QString& colun
 
 }  // namespace
 
+namespace {
+
+// Locks what one supplier's order of a quotation is made of: the supplier's
+// participation (another generation taking up or making that supplier's
+// order waits), and every participant's items of the products ordered (one
+// ordering a line from another supplier waits), products in ascending order
+// so that two generations never wait on each other. A generation that
+// committed meanwhile makes the lock fail as a conflict.
+void travarItensDaCotacao(db::UnitOfWork& work, int cotacao, int fornecedor, QList<int> produtos)
+{
+    escrever(
+        work,
+        QStringLiteral("update PARTCOTACAO set CFCODIGO = CFCODIGO where CO_REGISTRO = :C and CFCODIGO = :F"),
+        {{"C", cotacao}, {"F", fornecedor}});
+    std::sort(produtos.begin(), produtos.end());
+    produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+    for (int produto : produtos)
+        escrever(
+            work,
+            QStringLiteral("update ITENSCOTACAO set IC_REGISTRO = IC_REGISTRO where CO_REGISTRO = :C and "
+                           "PR_REGISTRO = :P"),
+            {{"C", cotacao}, {"P", produto}});
+}
+
+// How many items of the quotation's orders in the company hold the cart
+// row's line, as the unit's transaction sees the orders: a line with an
+// approval row by that row, one without by its product.
+int itensDaLinha(db::UnitOfWork& work, const LinhaCarrinho& c, const QString& empresa)
+{
+    QString sql =
+        QStringLiteral("select count(*) from ORDCOMPRA O join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
+                       "where O.CO_COTACAO = :C and O.CECODEMP = :E and OI.PR_REGISTRO = :P");
+    QVariantMap p{{"C", c.CO_REGISTRO}, {"E", empresa}, {"P", c.PR_REGISTRO}};
+    if (c.IA_REGISTRO != 0) {
+        sql += QStringLiteral(" and OI.IA_REGISTRO = :A");
+        p.insert("A", c.IA_REGISTRO);
+    }
+    return inteiro(lerNaUnidade(work, sql, p));
+}
+
+// The items this run itself stored, counted as itensDaLinha counts them: the
+// cart's own choices (two suppliers of one line, both marked) stand.
+struct ItensDestaGeracao {
+    QHash<int, int> porAprovacao;
+    QHash<int, int> porProduto;
+    int de(const LinhaCarrinho& c) const
+    {
+        return c.IA_REGISTRO != 0 ? porAprovacao.value(c.IA_REGISTRO) : porProduto.value(c.PR_REGISTRO);
+    }
+    void somar(const LinhaCarrinho& c)
+    {
+        porAprovacao[c.IA_REGISTRO] += 1;
+        porProduto[c.PR_REGISTRO] += 1;
+    }
+};
+
+QString textoJaGerado(const LinhaCarrinho& c)
+{
+    return QStringLiteral("Pedido do item %1 da cotação %2 já gerado: o item não foi pedido outra vez.")
+        .arg(c.PR_DESCRICAO.trimmed(), StrZero(c.CO_NUMERO, 6));
+}
+
+}  // namespace
+
 ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carrinho, const QString& notas,
                                                int usuario)
 {
@@ -260,80 +348,104 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
     if (notas.trimmed().isEmpty())
         return r;
     const QString coluna = colunaCodigoCompras();
+    ItensDestaGeracao destaGeracao;
     for (int inicio = 0; inicio < carrinho.size();) {
         int fim = inicio;
         while (fim + 1 < carrinho.size() && carrinho[fim + 1].CFCODIGO == carrinho[inicio].CFCODIGO)
             ++fim;
         const LinhaCarrinho& primeira = carrinho[inicio];
         const QString empresa = codigoQuatroDigitos(primeira.CECODEMP);
+        QList<int> produtos;
+        for (int k = inicio; k <= fim; ++k)
+            produtos << carrinho[k].PR_REGISTRO;
+        QStringList recusados;
+        int gerado = 0;
         try {
-            TDmPedidoCompra dm;
-            // An order of this quotation and supplier in the company takes
-            // the new items after its own.
-            const int existente = inteiro(lerValor(
-                conexaoLeitura(),
-                QStringLiteral(
-                    "select first 1 OC_REGISTRO from ORDCOMPRA where CO_COTACAO = :C and CECODEMP = :E "
-                    "and CFCODIGO = :F order by OC_REGISTRO"),
-                {{"C", primeira.CO_REGISTRO}, {"E", empresa}, {"F", primeira.CFCODIGO}}));
-            if (existente == 0 || !dm.AbrirRegistro(existente))
-                dm.NovoPedido();
-            const bool novo = dm.pedido.novo();
-            PedidoCompra& p = dm.pedido;
-            p.CO_COTACAO = primeira.CO_REGISTRO;
-            p.CECODEMP = empresa;
-            p.OC_DTACOMPRA = QDateTime(QDate::currentDate(), QTime(0, 0));
-            if (primeira.OPENTRADA != 0)
-                p.OE_REGISTRO = primeira.OPENTRADA;
-            p.CFCODIGO = primeira.CFCODIGO;
-            p.CO_REGISTRO = primeira.CO_COMPRADOR;
-            p.OC_VLRFRETE = primeira.PC_VLRFRETE;
-            p.OC_OBSERCACAO = notas;
-            p.OC_FRETE = primeira.PC_FRETE == QLatin1String("1") ? QStringLiteral("A") : QStringLiteral("P");
-            if (primeira.FO_REGISTRO != 0)
-                p.FO_REGISTRO = primeira.FO_REGISTRO;
-            // The order keeps 20 characters of the contact's name.
-            p.OC_VENDEDOR = primeira.FC_NOME.left(20);
-            p.OC_PARCFIN = QStringLiteral("S");
-            int numero = 0;
-            for (const ItemPedidoCompra& i : p.itens)
-                numero = std::max(numero, i.IT_CODIGO);
-            QList<int> produtos;
-            for (int k = inicio; k <= fim; ++k)
-                produtos << carrinho[k].PR_REGISTRO;
             const QHash<int, QString> codigos = codigosDosProdutos(produtos, coluna);
-            for (int k = inicio; k <= fim; ++k) {
-                const LinhaCarrinho& c = carrinho[k];
-                ItemPedidoCompra i;
-                i.IT_CODIGO = ++numero;
-                i.IT_PRODUTO = codigos.value(c.PR_REGISTRO);
-                i.IT_DESCRICAO = c.PR_DESCRICAO;
-                i.IT_QUANTIDADE = c.QTDE;
-                i.IT_VLRUNITARIO = c.VLRUNIT - DescontoUnitarioPedido(c.VLRUNIT, c.DESCONTO);
-                i.IT_VLRTOTAL = (i.IT_QUANTIDADE * i.IT_VLRUNITARIO).rounded(4);
-                i.PR_REGISTRO = c.PR_REGISTRO;
-                i.OC_TIPO = c.TIPO.isEmpty() ? QStringLiteral("P") : c.TIPO;
-                i.OC_UNIDADE = c.UNIDADE;
-                i.IT_ITEM = c.IT_ITEM;
-                i.IA_REGISTRO = c.IA_REGISTRO;
-                i.RQ_REGISTRO = c.RQ_REGISTRO;
-                i.DE_REGISTRO = c.DE_REGISTRO;
-                p.itens.push_back(i);
-            }
-            // The order, its items and its approvals go together.
-            db::UnitOfWork work;
-            dm.Gravar(novo, 0, usuario);
-            // The freight is kept on the order but not added to its total.
-            escrever(work,
-                     QStringLiteral("update ORDCOMPRA set OC_VLRDESCONTO = 0, OC_VLRTOTAL = OC_VLRSUBTOTAL "
-                                    "where OC_REGISTRO = :R"),
-                     {{"R", dm.pedido.OC_REGISTRO}});
-            for (int k = inicio; k <= fim; ++k)
-                if (carrinho[k].RQ_REGISTRO != 0)
-                    escrever(work, QStringLiteral("execute procedure SP_ITENSCOTADO(5, 0, 0, 0, :R, :A)"),
-                             {{"R", carrinho[k].RQ_REGISTRO}, {"A", carrinho[k].IA_REGISTRO}});
-            work.commit();
-            r.pedidos << dm.pedido.OC_CODIGO;
+            GravarRepetindoEmConflito([&] {
+                recusados.clear();
+                gerado = 0;
+                // The order, its items and its approvals go together.
+                db::UnitOfWork work;
+                travarItensDaCotacao(work, primeira.CO_REGISTRO, primeira.CFCODIGO, produtos);
+                QList<int> aPedir;
+                for (int k = inicio; k <= fim; ++k) {
+                    if (itensDaLinha(work, carrinho[k], empresa) > destaGeracao.de(carrinho[k]))
+                        recusados << textoJaGerado(carrinho[k]);
+                    else
+                        aPedir << k;
+                }
+                if (aPedir.isEmpty())
+                    return;
+                TDmPedidoCompra dm;
+                // An order of this quotation and supplier in the company
+                // takes the new items after its own.
+                const int existente = inteiro(lerNaUnidade(
+                    work,
+                    QStringLiteral(
+                        "select first 1 OC_REGISTRO from ORDCOMPRA where CO_COTACAO = :C and CECODEMP = :E "
+                        "and CFCODIGO = :F order by OC_REGISTRO"),
+                    {{"C", primeira.CO_REGISTRO}, {"E", empresa}, {"F", primeira.CFCODIGO}}));
+                if (existente == 0 || !dm.AbrirRegistro(existente))
+                    dm.NovoPedido();
+                const bool novo = dm.pedido.novo();
+                PedidoCompra& p = dm.pedido;
+                p.CO_COTACAO = primeira.CO_REGISTRO;
+                p.CECODEMP = empresa;
+                p.OC_DTACOMPRA = QDateTime(QDate::currentDate(), QTime(0, 0));
+                if (primeira.OPENTRADA != 0)
+                    p.OE_REGISTRO = primeira.OPENTRADA;
+                p.CFCODIGO = primeira.CFCODIGO;
+                p.CO_REGISTRO = primeira.CO_COMPRADOR;
+                p.OC_VLRFRETE = primeira.PC_VLRFRETE;
+                p.OC_OBSERCACAO = notas;
+                p.OC_FRETE =
+                    primeira.PC_FRETE == QLatin1String("1") ? QStringLiteral("A") : QStringLiteral("P");
+                if (primeira.FO_REGISTRO != 0)
+                    p.FO_REGISTRO = primeira.FO_REGISTRO;
+                // The order keeps 20 characters of the contact's name.
+                p.OC_VENDEDOR = primeira.FC_NOME.left(20);
+                p.OC_PARCFIN = QStringLiteral("S");
+                int numero = 0;
+                for (const ItemPedidoCompra& i : p.itens)
+                    numero = std::max(numero, i.IT_CODIGO);
+                for (int k : aPedir) {
+                    const LinhaCarrinho& c = carrinho[k];
+                    ItemPedidoCompra i;
+                    i.IT_CODIGO = ++numero;
+                    i.IT_PRODUTO = codigos.value(c.PR_REGISTRO);
+                    i.IT_DESCRICAO = c.PR_DESCRICAO;
+                    i.IT_QUANTIDADE = c.QTDE;
+                    i.IT_VLRUNITARIO = c.VLRUNIT - DescontoUnitarioPedido(c.VLRUNIT, c.DESCONTO);
+                    i.IT_VLRTOTAL = (i.IT_QUANTIDADE * i.IT_VLRUNITARIO).rounded(4);
+                    i.PR_REGISTRO = c.PR_REGISTRO;
+                    i.OC_TIPO = c.TIPO.isEmpty() ? QStringLiteral("P") : c.TIPO;
+                    i.OC_UNIDADE = c.UNIDADE;
+                    i.IT_ITEM = c.IT_ITEM;
+                    i.IA_REGISTRO = c.IA_REGISTRO;
+                    i.RQ_REGISTRO = c.RQ_REGISTRO;
+                    i.DE_REGISTRO = c.DE_REGISTRO;
+                    p.itens.push_back(i);
+                }
+                dm.Gravar(novo, 0, usuario);
+                // The freight is kept on the order but not added to its total.
+                escrever(
+                    work,
+                    QStringLiteral("update ORDCOMPRA set OC_VLRDESCONTO = 0, OC_VLRTOTAL = OC_VLRSUBTOTAL "
+                                   "where OC_REGISTRO = :R"),
+                    {{"R", dm.pedido.OC_REGISTRO}});
+                for (int k : aPedir)
+                    if (carrinho[k].RQ_REGISTRO != 0)
+                        escrever(work, QStringLiteral("execute procedure SP_ITENSCOTADO(5, 0, 0, 0, :R, :A)"),
+                                 {{"R", carrinho[k].RQ_REGISTRO}, {"A", carrinho[k].IA_REGISTRO}});
+                work.commit();
+                gerado = dm.pedido.OC_CODIGO;
+                for (int k : aPedir)
+                    destaGeracao.somar(carrinho[k]);
+            });
+            if (gerado != 0)
+                r.pedidos << gerado;
+            r.erros << recusados;
         } catch (const db::DatabaseError& e) {
             r.erros << e.message();
         }

@@ -38,6 +38,7 @@ struct ItemParaPedido {
     Decimal IT_QTDE;
     Decimal IT_VLRUNIT;
     Decimal IT_VLRDESC;
+    Decimal IT_ALIQ;
     Decimal IT_TOTALITEM;
     int CO_NUMERO = 0;
     int PR_REGISTRO = 0;
@@ -68,8 +69,8 @@ struct ParticipantePedido {
     QString CECODEMP;
     int OE_REGISTRO = 0;
     int CO_COMPRADOR = 0;
-    // What the participant's items not yet ordered come to (their stored
-    // totals, IPI included).
+    // What the participant's items not yet ordered come to, each by
+    // TotalOfertaItem.
     Decimal TOTAL;
     std::vector<ItemParaPedido> itens;
 };
@@ -107,12 +108,16 @@ QList<CotacaoParaPedido> PesquisarCotacoesParaPedido(const FiltroGeracaoPedidos&
 // The quotation's participants by trade name, each with its items not yet ordered.
 std::vector<ParticipantePedido> ParticipantesParaPedido(int coRegistro);
 
+// An item's part of its participant's total: quantity x price less the
+// discount (a percentage of it) and the rate x price / 100; exact, unrounded.
+Decimal TotalOfertaItem(const ItemParaPedido& item);
+
 // Marks every item of the participant with the lowest positive total (on
 // equal totals the later one); its index, -1 when none has a total.
 int MelhorOfertaPorFornecedor(std::vector<ParticipantePedido>& participantes);
-// Marks, for each product, the item of every participant offering its
-// lowest positive unit price; the index of the first participant marked, -1
-// when none.
+// Marks, for each line of the quotation (an approval row, or a product typed
+// without one), the item of every participant offering its lowest positive
+// unit price; the index of the first participant marked, -1 when none.
 int MelhorOfertaPorItens(std::vector<ParticipantePedido>& participantes);
 // The cart made again of every marked item with a price, once each.
 QList<LinhaCarrinho> MontarCarrinho(const std::vector<ParticipantePedido>& participantes);
@@ -131,6 +136,15 @@ struct ResultadoGeracaoPedidos {
 // refuses changes no approval, and the run goes on). An order of the
 // quotation's company for that supplier made from the same quotation takes
 // the items after its own. Empty notes generate nothing.
+//
+// Each unit first locks the supplier's participation and every item of the
+// quotation with the products it orders (all participants'), so two
+// generations of one quotation at once go one after the other; it then
+// leaves out, naming it in `erros` ("... já gerado ..."), a line that an
+// order of the quotation holds beyond what this run itself stored: another
+// generation ordered it meanwhile (the cart's own choices, two suppliers of
+// one line both marked, stand). A unit that met a generation committing
+// first runs again and sees it.
 ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carrinho, const QString& notas,
                                                int usuario);
 

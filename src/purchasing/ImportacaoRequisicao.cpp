@@ -55,6 +55,12 @@ QList<ItemAprovadoImportacao> PesquisarItensAprovados(const FiltroImportacao& f)
         const bool nadaPedido = l.value("P").isNull();
         if (!nadaPedido && decimal(l.value("S")) - decimal(l.value("P")) <= Decimal())
             continue;
+        // The requisition item may still have something to order through
+        // another approval row while this row's own quantity is ordered
+        // whole: this row has nothing left to offer.
+        if (!l.value("PEDIDO").isNull() &&
+            decimal(l.value("APROVADO")) - decimal(l.value("PEDIDO")) <= Decimal())
+            continue;
         ItemAprovadoImportacao i;
         i.IA_REGISTRO = inteiro(l.value("IA_REGISTRO"));
         i.RQ_REGISTRO = inteiro(l.value("RQ_REGISTRO"));
@@ -109,6 +115,21 @@ int ImportarParaCotacao(const QList<ItemAprovadoImportacao>& linhas, Participant
     return n;
 }
 
+Decimal QuantidadeAindaAPedir(const ItemAprovadoImportacao& l)
+{
+    const QVariantMap v =
+        lerLinha(conexaoLeitura(),
+                 QStringLiteral("select cast(IA.IA_QUANTIDADE as numeric(18,4)) as APROVADO, "
+                                "(select cast(sum(OI.IT_QUANTIDADE) as numeric(18,4)) from ORDCITENS OI "
+                                " where OI.RQ_REGISTRO = IA.RQ_REGISTRO and OI.IT_ITEM = IA.IT_ITEM "
+                                " and OI.IA_REGISTRO = IA.IA_REGISTRO and OI.PR_REGISTRO = :P) as PEDIDO "
+                                "from ITENSAPROVADOS_REQ IA where IA.IA_REGISTRO = :A and IA.IA_STATUS = 2"),
+                 {{"A", l.IA_REGISTRO}, {"P", l.PR_REGISTRO}});
+    if (v.isEmpty())
+        return {};
+    return decimal(v.value("APROVADO")) - decimal(v.value("PEDIDO"));
+}
+
 int ImportarParaPedido(const QList<ItemAprovadoImportacao>& linhas, int atual, PedidoCompra& pedido)
 {
     if (atual >= 0 && atual < linhas.size()) {
@@ -119,10 +140,15 @@ int ImportarParaPedido(const QList<ItemAprovadoImportacao>& linhas, int atual, P
     for (const ItemAprovadoImportacao& l : linhas) {
         if (!l.marcado)
             continue;
+        // What is left now: another workstation may have ordered some or all
+        // of it since the list was read. Nothing left, no item.
+        const Decimal resta = QuantidadeAindaAPedir(l);
+        if (resta <= Decimal())
+            continue;
         ItemPedidoCompra& i = pedido.NovoItem();
         i.IT_PRODUTO = l.CHAVE;
         i.IT_DESCRICAO = l.PR_DESCRICAO;
-        i.IT_QUANTIDADE = l.TOTAL();
+        i.IT_QUANTIDADE = resta;
         i.OC_UNIDADE = l.PR_UNDVENDA;
         i.PR_UNDVENDA = l.PR_UNDVENDA;
         i.OC_TIPO = l.PR_TIPO;

@@ -58,9 +58,14 @@ void MarcarTodos(QList<ItemAprovadoImportacao>& linhas, bool marcar);
 // each with the whole approved quantity and its own approval row; its
 // supplier as the participant's.
 int ImportarParaCotacao(const QList<ItemAprovadoImportacao>& linhas, ParticipanteCotacao& participante);
+// What the approval row still has to be ordered, read now: its quantity less
+// what purchase-order items hold of it (0 when it is no longer status 2).
+// Throws db::DatabaseError.
+Decimal QuantidadeAindaAPedir(const ItemAprovadoImportacao& linha);
 // The marked rows appended to the order as product or service items with
-// what is left to order; the order takes the company of the row that was
-// current (`atual`).
+// what is left to order as read at the import (a row with nothing left adds
+// no item); the order takes the company of the row that was current
+// (`atual`).
 int ImportarParaPedido(const QList<ItemAprovadoImportacao>& linhas, int atual, PedidoCompra& pedido);
 
 }  // namespace kv::purchasing

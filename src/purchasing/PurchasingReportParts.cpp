@@ -1,5 +1,7 @@
 #include "purchasing/PurchasingReportParts.h"
 
+#include "purchasing/EscopoEmpresas.h"
+
 #include "common/StoredPictures.h"
 #include "db/ListaChaves.h"
 #include "ui/NumberMask.h"
@@ -11,13 +13,7 @@ namespace kv::purchasing {
 
 QString condicaoEmpresasDoUsuario(const QString& coluna, QVariantMap& params)
 {
-    const users::LoggedUser::Empresas e = users::loggedUser().empresas();
-    if (e.todas)
-        return QStringLiteral("1 = 1");
-    QVariantList codigos;
-    for (const QString& c : e.codigos)
-        codigos << c;
-    return db::CondicaoEmLista(coluna, codigos, QStringLiteral("UE"), params);
+    return condicaoEmpresasPermitidas(coluna, {}, params);
 }
 
 void logoDasCompras(ui::ReportBand& band, const QRectF& box)

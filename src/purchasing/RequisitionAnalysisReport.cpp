@@ -2,6 +2,7 @@
 
 #include "common/ProductCodes.h"
 #include "purchasing/ColunaCodigoCompras.h"
+#include "purchasing/EscopoEmpresas.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PurchasingReportParts.h"
 #include "ui/NumberMask.h"
@@ -131,12 +132,7 @@ QString RequisitionAnalysisReport::consulta(const RequisitionAnalysisFilter& f, 
     QString sql = QStringLiteral("select v.*, pr.%1 as CODPRODUTO from VW_REL_REQUISICAO v left join PRODUTOS pr on "
                                  "pr.PR_REGISTRO = v.PR_REGISTRO where 1=1")
                       .arg(colunaCodigoCompras());
-    if (!f.empresa.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and v.CECODEMP = :EMPRESA");
-        p.insert(QStringLiteral("EMPRESA"), f.empresa.trimmed());
-    } else {
-        sql += QStringLiteral(" and ") + condicaoEmpresasDoUsuario(QStringLiteral("v.CECODEMP"), p);
-    }
+    sql += QStringLiteral(" and ") + condicaoEmpresasPermitidas(QStringLiteral("v.CECODEMP"), {f.empresa}, p);
     if (f.fornecedor > 0) {
         sql += QStringLiteral(" and v.CFCODIGO = :FORNECEDOR");
         p.insert(QStringLiteral("FORNECEDOR"), f.fornecedor);

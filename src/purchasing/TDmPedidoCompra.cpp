@@ -360,7 +360,6 @@ int TDmPedidoCompra::ProximoNumeroPedido()
 
 ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int usuario)
 {
-    ResultadoGravacao resultado;
     PedidoCompra p = pedido;
     const bool novo = p.novo();
     db::UnitOfWork work;
@@ -373,13 +372,12 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
     p.US_REGISTRO = usuario;
     if (insercao) {
         const NumeroPedido numero = numerarPedido(work, p.OC_CODIGO, numeroProposto);
+        // A typed number taken since it was checked refuses the save (the
+        // unit rolls back), so that the user chooses: the next number, or
+        // another of his own.
+        if (numero.substituido)
+            throw NumeroPedidoOcupado(numero.numero);
         p.OC_CODIGO = numero.numero;
-        if (numero.substituido) {
-            resultado.numeroSubstituido = numero.numero;
-            resultado.aviso = QStringLiteral(
-                                  "Pedido já existente com esse Número!!! O próximo numero sequencial será:") +
-                              NumeroSeisDigitos(numero.numero);
-        }
     }
     p.AtualizarTotais();
     const QVariantMap colunas = colunasPedido(p);
@@ -394,7 +392,7 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
     pedido = p;
     InsereProduto();
     InsereServico();
-    return resultado;
+    return {};
 }
 
 void TDmPedidoCompra::Excluir(int usuario)

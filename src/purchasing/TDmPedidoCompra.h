@@ -45,12 +45,25 @@ private:
     QString texto_;
 };
 
-// What a save did beyond storing the order.
-struct ResultadoGravacao {
-    // The typed number was taken: the order went under this one.
-    int numeroSubstituido = 0;
-    QString aviso;
+// The number typed for a new order was taken by another order between its
+// check and the save: nothing of the save is stored; `sugestao` is the next
+// free number.
+class NumeroPedidoOcupado : public PedidoRecusado {
+public:
+    explicit NumeroPedidoOcupado(int sugestao)
+        : PedidoRecusado(QStringLiteral("Numero já cadastrado...Poderíamos sugerir o numero: ") +
+                         QString::number(sugestao)),
+          sugestao_(sugestao)
+    {
+    }
+    int sugestao() const { return sugestao_; }
+
+private:
+    int sugestao_;
 };
+
+// What a save did beyond storing the order: nothing a caller reads yet.
+struct ResultadoGravacao {};
 
 // The data module of the purchase order: the open order with its items, the
 // product and service views the order form shows, and the order's reads,
@@ -100,9 +113,10 @@ public:
     // Stores the open order in one unit of work: a new order takes its key
     // from GEN_ORDCOMPRA and, when `insercao`, its number is drawn at the
     // save when it is 0 or the proposal `numeroProposto`; a typed number is
-    // kept when free and replaced by the next one when taken. Status '0' on
-    // the first save, '1' whenever the company approves automatically.
-    // Throws PedidoRecusado or db::DatabaseError; nothing is stored then.
+    // kept when free, and one taken meanwhile throws NumeroPedidoOcupado.
+    // Status '0' on the first save, '1' whenever the company approves
+    // automatically. Throws PedidoRecusado or db::DatabaseError; nothing is
+    // stored then.
     ResultadoGravacao Gravar(bool insercao, int numeroProposto, int usuario);
 
     // Deletes the open order in one unit of work: refused when an incoming

@@ -3,6 +3,7 @@
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/ListaChaves.h"
+#include "purchasing/EscopoEmpresas.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/PurchasingReportParts.h"
 #include "stock/TdmEstoque.h"
@@ -75,15 +76,8 @@ QString UsageAnalysisReport::consulta(const UsageAnalysisFilter& f, QVariantMap&
         sql += QStringLiteral("AND RI.DE_REGISTRO = :CUSTO ");
         p.insert(QStringLiteral("CUSTO"), f.custo);
     }
-    if (!f.empresas.isEmpty()) {
-        QVariantList codigos;
-        for (const QString& c : f.empresas)
-            codigos << c;
-        sql += QStringLiteral("AND ") + db::CondicaoEmLista(QStringLiteral("R.CECODEMP"), codigos, QStringLiteral("EM"), p) +
-               QLatin1Char(' ');
-    } else {
-        sql += QStringLiteral("AND ") + condicaoEmpresasDoUsuario(QStringLiteral("R.CECODEMP"), p) + QLatin1Char(' ');
-    }
+    sql += QStringLiteral("AND ") + condicaoEmpresasPermitidas(QStringLiteral("R.CECODEMP"), f.empresas, p) +
+           QLatin1Char(' ');
     sql += QStringLiteral("GROUP BY E.EM_RAZAO, E.CECODEMP, D.DE_DESCRICAO, D.DE_COLABORADORES, P.PR_CODIGO, "
                           "P.PR_DESCRICAO, P.PR_UNDCOMPRA, P.PR_REGISTRO, O.DV_REGISTRO ");
     sql += f.porProduto ? QStringLiteral("ORDER BY E.EM_RAZAO, E.CECODEMP, P.PR_DESCRICAO, P.PR_REGISTRO, D.DE_DESCRICAO, "

@@ -269,14 +269,12 @@ bool cancelada(const ui::ReportContext& c)
     return c.text(QStringLiteral("NF_STATUS")) == QLatin1String("2");
 }
 
+// What the invoice stores as its total (its services, its discount, the
+// header's own expenses and a total typed by hand included), so that every
+// layout of one filter comes to the same figure.
 Decimal valorDaNota(const ui::ReportContext& c)
 {
-    if (cancelada(c))
-        return {};
-    Decimal v;
-    for (const char* k : {"NF_VLRSUBTOTAL", "NF_VLRSEGURO", "NF_VLRFRETE", "NF_OUTRASDESP", "NF_VLRRETIDO", "NF_VLRIPI"})
-        v += dinheiroDe(c, k);
-    return v;
+    return cancelada(c) ? Decimal() : dinheiroDe(c, "NF_VLRTOTALNF");
 }
 
 // The invoice layout.
@@ -547,15 +545,7 @@ ui::BandedReport layoutResumo(const BillingDetailFilter& f, const BillingDetailD
                                 }};
         x += 195;
     }
-    const auto totalNota = [](const ui::ReportContext& ctx) {
-        if (cancelada(ctx))
-            return Decimal();
-        Decimal v;
-        for (const char* k : {"NF_VLRSUBTOTAL", "NF_VLRFRETE", "NF_OUTRASDESP", "NF_VLRSEGURO", "NF_VLRRETIDO", "NF_VLRIPI"})
-            v += ctx.decimal(QLatin1String(k));
-        return v;
-    };
-    r.totals << ReportTotal{QStringLiteral("total"), {}, totalNota};
+    r.totals << ReportTotal{QStringLiteral("total"), {}, valorDaNota};
     r.columnHeader << titulos;
     ReportGroup empresa = grupo(QStringLiteral("empresa"), QStringLiteral("CECODEMP"));
     empresa.header << ReportBand(50, {ReportItem::label(0, 35, QStringLiteral("Empresa:")).setBold(),
@@ -573,8 +563,8 @@ ui::BandedReport layoutResumo(const BillingDetailFilter& f, const BillingDetailD
                         ReportItem::expr(330, 30, [](const ui::ReportContext& ctx) {
                             return cancelada(ctx) ? QStringLiteral("** CANCELADA **") : ctx.text(QStringLiteral("CAMPO2")).left(32);
                         }),
-                        direita(ReportItem::expr(3080, 30, [totalNota](const ui::ReportContext& ctx) {
-                                    return ui::formatNumber(totalNota(ctx), kMoeda);
+                        direita(ReportItem::expr(3080, 30, [](const ui::ReportContext& ctx) {
+                                    return ui::formatNumber(valorDaNota(ctx), kMoeda);
                                 }), 200)});
     for (int i = 0; i < xs.size(); ++i)
         det.items << direita(ReportItem::expr(xs[i], 30, [campo = QLatin1String(cols[i].campo)](const ui::ReportContext& ctx) {
@@ -591,7 +581,7 @@ ui::BandedReport layoutSintetico(const BillingDetailFilter& f, const BillingDeta
     const double w = r.pageSize.width() - 200;
     r.pageHeader << cabecalho(r.title, BillingDetailRequest::descricao(f, d.agrupamentos),
                               BillingDetailRequest::periodo(f), c, w);
-    r.totals << ReportTotal{QStringLiteral("valor"), QStringLiteral("NF_VLRSUBTOTAL"), {}};
+    r.totals << ReportTotal{QStringLiteral("valor"), QStringLiteral("NF_VLRTOTALNF"), {}};
     const bool dois = f.uf.marcada && !f.gruposSelecionados.isEmpty();
     const QString mascara = QStringLiteral("#,###,###,##0.00");
     QString codigo2 = f.cliente.marcada ? QStringLiteral("CNPJ") : QStringLiteral("CODIGO2");
@@ -616,7 +606,7 @@ ui::BandedReport layoutSintetico(const BillingDetailFilter& f, const BillingDeta
         codigo2.clear();
     }
     ReportBand det(40, {ReportItem::field(450, 30, QStringLiteral("CAMPO2")),
-                        direita(ReportItem::field(2000, 30, QStringLiteral("NF_VLRSUBTOTAL")).withMask(mascara))});
+                        direita(ReportItem::field(2000, 30, QStringLiteral("NF_VLRTOTALNF")).withMask(mascara))});
     if (!codigo2.isEmpty())
         det.items << ReportItem::field(0, 30, codigo2);
     r.detail << det;

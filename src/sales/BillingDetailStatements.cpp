@@ -15,6 +15,15 @@ namespace kv::sales {
 
 namespace {
 
+// A program's own text in a select list. A bound value beside a column
+// (COALESCE, CASE) is typed by the engine like that column, so a text longer
+// than the column's size fails ("string right truncation"): the marker is
+// cast to the text's own size.
+QString textoLivre(BillingSql& sql, const QString& texto, int tamanho)
+{
+    return QStringLiteral("cast(%1 as varchar(%2))").arg(sql.valor(texto)).arg(tamanho);
+}
+
 const QString kView = QStringLiteral(" from VW_NOTA_ENTRADA_SAIDA_REL A ");
 
 QString colunaProdutoAceita(const QString& c)
@@ -95,11 +104,12 @@ BillingStatement BillingDetailStatements::detalhePorNota()
     QString s = QStringLiteral("select A.NF_DTAEMISSAO, A.NF_NUMERO, ");
     s += forn ? QStringLiteral("B.FO_FANTASIA as CL_FANTASIA, ") : QStringLiteral("B.CL_FANTASIA, ");
     // A line whose product is of the other kind finds none in the products
-    // join and is labelled with that kind.
+    // join and is labelled with that kind. The line's value is its share of
+    // the stored total, which holds the withheld ICMS already.
     s += QStringLiteral("cast(coalesce(PROD.") + colunaProduto_ + QStringLiteral(", ") +
-         sql.valor(f_.produto == 1 ? QStringLiteral("PRODUTOS") : QStringLiteral("SERVIÇOS")) +
+         textoLivre(sql, f_.produto == 1 ? QStringLiteral("PRODUTOS") : QStringLiteral("SERVIÇOS"), 40) +
          QStringLiteral(") as varchar(40)) as DESCRICAO_PROD, A.IT_QUANTIDADE, A.IT_VLRUNITARIO, "
-                        "(A.NF_VLRTOTALNF + coalesce(A.NF_VLRRETIDO, 0.00)) AS IT_VLRTOTAL, A.EM_RAZAO, A.VE_CODIGO");
+                        "A.NF_VLRTOTALNF AS IT_VLRTOTAL, A.EM_RAZAO, A.VE_CODIGO");
     VarianteBloco v;
     v.chaveNatureza = QStringLiteral("nf.no_registro");
     v.operacao = forn ? Juncao::InnerOuNada : Juncao::InnerOuLeft;
@@ -135,10 +145,10 @@ QString BillingDetailStatements::metadeAgrupada(BillingDetailConditions& c, bool
         // its kind reads "CNPJ NÃO EXISTE". A supplier's kind is 'J' or 'F'.
         campos = forn ? QStringLiteral("cast(case when B.FO_TIPO = 'J' then B.FO_CNPJ when B.FO_TIPO = 'F' then B.FO_CPF end as varchar(18)) as CAMPO1, "
                                        "cast(coalesce(B.FO_RAZAO, ") +
-                            sql.valor(QStringLiteral("RAZÃO NÃO EXISTE")) + QStringLiteral(") as varchar(60)) as CAMPO2, ")
+                            textoLivre(sql, QStringLiteral("RAZÃO NÃO EXISTE"), 60) + QStringLiteral(") as varchar(60)) as CAMPO2, ")
                       : QStringLiteral("cast(case when udf_copy(B.CL_TIPO,1,1) = '1' then B.CL_CNPJ when udf_copy(B.CL_TIPO,1,1) = '2' then B.CL_CPF end as varchar(18)) as CAMPO1, "
                                        "cast(coalesce(B.CL_RAZAO, ") +
-                            sql.valor(QStringLiteral("RAZÃO NÃO EXISTE")) + QStringLiteral(") as varchar(60)) as CAMPO2, ");
+                            textoLivre(sql, QStringLiteral("RAZÃO NÃO EXISTE"), 60) + QStringLiteral(") as varchar(60)) as CAMPO2, ");
     } else if (tipo == QLatin1String("Atividade")) {
         campos = QStringLiteral("cast(ativ.at_codigo as varchar(18)) as CAMPO1, cast(ativ.at_descricao as varchar(60)) as CAMPO2, ");
     } else if (tipo == QLatin1String("Grupo")) {
@@ -148,15 +158,16 @@ QString BillingDetailStatements::metadeAgrupada(BillingDetailConditions& c, bool
                  QStringLiteral(" as varchar(18)) as CAMPO1, cast(PROD.pr_descricao as varchar(60)) as CAMPO2, ");
     } else {
         campos = QStringLiteral("cast(coalesce(PROD.") + colunaProduto_ + QStringLiteral(", ") +
-                 sql.valor(QStringLiteral("SERVIÇOS")) + QStringLiteral(") as varchar(18)) as CAMPO1, cast(coalesce(PROD.pr_descricao, ") +
-                 sql.valor(QStringLiteral("SERVIÇOS DIVERSOS")) + QStringLiteral(") as varchar(60)) as CAMPO2, ");
+                 textoLivre(sql, QStringLiteral("SERVIÇOS"), 18) + QStringLiteral(") as varchar(18)) as CAMPO1, cast(coalesce(PROD.pr_descricao, ") +
+                 textoLivre(sql, QStringLiteral("SERVIÇOS DIVERSOS"), 60) + QStringLiteral(") as varchar(60)) as CAMPO2, ");
     }
     QString s = QStringLiteral("select x.em_razao, ") + campos +
                 QStringLiteral("cast(case when udf_copy(nat.no_codigo,1,1) in ('1', '2', '3') then 'E' "
                                "when udf_copy(nat.no_codigo,1,1) in ('4', '5', '6', '7') then 'S' else 'X' end as varchar(1)) as TIPO_ES, "
                                "cast('V' as varchar(1)) AS VENDA_COMPRA, "
-                               "SUM(COALESCE(it.it_vlrsubtotal, 0.00) + COALESCE(it.it_vlrfrete, 0.00) + COALESCE(it.it_vlrseguro, 0.00) + "
-                               "COALESCE(it.it_vlroutrasdesp, 0.00) + COALESCE(it.it_vlrretida, 0.00) + COALESCE(it.it_vlripi, 0.00)) as CampoValor "
+                               "SUM(COALESCE(it.it_vlrtotal, 0.00) + case when it.it_numero = (select min(u.it_numero) from notasaidaitens u "
+                               "where u.nf_registro = it.nf_registro) then COALESCE(nf.nf_vlrtotalnf, 0.00) - (select COALESCE(sum(t.it_vlrtotal), 0.00) "
+                               "from notasaidaitens t where t.nf_registro = it.nf_registro) else 0 end) as CampoValor "
                                "from notasaidaitens it ");
     VarianteBloco v;
     v.notaDaLinha = QStringLiteral("it.nf_registro");
@@ -203,7 +214,7 @@ BillingStatement BillingDetailStatements::resumoPorAgrupamento()
     } else {
         s += QStringLiteral("cast(' ' as varchar(15)) as CNPJ, ");
     }
-    s += QStringLiteral("sum(A.NF_VLRTOTALNF + coalesce(A.NF_VLRRETIDO , 0.00)) AS NF_VLRTOTALNF, "
+    s += QStringLiteral("sum(A.NF_VLRTOTALNF) AS NF_VLRTOTALNF, "
                         "sum(A.NF_VLRSUBTOTAL + coalesce(A.NF_VLRFRETE, 0.00) + coalesce(A.NF_VLRSEGURO, 0.00) + "
                         "coalesce(A.NF_OUTRASDESP, 0.00) + coalesce(A.NF_VLRRETIDO, 0.00) + coalesce(A.NF_VLRIPI, 0.00)) as NF_VLRSUBTOTAL, "
                         "sum(A.NF_VLRRETIDO) AS IT_VLRRETIDA");
@@ -343,8 +354,8 @@ BillingStatement BillingDetailStatements::itensPorProduto()
                         "a.venda_compra, sum(a.it_quantidade) as it_quantidade, sum(a.NF_VLRSUBTOTAL) as it_vlrsubtotal, "
                         "sum(a.it_peso) as it_peso, sum(a.NF_VLRIPI) as it_vlripi, sum(a.NF_VLRISS) as it_vlriss, "
                         "sum(a.NF_VLRICMS) as it_vlricms, "
-                        "sum(A.NF_VLRSUBTOTAL + coalesce(A.NF_VLRFRETE, 0) + coalesce(A.NF_VLRSEGURO, 0) + coalesce(A.NF_OUTRASDESP, 0) + "
-                        "coalesce(A.NF_VLRRETIDO, 0) + coalesce(A.NF_VLRIPI, 0)) IT_VLRTOTAL, sum(a.NF_VLRRETIDO) as it_vlrretida");
+                        // The product's share of what its invoices store.
+                        "sum(A.NF_VLRTOTALNF) IT_VLRTOTAL, sum(a.NF_VLRRETIDO) as it_vlrretida");
     VarianteBloco v;
     v.chaveNatureza = QStringLiteral("nf.no_registro");
     v.vendedor = Juncao::InnerOuNada;
@@ -385,7 +396,7 @@ BillingStatement BillingDetailStatements::baseAbcItens()
 {
     BillingSql sql;
     BillingDetailConditions c(f_, empresa_, sql);
-    QString s = QStringLiteral("select sum(A.NF_VLRTOTALNF + coalesce(A.NF_VLRRETIDO , 0.00)) AS it_vlrtotal") + kView +
+    QString s = QStringLiteral("select sum(A.NF_VLRTOTALNF) AS it_vlrtotal") + kView +
                 c.bloco(blocoQ7()) + QStringLiteral(" where (a.venda_compra='V') and ") +
                 c.periodo(QStringLiteral("A.NF_DTAEMISSAO")) + c.direcaoNatureza(QStringLiteral("nat")) +
                 c.FiltroCFOP(QStringLiteral("NAT"));

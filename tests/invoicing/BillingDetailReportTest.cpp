@@ -283,8 +283,8 @@ TEST_F(BillingDetailReportTest, TheGroupedDetailPrintsEachPartysDocumentByItsKin
         QStringList esperadas;
     };
     const Caso casos[] = {
-        {false, {"12.345.678/0001-90 CLIENTE 700.00", "12.345.678/0001-90 CLIENTE 1000.00",
-                 "123.456.789-09 PESSOA 500.00"}},
+        {false, {"12.345.678/0001-90 CLIENTE 700.00", "12.345.678/0001-90 CLIENTE 1010.00",
+                 "123.456.789-09 PESSOA 490.00"}},
         {true, {"11.222.333/0001-81 FORNECEDOR 200.00"}},
     };
     for (const Caso& c : casos) {
@@ -306,10 +306,11 @@ TEST_F(BillingDetailReportTest, TheInvoiceLevelOrdersAbcByTheValueAndGivesItsPer
     f.ordem = 2;
     const BillingDetailData d = montar(f);
     EXPECT_EQ(notas(d.linhas), QStringList({"0002/1", "0001/1", "0001/2"}));
-    EXPECT_EQ(d.baseABC, Decimal::fromString("1000"));
-    EXPECT_EQ(valor(d.linhas[0], "PERC_ABC"), Decimal::fromString("70"));
+    // The base is the largest stored total, 0001 n.1's 1.010,00.
+    EXPECT_EQ(d.baseABC, Decimal::fromString("1010"));
+    EXPECT_EQ(valor(d.linhas[0], "PERC_ABC"), Decimal::fromString("69.3069"));  // 700 x 100 / 1010
     EXPECT_EQ(valor(d.linhas[1], "PERC_ABC"), Decimal::fromString("100"));
-    EXPECT_EQ(valor(d.linhas[2], "PERC_ABC"), Decimal::fromString("50"));
+    EXPECT_EQ(valor(d.linhas[2], "PERC_ABC"), Decimal::fromString("48.5149"));  // 490 x 100 / 1010
     f.ordem = 3;
     EXPECT_EQ(notas(montar(f).linhas), QStringList({"0002/1", "0001/2", "0001/1"}));
 }
@@ -324,8 +325,8 @@ TEST_F(BillingDetailReportTest, TheSyntheticSummaryGroupsByTheTickedDimension)
         linhas << l.value("CECODEMP").toString() + QLatin1Char(' ') + l.value("CAMPO2").toString().trimmed() +
                       QLatin1Char(' ') + l.value("CNPJ").toString().trimmed() + QLatin1Char(' ') +
                       valor(l, "NF_VLRTOTALNF").toString(2);
-    EXPECT_EQ(linhas, QStringList({"0002 CLIENTE 12345678000190 700.00", "0001 CLIENTE 12345678000190 1000.00",
-                                   "0001 PESSOA 12345678909 500.00"}))
+    EXPECT_EQ(linhas, QStringList({"0002 CLIENTE 12345678000190 700.00", "0001 CLIENTE 12345678000190 1010.00",
+                                   "0001 PESSOA 12345678909 490.00"}))
         << linhas.join('|').toStdString();
 
     BillingDetailFilter uf = filtro(0);
@@ -333,7 +334,7 @@ TEST_F(BillingDetailReportTest, TheSyntheticSummaryGroupsByTheTickedDimension)
     QStringList estados;
     for (const QVariantMap& l : montar(uf).linhas)
         estados << l.value("CODIGO2").toString().trimmed() + QLatin1Char('=') + valor(l, "NF_VLRTOTALNF").toString(2);
-    EXPECT_EQ(estados, QStringList({"RJ=700.00", "RJ=1000.00", "SP=500.00"})) << estados.join('|').toStdString();
+    EXPECT_EQ(estados, QStringList({"RJ=700.00", "RJ=1010.00", "SP=490.00"})) << estados.join('|').toStdString();
 }
 
 TEST_F(BillingDetailReportTest, TheItemsAnalysisBalancesEachInvoiceOnceWithItsTotal)
@@ -383,7 +384,9 @@ TEST_F(BillingDetailReportTest, TheDatedDetailListsTheLinesOfThePeriod)
     for (const QVariantMap& l : d.linhas)
         linhas << l.value("NF_NUMERO").toString() + QLatin1Char(' ') + l.value("DESCRICAO_PROD").toString().trimmed() +
                       QLatin1Char(' ') + valor(l, "IT_VLRTOTAL").toString(2);
-    EXPECT_EQ(linhas, QStringList({"1 000010 1000.00", "1 000010 700.00", "2 000010 300.00", "2 000011 200.00"}))
+    // Each invoice's first line carries what its lines do not: n.1's
+    // freight (1.010,00 stored), n.2's discount (490,00 stored).
+    EXPECT_EQ(linhas, QStringList({"1 000010 1010.00", "1 000010 700.00", "2 000010 290.00", "2 000011 200.00"}))
         << linhas.join('|').toStdString();
 }
 

@@ -1,25 +1,27 @@
 #include "PurchasingFixture.h"
-#include "purchasing/DecisoesRequisicao.h"
-#include "purchasing/forms/TfrmImpRequisicao.h"
 #include "platform/gui/ModalRunner.h"
+#include "purchasing/DecisoesRequisicao.h"
+#include "purchasing/ValidacaoPedidoCompra.h"
 #include "purchasing/forms/PurchasingForms.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
+#include "purchasing/forms/TfrmImpRequisicao.h"
 #include "purchasing/forms/TfrmItensPedidoCompra.h"
 #include "purchasing/forms/TfrmPedidoCompra.h"
 #include "purchasing/forms/TfrmRelPedCompra.h"
 #include "support/FormDriving.h"
-#include "ui/forms/TfrmAnaliseLog.h"
-#include "ui/forms/TfgpPesqQ.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TfgpPesqQ.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace kv::purchasing {
@@ -376,6 +378,68 @@ TEST_F(PurchaseOrderFormTest, TheNumberTheExitCheckProposesIsDrawnAtTheSave)
     form.BtnGravar->click();
     EXPECT_FALSE(form.editando()) << textos().join(" | ").toStdString();
     EXPECT_EQ(linhas("SELECT OC_CODIGO FROM ORDCOMPRA ORDER BY OC_CODIGO"), (QStringList{"42", "43", "44"}));
+}
+
+// A typed number another order takes between its check and the save: the
+// save asks; No keeps the order in edit for another number, Yes saves it
+// under the number suggested.
+TEST_F(PurchaseOrderFormTest, ANumberTakenAtTheSaveAsksForTheSuggestionOrAnotherNumber)
+{
+    // Another station saves the number the save has just checked, while its
+    // "Pedido já existente" warning is on screen: the apply itself is refused.
+    const auto outraToma = [this](int numero) {
+        TDmPedidoCompra outra;
+        novoPedido(outra);
+        outra.pedido.OC_CODIGO = numero;
+        QString aviso;
+        ASSERT_EQ(ValidarCabecalho(outra.pedido, true, aviso), 0) << aviso.toStdString();
+        outra.Gravar(true, 0, 7);
+    };
+    TfrmPedidoCompra form;
+    QStringList vistos;
+    QList<MessageButton> respostas;
+    MessageService::setAnswerer([&](const MessageRequest& m) {
+        vistos << m.text;
+        if (m.text.startsWith("Pedido já existente"))
+            outraToma(form.dm().pedido.OC_CODIGO);
+        if (m.text.startsWith("Numero já cadastrado")) {
+            EXPECT_EQ(m.kind, MessageKind::Warning);
+            EXPECT_EQ(m.defaultButton, MessageButton::Yes);
+            return respostas.takeFirst();
+        }
+        return m.defaultButton;
+    });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.BtnIncluir->click();
+    preencher(form);
+    form.EdNumero->setText("50");
+    leaveEdit(form.EdNumero);
+    ASSERT_EQ(form.EdNumero->text(), "000050");
+    outraToma(50);
+
+    respostas = {MessageButton::No};
+    form.BtnGravar->click();
+    EXPECT_EQ(vistos,
+              (QStringList{"Pedido já existente com esse Número!!! O próximo numero sequencial será:000051",
+                           "Numero já cadastrado...Poderíamos sugerir o numero: 52",
+                           "Favor escolher outro numero..."}));
+    EXPECT_TRUE(form.editando());
+    EXPECT_TRUE(form.EdNumero->hasFocus());
+    EXPECT_EQ(form.EdNumero->text(), "000051") << "the number the save checked";
+    EXPECT_EQ(linhas("SELECT OC_CODIGO FROM ORDCOMPRA ORDER BY OC_CODIGO"), (QStringList{"50", "51"}));
+
+    vistos.clear();
+    respostas = {MessageButton::Yes};
+    form.BtnGravar->click();
+    EXPECT_EQ(vistos,
+              (QStringList{"Pedido já existente com esse Número!!! O próximo numero sequencial será:000052",
+                           "Numero já cadastrado...Poderíamos sugerir o numero: 53"}));
+    EXPECT_FALSE(form.editando());
+    EXPECT_EQ(form.EdNumero->text(), "000053");
+    EXPECT_EQ(linhas("SELECT OC_CODIGO FROM ORDCOMPRA ORDER BY OC_CODIGO"),
+              (QStringList{"50", "51", "52", "53"}));
+    MessageService::setAnswerer({});
 }
 
 TEST_F(PurchaseOrderFormTest, TheSearchButtonsWriteTheChosenCodeIntoTheirField)

@@ -50,8 +50,7 @@ TEST_F(PurchaseOrderSaveTest, ANewOrderGetsAKeyANumberAndItsItemsInOneSave)
     novoPedido(dm, 2);
     const int proposto = TDmPedidoCompra::ProximoNumeroPedido();
     EXPECT_EQ(proposto, 0) << "no order yet";
-    const ResultadoGravacao r = salvarNovo(dm, proposto, proposto);
-    EXPECT_EQ(r.aviso, "");
+    salvarNovo(dm, proposto, proposto);
     EXPECT_EQ(pedidos(), QStringList{"1 1 0 7 200.00 200.00"});
     EXPECT_EQ(itens(), (QStringList{"1 1 000100 P 100.00", "1 2 000100 P 100.00"}));
 
@@ -81,14 +80,26 @@ TEST_F(PurchaseOrderSaveTest, ATakenNumberIsReplacedByTheNextAndTheWarningNamesI
     dm.Gravar(true, 42, 7);
     EXPECT_EQ(linhas("SELECT OC_CODIGO FROM ORDCOMPRA ORDER BY OC_REGISTRO"), (QStringList{"41", "42"}));
 
-    // Taken between the check and the save: the save itself replaces it.
+    // Taken between the check and the save by another order: the save
+    // stores nothing and suggests the next number; the suggestion, saved as
+    // typed, is kept.
     novoPedido(dm);
-    dm.pedido.OC_CODIGO = 77;
-    exec("INSERT INTO ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP) VALUES (500, 77, '0001')");
-    const ResultadoGravacao r = dm.Gravar(true, 43, 7);
-    EXPECT_EQ(r.numeroSubstituido, 78);
-    EXPECT_EQ(r.aviso, "Pedido já existente com esse Número!!! O próximo numero sequencial será:000078");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA WHERE OC_CODIGO = 78").toInt(), 1);
+    dm.pedido.OC_CODIGO = 43;
+    TDmPedidoCompra outra;
+    novoPedido(outra);
+    salvarNovo(outra, 43, 0);
+    try {
+        dm.Gravar(true, 0, 7);
+        ADD_FAILURE() << "the taken number was saved";
+    } catch (const NumeroPedidoOcupado& e) {
+        EXPECT_EQ(e.sugestao(), 44);
+        EXPECT_EQ(e.texto(), "Numero já cadastrado...Poderíamos sugerir o numero: 44");
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA WHERE OC_CODIGO = 43").toInt(), 1);
+    dm.pedido.OC_CODIGO = 44;
+    dm.Gravar(true, 0, 7);
+    EXPECT_EQ(linhas("SELECT OC_CODIGO FROM ORDCOMPRA ORDER BY OC_CODIGO"),
+              (QStringList{"41", "42", "43", "44"}));
 }
 
 TEST_F(PurchaseOrderSaveTest, TwoConnectionsSavingAtOnceShareNoKeyOrNumber)

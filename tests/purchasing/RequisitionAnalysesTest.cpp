@@ -8,6 +8,7 @@
 #include "ui/ReportDocument.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace kv::purchasing {
@@ -145,9 +146,12 @@ TEST_F(RequisitionAnalysesTest, UsageGroupsByCompanyThenCostCentreOrProductAndKe
     exec("INSERT INTO USUARIOS_EMP (USU_EMPCOD, US_REGISTRO, CECODEMP) VALUES (1, 8, '0002')");
     kv::test::LoggedUserSession sessao(8);
     EXPECT_TRUE(UsageAnalysisReport::linhas(utilizacao(), hoje_).isEmpty());
+    // Nor when he lists 0001 himself: a company outside his is left out.
     UsageAnalysisFilter escolhida = utilizacao();
     escolhida.empresas = {QStringLiteral("0001")};
-    EXPECT_EQ(UsageAnalysisReport::linhas(escolhida, hoje_).size(), 2);
+    EXPECT_TRUE(UsageAnalysisReport::linhas(escolhida, hoje_).isEmpty());
+    escolhida.empresas = {QStringLiteral("0001"), QStringLiteral("0002")};
+    EXPECT_TRUE(UsageAnalysisReport::linhas(escolhida, hoje_).isEmpty());
 }
 
 TEST_F(RequisitionAnalysesTest, UsageDatesAreChecked)

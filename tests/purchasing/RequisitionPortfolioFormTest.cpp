@@ -1,6 +1,7 @@
 #include "PurchasingFixture.h"
 #include "common/SpreadsheetExport.h"
 #include "platform/gui/ModalRunner.h"
+#include "purchasing/TDmPedidoCompra.h"
 #include "purchasing/TDmRequisicao.h"
 #include "purchasing/forms/TfrmCadReqMaterial.h"
 #include "purchasing/forms/TfrmConsultaRequisicao.h"
@@ -85,13 +86,13 @@ TEST_F(RequisitionPortfolioFormTest, ABuyAServiceAndTheirReversalsFromTheButtons
     EXPECT_EQ(form.GridItens->item(0, 6)->text(), "4,00") << "being bought";
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Comprando Parcialmente");
     ASSERT_EQ(form.GridHistorico->rowCount(), 1);
-    EXPECT_EQ(form.GridHistorico->item(0, 2)->text(), "Comprando");
+    EXPECT_EQ(form.GridHistorico->item(0, 3)->text(), "Comprando");
     EXPECT_EQ(form.AcEstornar->text(), "Estornar Compra");
     takeShot(form, "requisition_portfolio");
 
     form.AcEstornar->trigger();
     EXPECT_EQ(form.GridRequisicao->item(0, 5)->text(), "Stand By");
-    EXPECT_EQ(form.GridHistorico->item(0, 2)->text(), "Est Compra");
+    EXPECT_EQ(form.GridHistorico->item(0, 3)->text(), "Est Compra");
     EXPECT_FALSE(form.AcEstornar->isVisible()) << "a reversed row has no reversal";
 
     // Serving 4: the stock goes down; its reversal brings it back.
@@ -110,6 +111,113 @@ TEST_F(RequisitionPortfolioFormTest, ABuyAServiceAndTheirReversalsFromTheButtons
     form.BtnAtender->click();
     form.setDireitos(sem);
     EXPECT_FALSE(form.AcEstornar->isVisible());
+}
+
+TEST_F(RequisitionPortfolioFormTest, TheBuyDialogShowsTheRequisitionAndLooksTheOperationUp)
+{
+    // An incoming operation of the other company is found too: the look-up
+    // has no company limit.
+    exec("INSERT INTO OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO) VALUES (62, '0002', '0030', "
+         "'COMPRA FILIAL')");
+    exec("UPDATE REQUISICAO SET RQ_NUMERO = 17, RQ_DTSOLITICAO = '2026-05-04', RQ_DTENTREGA = '2026-05-20'");
+    TfrmConsultaRequisicao form;
+    form.setDireitos(todos_);
+    form.CbSituacao->setCurrentIndex(9);
+    form.LocalizarClick();
+    struct Caso {
+        const char* digitado;
+        const char* mensagem;
+        const char* codigo;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"9", "A Operação informada é inválida!", "9", ""},
+        {"10", "", "0010", "COMPRA"},
+        {"30", "", "0030", "COMPRA FILIAL"},
+        {"0020", "A Operação informada é inválida!", "0020", ""},  // an outgoing one, when buying
+    };
+    QStringList vistos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& dialogo = dynamic_cast<TfrmItensAprovados&>(d);
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        EXPECT_EQ(dialogo.EdRequisicao->text(), "000017");
+        EXPECT_EQ(dialogo.EdDataSolicitada->text(), "04/05/2026");
+        EXPECT_EQ(dialogo.EdDataEntrega->text(), "20/05/2026");
+        EXPECT_EQ(dialogo.EdProduto->text(), "PARAFUSO");
+        for (QLineEdit* e :
+             {dialogo.EdRequisicao, dialogo.EdDataSolicitada, dialogo.EdDataEntrega, dialogo.EdProduto})
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        dialogo.AlternarMarca(0);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            boxes_->clear();
+            dialogo.EdOperacao->setFocus();
+            dialogo.EdOperacao->setText(c.digitado);
+            dialogo.EdQuantidade->setFocus();  // a later field
+            EXPECT_EQ(textos(), *c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+            EXPECT_EQ(dialogo.EdOperacao->text(), c.codigo);
+            EXPECT_EQ(dialogo.EdDescOperacao->text(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(dialogo.EdOperacao->hasFocus(), *c.mensagem != 0) << "a refused code keeps the focus";
+        }
+        boxes_->clear();
+        dialogo.EdOperacao->setText("10");
+        dialogo.EdQuantidade->setFocus();
+        EXPECT_EQ(dialogo.EdDescOperacao->text(), "COMPRA");
+        dialogo.EdQuantidade->setText("4");
+        takeShot(dialogo, "requisition_buy_dialog");
+        dialogo.BtnGravar->click();
+        vistos = textos();
+        return dialogo.result();
+    });
+    form.BtnComprar->click();
+    ModalRunner::setDriver({});
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.join(" | ").toStdString();
+    EXPECT_EQ(linhas("SELECT IA_STATUS, IA_QUANTIDADE, OE_REGISTRO FROM ITENSAPROVADOS_REQ"),
+              QStringList{"2 4 61"});
+}
+
+TEST_F(RequisitionPortfolioFormTest, TheHistoryShowsTheProductTheOrderAndItsInvoice)
+{
+    TfrmConsultaRequisicao form;
+    form.setDireitos(todos_);
+    form.CbSituacao->setCurrentIndex(9);
+    form.LocalizarClick();
+    ModalRunner::setDriver(decidir("4", "0010"));
+    form.BtnComprar->click();
+    ModalRunner::setDriver({});
+    const int rq = scalar("SELECT RQ_REGISTRO FROM REQUISICAO").toInt();
+    const int ia = scalar("SELECT IA_REGISTRO FROM ITENSAPROVADOS_REQ").toInt();
+    // The approval is ordered on two orders; the second is received.
+    for (int numero : {301, 302}) {
+        TDmPedidoCompra dm;
+        PedidoCompra& p = novoPedido(dm);
+        p.OC_CODIGO = numero;
+        p.itens.front().RQ_REGISTRO = rq;
+        p.itens.front().IT_ITEM = 1;
+        p.itens.front().IA_REGISTRO = ia;
+        dm.Gravar(true, 0, 7);
+    }
+    const int oc = scalar("SELECT OC_REGISTRO FROM ORDCOMPRA WHERE OC_CODIGO = 302").toInt();
+    exec("INSERT INTO NOTAENTRADA (NF_REGISTRO, CECODEMP, CFCODIGO, NF_NUMERO) VALUES (900, '0001', 31, "
+         "5544)");
+    exec(QString("INSERT INTO NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, OC_REGISTRO) "
+                 "VALUES (900, 1, 91, %1)")
+             .arg(oc));
+    form.LocalizarClick();
+    ASSERT_EQ(form.GridHistorico->columnCount(), 9);
+    QStringList titulos;
+    for (int c = 0; c < form.GridHistorico->columnCount(); ++c)
+        titulos << form.GridHistorico->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos, (QStringList{"Item", "Descrição", "Qtde", "Status", "Autorizado por", "Data",
+                                    "Cotação", "Pedido", "NF"}));
+    ASSERT_EQ(form.GridHistorico->rowCount(), 2) << "one row per order";
+    QStringList vistos;
+    for (int r = 0; r < 2; ++r)
+        vistos << form.GridHistorico->item(r, 1)->text() + "|" + form.GridHistorico->item(r, 7)->text() +
+                      "|" + form.GridHistorico->item(r, 8)->text();
+    EXPECT_EQ(vistos, (QStringList{"PARAFUSO|000301|", "PARAFUSO|000302|5544"}));
+    takeShot(form, "requisition_portfolio_history");
 }
 
 TEST_F(RequisitionPortfolioFormTest, AFullyBoughtItemAndTheLegend)

@@ -168,10 +168,11 @@ TfrmConsultaRequisicao::TfrmConsultaRequisicao(QWidget* parent) : QWidget(parent
                                QStringLiteral("Resolvido"), QStringLiteral("Atendida"),
                                QStringLiteral("A Comprar"), QStringLiteral("A Atender")});
     layout->addWidget(GridItens, 2);
-    GridHistorico = gradeConsulta(this, "GridHistorico",
-                                  {QStringLiteral("Item"), QStringLiteral("Qtde"), QStringLiteral("Status"),
-                                   QStringLiteral("Autorizado por"), QStringLiteral("Data"),
-                                   QString::fromUtf8("Cotação")});
+    GridHistorico =
+        gradeConsulta(this, "GridHistorico",
+                      {QStringLiteral("Item"), QString::fromUtf8("Descrição"), QStringLiteral("Qtde"),
+                       QStringLiteral("Status"), QStringLiteral("Autorizado por"), QStringLiteral("Data"),
+                       QString::fromUtf8("Cotação"), QStringLiteral("Pedido"), QStringLiteral("NF")});
     layout->addWidget(GridHistorico, 1);
     LbLegenda = new QLabel(QStringLiteral("<a href=\"#\">Legenda</a>"), this);
     LbLegenda->setObjectName(QStringLiteral("LbLegenda"));
@@ -551,9 +552,11 @@ void TfrmConsultaRequisicao::mostrarHistorico()
     for (int k = 0; k < historico_.size(); ++k) {
         const AprovacaoListada& a = historico_[k];
         preencherLinha(GridHistorico, k,
-                       {QString::number(a.IT_ITEM), qtdeCarteira(a.IA_QUANTIDADE),
+                       {QString::number(a.IT_ITEM), a.PR_DESCRICAO, qtdeCarteira(a.IA_QUANTIDADE),
                         StatusDaAprovacao(a.IA_STATUS), a.US_NOME, dataCarteira(a.IA_DATAAPROVACAO),
-                        a.CO_NUMERO ? NumeroSeisDigitos(a.CO_NUMERO) : QString()});
+                        a.CO_NUMERO ? NumeroSeisDigitos(a.CO_NUMERO) : QString(),
+                        a.OC_CODIGO ? NumeroSeisDigitos(a.OC_CODIGO) : QString(),
+                        a.NF_NUMERO ? QString::number(a.NF_NUMERO) : QString()});
     }
     if (!historico_.isEmpty())
         GridHistorico->setCurrentCell(0, 0);
@@ -618,6 +621,7 @@ void TfrmConsultaRequisicao::decidir(ModoDecisao modo)
             linhas.push_back(l);
     }
     TfrmItensAprovados dialogo(r->RQ_REGISTRO, modo, std::move(linhas), this);
+    dialogo.MostrarRequisicao(r->RQ_NUMERO, r->RQ_DTSOLITICAO, r->RQ_DTENTREGA);
     ModalRunner::exec(dialogo);
     recarregar();
 }

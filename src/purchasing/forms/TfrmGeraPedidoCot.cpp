@@ -228,8 +228,8 @@ void TfrmGeraPedidoCot::PesquisarClick()
         participantes_.clear();
         mostrarParticipantes();
         mostrarCarrinho();
-        MessageService::information(configuracaoEmpresa().caption,
-                                    QStringLiteral("Nenhuma cotação encontrada"));
+        // The suite's caption, not the module's.
+        MessageService::information(QStringLiteral("KvGate"), QStringLiteral("Nenhuma cotação encontrada"));
         return;
     }
     GridCotacoes->setCurrentCell(0, 0);

@@ -3,12 +3,17 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/MessageBoxes.h"
 #include "db/DatabaseError.h"
+#include "purchasing/CodigosDaEmpresa.h"
 #include "purchasing/EntradaCompras.h"
+#include "purchasing/PedidoCompra.h"
 #include "purchasing/TDmRequisicao.h"
 #include "purchasing/forms/CamposCompras.h"
+#include "ui/ExitCheckScope.h"
+#include "ui/forms/IgnorarValidacao.h"
 #include "users/TConfigModulos.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,6 +65,19 @@ TfrmItensAprovados::TfrmItensAprovados(int rqRegistro, ModoDecisao modo, std::ve
     setObjectName(QStringLiteral("frmItensAprovados"));
     setWindowTitle(QString::fromUtf8(t.janela));
     auto* layout = new QVBoxLayout(this);
+    auto* cabecalho = new QHBoxLayout;
+    EdRequisicao = campoCompras(this, "EdRequisicao", 80, true);
+    EdDataSolicitada = campoCompras(this, "EdDataSolicitada", 100, true);
+    EdDataEntrega = campoCompras(this, "EdDataEntrega", 100, true);
+    const std::pair<const char*, QLineEdit*> doCabecalho[] = {{"Nº Requisição", EdRequisicao},
+                                                              {"Data Solicitada", EdDataSolicitada},
+                                                              {"Data Entrega", EdDataEntrega}};
+    for (const auto& [rotulo, campo] : doCabecalho) {
+        cabecalho->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        cabecalho->addWidget(campo);
+    }
+    cabecalho->addStretch(1);
+    layout->addLayout(cabecalho);
     grid = new QTableWidget(0, 6, this);
     grid->setObjectName(QStringLiteral("grid"));
     grid->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Item"), QStringLiteral("Produto"),
@@ -77,6 +95,7 @@ TfrmItensAprovados::TfrmItensAprovados(int rqRegistro, ModoDecisao modo, std::ve
     EdDescOperacao = campoCompras(this, "EdDescOperacao", 0, true);
     EdQuantidade = campoCompras(this, "EdQuantidade", 120);
     EdData = campoCompras(this, "EdData", 100, true);
+    EdProduto = campoCompras(this, "EdProduto", 0, true);
     LbQuantidade = new QLabel(QString::fromUtf8(t.rotulo), this);
     auto* operacao = new QHBoxLayout;
     operacao->addWidget(EdOperacao);
@@ -84,6 +103,8 @@ TfrmItensAprovados::TfrmItensAprovados(int rqRegistro, ModoDecisao modo, std::ve
     painel->addRow(QString::fromUtf8("Operação"), operacao);
     painel->addRow(LbQuantidade, EdQuantidade);
     painel->addRow(QStringLiteral("Data Aprovada"), EdData);
+    painel->addRow(QStringLiteral("Produto"), EdProduto);
+    EdOperacao->installEventFilter(this);
     layout->addLayout(painel);
     auto* botoes = new QHBoxLayout;
     BtnGravar = botaoCompras(this, "BtnGravar", QStringLiteral("&Gravar"));
@@ -131,6 +152,8 @@ void TfrmItensAprovados::mostrarPainel()
         return;
     const LinhaDecisao& l = linhas_[size_t(atual_)];
     EdOperacao->setText(l.CodOperacao);
+    EdDescOperacao->setText(l.Operacao);
+    EdProduto->setText(l.Produto);
     EdQuantidade->setText(l.marcada || l.QtdeAprovada != 0 ? quantidadeTexto(l.QtdeAprovada) : QString());
     EdData->setText(l.DataAprovada.isValid() ? l.DataAprovada.toString(QStringLiteral("dd/MM/yyyy"))
                                              : QString());
@@ -142,7 +165,11 @@ bool TfrmItensAprovados::lerPainel()
         return true;
     LinhaDecisao& l = linhas_[size_t(atual_)];
     try {
-        l.CodOperacao = EdOperacao->text().trimmed();
+        const QString codigo = EdOperacao->text().trimmed();
+        if (codigo != l.CodOperacao) {
+            l.CodOperacao = codigo;
+            l.Operacao.clear();
+        }
         if (!EdQuantidade->text().trimmed().isEmpty())
             l.QtdeAprovada = lerValorCampo(EdQuantidade->text(), LbQuantidade->text()).toDouble();
         return true;
@@ -213,9 +240,51 @@ void TfrmItensAprovados::BtnCancelarClick()
             l.marcada = false;
             l.QtdeAprovada = 0;
             l.CodOperacao.clear();
+            l.Operacao.clear();
         }
     mostrar();
     mostrarPainel();
+}
+
+void TfrmItensAprovados::MostrarRequisicao(int numero, const QDateTime& solicitada, const QDateTime& entrega)
+{
+    const auto data = [](const QDateTime& d) {
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
+    EdRequisicao->setText(NumeroSeisDigitos(numero));
+    EdDataSolicitada->setText(data(solicitada));
+    EdDataEntrega->setText(data(entrega));
+}
+
+bool TfrmItensAprovados::OperacaoExit()
+{
+    if (EdOperacao->text().trimmed().isEmpty())
+        return true;
+    const std::optional<CodigoEncontrado> o =
+        OperacaoDeQualquerEmpresa(EdOperacao->text(), modo_ == ModoDecisao::Atender);
+    if (!o) {
+        Aviso(QString::fromUtf8("A Operação informada é inválida!"));
+        EdDescOperacao->clear();
+        EdOperacao->setFocus();
+        return false;
+    }
+    EdOperacao->setText(o->codigo);
+    EdDescOperacao->setText(o->descricao);
+    if (atual_ >= 0 && atual_ < int(linhas_.size())) {
+        linhas_[size_t(atual_)].CodOperacao = o->codigo;
+        linhas_[size_t(atual_)].Operacao = o->descricao;
+    }
+    return true;
+}
+
+bool TfrmItensAprovados::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EdOperacao && event->type() == QEvent::FocusOut && !ui::IgnorarValidacao(EdOperacao)) {
+        ui::ExitCheckScope escopo;
+        if (!escopo.nested())
+            OperacaoExit();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmItensAprovados::reject()

@@ -2,6 +2,7 @@
 
 #include "purchasing/DecisoesRequisicao.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 class QCheckBox;
@@ -23,9 +24,14 @@ public:
 
     const std::vector<LinhaDecisao>& linhas() const { return linhas_; }
 
+    // The header: the portfolio's current requisition, read-only.
+    void MostrarRequisicao(int numero, const QDateTime& solicitada, const QDateTime& entrega);
+
     QTableWidget* grid = nullptr;
     QCheckBox* ChTodos = nullptr;
-    QLineEdit *EdOperacao = nullptr, *EdDescOperacao = nullptr, *EdQuantidade = nullptr, *EdData = nullptr;
+    QLineEdit *EdRequisicao = nullptr, *EdDataSolicitada = nullptr, *EdDataEntrega = nullptr;
+    QLineEdit *EdOperacao = nullptr, *EdDescOperacao = nullptr, *EdQuantidade = nullptr, *EdData = nullptr,
+              *EdProduto = nullptr;
     QLabel* LbQuantidade = nullptr;
     QPushButton *BtnGravar = nullptr, *BtnCancelar = nullptr, *BtnSair = nullptr;
 
@@ -34,10 +40,17 @@ public slots:
     // when it has none, the open quantity.
     void AlternarMarca(int linha);
     void TodosClick(bool todos);
+    // The operation typed, padded to four digits and looked up in every
+    // company (incoming when buying or rejecting, outgoing when serving):
+    // the row takes its code and description; an unknown one is refused.
+    bool OperacaoExit();
     void BtnGravarClick();
     void BtnCancelarClick();
     // Refused while a row is marked.
     void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mostrar();

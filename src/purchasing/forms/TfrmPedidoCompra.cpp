@@ -419,13 +419,37 @@ void TfrmPedidoCompra::GravarClick()
         mostrar();
         return;
     }
-    if (!aviso.isEmpty())
+    if (!aviso.isEmpty()) {
+        // The number check replaced a taken number: the field shows the one
+        // the save stores, and a clash at the save asks like a typed one.
+        EdNumero->setText(NumeroSeisDigitos(p.OC_CODIGO));
         Aviso(aviso);
+    }
     try {
-        const int proposto = aviso.isEmpty() ? numeroProposto_ : p.OC_CODIGO;
-        const ResultadoGravacao r = dm_->Gravar(insercao_, proposto, users::configModulos().Usuario);
-        if (!r.aviso.isEmpty())
-            Aviso(r.aviso);
+        // The untouched proposal of the insert is drawn again at the save.
+        int proposto = aviso.isEmpty() ? numeroProposto_ : 0;
+        for (;;) {
+            try {
+                dm_->Gravar(insercao_, proposto, users::configModulos().Usuario);
+                break;
+            } catch (const NumeroPedidoOcupado& e) {
+                MessageRequest pergunta;
+                pergunta.kind = MessageKind::Warning;
+                pergunta.caption = QStringLiteral("AVISO");
+                pergunta.text = e.texto();
+                pergunta.buttons = {MessageButton::Yes, MessageButton::No};
+                pergunta.defaultButton = MessageButton::Yes;
+                if (MessageService::show(pergunta) != MessageButton::Yes) {
+                    Aviso(QStringLiteral("Favor escolher outro numero..."));
+                    EdNumero->setFocus();
+                    return;
+                }
+                // The suggestion is saved as a number of the user's own.
+                p.OC_CODIGO = e.sugestao();
+                proposto = 0;
+                EdNumero->setText(NumeroSeisDigitos(e.sugestao()));
+            }
+        }
     } catch (const PedidoRecusado& e) {
         Aviso(e.texto());
         return;
