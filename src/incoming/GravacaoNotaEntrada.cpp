@@ -4,6 +4,7 @@
 #include "common/DecimalRounding.h"
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
+#include "common/StockLock.h"
 #include "common/StockMovement.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentPlan.h"
@@ -25,6 +26,8 @@ using invoicing::valor;
 
 namespace {
 
+const QString kProdutosGravados =
+    QStringLiteral("select distinct PR_REGISTRO from NOTAENTRADAITENS where NF_REGISTRO = :K");
 const QString kFalhaGravarEntrada = QStringLiteral("Não foi possível Gravar este registro no momento.\r");
 
 int inteiroNota(const db::DataSet& n, const char* campo)
@@ -79,7 +82,9 @@ InstalmentPlan planoTitulos(const TDmNotaEntrada& dm, const EstadoNotaEntrada& e
     plano.DataInicial = n.field(QStringLiteral("NF_DTAEMISSAO")).asDate();
     plano.ParcelaInicial = 1;
     plano.NumeroDocumento = PreencherZerosEsquerda(QString::number(inteiroNota(n, "NF_NUMERO")), 6);
-    plano.CalcularDataInicial();
+    // The payment term's generator works out the due dates from the issue
+    // date itself (first one FO_TTDIAS on): a start date moved first would
+    // count those days twice.
     plano.GerarParcelasFormaPagto();
     return plano;
 }
@@ -282,7 +287,12 @@ ResultadoGravacaoEntrada GravarNotaEntrada(TDmNotaEntrada& dm, EstadoNotaEntrada
 
     const bool nova = dm.novaNota();
     try {
-        db::UnitOfWork work;
+        // The stock of the items, old and new, is this save's until it ends.
+        QList<int> produtos = productsOfRows(itens);
+        if (!nova)
+            produtos << storedProducts(kProdutosGravados, dm.registroNota());
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+        db::UnitOfWork& work = *unidade;
         // An edit takes back what the stored items had posted before they
         // are replaced.
         if (!nova)
@@ -322,7 +332,8 @@ ResultadoExclusaoEntrada ExcluirNotaEntrada(TDmNotaEntrada& dm, EstadoNotaEntrad
     }
     const int fornecedor = inteiroNota(dm.cdsNotaEntrada, "CFCODIGO");
     try {
-        db::UnitOfWork work;
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(storedProducts(kProdutosGravados, nota));
+        db::UnitOfWork& work = *unidade;
         apagarTitulosAbertos(nota);
         AtualizarStatusItensAprovados_Req_Exclusao(nota, fornecedor);
         GravarMovimentoEstoque(int(TipoMovimentoEstoque::NotaEntrada), nota, true);
