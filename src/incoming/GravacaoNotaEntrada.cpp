@@ -14,6 +14,7 @@
 #include "platform/MessageService.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace kv::incoming {
 
@@ -130,14 +131,16 @@ void ligarFornecedorProdutos(TDmNotaEntrada& dm)
     const int nota = dm.registroNota();
     const db::DataSet& itens = dm.cdsItenNota;
     const int coluna = itens.fieldIndex(QStringLiteral("PR_REGISTRO"));
+    QSet<int> ligados;
     for (int linha : dm.cdsItensProduto) {
         const QVariant produto = itens.value(linha - 1, coluna);
-        if (produto.isNull() || produto.toInt() == 0)
+        if (produto.isNull() || produto.toInt() == 0 || ligados.contains(produto.toInt()))
             continue;
-        const QVariantMap chave{{QStringLiteral("F"), fornecedor}, {QStringLiteral("P"), produto}};
-        executarComando(QStringLiteral("delete from FORPRDP where CFCODIGO = :F and PR_REGISTRO = :P"), chave);
-        executarComando(QStringLiteral("insert into FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD, NF_REGISTRO) "
-                                       "values (:F, :P, '', :N)"),
+        ligados.insert(produto.toInt());
+        // One statement that replaces the link or makes it: a link another
+        // save made meanwhile is taken over, never a duplicate key.
+        executarComando(QStringLiteral("update or insert into FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD, "
+                                       "NF_REGISTRO) values (:F, :P, '', :N) matching (CFCODIGO, PR_REGISTRO)"),
                         {{QStringLiteral("F"), fornecedor},
                          {QStringLiteral("P"), produto},
                          {QStringLiteral("N"), nota}});
@@ -214,7 +217,13 @@ bool VerificaLancamento(TDmNotaEntrada& dm)
         firstValue(QStringLiteral("select first 1 EMT_REGISTRO from ESTOQUE_MOVIMENTO_TIPO where EMT_TIPO = 'E'"));
     const int produto = itens.fieldIndex(QStringLiteral("PR_REGISTRO"));
     const int divisao = itens.fieldIndex(QStringLiteral("DV_REGISTRO"));
+    QSet<QString> vistos;  // each division and product is asked once
     for (int linha = 0; linha < itens.recordCount(); ++linha) {
+        const QString chave =
+            itens.value(linha, divisao).toString() + QLatin1Char('/') + itens.value(linha, produto).toString();
+        if (vistos.contains(chave))
+            continue;
+        vistos.insert(chave);
         const QVariant r = firstValue(
             QStringLiteral("select RESULTADO from ESTOQUE_PERMITE_RETROATIVO(:E, :D, :P, :T, :DATA, 0)"),
             {{QStringLiteral("E"), n.field(QStringLiteral("CECODEMP")).asString()},

@@ -237,21 +237,25 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
 }
 
 // The serial numbers marked for this invoice become sold with it.
-// The serial numbers waiting for an outgoing invoice (NF_REGISTRO_SAIDA 0)
-// of the company's products this invoice sells leave with it: they take its
-// key and are sold. Waiting numbers of other products stay waiting.
+// The serial numbers that leave with the invoice are sold: those already
+// carrying its key, and those waiting for an outgoing invoice
+// (NF_REGISTRO_SAIDA 0) of the company's products it sells, which take its
+// key. Waiting numbers of other products stay waiting.
 void ligarSeries(int nota, const QString& empresa, const QList<int>& produtos)
 {
     QStringList chaves;
     for (int p : produtos)
         if (p > 0)
             chaves << QString::number(p);
-    if (chaves.isEmpty())
-        return;
     chaves.removeDuplicates();
+    const QString aguardando = chaves.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" or (NF_REGISTRO_SAIDA = 0 and CECODEMP = :E and "
+                                                    "PR_REGISTRO in (%1))")
+                                         .arg(chaves.join(QLatin1Char(',')));
     executarComando(QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = :N, CS_STATUS = 'V' "
-                                   "where NF_REGISTRO_SAIDA = 0 and CECODEMP = :E and PR_REGISTRO in (%1)")
-                        .arg(chaves.join(QLatin1Char(','))),
+                                   "where NF_REGISTRO_SAIDA = :N%1")
+                        .arg(aguardando),
                     {{QStringLiteral("N"), nota}, {QStringLiteral("E"), empresa}});
 }
 
