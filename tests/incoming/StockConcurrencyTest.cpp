@@ -24,6 +24,17 @@ protected:
     void SetUp() override
     {
         NotaEntradaTest::SetUp();
+        // What the other workstation's outgoing invoice needs: client 1 in
+        // RJ, the sale natures, a taxed ICMS situation and an operation that
+        // moves stock without titles.
+        exec("update EMPRESAS set CO_REGISTRO = 1 where CECODEMP = '0001'");
+        exec("insert into CLIENTES (CFCODIGO, CL_RAZAO, CL_EST) values (1, 'CLIENTE', 'RJ')");
+        exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (1, '5102')");
+        exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (2, '6102')");
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (1, '000', '1', 'N')");
+        exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (7, 207, 'SAIDA')");
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO, OD_INTEGRA) "
+             "values (1, '0001', '0001', 7, 'N')");
         estacao_.setProgram(QStringLiteral(KV_STOCK_STATION));
         estacao_.setArguments({databaseFile_});
         if (testsRunOnServer()) {
@@ -84,6 +95,33 @@ protected:
                           "where PR_REGISTRO = 1 order by EM_DATA desc, EM_ID desc"))
             .toString();
     }
+    // The balance after the product's last movement, and the sum of its
+    // movements (entries add, exits take away).
+    int saldoFinal()
+    {
+        return scalar("select first 1 cast(EM_SALDO as integer) from ESTOQUE_MOVIMENTO_DETALHE "
+                      "where PR_REGISTRO = 1 order by EM_DATA desc, EM_ID desc")
+            .toInt();
+    }
+    int somaDosMovimentos()
+    {
+        return scalar("select sum(iif(EMT_TIPO in ('S', 'R', 'T'), -EM_QTDE, EM_QTDE)) from "
+                      "ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = 1")
+            .toInt();
+    }
+    void saidaAvulsa(int qtde)
+    {
+        stock::DocumentoAvulso d;
+        d.EMT_REGISTRO = 2;
+        d.EMT_TIPO = QStringLiteral("S");
+        d.DV_REGISTRO = 1;
+        d.data = QDate(2024, 3, 1);
+        d.TP_CLI_FOR = QStringLiteral("F");
+        ASSERT_TRUE(d.incluir("000001", "PARAFUSO", 1, Decimal(qtde), Decimal(10), Decimal()));
+        db::UnitOfWork* aberta = db::UnitOfWork::current();
+        ASSERT_NE(aberta, nullptr);
+        stock::GravarMovimentacaoAvulsa(QStringLiteral("0001"), d, *aberta);
+    }
     static QString esperados(int passo, int vezes, int inicio = 0)
     {
         QStringList l;
@@ -125,32 +163,45 @@ TEST_F(StockConcurrencyTest, AManualExitAndAnIncomingInvoiceAtOnceBothCount)
                       QDateTime(QDate(2024, 3, 1), QTime(8, 0)), "00003", {{1, "100", "10"}});
     for (int rodada = 0; rodada < kRodadas; ++rodada) {
         const QString outra = aoMesmoTempo(
-            [&] {
-                stock::DocumentoAvulso d;
-                d.EMT_REGISTRO = 2;
-                d.EMT_TIPO = QStringLiteral("S");
-                d.DV_REGISTRO = 1;
-                d.data = QDate(2024, 3, 1);
-                d.TP_CLI_FOR = QStringLiteral("F");
-                ASSERT_TRUE(d.incluir("000001", "PARAFUSO", 1, Decimal(4), Decimal(10), Decimal()));
-                db::UnitOfWork* aberta = db::UnitOfWork::current();
-                ASSERT_NE(aberta, nullptr);
-                stock::GravarMovimentacaoAvulsa(QStringLiteral("0001"), d, *aberta);
-            },
+            [&] { saidaAvulsa(4); },
             QStringLiteral("entrada %1 1 10 30").arg(3000 + rodada));
         ASSERT_TRUE(outra.startsWith("ok ")) << "round " << rodada << ": " << outra.toStdString();
     }
-    const int saldoFinal = 100 + 6 * kRodadas;
-    EXPECT_EQ(
-        scalar(
-            "select first 1 cast(EM_SALDO as integer) from ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = 1 "
-            "order by EM_DATA desc, EM_ID desc")
-            .toInt(),
-        saldoFinal);
-    EXPECT_EQ(scalar("select sum(iif(EMT_TIPO = 'S', -EM_QTDE, EM_QTDE)) from ESTOQUE_MOVIMENTO_DETALHE "
-                     "where PR_REGISTRO = 1")
-                  .toInt(),
-              saldoFinal);
+    EXPECT_EQ(saldoFinal(), 100 + 6 * kRodadas);
+    EXPECT_EQ(somaDosMovimentos(), 100 + 6 * kRodadas);
+}
+
+// An incoming invoice of 10 here and an outgoing invoice of 4 there: 6 more
+// units a round, 20 × 6 = 120 after the rounds.
+TEST_F(StockConcurrencyTest, AnIncomingAndAnOutgoingInvoiceAtOnceBothCount)
+{
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+        const QString outra = aoMesmoTempo(
+            [&] {
+                gravarNotaEntrada(4000 + rodada, QDateTime(QDate(2024, 3, 1), QTime(8, 0)),
+                                  QDateTime(QDate(2024, 3, 1), QTime(8, 0)), "00003", {{1, "10", "10"}});
+            },
+            QStringLiteral("saida %1 1 4 25").arg(100 + rodada));
+        ASSERT_TRUE(outra.startsWith("ok ")) << "round " << rodada << ": " << outra.toStdString();
+    }
+    EXPECT_EQ(saldoFinal(), 6 * kRodadas);
+    EXPECT_EQ(somaDosMovimentos(), 6 * kRodadas);
+    EXPECT_EQ(contar("select count(*) from NOTASAIDA"), kRodadas);
+}
+
+// A manual exit of 5 here and an outgoing invoice of 10 there, from 400
+// received: 15 fewer a round, 400 − 20 × 15 = 100 after the rounds.
+TEST_F(StockConcurrencyTest, AnOutgoingInvoiceAndAManualExitAtOnceBothCount)
+{
+    gravarNotaEntrada(999, QDateTime(QDate(2024, 3, 1), QTime(7, 0)), QDateTime(QDate(2024, 3, 1), QTime(7, 0)),
+                      "00003", {{1, "400", "10"}});
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+        const QString outra =
+            aoMesmoTempo([&] { saidaAvulsa(5); }, QStringLiteral("saida %1 1 10 25").arg(200 + rodada));
+        ASSERT_TRUE(outra.startsWith("ok ")) << "round " << rodada << ": " << outra.toStdString();
+    }
+    EXPECT_EQ(saldoFinal(), 400 - 15 * kRodadas);
+    EXPECT_EQ(somaDosMovimentos(), 400 - 15 * kRodadas);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 //   entrada NUMERO PRODUTO QTDE UNITARIO   a new incoming invoice of supplier
 //                                          00003 issued on 01/03/2024 with one
 //                                          goods item; "ok KEY" or "falha TEXT"
+//   saida NUMERO PRODUTO QTDE UNITARIO     a new outgoing invoice of client 1
+//                                          (RJ, nature 6102, operation 1) with
+//                                          one goods item; "ok KEY" or "falha TEXT"
 //   fim                                    ends the program
 //
 // The test holds its own save open meanwhile, so this one waits for the
@@ -18,6 +21,9 @@
 #include "incoming/CabecalhoNotaEntrada.h"
 #include "incoming/GravacaoNotaEntrada.h"
 #include "incoming/TDmNotaEntrada.h"
+#include "invoicing/GravacaoNota.h"
+#include "invoicing/TdmNotaSaida.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/Decimal.h"
 #include "support/TestDatabase.h"
 
@@ -99,6 +105,68 @@ QString entrada(const QStringList& a)
     return QStringLiteral("ok %1").arg(r.registro);
 }
 
+QString saida(const QStringList& a)
+{
+    if (a.size() < 5)
+        return QStringLiteral("falha pedido");
+    test::ScriptedAnswerer caixas;  // every box takes its default button
+    invoicing::TdmNotaSaida dm;
+    dm.NovaNota();
+    db::DataSet& h = dm.QuNfSaida;
+    h.setValue(QStringLiteral("NF_TIPO"), QStringLiteral("M"));
+    h.setValue(QStringLiteral("NF_STATUS"), QStringLiteral("1"));
+    h.setValue(QStringLiteral("NF_SERIE"), QStringLiteral("1"));
+    h.setValue(QStringLiteral("NF_NUMERO"), a.at(1).toInt());
+    h.setValue(QStringLiteral("NF_TIPO_CLI_FOR"), QStringLiteral("C"));
+    h.setValue(QStringLiteral("CFCODIGO"), 1);
+    h.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    h.setValue(QStringLiteral("OD_REGISTRO"), 1);
+    h.setValue(QStringLiteral("NO_REGISTRO"), 2);
+    h.setValue(QStringLiteral("NF_CONDICAO"), QStringLiteral("10/10/2024"));
+    dm.formulario.tela.codigoNatureza = QStringLiteral("6102");
+    dm.formulario.ufParceiro = QStringLiteral("RJ");
+    dm.formulario.LimitarLinhasCorpo = false;
+    const Decimal qtde = Decimal::fromString(a.at(3));
+    const Decimal unitario = Decimal::fromString(a.at(4));
+    const Decimal total = qtde * unitario;
+    // As the item form posts a goods item: no previous values, its CFOP.
+    dm.valoresAnteriores = invoicing::ValoresAnterioresItem{};
+    dm.CfopItem = QStringLiteral("5102");
+    dm.TipoTributacaoItem = 1;
+    db::DataSet& it = dm.cdsNfItens;
+    it.append();
+    it.setValue(QStringLiteral("NO_REGISTRO"), 1);
+    for (const char* c : {"IT_ALQICMS", "IT_VLRBASEICMS", "IT_VLRICMS"})
+        it.setValue(QLatin1String(c), Decimal());
+    it.setValue(QStringLiteral("IT_VLRSUBTOTAL"), total);
+    it.setValue(QStringLiteral("IT_VLRTOTAL"), total);
+    it.setValue(QStringLiteral("IT_RTICMS"), QStringLiteral("000"));
+    it.setValue(QStringLiteral("IT_RTICMSTIPO"), QStringLiteral("1"));
+    it.setValue(QStringLiteral("PR_REGISTRO"), a.at(2).toInt());
+    it.setValue(QStringLiteral("IT_PRODUTO"), QStringLiteral("000001"));
+    it.setValue(QStringLiteral("IT_QUANTIDADE"), qtde.toDouble());
+    it.setValue(QStringLiteral("IT_VLRUNITARIO"), unitario);
+    it.post();
+    invoicing::InteracaoGravacao interacao;
+    interacao.parcelas = [](const finance::receivables::InstalmentDialogRequest& r)
+        -> std::optional<finance::receivables::InstalmentDialogResult> {
+        finance::receivables::InstalmentDialogResult res;
+        res.confirmado = true;
+        res.plano = r.plano;
+        return res;
+    };
+    interacao.imprimir = [] {};
+    interacao.gerarNFe = [] {};
+    const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(dm, interacao);
+    if (!r.gravada) {
+        QStringList textos;
+        for (const MessageRequest& m : caixas.shown())
+            textos << m.text;
+        return QStringLiteral("falha ") + textos.join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return QStringLiteral("ok %1").arg(r.registro);
+}
+
 int run(const QStringList& args)
 {
     if (args.size() < 2)
@@ -124,6 +192,8 @@ int run(const QStringList& args)
         try {
             if (pedido.at(0) == QLatin1String("entrada"))
                 say(entrada(pedido));
+            else if (pedido.at(0) == QLatin1String("saida"))
+                say(saida(pedido));
             else
                 say(QStringLiteral("falha pedido"));
         } catch (const std::exception& e) {
