@@ -184,7 +184,12 @@ void SaveClassicIncomingInvoice(benchmark::State& state)
     state.counters["invoices"] = double(notas);
 }
 
-void SaveIncomingInvoice_Bare(benchmark::State& state)
+// The bare rows of a save: the invoice, its items, the supplier-product
+// link, the approved item's status, the older model's postings and three
+// titles, each statement prepared once. The classic twin's items move the
+// stock as the classic form's do (IT_ESTOQUE "S", through the movement
+// model's triggers), after the product's stock lock.
+void bareSave(benchmark::State& state, bool classica)
 {
     configurar(invoicesDatabase(int(state.range(0))));
     QSqlDatabase db = kv::bench::mainDatabase();
@@ -193,8 +198,16 @@ void SaveIncomingInvoice_Bare(benchmark::State& state)
             QSqlQuery nota(db), item(db), link(db), titulo(db), estoque(db), status(db);
             nota.prepare("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, OE_REGISTRO, "
                          "NF_DTAEMISSAO, NF_VLRTOTALNF) values (?, '0001', 45, 3, 2, '2024-03-09', 750)");
-            item.prepare("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
-                         "IT_VLRUNITARIO, IT_VLRTOTAL) values (?, ?, 1, 2, 12.5, 25)");
+            item.prepare(classica ? "insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, "
+                                    "IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_ESTOQUE) "
+                                    "values (?, ?, 1, 2, 12.5, 25, 'S')"
+                                  : "insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, "
+                                    "IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) values (?, ?, 1, 2, 12.5, 25)");
+            if (classica) {
+                QSqlQuery trava(db);
+                if (!trava.exec("update ESTOQUE_PRODUTO_TRAVA set PR_REGISTRO = PR_REGISTRO where PR_REGISTRO = 1"))
+                    state.SkipWithError("stock lock");
+            }
             link.prepare("update or insert into FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD, NF_REGISTRO) "
                          "values (3, 1, '', ?) matching (CFCODIGO, PR_REGISTRO)");
             titulo.prepare("insert into FORTITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_PARCELA, TI_VLRTITULO, "
@@ -228,10 +241,21 @@ void SaveIncomingInvoice_Bare(benchmark::State& state)
     }
 }
 
+void SaveIncomingInvoice_Bare(benchmark::State& state)
+{
+    bareSave(state, false);
+}
+
+void SaveClassicIncomingInvoice_Bare(benchmark::State& state)
+{
+    bareSave(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(SaveIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveClassicIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveClassicIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 KV_BENCH_MAIN();

@@ -463,7 +463,9 @@ ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntrad
                 plano.ParcelaInicial = 1;
                 plano.NumeroDocumento =
                     PreencherZerosEsquerda(QString::number(numeroDocumentoAvulsa(e.EN_DOCUMENTO)), 9);
-                plano.CalcularDataInicial();
+                // The payment term's generator works out the due dates from the issue
+                // date itself (first one FO_TTDIAS on): a start date moved first would
+                // count those days twice.
                 plano.GerarParcelasFormaPagto();
                 InstalmentDialogRequest pedido;
                 pedido.plano = plano;

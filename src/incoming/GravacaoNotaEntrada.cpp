@@ -4,6 +4,7 @@
 #include "common/DecimalRounding.h"
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
+#include "common/StockLock.h"
 #include "common/StockMovement.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentPlan.h"
@@ -13,6 +14,7 @@
 #include "platform/MessageService.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace kv::incoming {
 
@@ -25,6 +27,8 @@ using invoicing::valor;
 
 namespace {
 
+const QString kProdutosGravados =
+    QStringLiteral("select distinct PR_REGISTRO from NOTAENTRADAITENS where NF_REGISTRO = :K");
 const QString kFalhaGravarEntrada = QStringLiteral("Não foi possível Gravar este registro no momento.\r");
 
 int inteiroNota(const db::DataSet& n, const char* campo)
@@ -79,7 +83,9 @@ InstalmentPlan planoTitulos(const TDmNotaEntrada& dm, const EstadoNotaEntrada& e
     plano.DataInicial = n.field(QStringLiteral("NF_DTAEMISSAO")).asDate();
     plano.ParcelaInicial = 1;
     plano.NumeroDocumento = PreencherZerosEsquerda(QString::number(inteiroNota(n, "NF_NUMERO")), 6);
-    plano.CalcularDataInicial();
+    // The payment term's generator works out the due dates from the issue
+    // date itself (first one FO_TTDIAS on): a start date moved first would
+    // count those days twice.
     plano.GerarParcelasFormaPagto();
     return plano;
 }
@@ -125,14 +131,16 @@ void ligarFornecedorProdutos(TDmNotaEntrada& dm)
     const int nota = dm.registroNota();
     const db::DataSet& itens = dm.cdsItenNota;
     const int coluna = itens.fieldIndex(QStringLiteral("PR_REGISTRO"));
+    QSet<int> ligados;
     for (int linha : dm.cdsItensProduto) {
         const QVariant produto = itens.value(linha - 1, coluna);
-        if (produto.isNull() || produto.toInt() == 0)
+        if (produto.isNull() || produto.toInt() == 0 || ligados.contains(produto.toInt()))
             continue;
-        const QVariantMap chave{{QStringLiteral("F"), fornecedor}, {QStringLiteral("P"), produto}};
-        executarComando(QStringLiteral("delete from FORPRDP where CFCODIGO = :F and PR_REGISTRO = :P"), chave);
-        executarComando(QStringLiteral("insert into FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD, NF_REGISTRO) "
-                                       "values (:F, :P, '', :N)"),
+        ligados.insert(produto.toInt());
+        // One statement that replaces the link or makes it: a link another
+        // save made meanwhile is taken over, never a duplicate key.
+        executarComando(QStringLiteral("update or insert into FORPRDP (CFCODIGO, PR_REGISTRO, CODFORPRD, "
+                                       "NF_REGISTRO) values (:F, :P, '', :N) matching (CFCODIGO, PR_REGISTRO)"),
                         {{QStringLiteral("F"), fornecedor},
                          {QStringLiteral("P"), produto},
                          {QStringLiteral("N"), nota}});
@@ -209,7 +217,13 @@ bool VerificaLancamento(TDmNotaEntrada& dm)
         firstValue(QStringLiteral("select first 1 EMT_REGISTRO from ESTOQUE_MOVIMENTO_TIPO where EMT_TIPO = 'E'"));
     const int produto = itens.fieldIndex(QStringLiteral("PR_REGISTRO"));
     const int divisao = itens.fieldIndex(QStringLiteral("DV_REGISTRO"));
+    QSet<QString> vistos;  // each division and product is asked once
     for (int linha = 0; linha < itens.recordCount(); ++linha) {
+        const QString chave =
+            itens.value(linha, divisao).toString() + QLatin1Char('/') + itens.value(linha, produto).toString();
+        if (vistos.contains(chave))
+            continue;
+        vistos.insert(chave);
         const QVariant r = firstValue(
             QStringLiteral("select RESULTADO from ESTOQUE_PERMITE_RETROATIVO(:E, :D, :P, :T, :DATA, 0)"),
             {{QStringLiteral("E"), n.field(QStringLiteral("CECODEMP")).asString()},
@@ -282,7 +296,12 @@ ResultadoGravacaoEntrada GravarNotaEntrada(TDmNotaEntrada& dm, EstadoNotaEntrada
 
     const bool nova = dm.novaNota();
     try {
-        db::UnitOfWork work;
+        // The stock of the items, old and new, is this save's until it ends.
+        QList<int> produtos = productsOfRows(itens);
+        if (!nova)
+            produtos << storedProducts(kProdutosGravados, dm.registroNota());
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+        db::UnitOfWork& work = *unidade;
         // An edit takes back what the stored items had posted before they
         // are replaced.
         if (!nova)
@@ -322,7 +341,8 @@ ResultadoExclusaoEntrada ExcluirNotaEntrada(TDmNotaEntrada& dm, EstadoNotaEntrad
     }
     const int fornecedor = inteiroNota(dm.cdsNotaEntrada, "CFCODIGO");
     try {
-        db::UnitOfWork work;
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(storedProducts(kProdutosGravados, nota));
+        db::UnitOfWork& work = *unidade;
         apagarTitulosAbertos(nota);
         AtualizarStatusItensAprovados_Req_Exclusao(nota, fornecedor);
         GravarMovimentoEstoque(int(TipoMovimentoEstoque::NotaEntrada), nota, true);

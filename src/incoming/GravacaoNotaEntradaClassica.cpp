@@ -6,6 +6,7 @@
 #include "common/MonthClosingChecks.h"
 #include "common/StockMovement.h"
 #include "db/StoredProcedure.h"
+#include "common/StockLock.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/InstalmentWriter.h"
@@ -152,7 +153,9 @@ InstalmentPlan planoClassico(const db::DataSet& n, const std::optional<FormaPagt
     const qint64 nf = n.field(QStringLiteral("NF_NUMERO")).asString().trimmed().toLongLong(&numero);
     plano.NumeroDocumento = StrZero(numero ? nf : 0, 9);
     if (forma) {
-        plano.CalcularDataInicial();
+        // The payment term's generator works out the due dates from the issue
+        // date itself (first one FO_TTDIAS on): a start date moved first would
+        // count those days twice.
         plano.GerarParcelasFormaPagto();
     } else {
         plano.GerarParcelas();
@@ -312,7 +315,13 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
     }
 
     try {
-        db::UnitOfWork work;
+        // The stock of the items, old and new, is this save's until it ends.
+        QList<int> produtos = productsOfRows(itens);
+        if (!nova)
+            produtos << storedProducts(
+                QStringLiteral("select distinct PR_REGISTRO from NOTAENTRADAITENS where NF_REGISTRO = :K"), nota);
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+        db::UnitOfWork& work = *unidade;
         if (!nova)
             GravarMovimentoEstoque(int(TipoMovimentoEstoque::NotaEntrada), nota, true);
         if (dm.marcaSeries() > 0)
@@ -424,7 +433,8 @@ ResultadoNotaClassica ExcluirNotaEntradaClassica(TDmNotaEntradaClassica& dm, boo
         if (i.produto > 0 && !produtos.contains(i.produto))
             produtos << i.produto;
     try {
-        db::UnitOfWork work;
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+        db::UnitOfWork& work = *unidade;
         const QVariantMap chave{{QStringLiteral("nota"), nota}};
         executarComando(QStringLiteral("delete from CONTROLESERIE where NF_REGISTRO_ENTRADA = :nota"), chave);
         if (excluirParcelas)

@@ -13,6 +13,7 @@
 #include "db/StatementCache.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
+#include "common/StockLock.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentWriter.h"
 #include "invoicing/AliquotaSubstituicao.h"
@@ -236,10 +237,26 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
 }
 
 // The serial numbers marked for this invoice become sold with it.
-void ligarSeries(int nota)
+// The serial numbers that leave with the invoice are sold: those already
+// carrying its key, and those waiting for an outgoing invoice
+// (NF_REGISTRO_SAIDA 0) of the company's products it sells, which take its
+// key. Waiting numbers of other products stay waiting.
+void ligarSeries(int nota, const QString& empresa, const QList<int>& produtos)
 {
-    executarComando(QStringLiteral("update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = :N"),
-                    {{QStringLiteral("N"), nota}});
+    QStringList chaves;
+    for (int p : produtos)
+        if (p > 0)
+            chaves << QString::number(p);
+    chaves.removeDuplicates();
+    const QString aguardando = chaves.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" or (NF_REGISTRO_SAIDA = 0 and CECODEMP = :E and "
+                                                    "PR_REGISTRO in (%1))")
+                                         .arg(chaves.join(QLatin1Char(',')));
+    executarComando(QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = :N, CS_STATUS = 'V' "
+                                   "where NF_REGISTRO_SAIDA = :N%1")
+                        .arg(aguardando),
+                    {{QStringLiteral("N"), nota}, {QStringLiteral("E"), empresa}});
 }
 
 // tbAtuProduto: an invoice filled from an import process sets each goods
@@ -643,7 +660,14 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             return r;  // nothing was reserved or written
         const int nota = dm.registroNota();
         try {
-            db::UnitOfWork work;
+            // The stock of the goods items, stored and new, is this save's
+            // until it ends: another workstation's save of one of them waits.
+            QList<int> produtos = productsOfRows(dm.cdsNfItens);
+            if (!novo)
+                produtos << storedProducts(
+                    QStringLiteral("select distinct PR_REGISTRO from NOTASAIDAITENS where NF_REGISTRO = :K"), nota);
+            const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+            db::UnitOfWork& work = *unidade;
             // The titles' lookups, asked once a title, are prepared once;
             // on the save's own transaction they see what it wrote.
             db::PreparedReads preparadasEscrita;
@@ -657,7 +681,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
                 escreverTitulos(dm, titulos);
             else if (titulos.situacao == TitulosNota::Situacao::Pedido)
                 LigarTitulosPedido(dm, TitulosDoPedido(dm));
-            ligarSeries(nota);
+            ligarSeries(nota, textoCampo(h, "CECODEMP"), productsOfRows(dm.cdsNfItens));
             if (f.ItensImportacao)
                 atualizarCompraProdutos(dm);
             if (novo && textoCampo(h, "NF_TIPO") != QLatin1String("I"))

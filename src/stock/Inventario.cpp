@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
+#include "common/StockLock.h"
 #include "db/UnitOfWork.h"
 #include "platform/MessageService.h"
 #include "stock/ColunasProduto.h"
@@ -159,7 +160,12 @@ Inventariado Inventariar(const PedidoInventario& p)
         return r;
     }
     try {
-        db::UnitOfWork work;
+        QList<int> produtos;
+        for (const LinhaInventario& l : p.linhas)
+            if (l.alterada())
+                produtos << l.PR_REGISTRO;
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+        db::UnitOfWork& work = *unidade;
         r.documento = estoque.NovoDocumento();
         for (const LinhaInventario& l : p.linhas) {
             if (!l.alterada())
@@ -211,7 +217,8 @@ bool GravarInventarioIndividual(const PedidoIndividual& p)
             MessageService::error(PegarNomeModulo(), kFalhaGravacao);
             return false;
         }
-        db::UnitOfWork work;
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock({p.produto});
+        db::UnitOfWork& work = *unidade;
         Contagem c = contagemDe(p.empresa, p.divisao, p.produto, p.tipo, p.dataInventario, p.usuario,
                                 p.novoSaldo, p.novoCusto, p.saldoAtual, p.custoAtual);
         c.NF_NUMERO = estoque.NovoDocumento();

@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "common/ImportTextRoutines.h"
+#include "common/StockLock.h"
 #include "db/UnitOfWork.h"
 
 #include <QDateTime>
@@ -113,6 +114,10 @@ int GravarMovimentacaoAvulsa(const QString& empresa, const DocumentoAvulso& d, d
     if (d.transferencia() && (d.DV_REGISTRO_D == 0 || d.EMT_REGISTRO_D == 0))
         throw std::invalid_argument("transfer without destination");
     db::UnitOfWork unidade(work.connectionName());
+    QList<int> produtos;
+    for (const LinhaAvulsa& l : d.linhas)
+        produtos << l.PR_REGISTRO;
+    lockStockOf(produtos);
     const TdmEstoque estoque;
     bool ok = false;
     const int digitado = d.documento.trimmed().toInt(&ok);
@@ -122,6 +127,17 @@ int GravarMovimentacaoAvulsa(const QString& empresa, const DocumentoAvulso& d, d
         estoque.IncluirMovimento(m);
     }
     unidade.commit();
+    return numero;
+}
+
+int GravarMovimentacaoAvulsa(const QString& empresa, const DocumentoAvulso& d)
+{
+    QList<int> produtos;
+    for (const LinhaAvulsa& l : d.linhas)
+        produtos << l.PR_REGISTRO;
+    const std::unique_ptr<db::UnitOfWork> work = openUnitLockingStock(produtos);
+    const int numero = GravarMovimentacaoAvulsa(empresa, d, *work);
+    work->commit();
     return numero;
 }
 

@@ -74,5 +74,8 @@ QList<Movimento> MovimentosAvulsos(const DocumentoAvulso& d, int numero);
 // or nothing, and returns its number: the typed one, or a fresh one for the
 // whole document. Throws the database error of a failing posting.
 int GravarMovimentacaoAvulsa(const QString& empresa, const DocumentoAvulso& d, db::UnitOfWork& work);
+// The same in a unit of work of its own, which holds the stock of the
+// document's products from its start (openUnitLockingStock), committed.
+int GravarMovimentacaoAvulsa(const QString& empresa, const DocumentoAvulso& d);
 
 }  // namespace kv::stock

@@ -482,5 +482,50 @@ TEST(ClassicInvoiceSerialCountTest, UnitsRoundHalfToEvenAndTheTextFollowsTheCoun
     EXPECT_EQ(incoming::PromptSeries(3), "Insira os números de série:");
 }
 
+// The titles fall due from the issue date (09/03/2024) by the term's days to
+// the first instalment, then every FO_INTERVALODIAS (30) days.
+TEST_F(ClassicInvoiceSaveTest, TheTitlesFallDueFromTheIssueDate)
+{
+    const struct {
+        int ttDias;
+        const char* esperados;
+    } casos[] = {
+        {0, "09/03 08/04 08/05"},   // 09/03 + 0; + 30 = 08/04; + 30 = 08/05
+        {10, "19/03 18/04 18/05"},  // 09/03 + 10 = 19/03; + 30 = 18/04; + 30 = 18/05
+        {30, "08/04 08/05 07/06"},  // 09/03 + 30 = 08/04; + 30 = 08/05; + 30 = 07/06
+    };
+    for (const auto& c : casos) {
+        exec(QStringLiteral("update FORMAPAGTO set FO_TTDIAS = %1 where FO_REGISTRO = 1").arg(c.ttDias));
+        novaNota();
+        const auto r = gravar();
+        ASSERT_TRUE(r.gravada) << r.erro.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("select list(V, ' ') from (select lpad(extract(day from TI_DTAVENCIMENTO), 2, "
+                                        "'0') || '/' || lpad(extract(month from TI_DTAVENCIMENTO), 2, '0') V from "
+                                        "FORTITULOS where NF_REGISTRO = %1 order by TI_PARCELA)")
+                             .arg(r.registro))
+                      .toString(),
+                  c.esperados)
+            << "FO_TTDIAS " << c.ttDias;
+    }
+}
+
+// The stock takes the items' cost: 10 @ 10,00 received on an empty stock
+// is an average of 100,00 / 10 = 10,0000.
+TEST_F(ClassicInvoiceSaveTest, TheStockPostingCarriesTheItemsCost)
+{
+    dm.Incluir({});
+    db::DataSet& n = dm.QuNfEntrada;
+    n.setValue(QStringLiteral("NF_NUMERO"), 46);
+    n.setValue(QStringLiteral("CFCODIGO"), 3);
+    n.setValue(QStringLiteral("OE_REGISTRO"), 3);
+    item(1, "000001", "10", "10");
+    const auto r = gravar();
+    ASSERT_TRUE(r.gravada) << r.erro.toStdString();
+    EXPECT_EQ(scalar("select first 1 cast(EM_SALDO as varchar(20)) || ' @ ' || cast(EM_CUSTO_MEDIO as varchar(20)) "
+                     "from ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = 1 order by EM_DATA desc, EM_ID desc")
+                  .toString(),
+              "10.0000 @ 10.0000");
+}
+
 }  // namespace
 }  // namespace kv::test

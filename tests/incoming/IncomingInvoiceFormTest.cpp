@@ -41,6 +41,14 @@ using incoming::TfrmImportaPedido;
 using incoming::TfrmItensNotaEntrada;
 using incoming::TfrmNotaEntradaCompra;
 
+QStringList textos(const ScriptedAnswerer& a)
+{
+    QStringList t;
+    for (const MessageRequest& r : a.shown())
+        t << r.text;
+    return t;
+}
+
 class IncomingInvoiceFormTest : public NotaEntradaTest {
 protected:
     void SetUp() override
@@ -275,6 +283,52 @@ TEST_F(IncomingInvoiceFormTest, AnIntegratingSaveWritesTheTitlesTheDialogConfirm
     EXPECT_EQ(contar("select count(*) from FORTITULOS where NF_REGISTRO = (select NF_REGISTRO from NOTAENTRADA)"),
               3);
     EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS"), soma("select NF_VLRTOTALNF from NOTAENTRADA"));
+}
+
+// As a user types them: the number takes digits only and is padded on
+// leaving, the series is upper case as it is typed, and the items' order
+// number shows six digits as the orders do.
+TEST_F(IncomingInvoiceFormTest, TheNumberTakesDigitsTheSeriesUpperCaseAndTheOrderSixDigits)
+{
+    TfrmNotaEntradaCompra f;
+    f.TBtnIncluir->click();
+    typeInto(f.dbeNro, QStringLiteral("45a"));
+    leaveEdit(f.dbeNro);
+    EXPECT_EQ(f.dbeNro->text(), "000045");
+    typeInto(f.DBEdit2, QStringLiteral("ab"));
+    EXPECT_EQ(f.DBEdit2->text(), "AB");
+    digitar(f.dtEntrada, "10/03/2024");
+    digitar(f.dbeCodCompra, "2");
+    digitar(f.dbeCodFormaPagto, "1");
+    digitar(f.dbeCodFornecedor, "3");
+    importarPedido(f);
+    QAbstractItemModel* m = f.dbgProduto->model();
+    ASSERT_GE(m->rowCount(), 1);
+    QString pedido;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Pedido"))
+            pedido = m->index(0, c).data().toString();
+    EXPECT_EQ(pedido, "000012");
+}
+
+// A refused issue date takes the focus back from the field the user moved
+// on to: that field, only passed through, checks nothing, so the date's box
+// is the one box shown.
+TEST_F(IncomingInvoiceFormTest, ALateIssueDateShowsItsOwnBoxAlone)
+{
+    TfrmNotaEntradaCompra f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.TBtnIncluir->click();
+    typeInto(f.dbeNro, QStringLiteral("45"));
+    typeInto(f.dtEntrada, QStringLiteral("10/03/2024"));
+    typeInto(f.dtEmissao, QStringLiteral("11/03/2024"));
+    respostas->clear();
+    f.dbeCodFormaPagto->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(respostas->count(), 1) << textos(*respostas).join(" | ").toStdString();
+    EXPECT_EQ(respostas->last().text, QString::fromUtf8("A Data de emissão não pode ser maior que a data de entrada !"));
+    EXPECT_EQ(QApplication::focusWidget(), f.dtEmissao);
 }
 
 TEST_F(IncomingInvoiceFormTest, SettledTitlesBlockEditAndDeleteOpenOnesDoNot)

@@ -108,6 +108,7 @@ protected:
             db::DataSet& it = dm().cdsItenNota;
             it.setValue(QStringLiteral("PR_REGISTRO"), i.produto);
             it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+            it.setValue(QStringLiteral("IT_ESTOQUE"), QStringLiteral("S"));
             it.setValue(QStringLiteral("IT_QUANTIDADE"), dec(i.qtde));
             it.setValue(QStringLiteral("IT_VLRUNITARIO"), dec(i.unitario));
             it.setValue(QStringLiteral("IT_VLRIPI"), dec(i.ipi));

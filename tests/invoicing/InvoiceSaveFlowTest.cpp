@@ -131,8 +131,10 @@ TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
         1);
     EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 9);
     EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-1'").toString(), "V");
-    // Another invoice's waiting serial is not taken.
-    EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-2'").toString(), "A");
+    // A serial waiting for an outgoing invoice (0) of the product sold
+    // leaves with this one too, taking its key.
+    EXPECT_EQ(scalar("select CS_STATUS || NF_REGISTRO_SAIDA from CONTROLESERIE where CS_SERIE = 'SN-2'").toString(),
+              QStringLiteral("V%1").arg(id));
     EXPECT_DOUBLE_EQ(estoque(id), 10.0);
     // 1000 less the order's down payment of 300.
     ASSERT_EQ(pedidos.size(), 1);

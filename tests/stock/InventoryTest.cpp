@@ -66,7 +66,7 @@ TEST_F(InventoryTest, ReadsAtTheDayBeforeAndPostsOnlyChangedRowsUnderOneNumber)
     EXPECT_EQ(boxes_->last().caption, "Aviso");
     EXPECT_EQ(contagens(), 2);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from ESTOQUE_MOVIMENTO_DETALHE where EMT_TIPO = 'I' and "
-                                    "NF_NUMERO = %1 and NF_TIPO = 'I' and EM_DATA = '2024-03-14'")
+                                    "NF_NUMERO = %1 and NF_TIPO = 'I' and cast(EM_DATA as date) = '2024-03-14'")
                          .arg(r.documento))
                   .toInt(),
               2);

@@ -107,7 +107,9 @@ TEST_F(StockTest, TheRetroactiveCheckRefusesDatesBeforeACount)
     contar(d3, "8", "5.00");
     const QString e = "0001";
     EXPECT_FALSE(estoque.PermiteRetroativo(e, 1, 10, 1, QDateTime(d2, QTime(12, 0)), 0));
-    EXPECT_TRUE(estoque.PermiteRetroativo(e, 1, 10, 1, QDateTime(d3, QTime(0, 0)), 0));
+    // The count stands at the end of its recording day, after that day's
+    // movements: one more dated that day would fall before it.
+    EXPECT_FALSE(estoque.PermiteRetroativo(e, 1, 10, 1, QDateTime(d3, QTime(0, 0)), 0));
     EXPECT_TRUE(estoque.PermiteRetroativo(e, 1, 10, 1, QDateTime(d4, QTime(0, 0)), 0));
     // Another division and another product are free; no division means any.
     EXPECT_TRUE(estoque.PermiteRetroativo(e, 2, 10, 1, QDateTime(d2, QTime(0, 0)), 0));

@@ -81,7 +81,7 @@ TEST_F(SerialControlTest, LookupsAndTheDuplicateCheck)
     EXPECT_FALSE(stock::RecusaSerieDuplicada(QStringLiteral("M-1"), 500).isEmpty());
 }
 
-TEST_F(SerialControlTest, NewSerialsAreTypedOneAfterAnotherAndStayFree)
+TEST_F(SerialControlTest, NewSerialsAreTypedOneAfterAnotherAndWaitForAnOutgoingInvoice)
 {
     TFcaControleSerie f;
     abrir(f);
@@ -102,7 +102,7 @@ TEST_F(SerialControlTest, NewSerialsAreTypedOneAfterAnotherAndStayFree)
                      "coalesce(NF_REGISTRO_SAIDA, -1) || '|' || coalesce(NF_REGISTRO_ENTRADA, -1) "
                      "from CONTROLESERIE where CS_SERIE = 'SN,7'")
                   .toString(),
-              "0001|42|A|-1|-1");
+              "0001|42|A|0|-1");  // waiting for the next outgoing invoice of product 42
     // The next insert has started, empty.
     EXPECT_EQ(f.QuControleSerie->state(), db::DataSet::State::Insert);
     EXPECT_EQ(f.edtProduto->text(), "");

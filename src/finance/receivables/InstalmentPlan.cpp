@@ -40,6 +40,16 @@ void InstalmentPlan::lerFeriados()
 
 bool InstalmentPlan::AbrirFormaPagto(int registro)
 {
+    const bool existe = lerFormaPagto(registro);
+    // An interval the caller left unset is the payment term's, as the
+    // dialog's days edit takes it when empty.
+    if (existe && DiasIntervalo == 0)
+        DiasIntervalo = forma_.intervaloDias;
+    return existe;
+}
+
+bool InstalmentPlan::lerFormaPagto(int registro)
+{
     if (formaLida_ == registro)
         return forma_.existe;
     forma_ = {};

@@ -116,12 +116,14 @@ public:
     FormaPagamento formaPagamento() const { return forma_; }
     // Reads payment form `registro` into the plan; whether it exists. The
     // plan's steps each ask for their form: one already read is not read
-    // again (another form number is).
+    // again (another form number is). An unset interval (DiasIntervalo 0)
+    // takes the form's FO_INTERVALODIAS.
     bool AbrirFormaPagto(int registro);
     // Holidays are read here; tests and callers may reload them.
     void lerFeriados();
 
 private:
+    bool lerFormaPagto(int registro);  // the term's row into forma_, read once per key
     QString marcaBaixa(int numero, const QString& utilizacao) const;
     int deslocamento(int numero) const;  // FO_PARCELAnn; throws beyond ten
     QDate mesSeguinte(const QDate& base, int dia) const;

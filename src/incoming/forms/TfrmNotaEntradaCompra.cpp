@@ -21,6 +21,7 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfrmAnaliseLog.h"
+#include "ui/forms/UpperCaseEdit.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -110,6 +112,13 @@ QString formatarItem(const QString& campo, const QVariant& v)
     }
     if (c == QLatin1String("IT_VLRTOTAL") || c == QLatin1String("IT_VLRUNITDESCONTADO"))
         return valorMostrado(Decimal::fromString(db::Field::toText(v)));
+    // The order number as the orders show it, six digits.
+    if (c == QLatin1String("OC_CODIGO")) {
+        bool numero = false;
+        const qint64 n = db::Field::toText(v).trimmed().toLongLong(&numero);
+        if (numero)
+            return PreencherZerosEsquerda(QString::number(n), 6);
+    }
     return db::Field::toText(v);
 }
 
@@ -179,8 +188,10 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
     par(0, 3, QStringLiteral("Fornecedor"), dbeCodFornecedor, edtFantasia);
     dbeNro = campoEntrada(this, "dbeNro", 80);
     dbeNro->setMaxLength(6);
-    dbeNro->setValidator(nullptr);
+    // Digits only: "45a" is typed as 45.
+    dbeNro->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), dbeNro));
     DBEdit2 = campoEntrada(this, "DBEdit2", 50);
+    ui::setUpperCase(DBEdit2);
     cbEpescie = new QComboBox(this);
     cbEpescie->setObjectName(QStringLiteral("cbEpescie"));
     cbEpescie->addItems({QStringLiteral("1 - Nota Fiscal"), QStringLiteral("2 - Romaneio")});
@@ -785,6 +796,22 @@ bool TfrmNotaEntradaCompra::sairCampo(QLineEdit* campo)
     return true;
 }
 
+bool TfrmNotaEntradaCompra::antesNaOrdem(QWidget* destino, QWidget* campo) const
+{
+    // Going back to an earlier input (a refused field taking the focus back
+    // included) checks nothing on the way.
+    if (!destino || !isAncestorOf(destino))
+        return false;
+    int posicao = 0, doDestino = -1, doCampo = -1;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain(), ++posicao) {
+        if (w == destino)
+            doDestino = posicao;
+        if (w == campo)
+            doCampo = posicao;
+    }
+    return doDestino >= 0 && doCampo >= 0 && doDestino < doCampo;
+}
+
 bool TfrmNotaEntradaCompra::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && editando_ && pnlDifal->isAncestorOf(qobject_cast<QWidget*>(watched))) {
@@ -810,9 +837,13 @@ bool TfrmNotaEntradaCompra::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         auto* campo = qobject_cast<QLineEdit*>(watched);
         if (campo && editando_) {
-            // Leaving for the cancel or exit buttons runs no check.
+            // Leaving for the cancel or exit buttons runs no check, nor does
+            // losing the focus to a message box the previous field's check
+            // opened (the field was only passed through on the way back).
             QWidget* destino = QApplication::focusWidget();
-            if (destino != BtnCancelar && destino != BtnSair)
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+            if (destino != BtnCancelar && destino != BtnSair && motivo != Qt::ActiveWindowFocusReason &&
+                motivo != Qt::PopupFocusReason && !antesNaOrdem(destino, campo))
                 sairCampo(campo);
         }
     }

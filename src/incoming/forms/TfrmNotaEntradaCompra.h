@@ -103,6 +103,7 @@ private:
     // The typed header and amounts into the invoice; false (the message
     // shown) when one cannot be read.
     bool lerCabecalho();
+    bool antesNaOrdem(QWidget* destino, QWidget* campo) const;
     bool sairCampo(QLineEdit* campo);
     void sairResumo(QLineEdit* campo, const QString& nome);
     // A typed amount into invoice field `nome`; false (the message shown)

@@ -254,8 +254,9 @@ void TFcaControleSerie::novoRegistro()
 {
     QuControleSerie->setValue(QStringLiteral("CS_STATUS"), QStringLiteral("A"));
     QuControleSerie->setValue(QStringLiteral("CECODEMP"), configuracaoEmpresa().CECODEMP);
-    // Free until an outgoing invoice picks it.
-    QuControleSerie->setValue(QStringLiteral("NF_REGISTRO_SAIDA"), QVariant());
+    // Waiting for an outgoing invoice: the next one of the company that sells
+    // the product takes it (a null one would never leave).
+    QuControleSerie->setValue(QStringLiteral("NF_REGISTRO_SAIDA"), 0);
     edtProduto->clear();
     lblProduto->clear();
 }

@@ -637,9 +637,7 @@ bool TfrmMovimentacaoAvulsa::BtnGravarClick()
     doc_.documento = edtDocumento->text();
     doc_.US_REGISTRO = users::loggedUser().id();
     try {
-        db::UnitOfWork work;
-        GravarMovimentacaoAvulsa(empresaAtual(), doc_, work);
-        work.commit();
+        GravarMovimentacaoAvulsa(empresaAtual(), doc_);
     } catch (const db::DatabaseError&) {
         erro(kFalhaGravacaoAvulsa);
         BtnSair->setFocus();
