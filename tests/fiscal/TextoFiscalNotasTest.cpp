@@ -164,7 +164,7 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
         tipos << x.left(2) + ":" + QByteArray::number(x.size());
     // The goods invoices bring the products first.
     EXPECT_EQ(QString::fromLatin1(tipos.join(' ')),
-              "13:103 13:103 13:103 20:380 24:526 21:402 25:526 25:526 21:402 25:526 21:402 25:526");
+              "13:103 13:103 13:103 20:380 24:526 21:609 25:526 25:526 21:609 25:526 21:609 25:526");
     ASSERT_EQ(todas.size(), 12);
     const QList<QByteArray> l = todas.mid(3);
     const struct {
