@@ -158,10 +158,17 @@ ResultadoAtualizacaoTributacao AtualizarTributacaoNotas(const PedidoAtualizacaoT
         }
         const NotaDoPeriodo& nota = notas[i];
         try {
-            // The invoice as the invoice form opens it, and its summary as
-            // the save makes it of the goods items.
+            // The invoice's header, goods items and stored summary in the
+            // outgoing invoice's data module, as its form opens them (for
+            // the company asked, whichever the workstation has selected),
+            // and the summary as its save makes it of those items.
             invoicing::TdmNotaSaida dm;
-            dm.LocalizarRegistro(nota.nfRegistro);
+            dm.QuNfSaida.setParam(QStringLiteral("data1"), pedido.empresa);
+            dm.QuNfSaida.setParam(QStringLiteral("data2"), nota.nfRegistro);
+            dm.QuNfSaida.open();
+            dm.cdsNfItens.setParam(QStringLiteral("data1"), nota.nfRegistro);
+            dm.cdsNfItens.open();
+            dm.CarregarTributacao(nota.nfRegistro);
             const QList<QStringList> gravado = resumoComoGravado(dm.cdsTributacaoTemp);
             dm.atualiza_tributacao2(nota.natureza);
             const bool resumoMudou = resumoComoGravado(dm.cdsTributacaoTemp) != gravado;
