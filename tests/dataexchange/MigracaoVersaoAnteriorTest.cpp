@@ -437,6 +437,28 @@ TEST_F(TFrmVersaoAnteriorTest, TheRunAsksWhatEachTableLosesAndEndsWithItsMessage
     EXPECT_TRUE(f.findChild<QPushButton*>("SpeedButton_Sair")->isEnabled());
 }
 
+// What a record was stored without ends the run's closing message, one line each.
+TEST_F(TFrmVersaoAnteriorTest, TheClosingMessageListsTheClientsStoredWithoutADocument)
+{
+    fixtures::criarVersaoAnterior(pasta_.path(), {kCfa[0], parte("C", "", "SEM DOCUMENTO")}, kDra, kCpa, kCra);
+    configuracaoGlobal().codigo = "0001";
+    TFrmVersaoAnterior f;
+    f.show();
+    f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
+    f.findChild<QCheckBox*>("CheckBox_CLI")->setChecked(true);
+    boxes_->clear();
+    boxes_->reply(MessageButton::Yes);
+    f.findChild<QPushButton*>("SpeedButton_Exec")->click();
+    ASSERT_EQ(boxes_->count(), 2);
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Rotina Executada Com Exíto\n\nArquivo CFA.dbf, registro 2: cliente \"SEM DOCUMENTO\" "
+                                "sem CPF/CGC, gravado sem documento."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES WHERE CL_RAZAO = 'SEM DOCUMENTO' AND CL_CPF IS NULL AND "
+                     "CL_CNPJ IS NULL")
+                  .toInt(),
+              1);
+}
+
 TEST_F(TFrmVersaoAnteriorTest, AMissingTypeKeepsTheRegistersAndNothingOfTheTitles)
 {
     fixtures::criarVersaoAnterior(pasta_.path(), kCfa, kDra,
