@@ -29,7 +29,13 @@ private:
 struct LinhaImportacaoNF {
     int numero = 0;  // the line's number in the file, from 1
     QStringList campos;
-    int tipo() const { return campos.value(0).toInt(); }
+    // Field 0 read as a whole number; -1 when it is none ("3E").
+    int tipo() const
+    {
+        bool ok = false;
+        const int t = campos.value(0).toInt(&ok);
+        return ok ? t : -1;
+    }
 };
 
 // Splits a line of "|"-separated fields: a blank stands between two adjacent

@@ -137,7 +137,10 @@ ResultadoChecagemNF ChecarLinhaImportacaoNF(const LinhaImportacaoNF& linha)
     const int tipo = linha.tipo();
     const RegistroImportacaoNF* r = RegistroImportacaoNFPorTipo(tipo);
     if (!r)
-        return resultado;  // another record type changes nothing
+        throw ErroImportacaoNF(QString::fromUtf8("Tipo de registro \"%1\" desconhecido. Linha: %2. Posição: 0. Campo: "
+                                                 "Tipo de registro.")
+                                   .arg(linha.campos.value(0))
+                                   .arg(linha.numero));
     const QStringList& f = linha.campos;
     auto onde = [&](const CampoImportacaoNF& c) {
         return PosicaoCampoNF{linha.numero, tipo, c.posicao, QString::fromUtf8(c.nome)};

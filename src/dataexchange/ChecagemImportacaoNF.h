@@ -56,7 +56,8 @@ struct ResultadoChecagemNF {
 // record's field count and its kind codes (20: 1-3; 30: Tipo 0/1, Transporte
 // 1-4, Frete 1/2; 40: 1/2) checked. A value not of its notation, too few
 // fields or a code outside its kinds throws ErroImportacaoNF naming the line,
-// the record type, the position and the field.
+// the record type, the position and the field; so does a record type the
+// file does not define ("3E", "77"), naming the line.
 ResultadoChecagemNF ChecarLinhaImportacaoNF(const LinhaImportacaoNF& linha);
 
 }  // namespace kv::dataexchange

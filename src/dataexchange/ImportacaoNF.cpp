@@ -45,6 +45,7 @@ int ReservarNumeroNF(const QString& empresa, const QString& serieDada)
 namespace {
 
 struct TituloNF {
+    int linha = 0;  // its record 33
     QString duplicata;
     Decimal valor;
     QDate vencimento;
@@ -61,7 +62,16 @@ struct NotaEmImportacao {
     QDate emissao;
     Decimal pis, cofins;
     QList<TituloNF> titulos;
+    int linha = 0;  // its header's record 30
 };
+
+// A failure of the database while writing what a line gave names that line,
+// not the one being read when the invoice's records ended.
+[[noreturn]] void falhaNaLinha(int linha, int tipo, const std::exception& e)
+{
+    throw ErroImportacaoNF(QString::fromUtf8("Linha: %1. Tipo de registro: %2.\r").arg(linha).arg(tipo) +
+                           QString::fromUtf8(e.what()));
+}
 
 // The items' columns and the fields and notations they come from.
 enum class FormaItem { Texto, Dec2, Dec4 };
@@ -156,7 +166,13 @@ public:
             if (!forma.isEmpty() && forma.value(QStringLiteral("FO_CODIGO")).toString().trimmed() != QLatin1String("1"))
                 h.setValue(QStringLiteral("FO_REGISTRO"), forma.value(QStringLiteral("FO_REGISTRO")));
         }
-        nota_.dm->AplicarNota(work);
+        try {
+            nota_.dm->AplicarNota(work);
+        } catch (const ErroImportacaoNF&) {
+            throw;
+        } catch (const std::exception& e) {
+            falhaNaLinha(nota_.linha, 30, e);
+        }
         const int registro = nota_.dm->registroNota();
         gravarTitulos(registro);
         resultado_.RegistroImportado = registro;
@@ -207,6 +223,7 @@ private:
         pulando_ = false;
         NotaEmImportacao& n = nota_;
         n = NotaEmImportacao{};
+        n.linha = linha_->numero;
         n.dm = std::make_unique<invoicing::TdmNotaSaida>();
         invoicing::TdmNotaSaida& dm = *n.dm;
         dm.formulario.usuario = pedido_.usuario;
@@ -366,7 +383,7 @@ private:
     {
         if (campo(f, 1) == QLatin1String("000000000000"))
             return;
-        nota_.titulos.append({campo(f, 1), LerDecimalImplicitoNF(campo(f, 2), 2, onde(2, "Valor")),
+        nota_.titulos.append({linha_->numero, campo(f, 1), LerDecimalImplicitoNF(campo(f, 2), 2, onde(2, "Valor")),
                               LerDataNF(campo(f, 6), onde(6, "Vencimento"))});
     }
 
@@ -416,8 +433,14 @@ private:
             t.ItemVencimentoOriginal = ti.vencimento;
             t.ItemBaixa = QStringLiteral("N");
             t.IncluirItem();
-            if (!t.Gravar())
-                throw std::runtime_error(t.Erro.toStdString());
+            bool gravado = false;
+            try {
+                gravado = t.Gravar();
+            } catch (const std::exception& e) {
+                falhaNaLinha(ti.linha, 33, e);
+            }
+            if (!gravado)
+                falhaNaLinha(ti.linha, 33, std::runtime_error(t.Erro.toStdString()));
         }
     }
 

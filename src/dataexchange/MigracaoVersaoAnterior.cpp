@@ -7,10 +7,10 @@
 #include "db/UnitOfWork.h"
 #include "registries/BoundStatement.h"
 #include "registries/ClientSaveService.h"
-#include "registries/PartyDocuments.h"
 #include "registries/SupplierSaveService.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -34,6 +34,14 @@ QString ArquivoContasPagar(const QString& pasta)
 QString ArquivoContasReceber(const QString& pasta)
 {
     return QDir(QDir(pasta).filePath(QStringLiteral("Vimbra"))).filePath(QStringLiteral("CRA.dbf"));
+}
+
+QString ReduzidoDoDocumentoMigrado(const QString& digitos, bool pessoa)
+{
+    const QString partes = pessoa ? digitos.mid(3, 3) + digitos.mid(9, 2) : digitos.mid(5, 3) + digitos.mid(12, 2);
+    if (partes.isEmpty())
+        return {};
+    return StrZero(partes.toLongLong(), 5);
 }
 
 namespace versaoanterior {
@@ -70,7 +78,7 @@ struct NumeracaoMigracao {
 
 // One client or supplier of CFA.dbf.
 void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, NumeracaoMigracao& numeracao,
-                 Larguras& larguras)
+                 Larguras& larguras, const AcompanhamentoMigracao& a)
 {
     const QString tabela = cliente ? QStringLiteral("CLIENTES") : QStringLiteral("FORNECEDORES");
     const QString p = cliente ? QStringLiteral("CL_") : QStringLiteral("FO_");
@@ -95,6 +103,14 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, Nu
 
     const QString documento = SomenteNumeros(textoCampo(t, "CF_CGC"));
     const bool pessoa = documento.size() < 12;
+    // Without a document there is no reduced code to make of it.
+    const bool semDocumento = documento.isEmpty();
+    if (semDocumento && a.anotar)
+        a.anotar(QString::fromUtf8("Arquivo %1, registro %2: %3 \"%4\" sem CPF/CGC, gravado sem documento.")
+                     .arg(QFileInfo(t.caminho()).fileName())
+                     .arg(t.registro())
+                     .arg(cliente ? QStringLiteral("cliente") : QStringLiteral("fornecedor"),
+                          textoCampo(t, "CF_RSO").trimmed()));
     const QVariant nulo(QMetaType::fromType<QString>());
     const QVariant doc = larguras.texto(tabela, p + (pessoa ? "CPF" : "CNPJ"), documento);
     v[p + "CPF"] = pessoa ? doc : nulo;
@@ -107,15 +123,16 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, Nu
         v["CL_STATUS"] = QStringLiteral("A");
         v["CL_CONTRATO"] = QStringLiteral("N");
         v["CL_TIPO"] = pessoa ? QStringLiteral("2") : QStringLiteral("1");
-        v["CL_REDUZIDO"] = numeracao.reduzidoClientePorDocumento ? registries::reduzidoDoDocumento(documento)
-                                                                 : numeracao.proximoReduzidoCliente(empresa);
+        v["CL_REDUZIDO"] = numeracao.reduzidoClientePorDocumento && !semDocumento
+                               ? ReduzidoDoDocumentoMigrado(documento, pessoa)
+                               : numeracao.proximoReduzidoCliente(empresa);
     } else {
         v["CFCODIGO"] = numeracao.proximaChaveFornecedor();
         v["CECODEMP"] = e.empresa;
         v["FO_STATUS"] = QStringLiteral("N");
         v["FO_TIPO"] = pessoa ? QStringLiteral("F") : QStringLiteral("J");
-        v["FO_REDUZIDO"] = numeracao.reduzidoFornecedorPorDocumento
-                               ? registries::reduzidoDoDocumento(documento)
+        v["FO_REDUZIDO"] = numeracao.reduzidoFornecedorPorDocumento && !semDocumento
+                               ? ReduzidoDoDocumentoMigrado(documento, pessoa)
                                : numeracao.proximoReduzidoFornecedor();
     }
     registries::gravarLinha(tabela, v);
@@ -131,8 +148,18 @@ void migrarCodigo(const TabelaDbf& t, const EscolhasMigracao& e, Larguras& largu
     // The key is the table's trigger's.
     v["CECODEMP"] = e.empresa;
     v[p + "DESC1"] = larguras.texto(tabela, p + "DESC1", textoCampo(t, "DR_DDR"));
-    v[p + "COD1"] = codigo.mid(1, 2).trimmed().toInt();
-    v[p + "COD2"] = codigo.mid(4, 2).trimmed().toInt();
+    // The group and the item are numbers ("R01.01"); one with letters would
+    // be stored as code 0 of no group.
+    const auto parte = [&](int inicio) {
+        bool ok = false;
+        const QString texto = codigo.mid(inicio, 2).trimmed();
+        const int n = texto.toInt(&ok);
+        if (!ok || SomenteNumeros(texto) != texto)
+            throw ErroDbf(mensagemCampo(t, QStringLiteral("DR_CDR")));
+        return n;
+    };
+    v[p + "COD1"] = parte(1);
+    v[p + "COD2"] = parte(4);
     for (const char* c : {"REDUTOR", "JUROS", "MULTA", "DESCONTO"})
         v[p + c] = QStringLiteral("N");
     v[p + "CTDEB"] = larguras.texto(tabela, p + "CTDEB", textoCampo(t, "DR_DEB").mid(5, 5));
@@ -242,9 +269,9 @@ bool MigrarCadastros(const EscolhasMigracao& e, const AcompanhamentoMigracao& a)
             avancar(a);
             const QString tipo = textoCampo(*t, "CF_CFC").trimmed().left(1).toUpper();
             if (tipo == "C" && e.clientes)
-                migrarParte(*t, true, e, numeracao, larguras);
+                migrarParte(*t, true, e, numeracao, larguras, a);
             else if (tipo == "F" && e.fornecedores)
-                migrarParte(*t, false, e, numeracao, larguras);
+                migrarParte(*t, false, e, numeracao, larguras, a);
         }
     }
     if (e.receitasDespesas) {

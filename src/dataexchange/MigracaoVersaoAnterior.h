@@ -31,11 +31,14 @@ struct EscolhasMigracao {
 
 // How a run reports and is stopped: `avancar` after each record read,
 // `situacao` with the status line of each title, `parar` asked before each
-// record ("Parar" ends the unit under way, which is rolled back).
+// record ("Parar" ends the unit under way, which is rolled back), `anotar`
+// with a line for the run's list of what a record was stored without (a
+// client or supplier without CPF or CGC).
 struct AcompanhamentoMigracao {
     std::function<void()> avancar;
     std::function<void(const QString&)> situacao;
     std::function<bool()> parar;
+    std::function<void(const QString&)> anotar;
 };
 
 // A stop the run gives the user as a warning: a missing account or type.
@@ -85,7 +88,10 @@ QStringList LinhasPerdidasContasTiposBancos();
 
 // The first unit of work: clients and suppliers, then the revenue and
 // expense codes, ending with every CODIGOS row deleted. False when stopped
-// (nothing of it stays); a failure rolls it back and throws.
+// (nothing of it stays); a failure rolls it back and throws, a code whose
+// group or item is not a number (ErroDbf naming file, record and field)
+// included. A client or supplier without CPF or CGC is stored with neither
+// and a reduced code numbered after the highest, and noted.
 bool MigrarCadastros(const EscolhasMigracao& escolhas, const AcompanhamentoMigracao& acompanhamento);
 
 // The second unit: when `recriarCadastros`, the accounts, types and banks
@@ -103,5 +109,9 @@ QString ParteGravadaMigracao(bool cadastrosGravados, bool titulosGravados, const
 Decimal DescontoReceber(const Decimal& valor, const Decimal& juros);
 // A title's code "03.12" as group 3 and item 12; false unless both are two characters.
 bool GrupoItemTitulo(const QString& codigo, int& grupo, int& item);
+// The reduced code made from a document's digits: a person's digits 4-6 and
+// 10-11 of the CPF, a company's 6-8 and 13-14 of the CNPJ, read as a number
+// and zero-padded to five ("1234567890" gives "04560"); empty without digits.
+QString ReduzidoDoDocumentoMigrado(const QString& digitos, bool pessoa);
 
 }  // namespace kv::dataexchange

@@ -1,4 +1,5 @@
 #include "fiscal/GeracaoIn86.h"
+#include "fiscal/SelecaoTextoFiscal.h"
 
 #include "common/Formatting.h"
 #include "db/ReadOnlyQuery.h"
@@ -128,13 +129,13 @@ void gerar421(const PedidoIn86& pedido, ResultadoIn86& r)
         ++n;
         const QString documento = documentoIn86(l[1]);
         if (!documento.isEmpty()) {
-            const Decimal titulo = l[7].isNull() ? Decimal() : Decimal::fromDouble(l[7].toDouble());
-            const Decimal desconto = l[8].isNull() ? Decimal() : Decimal::fromDouble(l[8].toDouble());
+            const Decimal titulo = ValorDecimal(l[7]);
+            const Decimal desconto = ValorDecimal(l[8]);
             try {
                 Registro421().Gravar(gerador, *arquivo,
                                      {l[0], documento, l[2], juntar({l[3], l[4], l[5], l[6]}, {}),
                                       QVariant::fromValue(titulo - desconto), "P", "Pag", l[9],
-                                      l[10].isNull() ? QVariant() : QVariant::fromValue(Decimal::fromDouble(l[10].toDouble())),
+                                      DecimalDoValor(l[10]),
                                       l[2], l[11], l[12]});
             } catch (const ErroCampoArquivo& e) {
                 throw ErroCampoArquivo(QString("Título %1: %2").arg(l[12].toString(), e.mensagem()));

@@ -41,7 +41,9 @@ SelecaoTextoFiscal participantes(bool clientes, const PedidoTextoFiscal& p)
         return SelecionarTextoFiscal(
             "SELECT c.*, cb.CB_ENDERECO, cb.CB_NUMERO, cb.CB_BAIRRO, cb.CB_CEP, cb.CB_CIDADE, cb.CB_ESTADO,\n"
             "cg.CG_ENDERECO, cg.CG_NUMERO, cg.CG_BAIRRO, cg.CG_CEP, cg.CG_CIDADE, cg.CG_ESTADO,\n"
-            "cb.CB_REGISTRO as COBRANCA, cg.CG_REGISTRO as ENTREGA\n"
+            "cb.CB_REGISTRO as COBRANCA, cg.CG_REGISTRO as ENTREGA,\n"
+            // The client form writes CL_EMAIL_NEW; CL_EMAIL is the older column.
+            "coalesce(nullif(trim(c.CL_EMAIL_NEW), ''), c.CL_EMAIL) as EMAIL_CLIENTE\n"
             "FROM clientes c\n"
             "left join CLI_EDCOBRANCA cb on (cb.CB_REGISTRO = c.CB_REGISTRO)\n"
             "left join CLI_EDENTREGA cg on (cg.CG_REGISTRO = c.CG_REGISTRO)\n"
@@ -95,7 +97,7 @@ QVariantList linha10(const SelecaoTextoFiscal& s, int i, bool cliente)
                    v("CL_NUMERO", "FO_NUMERO"),
                    v("CL_BAIRRO", "FO_BAIRRO"),
                    v("CL_CEP", "FO_CEP")};
-    l << telefones << v("CL_EMAIL", "FO_EMAIL") << cobranca << entrega;
+    l << telefones << v("EMAIL_CLIENTE", "FO_EMAIL") << cobranca << entrega;
     l << QString(17, '0') << "A" << QString() << v("CL_COMPLEMENTO", "FO_COMPLEMENTO") << (cliente ? "C" : "F")
       << "N";
     return l;
@@ -201,8 +203,9 @@ QVariantList linha40(const NotaServico& n)
             zero};
 }
 
-// The DIPI items: the outgoing ones first, then the incoming ones, every
-// item (two equal items of one invoice are two lines).
+// The DIPI items of the current company's invoices: the outgoing ones not
+// cancelled first, then the incoming ones whatever their status (as their
+// own family), every item (two equal items of one invoice are two lines).
 SelecaoTextoFiscal itensDipi(const PedidoTextoFiscal& p)
 {
     return SelecionarTextoFiscal(
@@ -216,6 +219,7 @@ SelecaoTextoFiscal itensDipi(const PedidoTextoFiscal& p)
         "join naturezaope np on (np.no_registro = n.no_registro)\n"
         "left join produtos pr on (pr.pr_registro = i.pr_registro)\n"
         "where np.no_dipi = 'S' and n.nf_dtaemissao >= :DATA1 and n.nf_dtaemissao <= :DATA2\n"
+        "and n.cecodemp = :EMPRESA and n.nf_status <> '2'\n"
         "union all\n"
         "select n.NF_NUMERO, cast(n.NF_SERIE as varchar(4)), cast(f.FO_CNPJ as varchar(20)), cast(f.FO_CPF as "
         "varchar(20)),\n"
@@ -227,8 +231,11 @@ SelecaoTextoFiscal itensDipi(const PedidoTextoFiscal& p)
         "join naturezaope np on (np.no_registro = n.no_registro)\n"
         "left join produtos pr on (pr.pr_registro = i.pr_registro)\n"
         "where np.no_dipi = 'S' and n.nf_dtaentrada >= :DATA1 and n.nf_dtaentrada <= :DATA2\n"
+        "and n.cecodemp = :EMPRESA\n"
         "order by 10, 1",
-        {{"DATA1", QDateTime(p.inicio, QTime(0, 0))}, {"DATA2", QDateTime(p.fim, QTime(23, 59, 59))}});
+        {{"DATA1", QDateTime(p.inicio, QTime(0, 0))},
+         {"DATA2", QDateTime(p.fim, QTime(23, 59, 59))},
+         {"EMPRESA", p.empresa}});
 }
 
 QVariantList linha50(const SelecaoTextoFiscal& s, int i)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace kv::fiscal {
@@ -111,6 +112,15 @@ QString classificacao(const Linha& i)
     return SomenteNumeros(txt(i, "PR_CLASSFISCAL"));
 }
 
+// The item's number in the record's four positions: goods are numbered
+// from 1, the services of a combined invoice from 10001 and its shipments
+// from 20001, so those write their number within their own page.
+qint64 numeroItem(const Linha& i)
+{
+    const qint64 n = NumeroOuZero(i.value("IT_NUMERO"));
+    return n > 9999 ? n % 10000 : n;
+}
+
 QVariantList linha25(const Linha& i)
 {
     const QString situacao = txt(i, "IT_RTICMS").trimmed();
@@ -137,7 +147,7 @@ QVariantList linha25(const Linha& i)
             val(dec(i, "IT_VLRICMSSUBS")),
             NumeroOuZero(i.value("NATUREZA_ITEM")),
             val(dec(i, "IT_VLRBASEICMS")),
-            NumeroOuZero(i.value("IT_NUMERO")),
+            numeroItem(i),
             classificacao(i),
             val(dec(i, "IT_VLRICMS")),
             zero,
@@ -243,13 +253,36 @@ QString participanteCliente(const QVariant& cliente, const QString& empresa, QSt
                                  txt(c.first(), "CL_CPF"));
 }
 
-// An observation read as an amount: a number with a point or a comma; a
-// text that is none as 0.
-Decimal valorDoTexto(const QString& texto)
+// The observation an incoming invoice keeps as an amount, typed in the
+// Brazilian notation or with a decimal point; a text that is no number stops
+// the file, naming the invoice.
+Decimal valorObservacao(const Linha& n)
 {
-    bool ok = false;
-    const double d = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? Decimal::fromDouble(d) : Decimal();
+    const QString texto = txt(n, "NFOBS2");
+    const std::optional<Decimal> v = ValorDigitado(texto);
+    if (!v)
+        throw ErroCampoArquivo(QString::fromUtf8("Nota fiscal de entrada %1: a observação \"%2\" não é um valor.")
+                                   .arg(txt(n, "NF_NUMERO").trimmed(), texto.trimmed()));
+    return *v;
+}
+
+// The fields of records 20 and 21 after position 402: the NF-e key (an
+// outgoing invoice's; blanks for an incoming one), the number twice, the
+// freight mode (outgoing), the freight, insurance, discount and other
+// expenses, and zeros (outgoing) in the last 18 positions.
+QVariantList camposNota(const Linha& n, bool saida)
+{
+    QString chave = saida ? txt(n, "NFE_ID").trimmed() : QString();
+    if (chave.startsWith(QLatin1String("NFe")))
+        chave.remove(0, 3);
+    QVariantList l{chave, n.value("NF_NUMERO"), n.value("NF_NUMERO")};
+    for (int i = 0; i < 8; ++i)
+        l << QString();
+    l << (saida ? txt(n, "NF_FRETE").trimmed() : QString()) << QString() << QString();
+    l << val(dec(n, "NF_VLRFRETE")) << val(dec(n, "NF_VLRSEGURO"))
+      << val(dec(n, saida ? "NF_VLRDESCNOTA" : "NF_DESCONTO")) << val(dec(n, "NF_VLROUTRASDESP")) << QString()
+      << (saida ? QString(18, QLatin1Char('0')) : QString());
+    return l;
 }
 
 // One band's summary line of an invoice, before the fields its record
@@ -375,10 +408,10 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                     aliquotaIpi = Decimal();
                 primeira = false;
                 Faixa& f = faixas[faixaDaAliquota(aliquota)];
-                Decimal subtotal, aliquotaSt;
+                Decimal subtotal;
                 for (const Linha* i : grupo->second) {
                     subtotal += dec(*i, "IT_VLRSUBTOTAL");
-                    aliquotaSt += dec(*i, "IT_ALQSUBSICMS");
+                    f.aliquotaSt = std::max(f.aliquotaSt, dec(*i, "IT_ALQSUBSICMS"));
                     if (faixaDaAliquota(aliquota) != 0) {
                         f.base += dec(*i, "IT_VLRBASEICMS");
                         f.icms += dec(*i, "IT_VLRICMS");
@@ -387,7 +420,6 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                     f.st += dec(*i, "IT_VLRICMSSUBS");
                     f.retido += dec(*i, "IT_VLRRETIDA");
                 }
-                f.aliquotaSt = aliquotaSt;
                 if (faixaDaAliquota(aliquota) == 0) {
                     if (situacoes.tipo(std::get<3>(grupo->first)) == 2)
                         isentas += subtotal;
@@ -428,7 +460,7 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                                     camposResumo("21", n, resumo)
                                         << QString()
                                         << val(devolucao && comTotal ? dec(n, "NF_VLROUTRASDESP") : Decimal()) << "C"
-                                        << QString()});
+                                        << QString() << camposNota(n, true)});
                 // The items of this nature at this band's rate, and those without rate.
                 for (const Linha& i : itens) {
                     const QVariant natureza2 = i.value("NO_REGISTRO");
@@ -497,18 +529,17 @@ QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p)
             primeira = false;
             const int k = faixaDaAliquota(aliquota);
             Faixa& fx = faixas[k];
-            Decimal subtotal, baseIcms, aliquotaSt;
+            Decimal subtotal, baseIcms;
             for (const Linha* i : linhas) {
                 subtotal += dec(*i, "IT_VLRSUBTOTAL");
                 baseIcms += dec(*i, "IT_VLRBASEICMS");
-                aliquotaSt += dec(*i, "IT_ALQSUBSICMS");
+                fx.aliquotaSt = std::max(fx.aliquotaSt, dec(*i, "IT_ALQSUBSICMS"));
                 if (k != 0)
                     fx.icms += dec(*i, "IT_VLRICMS");
                 fx.baseSt += dec(*i, "IT_VLRBASESUBS");
                 fx.st += dec(*i, "IT_VLRICMSSUBS");
                 fx.retido += dec(*i, "IT_VLRRETIDA");
             }
-            fx.aliquotaSt = aliquotaSt;
             if (k != 0)
                 fx.base += baseIcms;
             else if (situacoes.tipo(std::get<2>(chave)) == 2)
@@ -548,8 +579,9 @@ QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p)
             nota.linhas.append({&Registro20(),
                                 camposResumo("20", n, resumo)
                                     << txt(n, "NFOBS1")
-                                    << val(obs2.isNull() ? Decimal() : valorDoTexto(TextoDoValor(obs2))) << "F"
-                                    << val(obs2.isNull() ? Decimal() : dec(n, "NFDIFALIQ")) << QString()});
+                                    << val(obs2.isNull() ? Decimal() : valorObservacao(n)) << "F"
+                                    << val(obs2.isNull() ? Decimal() : dec(n, "NFDIFALIQ")) << QString()
+                                    << camposNota(n, false)});
             // The items at exactly this band's rate.
             for (const Linha& i : itens)
                 if (!i.value("IT_ALQICMS").isNull() && dec(i, "IT_ALQICMS") == Decimal(k))

@@ -99,6 +99,25 @@ QList<CampoRegistro> camposResumo(const char* registro)
             {"ValorSubstituicao", 289, 18, T::Valor}, {"Retido", 307, 18, T::Valor}};
 }
 
+// What follows the summary fields of records 20 and 21 from position 403:
+// the invoice's NF-e access key, its number twice, the freight mode, the
+// freight, insurance, discount and other expenses, each once; the positions
+// between them are kept blank for the bookkeeping module's own use.
+QList<CampoRegistro> camposNota()
+{
+    using T = TipoCampo;
+    return {{"ChaveNfe", 403, 44, T::TextoCheio}, {"NumeroNota", 447, 9, T::Numero},
+            {"NumeroNotaFinal", 456, 9, T::Numero}, {"Brancos", 465, 2, T::Texto},
+            {"Brancos", 467, 1, T::Texto},         {"Brancos", 468, 1, T::Texto},
+            {"Brancos", 469, 2, T::Texto},         {"Brancos", 471, 1, T::Texto},
+            {"Brancos", 472, 2, T::Texto},         {"Brancos", 474, 1, T::Texto},
+            {"Brancos", 475, 2, T::Texto},         {"ModalidadeFrete", 477, 1, T::TextoCheio},
+            {"Brancos", 478, 1, T::Texto},         {"Brancos", 479, 1, T::Texto},
+            {"ValorFrete", 480, 18, T::Valor},     {"ValorSeguro", 498, 18, T::Valor},
+            {"ValorDesconto", 516, 18, T::Valor},  {"OutrasDespesasNota", 534, 18, T::Valor},
+            {"Brancos", 552, 40, T::Texto},        {"ZerosNota", 592, 18, T::Texto}};
+}
+
 }  // namespace
 
 const RegistroPosicional& Registro20()
@@ -110,8 +129,8 @@ const RegistroPosicional& Registro20()
                                           << CampoRegistro{"Observacao2", 365, 18, T::Valor}
                                           << CampoRegistro{"Tipo", 383, 1, T::Texto}
                                           << CampoRegistro{"DiferencaAliquota", 384, 18, T::Valor}
-                                          << CampoRegistro{"Branco", 402, 1, T::Texto},
-                                      402);
+                                          << CampoRegistro{"Branco", 402, 1, T::Texto} << camposNota(),
+                                      609);
     return r;
 }
 
@@ -123,8 +142,8 @@ const RegistroPosicional& Registro21()
                                           << CampoRegistro{"Brancos", 325, 40, T::Texto}
                                           << CampoRegistro{"OutrasDespesas", 365, 18, T::Valor}
                                           << CampoRegistro{"Tipo", 383, 1, T::Texto}
-                                          << CampoRegistro{"Brancos", 384, 19, T::Texto},
-                                      402);
+                                          << CampoRegistro{"Brancos", 384, 19, T::Texto} << camposNota(),
+                                      609);
     return r;
 }
 
@@ -230,7 +249,7 @@ const RegistroPosicional& Registro50()
     using T = TipoCampo;
     static const RegistroPosicional r(QStringLiteral("50"),
                                       {{"Registro", 1, 2, T::Texto},          {"Numero", 3, 9, T::Numero},
-                                       {"Serie", 12, 3, T::TextoCheio},       {"Documento", 15, 15, T::TextoCheio},
+                                       {"Serie", 12, 3, T::Texto},            {"Documento", 15, 15, T::TextoCheio},
                                        {"Natureza", 30, 6, T::Texto},         {"ClassificacaoFiscal", 36, 8, T::Texto},
                                        {"Brancos", 44, 3, T::Texto},          {"Descricao", 47, 65, T::Texto},
                                        {"Subtotal", 112, 18, T::Valor},       {"Ano", 130, 4, T::Numero},

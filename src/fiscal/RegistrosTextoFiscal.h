@@ -9,7 +9,10 @@ namespace kv::fiscal {
 // product; 20 a summary line of an incoming invoice and 24 its items, and
 // in layouts of their own the entry issued on the outgoing invoice form and
 // its items; 21 a summary line of an outgoing goods invoice and 25 its items; 40
-// the service part of an invoice, 50 a DIPI item.
+// the service part of an invoice, 50 a DIPI item. Records 20 and 21 carry,
+// after their 402 summary positions, the invoice's NF-e key, its number
+// twice, the freight mode, the freight, insurance, discount and other
+// expenses (609 positions in all).
 const RegistroPosicional& Registro10();
 const RegistroPosicional& Registro12();
 const RegistroPosicional& Registro13();

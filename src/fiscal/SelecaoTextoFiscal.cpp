@@ -1,5 +1,6 @@
 #include "fiscal/SelecaoTextoFiscal.h"
 
+#include "db/BrazilianNumber.h"
 #include "db/ReadOnlyQuery.h"
 #include "platform/Decimal.h"
 
@@ -35,7 +36,35 @@ QVariant DecimalDoValor(const QVariant& v)
         return {};
     if (v.metaType() == QMetaType::fromType<Decimal>())
         return v;
-    return QVariant::fromValue(Decimal::fromDouble(v.toDouble()));
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QVariant::fromValue(Decimal(v.toLongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QVariant::fromValue(Decimal::fromDouble(v.toDouble()));
+    default:
+        return QVariant::fromValue(Decimal::fromString(v.toString()));
+    }
+}
+
+Decimal ValorDecimal(const QVariant& v)
+{
+    const QVariant d = DecimalDoValor(v);
+    return d.isNull() ? Decimal() : d.value<Decimal>();
+}
+
+std::optional<Decimal> ValorDigitado(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return Decimal();
+    const std::optional<QString> simples = db::BrazilianNumber::parse(texto);
+    if (!simples)
+        return std::nullopt;
+    return Decimal::fromString(*simples);
 }
 
 QString DocumentoParticipante(bool empresa, const QString& cnpj, const QString& cpf)

@@ -6,6 +6,10 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "platform/Decimal.h"
+
+#include <optional>
+
 namespace kv::fiscal {
 
 // A selection of the fiscal text file, read whole before the file is touched.
@@ -25,8 +29,17 @@ SelecaoTextoFiscal SelecionarTextoFiscal(const QString& sql, const QVariantMap& 
 QString TextoDoValor(const QVariant& v);
 // A text read as a whole number; 0 when it is none.
 qint64 NumeroOuZero(const QVariant& v);
-// A number as a Decimal (a null stays null).
+// A number as a Decimal (a null stays null). The layer gives exact numbers
+// as Decimals and whole ones as integers, taken as they are; a double (a
+// measure column: quantities, weights) is read with 15 significant digits;
+// a text must be a number with a decimal point (ConversionError otherwise).
 QVariant DecimalDoValor(const QVariant& v);
+// The same as a Decimal, a null as 0.
+Decimal ValorDecimal(const QVariant& v);
+// A text typed by a user as an amount, in Brazilian notation ("1.234,56",
+// "1234,56") or with a decimal point ("1234.56"); nothing when it is no
+// number. A blank text is 0.
+std::optional<Decimal> ValorDigitado(const QString& texto);
 
 // A participant's document in the 15 positions of the invoice records: a
 // company's CNPJ unchanged when it has 15 characters, else "0" and its first

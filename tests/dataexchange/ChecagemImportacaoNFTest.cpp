@@ -41,7 +41,24 @@ TEST(ChecagemImportacaoNFTest, RequiredFieldsFailOptionalOnesAreNotedAndTheCheck
     r = ChecarLinhaImportacaoNF(linhaNF(2, cliente()));
     EXPECT_FALSE(r.falha.has_value());
     EXPECT_TRUE(r.detalhes.isEmpty());
-    EXPECT_FALSE(ChecarLinhaImportacaoNF(linhaNF(9, "77|x")).falha.has_value()) << "another type changes nothing";
+}
+
+// A record type that is not one of the file's, or not a number at all, is
+// refused naming the line: read as 0 it would be passed over.
+TEST(ChecagemImportacaoNFTest, ARecordTypeTheFileDoesNotDefineIsRefusedNamingTheLine)
+{
+    for (const char* tipo : {"77", "3E", "0", "-33", "x"}) {
+        SCOPED_TRACE(tipo);
+        try {
+            ChecarLinhaImportacaoNF(linhaNF(9, QString::fromLatin1(tipo) + "|000000123/2|00015000||||10112024"));
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroImportacaoNF& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8("Tipo de registro \"%1\" desconhecido. Linha: 9. Posição: 0. "
+                                                      "Campo: Tipo de registro.")
+                                        .arg(QString::fromLatin1(tipo)));
+        }
+    }
+    EXPECT_FALSE(ChecarLinhaImportacaoNF(linhaNF(9, "033|000000123/2|00015000||||10112024")).falha.has_value());
 }
 
 TEST(ChecagemImportacaoNFTest, ValuesKindsAndFieldCountsAreReadBeforeAnyWrite)

@@ -338,15 +338,43 @@ TEST_F(ImportacaoNFTest, ARefusedFileWritesNothingAndStaysWhereItIs)
         const char* nome;
         std::function<void(QStringList&)> estragar;
         const char* caixa;
+        const char* tambem = "";  // further on in the box
+    };
+    // Field `campo` of line `i` replaced.
+    const auto trocar = [](QStringList& l, int i, int campo, const QString& valor) {
+        QStringList f = l[i].split('|');
+        f[campo] = valor;
+        l[i] = f.join('|');
     };
     const std::vector<Caso> casos = {
-        {"a blank name on line 3",
-         [](QStringList& l) {
-             l.insert(1, "77|LINHA DE OUTRO TIPO");
-             l[2] = cliente("12345678000199", {{3, ""}});
-         },
-         "Campo obrigatório para a importação: \"Nome\".\rLinha: 3. Tipo de registro: 20. Posição: 4. Cadastro de: "
+        {"a blank name on line 2",
+         [](QStringList& l) { l[1] = cliente("12345678000199", {{3, ""}}); },
+         "Campo obrigatório para a importação: \"Nome\".\rLinha: 2. Tipo de registro: 20. Posição: 4. Cadastro de: "
          "Cliente.\rA importação será cancelada."},
+        // A record type the file does not have, or one mistyped, is refused
+        // at its line: the second title would otherwise be lost.
+        {"a record type the file has not",
+         [](QStringList& l) { l.insert(1, "77|LINHA DE OUTRO TIPO"); },
+         "Tipo de registro \"77\" desconhecido. Linha: 2. Posição: 0. Campo: Tipo de registro.\rA importação será "
+         "cancelada."},
+        {"a mistyped record type",
+         [&](QStringList& l) { trocar(l, 11, 0, "3E"); },
+         "Tipo de registro \"3E\" desconhecido. Linha: 12. Posição: 0. Campo: Tipo de registro.\rA importação será "
+         "cancelada."},
+        // Values wider than their columns, named at their own lines although
+        // the header and the titles are written at the invoice's end.
+        {"an 11-character vehicle state in the header",
+         [&](QStringList& l) { trocar(l, 5, 14, "SAO PAULOSP"); },
+         "O valor \"SAO PAULOSP\" tem 11 caracteres; o campo aceita 2. Linha: 6. Tipo de registro: 30. Posição: 14. "
+         "Campo: UF.\rA importação será cancelada."},
+        {"a 40-character duplicata",
+         [&](QStringList& l) { trocar(l, 9, 1, QString(40, 'D')); },
+         "O valor \"DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\" tem 40 caracteres; o campo aceita ",
+         "Linha: 10. Tipo de registro: 33. Posição: 1. Campo: Duplicata.\rA importação será cancelada."},
+        {"a carrier's state of three letters",
+         [&](QStringList& l) { trocar(l, 12, 8, "SPX"); },
+         "O valor \"SPX\" tem 3 caracteres; o campo aceita 2. Linha: 13. Tipo de registro: 40. Posição: 8. Campo: "
+         "UF."},
         {"a date that is none on line 12",
          [](QStringList& l) { l[11] = "33|000000123/2|00015000||||31112024"; },
          "Valor \"31112024\" inválido (data ddmmaaaa). Linha: 12. Tipo de registro: 33. Posição: 6. Campo: "
@@ -367,11 +395,9 @@ TEST_F(ImportacaoNFTest, ARefusedFileWritesNothingAndStaysWhereItIs)
          [](QStringList& l) { l[0] = "10|99999999000199"; },
          "O conteúdo do campo \"CNPJ/CPF Emitente\" não existe no cadastro de Emitente.\rLinha: 1. Tipo de "
          "registro: 10. Posição: 2. Cadastro de: Emitente.\rA importação será cancelada."},
-        // A failure of the database at the second invoice's client leaves the
-        // first invoice unwritten too.
         {"a name too long for its column",
          [](QStringList& l) { l[13] = cliente("55566677000188", {{3, QString(60, 'N')}}); },
-         "Linha: 14. Tipo de registro: 20.\r"},
+         "O valor \"", "tem 60 caracteres; o campo aceita 40. Linha: 14. Tipo de registro: 20. Posição: 4. Campo: Nome."},
     };
     const QStringList antes = fotografia();
     for (const Caso& c : casos) {
@@ -386,6 +412,37 @@ TEST_F(ImportacaoNFTest, ARefusedFileWritesNothingAndStaysWhereItIs)
         EXPECT_EQ(fotografia(), antes);
         EXPECT_TRUE(QFile::exists(arquivo));
         EXPECT_FALSE(QDir(pasta_).exists("Importados"));
+        ASSERT_EQ(boxes_->count(), 1);
+        EXPECT_TRUE(boxes_->last().text.startsWith(QString::fromUtf8(c.caixa))) << boxes_->last().text.toStdString();
+        EXPECT_TRUE(boxes_->last().text.contains(QString::fromUtf8(c.tambem))) << boxes_->last().text.toStdString();
+    }
+}
+
+// The header and the titles are written when their invoice's records end;
+// a refusal of the database there names the line they came from, not the
+// line being read.
+TEST_F(ImportacaoNFTest, ADatabaseRefusalOfAHeaderOrATitleNamesItsOwnLine)
+{
+    const struct {
+        const char* gatilho;
+        const char* caixa;
+    } casos[] = {
+        {"create trigger TRG_TESTE_FALHA for NOTASAIDA before insert as begin if (new.NF_NUMEROPEDIDO = 'PED9') "
+         "then new.NF_NUMERO = 1 / (new.NF_REGISTRO - new.NF_REGISTRO); end",
+         "Linha: 6. Tipo de registro: 30.\r"},
+        {"create trigger TRG_TESTE_FALHA for CLITITULOS before insert as begin if (new.TI_DUPLICATA = "
+         "'000000123/2') then new.TI_PARCELA = 1 / (new.TI_REGISTRO - new.TI_REGISTRO); end",
+         "Linha: 12. Tipo de registro: 33.\r"},
+    };
+    const QStringList antes = fotografia();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        exec(c.gatilho);
+        boxes_->clear();
+        const QString arquivo = escrever(arquivoCompleto());
+        EXPECT_FALSE(importar(arquivo).importado);
+        exec("drop trigger TRG_TESTE_FALHA");
+        EXPECT_EQ(fotografia(), antes);
         ASSERT_EQ(boxes_->count(), 1);
         EXPECT_TRUE(boxes_->last().text.startsWith(QString::fromUtf8(c.caixa))) << boxes_->last().text.toStdString();
     }

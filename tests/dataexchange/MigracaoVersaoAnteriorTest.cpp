@@ -262,6 +262,69 @@ TEST_F(MigracaoVersaoAnteriorTest, BadFilesNameFileFieldAndRecordAndWriteNothing
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES").toInt(), 2) << "the first unit stays";
 }
 
+// A revenue or expense code whose group or item is not a number is refused
+// naming the file, the record and the field; the unit writes nothing.
+TEST_F(MigracaoVersaoAnteriorTest, ACodeWithLettersIsRefusedNamingFileRecordAndField)
+{
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (900, '0001', 7, 7, "
+         "'ANTIGA')");
+    for (const char* codigo : {"RAB.01", "R01.X1", "DAB.01", "R1A.01", "R  .01"}) {
+        SCOPED_TRACE(codigo);
+        fixtures::criarVersaoAnterior(pasta_.path(), kCfa, {kDra[0], {codigo, "ROYALTIES", "", ""}}, {}, {});
+        EscolhasMigracao e = tudo();
+        e.pagar = e.receber = false;
+        try {
+            MigrarCadastros(e, {});
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroDbf& erro) {
+            EXPECT_EQ(erro.mensagem(),
+                      QString::fromUtf8("Arquivo DRA.dbf, registro 2, campo DR_CDR: valor \"%1\" inválido.")
+                          .arg(QString::fromLatin1(codigo).trimmed()));
+        }
+        EXPECT_EQ(texto("SELECT LIST(RE_DESC1) FROM RECEITAS"), "ANTIGA");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM DESPESAS").toInt(), 0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES").toInt(), 0);
+    }
+}
+
+// The reduced code made of a document is the Part's digits read as a
+// number and padded to five; a client without CPF or CGC is stored with
+// neither, a numbered reduced code, and a line in the run's list.
+TEST_F(MigracaoVersaoAnteriorTest, ReducedCodesComeFromTheDocumentsDigitsAndAClientWithoutOneIsNoted)
+{
+    const struct {
+        const char* cgc;
+        const char* documento;  // CL_TIPO|CL_CPF|CL_CNPJ
+        const char* reduzido;
+    } casos[] = {
+        {"123.456.789-01", "2|12345678901|-", "45601"},     // digits 4-6 and 10-11
+        {"1234567890", "2|1234567890|-", "04560"},           // 4560 read as a number, padded
+        {"12.345.678/0001-95", "1|-|12345678000195", "67895"},  // digits 6-8 and 13-14
+        {"", "2|-|-", "67896"},                              // none: numbered after the highest, 67895
+    };
+    QList<QList<QByteArray>> cfa;
+    for (const auto& c : casos)
+        cfa << parte("C", c.cgc, QByteArray("CLIENTE ") + c.cgc);
+    fixtures::criarVersaoAnterior(pasta_.path(), cfa, {}, {}, {});
+    EscolhasMigracao e = tudo();
+    e.fornecedores = e.receitasDespesas = e.pagar = e.receber = false;
+    QStringList notas;
+    AcompanhamentoMigracao a;
+    a.anotar = [&](const QString& n) { notas << n; };
+    ASSERT_TRUE(MigrarCadastros(e, a));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cgc);
+        EXPECT_EQ(texto(QStringLiteral("SELECT CL_TIPO || '|' || COALESCE(CL_CPF, '-') || '|' || "
+                                       "COALESCE(CL_CNPJ, '-') || '|' || CL_REDUZIDO FROM CLIENTES WHERE "
+                                       "CL_RAZAO = 'CLIENTE %1'")
+                            .arg(QString::fromLatin1(c.cgc).remove('.').remove('/').remove('-'))
+                            .trimmed()),
+                  QString::fromLatin1(c.documento) + "|" + c.reduzido);
+    }
+    EXPECT_EQ(notas, QStringList({QString::fromUtf8("Arquivo CFA.dbf, registro 4: cliente \"CLIENTE\" sem CPF/CGC, "
+                                                    "gravado sem documento.")}));
+}
+
 TEST_F(MigracaoVersaoAnteriorTest, ARefusedTitleNamesItsDocumentAndEntry)
 {
     fixtures::criarVersaoAnterior(pasta_.path(), kCfa, kDra, kCpa, kCra);
@@ -372,6 +435,28 @@ TEST_F(TFrmVersaoAnteriorTest, TheRunAsksWhatEachTableLosesAndEndsWithItsMessage
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLITITULOS").toInt(), 1);
     EXPECT_FALSE(f.executando());
     EXPECT_TRUE(f.findChild<QPushButton*>("SpeedButton_Sair")->isEnabled());
+}
+
+// What a record was stored without ends the run's closing message, one line each.
+TEST_F(TFrmVersaoAnteriorTest, TheClosingMessageListsTheClientsStoredWithoutADocument)
+{
+    fixtures::criarVersaoAnterior(pasta_.path(), {kCfa[0], parte("C", "", "SEM DOCUMENTO")}, kDra, kCpa, kCra);
+    configuracaoGlobal().codigo = "0001";
+    TFrmVersaoAnterior f;
+    f.show();
+    f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
+    f.findChild<QCheckBox*>("CheckBox_CLI")->setChecked(true);
+    boxes_->clear();
+    boxes_->reply(MessageButton::Yes);
+    f.findChild<QPushButton*>("SpeedButton_Exec")->click();
+    ASSERT_EQ(boxes_->count(), 2);
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Rotina Executada Com Exíto\n\nArquivo CFA.dbf, registro 2: cliente \"SEM DOCUMENTO\" "
+                                "sem CPF/CGC, gravado sem documento."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES WHERE CL_RAZAO = 'SEM DOCUMENTO' AND CL_CPF IS NULL AND "
+                     "CL_CNPJ IS NULL")
+                  .toInt(),
+              1);
 }
 
 TEST_F(TFrmVersaoAnteriorTest, AMissingTypeKeepsTheRegistersAndNothingOfTheTitles)

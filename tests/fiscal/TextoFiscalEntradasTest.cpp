@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -25,6 +28,7 @@ struct CabecalhoEntrada {
     const char* serie = "1";
     const char* fornecedor = "3";
     QDate entrada{2024, 3, 10};
+    const char* observacao = "12,5";  // NFOBS2 as typed
 };
 
 class TextoFiscalEntradasTest : public NotaEntradaTest {
@@ -42,6 +46,7 @@ protected:
         const char* subtotal;
         const char* situacaoIcms;
         const char* situacaoIpi;
+        const char* aliquotaSt = nullptr;  // with its ST: base 140, value 7,20
     };
 
     // An invoice of operation 2 (no payables) issued on 9 March, by default
@@ -57,7 +62,7 @@ protected:
         n.setValue("NF_DTAENTRADA", QDateTime(c.entrada, QTime(9, 0)));
         n.setValue("NF_DTAEMISSAO", QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
         n.setValue("NFOBS1", "DIFERENCIAL DE ALIQUOTA");
-        n.setValue("NFOBS2", "12,5");
+        n.setValue("NFOBS2", QString::fromLatin1(c.observacao));
         n.setValue("NFDIFALIQ", 3.25);
         estado.cabecalho.operacao = QStringLiteral("2");
         estado.cabecalho.natureza = QStringLiteral("1102");
@@ -80,6 +85,11 @@ protected:
             it.setValue("IT_VLRICMS", dec(i.icms));
             it.setValue("IT_RTICMS", i.situacaoIcms);
             it.setValue("RTI_CODIGO", i.situacaoIpi);
+            if (i.aliquotaSt) {
+                it.setValue("IT_ALQSUBSICMS", dec(i.aliquotaSt));
+                it.setValue("IT_VLRBASESUBS", dec("140"));
+                it.setValue("IT_VLRICMSSUBS", dec("7.2"));
+            }
             it.post();
         }
         const incoming::ResultadoGravacaoEntrada r = incoming::GravarNotaEntrada(dm(), estado, {});
@@ -123,7 +133,7 @@ TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithIt
     QByteArrayList tipos;
     for (const QByteArray& x : l)
         tipos << x.left(2) + ":" + QByteArray::number(x.size());
-    ASSERT_EQ(QString::fromLatin1(tipos.join(' ')), "20:402 24:526 20:402 24:526");
+    ASSERT_EQ(QString::fromLatin1(tipos.join(' ')), "20:609 24:526 20:609 24:526");
     const QByteArray zeros(18, '0');
     const struct {
         int linha, inicio, tamanho;
@@ -171,13 +181,92 @@ TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithIt
         EXPECT_EQ(l[c.linha].mid(c.inicio - 1, c.tamanho), c.texto);
     }
 
-    // Cancelled it stays; entered in April (issued in March) it is gone; the
-    // observation that is no number writes zeros.
-    exec("update NOTAENTRADA set NF_CANCELADA = 'S', NFOBS2 = 'X'");
+    // The values after the summary fields: no NF-e key, the number twice,
+    // the invoice's freight, insurance, discount and other expenses, and no
+    // zeros at the end (those are the outgoing invoices').
+    EXPECT_EQ(l[0].mid(402), QByteArray(44, ' ') + "000000045000000045" + QByteArray(15, ' ') + zeros + zeros +
+                                 zeros + zeros + QByteArray(40 + 18, ' '));
+
+    // Cancelled it stays; entered in April (issued in March) it is gone.
+    exec("update NOTAENTRADA set NF_CANCELADA = 'S'");
     EXPECT_EQ(GerarTextoFiscal(p), 4);
-    EXPECT_EQ(LinhasDoArquivo(p.destino).value(0).mid(364, 18), zeros);
     exec("update NOTAENTRADA set NF_DTAENTRADA = '2024-04-01 00:00:00'");
     EXPECT_EQ(GerarTextoFiscal(p), 0);
+}
+
+// Items of one band with ST write the band's ST rate, the highest of them,
+// never their sum.
+TEST_F(TextoFiscalEntradasTest, TheBandsStRateIsTheItemsRateNotTheirSum)
+{
+    const struct {
+        std::vector<const char*> aliquotas;
+        const char* esperada;
+    } casos[] = {{{"18", "18"}, "001800"}, {{"12", "18", nullptr}, "001800"}, {{"7"}, "000700"}};
+    int numero = 60;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(numero);
+        QList<Item> itens;
+        for (const char* a : c.aliquotas)
+            itens << Item{"18", "100", "18", "100", "000", "", a};
+        const QDate dia(2024, 3, numero - 59);
+        ASSERT_GT(gravar(itens, {.numero = numero++, .entrada = dia}), 0);
+        PedidoTextoFiscal p = pedido();
+        p.inicio = p.fim = dia;
+        ASSERT_EQ(GerarTextoFiscal(p), 1 + int(c.aliquotas.size()));
+        const QByteArray linha = LinhasDoArquivo(p.destino).value(0);
+        EXPECT_EQ(linha.mid(282, 6), QByteArray(c.esperada));
+        // Positions 265-282 and 289-306: the ST bases and values add up.
+        int comSt = 0;
+        for (const char* a : c.aliquotas)
+            comSt += a ? 1 : 0;
+        EXPECT_EQ(linha.mid(264, 18), QByteArray::number(comSt * 140'00).rightJustified(18, '0'));
+        EXPECT_EQ(linha.mid(288, 18), QByteArray::number(comSt * 7'20).rightJustified(18, '0'));
+    }
+}
+
+// The observation kept as an amount is read in the notation it was typed in;
+// a text that is no number stops the file before it is written, naming the
+// invoice, and the file there before stays.
+TEST_F(TextoFiscalEntradasTest, TheObservationAmountIsReadInBrazilianNotationOrRefusedNamingTheInvoice)
+{
+    const struct {
+        const char* observacao;
+        const char* centavos;  // nullptr: refused
+    } casos[] = {
+        {"1.234,56", "000000000000123456"}, {"1234,56", "000000000000123456"}, {"1234.56", "000000000000123456"},
+        {"12,5", "000000000000001250"},     {" 7 ", "000000000000000700"},    {"-3,00", "000000000000000000"},
+        {"R$ 10", nullptr},                 {"1,2,3", nullptr},               {"DIFAL", nullptr},
+    };
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const auto& c = casos[i];
+        SCOPED_TRACE(c.observacao);
+        const QDate dia(2024, 3, 1 + i);
+        ASSERT_GT(gravar({{"18", "100", "18", "100", "000", ""}},
+                         {.numero = 100 + i, .entrada = dia, .observacao = c.observacao}),
+                  0);
+        PedidoTextoFiscal p = pedido();
+        p.inicio = p.fim = dia;
+        {
+            QFile f(p.destino);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("antigo\r\n");
+        }
+        if (c.centavos) {
+            EXPECT_EQ(GerarTextoFiscal(p), 2);
+            EXPECT_EQ(LinhasDoArquivo(p.destino).value(0).mid(364, 18), QByteArray(c.centavos));
+            continue;
+        }
+        try {
+            GerarTextoFiscal(p);
+            ADD_FAILURE() << "accepted";
+        } catch (const fiscal::ErroTextoFiscal& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8("Problemas na seleção dos dados.\rNota fiscal de entrada %1: a "
+                                                      "observação \"%2\" não é um valor.")
+                                        .arg(100 + i)
+                                        .arg(QString::fromLatin1(c.observacao).trimmed()));
+        }
+        EXPECT_EQ(LinhasDoArquivo(p.destino), QList<QByteArray>({"antigo"}));
+    }
 }
 
 TEST_F(TextoFiscalEntradasTest, IncomingItemsOfADipiNatureGiveRecords50WithTheSuppliersDocument)

@@ -28,13 +28,15 @@ protected:
              "'0001', 'P', '8471.30.12', 'COMPUTADOR PORTATIL')");
     }
 
-    // A service item as the service grid posts it.
-    void servico(int produto, const char* total, const char* aliquotaIss, const char* iss)
+    // A service item as the service grid posts it (of a nature when given).
+    void servico(int produto, const char* total, const char* aliquotaIss, const char* iss, int natureza = 0)
     {
         dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
         db::DataSet& it = dm->cdsNfItensServ;
         it.append();
         it.setValue("PR_REGISTRO", produto);
+        if (natureza)
+            it.setValue("NO_REGISTRO", natureza);
         it.setValue("IT_VLRTOTAL", dec(total));
         it.setValue("IT_ALQISS", dec(aliquotaIss));
         it.setValue("IT_VLRISS", dec(iss));
@@ -117,6 +119,33 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
     }
 }
 
+// The services of a combined invoice are numbered from 10001; among its
+// items they write their number within the services in the record's four
+// positions, and the file is written.
+TEST_F(TextoFiscalNotasTest, ACombinedInvoicesServicesWriteTheirItemNumbersWithinFourPositions)
+{
+    salvar(40, "C", 2, [&] {
+        adicionarItem({.cfop = 2, .cfopCodigo = "6102"}, [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
+        servico(30, "100", "5", "5", 2);
+        servico(31, "50", "2", "1", 2);
+    });
+    EXPECT_EQ(scalar("select list(IT_NUMERO) from (select IT_NUMERO from NOTASAIDAITENS order by IT_NUMERO)")
+                  .toString(),
+              "1,10001,10002");
+    PedidoTextoFiscal p = pedido();
+    p.mercantil = true;
+    ASSERT_EQ(GerarTextoFiscal(p), 3 + 1 + 3);
+    const QList<QByteArray> l = LinhasDoArquivo(p.destino).mid(3);
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0].left(2), "21");
+    const char* itens[] = {"0001", "0001", "0002"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i + 1].left(2), "25");
+        EXPECT_EQ(l[i + 1].mid(228, 4), itens[i]);
+    }
+}
+
 TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsAndEntriesRecord20)
 {
     exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_FLG_DEVOLUCAO) values (3, '1202', 'N')");
@@ -164,7 +193,7 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
         tipos << x.left(2) + ":" + QByteArray::number(x.size());
     // The goods invoices bring the products first.
     EXPECT_EQ(QString::fromLatin1(tipos.join(' ')),
-              "13:103 13:103 13:103 20:380 24:526 21:402 25:526 25:526 21:402 25:526 21:402 25:526");
+              "13:103 13:103 13:103 20:380 24:526 21:609 25:526 25:526 21:609 25:526 21:609 25:526");
     ASSERT_EQ(todas.size(), 12);
     const QList<QByteArray> l = todas.mid(3);
     const struct {

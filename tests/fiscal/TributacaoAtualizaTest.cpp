@@ -199,66 +199,108 @@ TEST_F(TributacaoAtualizaTest, ThePeriodTakesTheDayBeforeAndTheDayAfterAndNoOthe
         EXPECT_EQ(contarResumo(nota), linhas) << nota;
 }
 
-TEST_F(TributacaoAtualizaTest, ARateOutsideTheBandsCountsItsSubtotalByTheKindOfItsSituation)
+// Only a rate of 0 looks up the kind of its situation, as the save does: a
+// rate outside the bands (12,5 %, 4 %) counts in no band, its subtotal in
+// the row's base; at 0 % kind 2 is exempt and kind 3 other, "40" read as 040
+// and a code that is no number as none.
+TEST_F(TributacaoAtualizaTest, TheBandsAndTheKindsOfSituationAreTheSaves)
 {
     struct Caso {
+        const char* aliquota;
         const char* situacao;
+        int tipo;  // the kind the item form found for the situation
         const char* isentas;
         const char* outras;
+        const char* icms;
     };
-    // 040 is kind 2, 090 kind 3, 000 kind 1; "40" is read as 040 and a code
-    // that is no number as 000.
     const std::vector<Caso> casos = {
-        {"040", "80", "0"}, {"090", "0", "80"}, {"000", "0", "0"}, {"40", "80", "0"}, {"XY", "0", "0"}};
+        {"12.5", "040", 2, "0", "0", "10"}, {"4", "090", 3, "0", "0", "3.2"}, {"0", "040", 2, "80", "0", "0"},
+        {"0", "090", 3, "0", "80", "0"},    {"0", "40", 2, "80", "0", "0"},   {"0", "XY", 0, "0", "0", "0"}};
     std::vector<int> notas;
-    for (size_t i = 0; i < casos.size(); ++i)
-        notas.push_back(gravarNota(int(i) + 1, dia10,
-                                   {{{.aliquota = "12.5", .base = "70", .icms = "8.75", .subtotal = "80",
-                                      .total = "80", .rtIcms = casos[i].situacao, .cfop = 0},
-                                     {}}}));
-    AtualizarTributacaoNotas(setembro());
+    std::vector<QStringList> salvos;
     for (size_t i = 0; i < casos.size(); ++i) {
-        SCOPED_TRACE(casos[i].situacao);
+        const Caso& c = casos[i];
+        notas.push_back(gravarNota(int(i) + 1, dia10,
+                                   {{banda("18", "100", "18"), {}},
+                                    {{.aliquota = c.aliquota, .base = "80", .icms = c.icms, .subtotal = "80",
+                                      .total = "80", .rtIcms = c.situacao, .tipo = c.tipo, .cfop = 0},
+                                     {}}}));
+        salvos.push_back(resumo(notas.back()));
+    }
+    exec("delete from NOTASAIDA_TRIBUTACAO");
+    const auto r = AtualizarTributacaoNotas(setembro());
+    EXPECT_EQ(r.alteradas, int(casos.size()));
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.aliquota, c.situacao).toStdString());
+        EXPECT_EQ(resumo(notas[i]), salvos[i]) << "the save's summary";
         ASSERT_EQ(contarResumo(notas[i]), 1);
-        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASEISENTAS"), dec(casos[i].isentas));
-        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASEOUTRAS"), dec(casos[i].outras));
+        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASE18"), dec("100"));
+        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASEISENTAS"), dec(c.isentas));
+        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASEOUTRAS"), dec(c.outras));
         EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASE12"), dec("0"));
-        // The exempt and other values are never carried; the row's base is the subtotal.
-        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_VLRISENTA"), dec("0"));
-        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_VLROUTRAS"), dec("0"));
-        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASETOTAL"), dec("80"));
-        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_VLRTOTAL"), dec("8.75"));
+        // Both subtotals make the row's base: 100 + 80; the ICMS both values.
+        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_BASETOTAL"), dec("180"));
+        EXPECT_EQ(coluna(notas[i], "TRIBUTACAO_VLRTOTAL"), dec("18") + dec(c.icms));
     }
 }
 
-TEST_F(TributacaoAtualizaTest, ItemNaturesAndAZeroBaseDecideWhetherAnInvoiceIsRebuilt)
+// Items typed in the invoice form each carry their operation nature: the
+// rebuild gives them the summary the save gave them, one row per nature,
+// and a run over invoices that are already so changes nothing and says so.
+TEST_F(TributacaoAtualizaTest, InvoicesTypedInTheFormGetTheSavesSummaryAndARunThatChangesNothingSaysSo)
 {
-    // Every item with a nature of its own: the invoice keeps its two rows.
-    const int propria = gravarNota(1, dia10, {{{.cfop = 1}, {}}, {{.cfop = 2, .cfopCodigo = "6102"}, {}}});
-    // One item without: one row over every item, the item with its own
-    // nature included, and only the item without one takes the invoice's.
+    const int duas = gravarNota(1, dia10,
+                                {{{.cfop = 1}, {}},
+                                 {{.aliquota = "12", .base = "200", .icms = "24", .subtotal = "200", .total = "200",
+                                   .cfop = 2, .cfopCodigo = "6102"},
+                                  {}},
+                                 {{.aliquota = "4", .base = "80", .icms = "3.2", .subtotal = "80", .total = "80",
+                                   .rtIcms = "090", .tipo = 3, .cfop = 2, .cfopCodigo = "6102"},
+                                  {}}});
+    // With an item without a nature: it counts under the invoice's.
     const int mista = gravarNota(2, dia10, {{banda("18", "100", "18"), {}}, {{.cfop = 2, .cfopCodigo = "6102"}, {}}});
-    // A zero base: nothing written, the items keep no nature.
-    const int zero = gravarNota(3, dia10, {{banda("18", "0", "0"), {}}});
-    const QStringList propriaAntes = resumo(propria), zeroAntes = resumo(zero);
-    ASSERT_EQ(propriaAntes.size(), 2);
-    exec("update NOTASAIDA_TRIBUTACAO set TRIBUTACAO_BASE18 = 1 where NF_REGISTRO = " + QString::number(propria));
-    const QStringList propriaMexida = resumo(propria);
+    const QStringList salvoDuas = resumo(duas), salvoMista = resumo(mista);
+    ASSERT_EQ(salvoDuas.size(), 2);
+    ASSERT_EQ(salvoMista.size(), 2);
 
-    AtualizarTributacaoNotas(setembro());
-    EXPECT_EQ(resumo(propria), propriaMexida);
-    EXPECT_EQ(naturezasItens(propria), "1,2");
-    ASSERT_EQ(contarResumo(mista), 1);
-    EXPECT_EQ(coluna(mista, "NO_REGISTRO"), dec("1"));
-    EXPECT_EQ(coluna(mista, "TRIBUTACAO_BASE18"), dec("200"));
-    EXPECT_EQ(coluna(mista, "TRIBUTACAO_BASETOTAL"), dec("200"));
+    // The first run links the items to their product (none here: key 0)
+    // and the item without a nature to the invoice's, the summaries as they
+    // are; the second finds nothing to do.
+    auto r = AtualizarTributacaoNotas(setembro());
+    EXPECT_EQ(r.notas, 2);
+    EXPECT_EQ(r.alteradas, 2);
+    EXPECT_EQ(r.resumos, 0);
     EXPECT_EQ(naturezasItens(mista), "1,2");
-    EXPECT_EQ(resumo(zero), zeroAntes);
-    EXPECT_EQ(naturezasItens(zero), "0");
-    EXPECT_EQ(scalar("select count(*) from TABLOG where TB_CODIGO in ('1', '3') and CHAVE_PRIMARIA like "
-                     "'%,IT_NUMERO=%'")
-                  .toInt(),
-              0);
+    r = AtualizarTributacaoNotas(setembro());
+    EXPECT_EQ(r.notas, 2);
+    EXPECT_EQ(r.alteradas, 0);
+    EXPECT_EQ(r.resumos, 0);
+    EXPECT_EQ(resumo(duas), salvoDuas);
+    EXPECT_EQ(resumo(mista), salvoMista);
+
+    // Spoiled, each is rebuilt to what the save wrote.
+    exec("update NOTASAIDA_TRIBUTACAO set TRIBUTACAO_BASE18 = 1, TRIBUTACAO_BASEOUTRAS = 80");
+    exec("delete from NOTASAIDA_TRIBUTACAO where NO_REGISTRO = 2 and NF_REGISTRO = " + QString::number(mista));
+    r = AtualizarTributacaoNotas(setembro());
+    EXPECT_EQ(r.alteradas, 2);
+    EXPECT_EQ(r.resumos, 4);
+    EXPECT_EQ(resumo(duas), salvoDuas);
+    EXPECT_EQ(resumo(mista), salvoMista);
+    EXPECT_EQ(naturezasItens(duas), "1,2,2");
+    EXPECT_EQ(naturezasItens(mista), "1,2");
+    // Nature 6102 of the first: 12 % base 200 and the 4 % item in no band,
+    // its base 200 + 80, its ICMS 24 + 3,20.
+    db::DataSet q;
+    q.setSql("select TRIBUTACAO_BASE12, TRIBUTACAO_BASEOUTRAS, TRIBUTACAO_BASETOTAL, TRIBUTACAO_VLRTOTAL from "
+             "NOTASAIDA_TRIBUTACAO where NO_REGISTRO = 2 and NF_REGISTRO = :n");
+    q.setParam("n", duas);
+    q.open();
+    ASSERT_FALSE(q.isEmpty());
+    EXPECT_EQ(q.field("TRIBUTACAO_BASE12").asDecimal(), dec("200"));
+    EXPECT_EQ(q.field("TRIBUTACAO_BASEOUTRAS").asDecimal(), dec("0"));
+    EXPECT_EQ(q.field("TRIBUTACAO_BASETOTAL").asDecimal(), dec("200") + dec("80"));
+    EXPECT_EQ(q.field("TRIBUTACAO_VLRTOTAL").asDecimal(), dec("24") + dec("3.2"));
 }
 
 TEST_F(TributacaoAtualizaTest, AnItemWithoutProductKeyTakesTheCompanysProductByCodeOrZero)
@@ -355,6 +397,10 @@ TEST_F(TributacaoAtualizaTest, TheInvoiceFormsButtonFindsTheWindowWhichRebuildsT
     EXPECT_EQ(coluna(nota, "TRIBUTACAO_BASE18"), dec("100"));
     EXPECT_EQ(f.barra->value(), f.barra->maximum());
     EXPECT_TRUE(f.BtnGravar->isEnabled());
+    // Pressed again there is nothing left to update, and it says so.
+    f.BtnGravar->click();
+    ASSERT_EQ(respostas.count(), 2);
+    EXPECT_EQ(respostas.last().text, QString::fromUtf8("Nenhuma nota fiscal do período precisou ser atualizada."));
     fotografar(f, "TfmTributacaoAtualiza");
 }
 

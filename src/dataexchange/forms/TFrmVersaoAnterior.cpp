@@ -266,6 +266,8 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
     };
     a.situacao = [this](const QString& s) { StatusBar->setText(s); };
     a.parar = [this] { return parar_; };
+    QStringList notas;
+    a.anotar = [&notas](const QString& nota) { notas << nota; };
 
     bool cadastros = false;
     bool titulos = false;
@@ -307,9 +309,11 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
         MessageService::error(versaoanteriorjanela::kLegendaErro, falha);
         interrompida = true;
     }
+    // What records were stored without follows the end message.
+    const QString lista = notas.isEmpty() ? QString() : QStringLiteral("\n\n") + notas.join('\n');
     if (!interrompida)
-        return QString::fromUtf8("Rotina Executada Com Exíto");
-    return QStringLiteral("Rotina Interrompida\n") + ParteGravadaMigracao(cadastros, titulos, e);
+        return QString::fromUtf8("Rotina Executada Com Exíto") + lista;
+    return QStringLiteral("Rotina Interrompida\n") + ParteGravadaMigracao(cadastros, titulos, e) + lista;
 }
 
 }  // namespace kv::dataexchange

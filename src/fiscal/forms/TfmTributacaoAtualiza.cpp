@@ -120,8 +120,11 @@ void TfmTributacaoAtualiza::BtnGravarClick()
     BtnGravar->setEnabled(false);
     barra->setValue(0);
     bool concluida = false;
+    bool alterou = false;
     try {
-        concluida = !AtualizarTributacaoNotas(pedido).interrompida;
+        const ResultadoAtualizacaoTributacao r = AtualizarTributacaoNotas(pedido);
+        concluida = !r.interrompida;
+        alterou = r.alteradas > 0;
     } catch (const std::exception& e) {
         executando_ = false;
         BtnGravar->setEnabled(true);
@@ -130,9 +133,14 @@ void TfmTributacaoAtualiza::BtnGravarClick()
     }
     executando_ = false;
     BtnGravar->setEnabled(true);
-    if (concluida)
+    // A run that found every invoice as its items give it says so, rather
+    // than report an update that did not happen.
+    if (concluida && alterou)
         MessageService::information(configuracaoEmpresa().caption,
                                     QStringLiteral("Arquivo Atualizado com Sucesso!!!"));
+    else if (concluida)
+        MessageService::information(configuracaoEmpresa().caption,
+                                    QString::fromUtf8("Nenhuma nota fiscal do período precisou ser atualizada."));
     else
         close();
 }
