@@ -132,7 +132,7 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
     if (p.acao == QLatin1String("answer")) {
         encontrado = true;
         ++proximo_;
-        resposta_ = p.nome;
+        respostas_ << p.nome;
         return true;
     }
     if (p.acao == QLatin1String("click") || p.acao == QLatin1String("check")) {
@@ -220,9 +220,9 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
 
 std::pair<MessageButton, bool> FormSteps::responder(const MessageRequest& caixa)
 {
-    if (resposta_.isEmpty())
+    if (respostas_.isEmpty())
         return {caixa.defaultButton, false};
-    const QString nome = std::exchange(resposta_, QString());
+    const QString nome = respostas_.takeFirst();
     const std::optional<MessageButton> botao = botaoPeloTexto(nome);
     if (!botao || !caixa.buttons.contains(*botao)) {
         saida_ << "korvane-form: the box offers no " << nome << '\n';

@@ -25,9 +25,11 @@ namespace kv::tools {
 //   see:NAME=TEXT       fails unless the edit, label, combo or button shows
 //                       the text (what the clerk reads there)
 //   answer:BUTTON       answers the next message box with the button of that
-//                       text ("Sim", "Não", "OK", "Cancelar" ...); a box
-//                       that offers no such button fails the check. A box no
-//                       step answers takes its default and fails the check.
+//                       text ("Sim", "Não", "OK", "Cancelar" ...); several
+//                       answer steps answer the boxes that follow in turn. A
+//                       box that offers no such button, or an answer no box
+//                       came for, fails the check; a box no step answers
+//                       takes its default and fails the check.
 //
 // The steps run in order on the window the tool opened; a modal dialog that
 // opens meanwhile is written out ("dialog: <name>\t<caption>"), takes the
@@ -55,7 +57,10 @@ public:
     // the box does not offer marks the check failed.
     std::pair<MessageButton, bool> responder(const MessageRequest& caixa);
     // The "answer:" step no box came for, or empty.
-    QString respostaSemCaixa() const { return resposta_.isEmpty() ? QString() : QStringLiteral("answer:") + resposta_; }
+    QString respostaSemCaixa() const
+    {
+        return respostas_.isEmpty() ? QString() : QStringLiteral("answer:") + respostas_.first();
+    }
 
 private:
     bool executarUm(QWidget& janela, const QString& passo, bool& encontrado);
@@ -64,7 +69,7 @@ private:
     int proximo_ = 0;
     bool falhou_ = false;
     QString passoFalho_;
-    QString resposta_;  // the button an "answer:" step names for the next box
+    QStringList respostas_;  // the buttons "answer:" steps name for the next boxes, in turn
     QTextStream& saida_;
 };
 
