@@ -19,7 +19,7 @@ QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)
     QSqlRecord linha = db::StatementShapes::columns(q, banco.connectionName(), sql);
     const int colunas = linha.count();
     QList<QSqlRecord> out;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         for (int i = 0; i < colunas; ++i)
             linha.setValue(i, q.value(i));
         out << linha;

@@ -1,6 +1,7 @@
 #include "common/CopiaFiscal.h"
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,7 +34,7 @@ std::optional<TGravaFiscal> lerParte(const QString& tabela, const QString& prefi
     query.bindValue(QStringLiteral(":CFCODIGO"), cfcodigo);
     if (!query.exec())
         throw db::DatabaseError(query.lastError().text(), sql);
-    if (!query.next())
+    if (!db::nextRow(query))
         return std::nullopt;
     auto v = [&](const char* c) { return query.value(prefixo + QLatin1String(c)).toString().trimmed(); };
 

@@ -19,7 +19,7 @@ QVariant firstColumn(db::UnitOfWork& work, const QString& sql, const QVariantMap
                 return std::nullopt;
             return *it;
         });
-    if (!q.next())
+    if (!db::nextRow(q))
         return {};
     return q.value(0);
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 
 namespace kv {
 
@@ -147,7 +148,7 @@ EmpresaDadosEmail PegarDadosEmpresaEmail(const QString& empresa)
     if (!query.exec())
         throw db::DatabaseError(query.lastError().text());
     EmpresaDadosEmail dados;
-    if (query.next()) {
+    if (db::nextRow(query)) {
         dados.RazaoSocial = query.value(0).toString();
         dados.Cnpj = FormatarCnpjEmail(query.value(1).toString());
     }

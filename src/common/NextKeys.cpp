@@ -1,4 +1,5 @@
 #include "common/NextKeys.h"
+#include "db/Statement.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,7 +22,7 @@ QVariant maximum(QSqlDatabase db, const QString& sql, const QVariantList& values
         q.bindValue(i, values[i]);
     if (!q.exec())
         throw std::runtime_error(q.lastError().text().toStdString());
-    if (!q.next())
+    if (!kv::db::nextRow(q))
         return {};
     return q.value(0);
 }

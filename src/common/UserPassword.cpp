@@ -1,6 +1,7 @@
 #include "common/UserPassword.h"
 
 #include "platform/ConversionError.h"
+#include "db/Statement.h"
 #include "common/PasswordHash.h"
 #include "common/PasswordScrambler.h"
 #include "platform/Secrets.h"
@@ -67,7 +68,7 @@ bool UserPassword::verify(QSqlDatabase db, int usRegistro, const QString& typed,
             *error = q.lastError().text();
         return false;
     }
-    if (!q.next())
+    if (!kv::db::nextRow(q))
         return false;
     const QString stored = q.value(0).toString();
     if (!matches(stored, typed, Secrets::scramblingKey()))

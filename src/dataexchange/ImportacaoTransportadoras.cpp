@@ -1,6 +1,7 @@
 #include "dataexchange/ImportacaoTransportadoras.h"
 
 #include "dataexchange/TabelaDbf.h"
+#include "db/Statement.h"
 #include "dataexchange/TextoOuNulo.h"
 #include "db/UnitOfWork.h"
 #include "platform/AppPaths.h"
@@ -106,7 +107,7 @@ ResultadoImportacaoTransp ImportarTransportadoras(const PedidoImportacaoTransp& 
             "select CFCODIGO from FORNECEDORES where FO_REDUZIDO = :REDUZIDO and CECODEMP = :EMPRESA "
             "order by CFCODIGO",
             {{"REDUZIDO", r.codigo}, {"EMPRESA", pedido.empresa}});
-        if (q.next()) {
+        if (db::nextRow(q)) {
             QVariantMap v = r.valores;
             v["REDUZIDO"] = r.codigo;
             v["EMPRESA"] = pedido.empresa;

@@ -1,6 +1,7 @@
 #include "dataexchange/MigracaoArquivos.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "dataexchange/ImportacaoTransportadoras.h"
 #include "registries/BoundStatement.h"
 
@@ -162,7 +163,7 @@ int Larguras::de(const QString& tabela, const QString& coluna)
                 "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
                 "where rf.RDB$RELATION_NAME = :TABELA"),
             {{QStringLiteral("TABELA"), tabela}});
-        while (q.next())
+        while (db::nextRow(q))
             l.insert(q.value(0).toString(), q.value(1).toInt());
         it = tabelas_.insert(tabela, l);
     }
@@ -212,7 +213,7 @@ bool noPeriodo(const TabelaDbf& t, const EscolhasMigracao& e)
 int contarLinhas(const QString& tabela)
 {
     QSqlQuery q = registries::executarComValores(QStringLiteral("select count(*) from ") + tabela);
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 QString linhaPerdida(const QString& tabela)

@@ -1,5 +1,6 @@
 #include "common/Formatting.h"
 #include "dataexchange/MigracaoArquivos.h"
+#include "db/Statement.h"
 #include "dataexchange/MigracaoVersaoAnterior.h"
 #include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
@@ -94,7 +95,7 @@ public:
                 QStringLiteral(
                     "select first 1 CT_REGISTRO from CONTAS where CT_CODIGO = :C order by CT_REGISTRO"),
                 {{"C", codigo}});
-            contas_.insert(codigo, q.next() ? q.value(0).toInt() : 0);
+            contas_.insert(codigo, db::nextRow(q) ? q.value(0).toInt() : 0);
         }
         const int r = contas_.value(codigo);
         if (r == 0)
@@ -109,7 +110,7 @@ public:
                 QStringLiteral(
                     "select first 1 TP_REGISTRO from TIPOS where TP_CODIGO = :C order by TP_REGISTRO"),
                 {{"C", codigo}});
-            tipos_.insert(codigo, q.next() ? q.value(0).toInt() : 0);
+            tipos_.insert(codigo, db::nextRow(q) ? q.value(0).toInt() : 0);
         }
         const int r = tipos_.value(codigo);
         if (r == 0)
@@ -128,7 +129,7 @@ public:
                 QStringLiteral("select CFCODIGO, %1CPF, %1CNPJ from %2 order by CFCODIGO desc")
                     .arg(p, cliente ? "CLIENTES" : "FORNECEDORES"));
             documentos.insert(QString(), 0);
-            while (q.next()) {
+            while (db::nextRow(q)) {
                 documentos.insert("F" + q.value(1).toString().trimmed(), q.value(0).toInt());
                 documentos.insert("J" + q.value(2).toString().trimmed(), q.value(0).toInt());
             }
@@ -165,7 +166,7 @@ private:
     {
         Codigo c;
         QSqlQuery q = registries::executarComValores(sql, valores);
-        if (q.next()) {
+        if (db::nextRow(q)) {
             c.registro = q.value(0).toInt();
             c.cod1 = q.value(1).toInt();
             c.cod2 = q.value(2).toInt();

@@ -1,6 +1,7 @@
 #include "dataexchange/MigracaoVersaoAnterior.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "dataexchange/ImportacaoTransportadoras.h"
 #include "dataexchange/MigracaoArquivos.h"
 #include "dataexchange/TabelaDbf.h"
@@ -202,7 +203,7 @@ CodigosMigracao LerCodigosMigracao(const QString& empresa)
         QStringLiteral("select CO_JURDESPESA, CO_JURRECEITA, CO_DESDESPESA, CO_DESRECEITA from CODIGOS "
                        "where CECODEMP = :EMPRESA"),
         {{"EMPRESA", empresa}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return c;
     c.existe = true;
     c.jurDespesa = q.value(0).toInt();

@@ -1,7 +1,10 @@
 #include "db/DataSetModel.h"
 
 #include "db/DataSet.h"
+#include "db/DatabaseError.h"
 #include "db/UiErrors.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/MessageService.h"
 
 #include <QItemSelectionModel>
 
@@ -38,8 +41,12 @@ void DataSetModel::fetchMore(const QModelIndex& parent)
         return;
     try {
         dataSet_->fetchMore(std::max(dataSet_->fetchOnDemand(), kRowsPerFetch));
-    } catch (const std::exception&) {
-        // a grid scrolling has nobody to tell; the rows fetched so far stay
+    } catch (const DatabaseError& e) {
+        // The rows fetched so far stay and the statement ends; the grid says
+        // why it has no more, once the view that asked is done laying out.
+        const QString text = QStringLiteral("Ocorreu o seguinte erro.\n") + e.message();
+        QMetaObject::invokeMethod(
+            this, [text] { MessageService::error(applicationTitle(), text); }, Qt::QueuedConnection);
     }
 }
 

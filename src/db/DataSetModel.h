@@ -43,6 +43,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // A data set that fetches on demand gets more rows as the view scrolls.
+    // A fetch the engine fails keeps the rows read and shows "Ocorreu o
+    // seguinte erro." with the engine's text (queued: a view fetches while it
+    // lays out).
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     static constexpr int kRowsPerFetch = 100;

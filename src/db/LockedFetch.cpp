@@ -16,10 +16,6 @@ bool nextLockedRow(const QSqlDatabase& db, QSqlQuery& query, const QString& sql)
     const bool cancelada = watch.disarm();
     if (lida || query.lastError().type() == QSqlError::NoError)
         return lida;
-    // As any other fetch of the layer (nextRow): a key bound longer than its
-    // column finds no row.
-    if (failedOnBoundTextTooLong(query))
-        return false;
     const QString texto = engineText(query.lastError());
     ServerFailure tipo = classifyServerText(texto);
     if (tipo == ServerFailure::LockTimeout || (cancelada && tipo == ServerFailure::Other))

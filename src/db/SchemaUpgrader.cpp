@@ -1,6 +1,8 @@
 #include "db/SchemaUpgrader.h"
 
+#include "db/DatabaseError.h"
 #include "db/SqlScript.h"
+#include "db/Statement.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -98,7 +100,11 @@ int SchemaUpgrader::statementsDone(const QString& script)
     QSqlQuery q(db_);
     q.prepare(QString("SELECT MAX(NUMERO) FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
     q.bindValue(":nome", script);
-    if (q.exec() && q.next() && !q.value(0).isNull())
+    // A ledger that cannot be read is no ledger with nothing done: the
+    // statements would run a second time.
+    if (!q.exec())
+        throw DatabaseError(serverMessage(q), q.lastQuery());
+    if (nextRow(q) && !q.value(0).isNull())
         return q.value(0).toInt() + 1;
     return 0;
 }
@@ -115,8 +121,12 @@ QString SchemaUpgrader::tableIdsWithoutTable() const
                 "ORDER BY 1"))
         return {};
     QStringList ids;
-    while (q.next())
-        ids << q.value(0).toString();
+    try {
+        while (nextRow(q))
+            ids << q.value(0).toString();
+    } catch (const DatabaseError&) {
+        // Only a hint added to the error being reported.
+    }
     return ids.join(", ");
 }
 
@@ -126,10 +136,10 @@ QStringList SchemaUpgrader::appliedScripts() const
     if (!db_.tables().contains(kLedger, Qt::CaseInsensitive))
         return names;
     QSqlQuery q(db_);
-    if (q.exec(QString("SELECT NOME FROM %1 ORDER BY NOME").arg(kLedger))) {
-        while (q.next())
-            names << q.value(0).toString().trimmed();
-    }
+    if (!q.exec(QString("SELECT NOME FROM %1 ORDER BY NOME").arg(kLedger)))
+        throw DatabaseError(serverMessage(q), q.lastQuery());
+    while (nextRow(q))
+        names << q.value(0).toString().trimmed();
     return names;
 }
 
@@ -151,6 +161,15 @@ bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
     };
     if (!ensureLedger(error))
         return failed(error ? *error : QString());
+    try {
+        return applyPending(appliedNow, failed);
+    } catch (const DatabaseError& e) {
+        return failed(e.message());
+    }
+}
+
+bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<bool(QString)>& failed)
+{
     const QStringList done = appliedScripts();
     for (const SchemaScript& script : scripts_) {
         if (done.contains(script.name))

@@ -28,6 +28,7 @@ class SchemaUpgrader {
 public:
     explicit SchemaUpgrader(QSqlDatabase db, QList<SchemaScript> scripts = bundledSchemaScripts());
 
+    // Throws DatabaseError when the ledger cannot be read.
     QStringList appliedScripts() const;
     // Called with each script's name as soon as it is applied and recorded.
     void onApplied(std::function<void(const QString& script)> report) { report_ = std::move(report); }
@@ -42,7 +43,12 @@ public:
 
 private:
     bool ensureLedger(QString* error);
-    // The number of leading statements of the script already run.
+    // The scripts not yet applied, each reported to `failed` on its first
+    // failure (whose answer it returns). Throws DatabaseError when a ledger
+    // cannot be read.
+    bool applyPending(QStringList* appliedNow, const std::function<bool(QString)>& failed);
+    // The number of leading statements of the script already run; throws
+    // DatabaseError when its ledger cannot be read.
     int statementsDone(const QString& script);
     // The table ids that have pages but no table, as a list ("" when none).
     QString tableIdsWithoutTable() const;

@@ -139,39 +139,59 @@ bool returnsSingletonRow(const QSqlQuery& query, const QString& sql)
     return singleton.match(sql).hasMatch();
 }
 
-bool failedOnBoundTextTooLong(const QSqlQuery& query)
+namespace {
+
+// The positions (among the statement's ? markers) of the texts in `values`
+// longer than the parameters they fill. The engine measures the value in
+// characters, the description gives bytes of the parameter's character set;
+// a set not named here is taken as one byte a character, the most
+// characters it could hold, so a value is never taken for too long by
+// mistake.
+QList<int> overlongTexts(isc_stmt_handle statement, const QVariantList& values)
 {
-    if (engineCode(query.lastError()) != kSqlCodeArithmetic)
-        return false;
-    const QVariantList values = query.boundValues();
-    isc_stmt_handle statement = statementHandle(query);
-    if (values.isEmpty() || !statement)
-        return false;
+    QList<int> overlong;
+    const bool texts = std::any_of(values.cbegin(), values.cend(),
+                                   [](const QVariant& v) { return v.typeId() == QMetaType::QString; });
+    if (!texts || !statement)
+        return overlong;
     const std::unique_ptr<XSQLDA, decltype(&std::free)> in(
         static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(values.size()))), &std::free);
     if (!in)
-        return false;
+        return overlong;
     in->version = SQLDA_VERSION1;
     in->sqln = short(values.size());
     ISC_STATUS_ARRAY status;
     if (isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, in.get()))
-        return false;
+        return overlong;
     for (int i = 0; i < std::min(int(in->sqld), int(values.size())); ++i) {
         const XSQLVAR& parameter = in->sqlvar[i];
         const int type = parameter.sqltype & ~1;
         if ((type != SQL_TEXT && type != SQL_VARYING) || values[i].typeId() != QMetaType::QString)
             continue;
-        // The length is in bytes of the parameter's character set; the
-        // engine measures the value in characters. A set not named here is
-        // taken as one byte a character, the most characters it could
-        // hold, so a value is never taken for too long by mistake.
         const int bytesPerCharacter = parameter.sqlsubtype == kCharsetUtf8           ? 4
                                       : parameter.sqlsubtype == kCharsetUnicodeFss ? 3
                                                                                    : 1;
         if (values[i].toString().toUcs4().size() > parameter.sqllen / bytesPerCharacter)
-            return true;
+            overlong << i;
     }
-    return false;
+    return overlong;
+}
+
+// Whether the prepared statement is a select (one that returns its rows as
+// they are fetched).
+bool fetchesRows(const QSqlQuery& query)
+{
+    const std::optional<ISC_LONG> type = statementType(query);
+    return type && (*type == isc_info_sql_stmt_select || *type == isc_info_sql_stmt_select_for_upd);
+}
+
+}  // namespace
+
+bool failedOnBoundTextTooLong(const QSqlQuery& query)
+{
+    if (engineCode(query.lastError()) != kSqlCodeArithmetic)
+        return false;
+    return !overlongTexts(statementHandle(query), query.boundValues()).isEmpty();
 }
 
 bool nextRow(QSqlQuery& query, const QString& connectionName, const QString& sql)
@@ -180,9 +200,20 @@ bool nextRow(QSqlQuery& query, const QString& connectionName, const QString& sql
         return true;
     if (!query.lastError().isValid())
         return false;
-    if (failedOnBoundTextTooLong(query))
-        return false;
     refuse(connectionName, query, sql, false);
+}
+
+bool nextRow(QSqlQuery& query)
+{
+    if (query.next())
+        return true;
+    if (!query.lastError().isValid())
+        return false;
+    QString connectionName;
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (QSqlDatabase::database(name, false).driver() == query.driver())
+            connectionName = name;
+    refuse(connectionName, query, query.lastQuery(), false);
 }
 
 QString serverMessage(const QSqlQuery& query)
@@ -247,22 +278,33 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     // parameter as not nullable (a NOT NULL column), which would let nulls
     // past the server's checks; so nulls are written into the text instead.
     // Decimals go as their text into a cast (see the header).
+    // A text longer than the parameter it fills (a bound of a range, a
+    // filter typed wider than its column) goes as a text of its own length
+    // (castAt, by position among the ? markers): the engine would refuse it
+    // only at the first fetch, and a select would read as having no rows.
     QVariantList nonNull;
-    const QString text = parsed.withMarkers([&](int i) -> QString {
-        const QVariant& value = bound[i];
-        // A date that is no date (QDate(), QDateTime()) would reach the
-        // server as its day zero; it means "no date".
-        if (value.isNull() || !validTemporal(value))
-            return QStringLiteral("NULL");
-        if (value.metaType() == QMetaType::fromType<Decimal>()) {
-            const Decimal decimal = value.value<Decimal>();
-            const int places = numericPlaces(decimal);
-            nonNull << decimal.rounded(places).toString();
-            return decimalMarker(places);
-        }
-        nonNull << value;
-        return QStringLiteral("?");
-    });
+    const auto textWith = [&](const QList<int>& castAt) {
+        nonNull.clear();
+        return parsed.withMarkers([&](int i) -> QString {
+            const QVariant& value = bound[i];
+            // A date that is no date (QDate(), QDateTime()) would reach the
+            // server as its day zero; it means "no date".
+            if (value.isNull() || !validTemporal(value))
+                return QStringLiteral("NULL");
+            if (value.metaType() == QMetaType::fromType<Decimal>()) {
+                const Decimal decimal = value.value<Decimal>();
+                const int places = numericPlaces(decimal);
+                nonNull << decimal.rounded(places).toString();
+                return decimalMarker(places);
+            }
+            const bool cast = castAt.contains(int(nonNull.size()));
+            nonNull << value;
+            if (!cast)
+                return QStringLiteral("?");
+            return QStringLiteral("CAST(? AS VARCHAR(%1))").arg(std::clamp(int(value.toString().size()), 1, 8191));
+        });
+    };
+    QString text = textWith({});
 
     // Inside a transaction a statement that writes is prepared once and run
     // again with new values, a write that returns its one row (RETURNING, a
@@ -279,6 +321,9 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     } else if (keepReads) {
         kept = StatementCache::findRead(connectionName, text);
     }
+    // A kept select was prepared for values that fitted.
+    if (kept && keepReads && kept->isSelect() && !overlongTexts(statementHandle(*kept), nonNull).isEmpty())
+        kept = nullptr;
     if (kept) {
         for (int i = 0; i < nonNull.size(); ++i)
             kept->bindValue(i, nonNull[i]);
@@ -298,6 +343,13 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     query.setForwardOnly(true);
     if (!query.prepare(text))
         refuse(connectionName, query, sql, false);
+    if (fetchesRows(query)) {
+        if (const QList<int> overlong = overlongTexts(statementHandle(query), nonNull); !overlong.isEmpty()) {
+            text = textWith(overlong);
+            if (!query.prepare(text))
+                refuse(connectionName, query, sql, false);
+        }
+    }
     if (UnitOfWork::guard() != Guard::Off && writes(query, text))
         UnitOfWork::checkWrite(connectionName, sql);
     for (int i = 0; i < nonNull.size(); ++i)

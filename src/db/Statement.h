@@ -21,6 +21,8 @@ using ParameterLookup = std::function<std::optional<QVariant>(const QString& nam
 // about 16 significant digits, so it travels as text cast to NUMERIC(18, its
 // scale) (decimals beyond 18 digits in all are rounded half away from zero;
 // more than 18 whole digits is the engine's overflow error). Returns the executed query, positioned before its first row.
+// In a select, a text longer than the parameter it fills is sent cast to a
+// text of its own length, so it compares as its value (see nextRow).
 // Throws DatabaseError with the server's message on failure, or when the
 // connection is not open or a parameter has no value.
 QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const ParameterLookup& values = {});
@@ -37,15 +39,20 @@ bool returnsSingletonRow(const QSqlQuery& query, const QString& sql);
 // text, or the layer's sentence for a conflict or a lost connection): a
 // selectable procedure runs as its rows are fetched, and a conversion error
 // or a lock conflict of a read may come there too, so none of them may read
-// as "no more rows". Except one: a text bound longer than the parameter it
-// fills (a code typed longer than the column it is looked up in) is refused
-// by the engine only as it fetches, and no row could match it, so that reads
-// as the end of the rows.
+// as "no more rows". A text bound longer than the parameter it fills never
+// fails a fetch: executeStatement sends it as a text of its own length, so
+// it compares as the value it is (a range's bound still finds the rows
+// below it, a key too long for its column finds none).
 bool nextRow(QSqlQuery& query, const QString& connectionName, const QString& sql);
+// The same for a query executeStatement gave, whose connection and text it
+// finds itself (only when a fetch fails): what every reader of rows outside
+// the data layer calls in place of QSqlQuery::next().
+bool nextRow(QSqlQuery& query);
 
 // Whether the query failed because a text bound to it is longer than the
 // parameter it fills (the engine's string truncation, told by its code and
-// by the parameters' descriptions, not by the text).
+// by the parameters' descriptions, not by the text): a write of a value its
+// column cannot hold.
 bool failedOnBoundTextTooLong(const QSqlQuery& query);
 
 // The server's text of a failed query (falls back to the driver's text).

@@ -118,6 +118,17 @@ bool Transaction::isActiveOn(const QString& connectionName)
     return activeTransactions().contains(connectionName);
 }
 
+void Transaction::rollBackAll()
+{
+    const QStringList names = activeTransactions().keys();
+    for (const QString& name : names) {
+        QSqlDatabase db = connection(name);
+        if (db.isOpen())
+            db.rollback();
+        activeTransactions().remove(name);
+    }
+}
+
 namespace {
 
 using KeptStatements = QHash<QString, QSqlQuery> ActiveTransaction::*;

@@ -41,6 +41,11 @@ public:
     // Whether a Transaction is active on the connection.
     static bool isActiveOn(const QString& connectionName);
 
+    // Rolls back every active transaction, whoever began it: a user action
+    // that failed leaves nothing pending for the next one to commit. The
+    // objects that began them see them ended (isActive() false).
+    static void rollBackAll();
+
 private:
     QString connectionName_;
     bool owner_ = false;

@@ -96,7 +96,7 @@ QString CorrectionLetters::nomeDestinatario(bool cliente, int codigo)
         cliente ? QStringLiteral("select CL_RAZAO from CLIENTES where CFCODIGO = :C")
                 : QStringLiteral("select FO_RAZAO from FORNECEDORES where CFCODIGO = :C"),
         [codigo](const QString&) -> std::optional<QVariant> { return QVariant(codigo); });
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 std::optional<QString> CorrectionLetters::marcar(CorrectionLetter& carta, int indice, bool marcado)
@@ -193,7 +193,7 @@ ui::ReportDocument CorrectionLetters::imprimir(const CorrectionLetter& c, const 
                                            return QVariant(configuracaoEmpresa().CECODEMP);
                                        });
     QStringList carimbo;
-    if (q.next()) {
+    if (db::nextRow(q)) {
         auto t = [&q](const char* col) { return q.value(QLatin1String(col)).toString().trimmed(); };
         carimbo << formatarDocumento(t("EM_CNPJ")) << t("EM_RAZAO") << t("EM_ENDERECO") + " " + t("EM_NUMERO")
                 << t("EM_BAIRRO") + " - CEP " + t("EM_CEP") << t("EM_CIDADE") + " - " + t("EM_ESTADO");

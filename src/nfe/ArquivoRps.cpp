@@ -1,5 +1,6 @@
 #include "nfe/ArquivoRps.h"
 #include "nfe/ArquivoTexto.h"
+#include "db/Statement.h"
 
 #include "common/Formatting.h"
 #include "common/ImportTextRoutines.h"
@@ -173,7 +174,7 @@ private:
                                        "from EMPRESAS where CECODEMP = ?"));
         empresa.addBindValue(p_.empresa);
         executarConsulta(empresa);
-        const bool temEmpresa = empresa.next();
+        const bool temEmpresa = db::nextRow(empresa);
 
         QSqlQuery notas(db::connection(p_.conexao));
         notas.setForwardOnly(false);
@@ -194,7 +195,7 @@ private:
 
         int quantas = 0;
         QVariant primeira, ultima, ccmEmpresa;
-        while (notas.next()) {
+        while (db::nextRow(notas)) {
             if (quantas == 0) {
                 primeira = notas.value(QStringLiteral("NF_DTAEMISSAO"));
                 ccmEmpresa = notas.value(QStringLiteral("EM_CCM"));
@@ -210,7 +211,7 @@ private:
             cabecalhoFixo(ccmEmpresa.toString(), primeira, ultima);
 
         notas.seek(-1);
-        while (notas.next()) {
+        while (db::nextRow(notas)) {
             const ServicosNota s = servicos(notas);
             if (!s.algumItem)
                 continue;
@@ -249,7 +250,7 @@ private:
         const QString separador = delimitado_ ? QStringLiteral("\\\\") : QStringLiteral("|");
         const bool empresaDestaca = sim(nota, "EM_DESTACAR_ISS");
         const bool clienteDestaca = sim(nota, "CL_DESTACAR_ISS");
-        while (itens.next()) {
+        while (db::nextRow(itens)) {
             s.algumItem = true;
             if (delimitado_ && txt(itens, "PR_CODSERVICO").trimmed().isEmpty()) {
                 r_.avisos << QStringLiteral(
@@ -475,7 +476,7 @@ MunicipioRps ArquivoRps::municipio(const QString& codigoEmpresa, const QString& 
     empresa.addBindValue(codigoEmpresa);
     if (!empresa.exec())
         throw std::runtime_error(empresa.lastError().text().toStdString());
-    if (empresa.next()) {
+    if (db::nextRow(empresa)) {
         m.cidade = empresa.value(0).toString();
         m.codigoMunicipio = empresa.value(1).toInt();
     }

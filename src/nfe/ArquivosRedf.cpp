@@ -1,5 +1,6 @@
 #include "nfe/ArquivosRedf.h"
 #include "nfe/ArquivoTexto.h"
+#include "db/Statement.h"
 
 #include "common/Formatting.h"
 #include "platform/ConversionError.h"
@@ -135,7 +136,7 @@ private:
         notas.addBindValue(p_.fim);
         executarConsulta(notas);
         QList<QSqlRecord> linhas;
-        while (notas.next())
+        while (db::nextRow(notas))
             linhas << notas.record();
         if (linhas.isEmpty()) {
             log_ << QStringLiteral("Intervalo sem notas geradas.");
@@ -153,7 +154,7 @@ private:
         itens.addBindValue(p_.fim);
         executarConsulta(itens);
         QHash<int, QList<QSqlRecord>> itensDaNota;
-        while (itens.next())
+        while (db::nextRow(itens))
             itensDaNota[itens.value(QStringLiteral("NF_REGISTRO")).toInt()] << itens.record();
 
         registro10(linhas.isEmpty() ? QString() : s(linhas.first(), "EM_CNPJ"));

@@ -79,7 +79,7 @@ bool CartaCorrecaoNfe::CarregarHistorico()
                        "CCE_LANCAMENTO = :L order by CCE_COD_EVENTO, CCE_SEQ_EVENTO"),
         valores({{QStringLiteral("E"), o_.empresa}, {QStringLiteral("L"), o_.Lancamento}}));
     bool algum = false;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         algum = true;
         cc.tpEvento = q.value(0).toString();
         cc.nSeqEvento = q.value(1).toString();
@@ -234,7 +234,7 @@ ui::ReportDocument CartaCorrecaoNfe::Documento() const
             "join EMPRESAS E on E.CECODEMP = C.CECODEMP where C.CECODEMP = :E and C.CCE_LANCAMENTO = :L "
             "order by C.CCE_LANCAMENTO desc, C.CCE_COD_EVENTO desc, C.CCE_SEQ_EVENTO desc"),
         valores({{QStringLiteral("E"), o_.empresa}, {QStringLiteral("L"), o_.Lancamento}}));
-    if (!q.next())
+    if (!db::nextRow(q))
         throw std::runtime_error("a nota não tem carta de correção");
     auto t = [&](const char* nome) { return q.value(QString::fromLatin1(nome)).toString(); };
 

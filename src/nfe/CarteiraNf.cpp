@@ -35,13 +35,13 @@ Decimal decimalCarteira(const QVariant& v)
 QString primeiroTexto(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = db::executeStatement(db::connection(), sql, valoresDe(valores));
-    return q.next() ? q.value(0).toString() : QString();
+    return db::nextRow(q) ? q.value(0).toString() : QString();
 }
 
 void somar(const QString& sql, const QVariantMap& valores, Decimal& nf, Decimal& icms, Decimal& ipi)
 {
     QSqlQuery q = db::executeStatement(db::connection(db::kSecondConnection), sql, valoresDe(valores));
-    if (q.next()) {
+    if (db::nextRow(q)) {
         nf = decimalCarteira(q.value(0));
         icms = decimalCarteira(q.value(1));
         ipi = decimalCarteira(q.value(2));
@@ -196,7 +196,7 @@ TotaisCarteiraNf totaisAgrupados(const CondicoesCarteiraNf& c)
                        "sum(IT_VLRTOTAL) from VW_NOTA_ENTRADA_SAIDA_ITENS") +
             c.where(false) + QStringLiteral(" group by TIPO_ES"),
         valoresDe(c.valores));
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const bool entrada = q.value(0).toString() == QLatin1String("E");
         (entrada ? t.ipiEntrada : t.ipiSaida) = decimalCarteira(q.value(1));
         (entrada ? t.icmsEntrada : t.icmsSaida) = decimalCarteira(q.value(2));
@@ -247,7 +247,7 @@ QStringList modelosDanfeEmpresa(const QString& empresa)
         QStringLiteral("select EM_CAMINHO_IMPDANFE_RETRATO, EM_CAMINHO_IMPDANFE_PAISAGEM from EMPRESAS "
                        "where CECODEMP = :E"),
         [&](const QString&) { return std::optional<QVariant>(empresa); });
-    if (!q.next())
+    if (!db::nextRow(q))
         return {QString(), QString()};
     return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }

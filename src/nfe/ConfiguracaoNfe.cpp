@@ -17,7 +17,7 @@ QVariantMap primeiraLinha(const QString& sql, const QString& empresa)
     QSqlQuery q = db::executeStatement(db::connection(), sql,
                                        [&](const QString&) { return std::optional<QVariant>(empresa); });
     QVariantMap m;
-    if (q.next()) {
+    if (db::nextRow(q)) {
         const QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i)
             m.insert(r.fieldName(i).toUpper(), r.value(i));
@@ -70,7 +70,7 @@ EscolhaCertificado escolherCertificado(const QString& empresa, registries::Certi
         db::connection(),
         QStringLiteral("select CERTIFICADO, DATA_VALIDADE from CERTIFICADOS_NFE where CECODEMP = :E order by ID"),
         [&](const QString&) { return std::optional<QVariant>(empresa); });
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const QString nome = q.value(0).toString();
         if (!instalados.contains(nome))
             continue;

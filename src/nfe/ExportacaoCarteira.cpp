@@ -21,7 +21,7 @@ bool lerRetorno(int registro, TKvNFe& nfe)
         db::connection(db::kSecondConnection),
         QStringLiteral("select NFE_XMLASSINADO, NFE_ID, NFE_LOTE, NFE_PROTOCOLO from NOTASAIDA where NF_REGISTRO = :R"),
         [&](const QString&) { return std::optional<QVariant>(registro); });
-    if (!q.next())
+    if (!db::nextRow(q))
         return false;
     nfe.Retorno.XML = q.value(0).toString();
     nfe.Retorno.NFeId = q.value(1).toString().trimmed();
@@ -130,7 +130,7 @@ EmailCarteira montarEmailCarteira(TdmNfe& dm, const QString& empresa, const QLis
         db::connection(), QStringLiteral("select EM_RAZAO, EM_EMAIL_CCO from EMPRESAS where CECODEMP = :E"),
         [&](const QString&) { return std::optional<QVariant>(empresa); });
     QString razao;
-    if (q.next()) {
+    if (db::nextRow(q)) {
         razao = q.value(0).toString();
         m.cco = q.value(1).toString().trimmed();
     }

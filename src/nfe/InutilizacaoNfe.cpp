@@ -33,7 +33,7 @@ InutilizacaoNfe::InutilizacaoNfe(Opcoes opcoes) : o_(std::move(opcoes))
     try {
         QSqlQuery q = db::executeStatement(db::connection(), QStringLiteral("select EM_CNPJ from EMPRESAS where CECODEMP = :E"),
                                            [this](const QString&) { return std::optional<QVariant>(o_.empresa); });
-        cnpj_ = q.next() ? UltimosDigitos(q.value(0).toString(), 14) : QString();
+        cnpj_ = db::nextRow(q) ? UltimosDigitos(q.value(0).toString(), 14) : QString();
     } catch (const std::exception&) {
         MessageService::error(QStringLiteral("KvMarlo"), QStringLiteral("Erro ao Tentar Buscar o CNPJ da Empresa."));
     }
@@ -91,7 +91,7 @@ bool InutilizacaoNfe::FaixaOcupada(const QString& serie, int inicial, int final)
                 return QVariant(inicial);
             return std::nullopt;
         });
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 InutilizacaoNfe::Caixa InutilizacaoNfe::ValidarCampos(Campos& c)

@@ -15,7 +15,7 @@ std::vector<QVariantMap> linhas(const QString& sql, int registro)
     QSqlQuery q = db::executeStatement(db::connection(db::kSecondConnection), sql,
                                        [registro](const QString&) { return std::optional<QVariant>(registro); });
     std::vector<QVariantMap> r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const QSqlRecord rec = q.record();
         QVariantMap m;
         for (int i = 0; i < rec.count(); ++i)

@@ -45,7 +45,7 @@ ResgateRetornoNfe::ResgateRetornoNfe(Opcoes opcoes) : o_(std::move(opcoes))
     QSqlQuery q = db::executeStatement(db::connection(),
                                        QStringLiteral("select NFE_QTDE_TENTATIVAS from EMPRESAS where CECODEMP = :E"),
                                        [this](const QString&) { return std::optional<QVariant>(o_.empresa); });
-    tentativas_ = NfeStatus::tentativas(q.next() ? q.value(0) : QVariant());
+    tentativas_ = NfeStatus::tentativas(db::nextRow(q) ? q.value(0) : QVariant());
 }
 
 ResgateRetornoNfe::Datas ResgateRetornoNfe::ValidarDatas(const QString& inicial, const QString& final)
@@ -77,7 +77,7 @@ std::vector<QVariantMap> ResgateRetornoNfe::SelecionarNotas(const QDate& inicial
             return std::nullopt;
         });
     std::vector<QVariantMap> notas;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         QVariantMap m;
         const QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i)

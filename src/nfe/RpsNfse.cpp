@@ -41,7 +41,7 @@ AliquotasIss aliquotasIss(const QString& empresa, const QString& produto)
         [&](const QString& nome) -> std::optional<QVariant> {
             return QVariant(nome.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 ? empresa : produto);
         });
-    if (q.next()) {
+    if (db::nextRow(q)) {
         a.produto = decimalRps(q.value(0));
         a.municipal = decimalRps(q.value(1));
         a.retido = q.value(2).toString().trimmed() == QLatin1String("S");

@@ -162,7 +162,7 @@ void TNfeGeracao::lerProcessamento()
         QStringLiteral("select NF_REGISTRO, NF_NUMERO, NF_SERIE, NF_DTAEMISSAO, NFE_ID, NFE_RECIBO from NOTASAIDA "
                        "where NFE_STATUS = 'X' and CECODEMP = :E order by NF_REGISTRO"),
         [this](const QString&) { return std::optional<QVariant>(o_.empresa); });
-    while (q.next()) {
+    while (db::nextRow(q)) {
         QVariantMap m;
         const QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i)

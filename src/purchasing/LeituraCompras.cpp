@@ -42,7 +42,7 @@ QList<QVariantMap> lerLinhas(const QSqlDatabase& db, const QString& sql, const Q
     // The column names once: the driver describes the statement again at
     // every record() it is asked for.
     QStringList nomes;
-    while (q.next()) {
+    while (kv::db::nextRow(q)) {
         if (nomes.isEmpty()) {
             const QSqlRecord r = q.record();
             for (int i = 0; i < r.count(); ++i)
@@ -67,7 +67,7 @@ QVariantMap lerLinha(const QSqlDatabase& db, const QString& sql, const QVariantM
 QVariant lerValor(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
 {
     QSqlQuery q = db::executeStatement(db, sql, parametros(params));
-    if (!q.next())
+    if (!kv::db::nextRow(q))
         return {};
     return q.value(0);
 }

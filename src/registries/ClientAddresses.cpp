@@ -87,7 +87,7 @@ std::array<int, 3> ClientAddresses::gerarPadrao(QSqlDatabase db, int cliente, co
             QStringLiteral("select max(%1) from %2 where CFCODIGO = :C and %3 = :K")
                 .arg(col(t, "REGISTRO"), QLatin1String(t.tabela), col(t, "CODIGO")),
             valoresMaiusculos({{QStringLiteral("C"), cliente}, {QStringLiteral("K"), codigo}}));
-        chaves[static_cast<int>(c.tipo)] = q.next() ? q.value(0).toInt() : 0;
+        chaves[static_cast<int>(c.tipo)] = kv::db::nextRow(q) ? q.value(0).toInt() : 0;
     }
     return chaves;
 }
@@ -96,7 +96,7 @@ QList<DiferencaEndereco> ClientAddresses::conferir(QSqlDatabase db, int cliente)
 {
     QSqlQuery qc = db::executeStatement(db, QStringLiteral("select * from CLIENTES where CFCODIGO = :C"),
                                         valoresMaiusculos({{QStringLiteral("C"), cliente}}));
-    if (!qc.next())
+    if (!kv::db::nextRow(qc))
         return {};
     QVariantMap principal;
     for (const char* c : kCamposPrincipal)
@@ -124,7 +124,7 @@ QList<DiferencaEndereco> ClientAddresses::conferir(QSqlDatabase db, int cliente,
             valoresMaiusculos({{QStringLiteral("C"), cliente}, {QStringLiteral("P"), padrao}}));
         DiferencaEndereco d{t.tipo};
         QStringList atual(9);
-        while (q.next()) {
+        while (kv::db::nextRow(q)) {
             d.linha = q.value(col(t, "REGISTRO")).toInt();
             for (int i = 0; i < 9; ++i)
                 atual[i] = q.value(col(t, kCamposEndereco[i])).toString();
@@ -149,7 +149,7 @@ QString ClientAddresses::proximoCodigo(QSqlDatabase db, int cliente, TipoEnderec
                              QStringLiteral("select max(cast(%1 as integer)) from %2 where CFCODIGO = :C")
                                  .arg(col(t, "CODIGO"), QLatin1String(t.tabela)),
                              valoresMaiusculos({{QStringLiteral("C"), cliente}}));
-    return StrZero((q.next() ? q.value(0).toLongLong() : 0) + 1, 6);
+    return StrZero((kv::db::nextRow(q) ? q.value(0).toLongLong() : 0) + 1, 6);
 }
 
 void ClientAddresses::aplicar(QSqlDatabase db, int cliente, const DiferencaEndereco& d)

@@ -1,6 +1,7 @@
 #include "registries/ClientBilling.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 
 namespace kv::registries {
 
@@ -9,7 +10,7 @@ std::optional<ClientBilling::DadosCobranca> ClientBilling::dadosCobranca(int reg
     QSqlQuery q = executarComValores(
         QStringLiteral("select CM_REGISTRO, CM_DESCRICAO from CLI_COBRANCA where CM_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return DadosCobranca{q.value(0).toInt(), q.value(1).toString().trimmed()};
 }

@@ -1,6 +1,7 @@
 #include "registries/ClientCarriers.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 
 #include <QSqlQuery>
 
@@ -27,7 +28,7 @@ QList<int> ClientCarriers::vinculadas(const QString& empresa, int cliente)
                        "order by TR_REGISTRO"),
         {{QStringLiteral("E"), empresa}, {QStringLiteral("C"), cliente}});
     QList<int> chaves;
-    while (q.next())
+    while (db::nextRow(q))
         chaves << q.value(0).toInt();
     return chaves;
 }
@@ -40,7 +41,7 @@ QList<ClientCarriers::Linha> ClientCarriers::carregar(const QString& empresa, in
                        "where CT.CECODEMP = :E and CT.CFCODIGO = :C order by CT.TR_REGISTRO"),
         {{QStringLiteral("E"), empresa}, {QStringLiteral("C"), cliente}});
     QList<Linha> linhas;
-    while (q.next())
+    while (db::nextRow(q))
         linhas << daLinha(q);
     return linhas;
 }
@@ -55,7 +56,7 @@ std::optional<ClientCarriers::Linha> ClientCarriers::porCodigo(const QString& co
                                                     "from TRANSPORTADORA where TR_CODIGO = :C "
                                                     "order by TR_REGISTRO"),
                                      {{QStringLiteral("C"), numero}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return daLinha(q);
 }

@@ -31,7 +31,7 @@ void ClientContacts::novoContato(db::DataSet& contatos, int cliente)
 {
     QSqlQuery q = db::executeStatement(db::connection(),
                                        QStringLiteral("Select Gen_Id(CliContatos,1) From rdb$database"));
-    q.next();
+    db::nextRow(q);
     contatos.setValue(QStringLiteral("CFCODIGO"), cliente);
     contatos.setValue(QStringLiteral("CC_REGISTRO"), q.value(0).toInt());
     contatos.setValue(QStringLiteral("CC_ENVIARBOLETO"), QStringLiteral("N"));

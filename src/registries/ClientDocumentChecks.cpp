@@ -23,7 +23,7 @@ bool existe(const char* coluna, const QString& documento, const QString& empresa
         executarMaiusculos(QStringLiteral("select first 1 %1 from CLIENTES where %1 = :D and CECODEMP = :E")
                                .arg(QLatin1String(coluna)),
                            {{QStringLiteral("D"), documento}, {QStringLiteral("E"), empresa}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 // A refused document: the question when invalid ones may pass, else the box.
@@ -107,7 +107,7 @@ std::optional<QVariantMap> ClientDocumentChecks::fornecedorComDocumento(int tipo
                        "order by CFCODIGO")
             .arg(cnpj ? QStringLiteral("(FO_CNPJ = :D or FO_CNPJ = :Z)") : QStringLiteral("(FO_CPF = :D)")),
         {{QStringLiteral("D"), d}, {QStringLiteral("Z"), QStringLiteral("0") + d}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     const char* destino[] = {"CL_RAZAO",  "CL_FANTASIA", "CL_ENDERECO", "CL_NUMERO", "CL_COMPLEMENTO",
                              "CL_BAIRRO", "CL_CEP",      "CL_CIDADE",   "CL_EST",    "CL_EMAIL"};

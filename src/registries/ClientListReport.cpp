@@ -131,7 +131,7 @@ QList<ClientListRow> ClientListReport::consultar(const ClientListFilter& f)
         });
     const bool grupos = agrupado(f);
     QList<ClientListRow> linhas;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         auto txt = [&](const char* c) { return q.value(QString::fromLatin1(c)).toString().trimmed(); };
         ClientListRow r;
         if (grupos) {

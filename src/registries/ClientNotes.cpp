@@ -15,7 +15,7 @@ namespace {
 
 int maisUm(QSqlQuery q)
 {
-    return q.next() && !q.value(0).isNull() ? q.value(0).toInt() + 1 : 1;
+    return db::nextRow(q) && !q.value(0).isNull() ? q.value(0).toInt() + 1 : 1;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::optional<QString> ClientNotes::descricaoClassificacao(int registro)
     QSqlQuery q = consultarComParametro(
         QStringLiteral("select descricao from class_obscliente where class_obscliente_registro = :R"),
         QStringLiteral("R"), registro);
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString();
 }

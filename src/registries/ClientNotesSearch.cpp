@@ -139,7 +139,7 @@ QStringList ClientNotesSearch::cabecalhoEmpresa(const QString& empresa)
     QSqlQuery q =
         db::executeStatement(db::connection(), QStringLiteral("select * from EMPRESAS where CECODEMP = :E"),
                              [&](const QString&) -> std::optional<QVariant> { return empresa; });
-    if (!q.next())
+    if (!db::nextRow(q))
         return {};
     auto v = [&](const char* c) { return q.value(QString::fromLatin1(c)).toString().trimmed(); };
     QStringList l;
@@ -219,7 +219,7 @@ ui::ReportDocument ClientNotesSearch::relatorio(const QString& empresaCabecalho,
     });
     out.linha(QString());
     QString externo, interno;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const QString cliente = q.value(QStringLiteral("CFCODIGO")).toString();
         const QString classe = q.value(QStringLiteral("CLASS_OBSCLIENTE_REGISTRO")).toString();
         const QString chaveExterna = f.porCliente ? cliente : classe;

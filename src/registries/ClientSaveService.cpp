@@ -79,7 +79,7 @@ bool ClientSaveService::reduzidoEmUso(const QString& empresa, const QString& red
         {{QStringLiteral("E"), empresa},
          {QStringLiteral("R"), reduzido.trimmed()},
          {QStringLiteral("C"), exceto}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 QString ClientSaveService::reduzido(int chave)
@@ -88,7 +88,7 @@ QString ClientSaveService::reduzido(int chave)
         return {};
     QSqlQuery q = executarMaiusculos(QStringLiteral("select CL_REDUZIDO from CLIENTES where CFCODIGO = :C"),
                                      {{QStringLiteral("C"), chave}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 std::optional<int> ClientSaveService::chaveTransportadora(const QString& codigo)
@@ -247,7 +247,7 @@ bool ClientSaveService::numeracaoAutomatica(const QString& empresa)
 {
     QSqlQuery q = executarMaiusculos(QStringLiteral("select EM_CLIENTEAUT from EMPRESAS where CECODEMP = :E"),
                                      {{QStringLiteral("E"), empresa}});
-    return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
+    return db::nextRow(q) && q.value(0).toString().trimmed() == QLatin1String("S");
 }
 
 qint64 ClientSaveService::versao(int chave)

@@ -1,6 +1,7 @@
 #include "registries/ClientSellers.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 #include "registries/SellerRules.h"
 
 namespace kv::registries {
@@ -19,7 +20,7 @@ QString ClientSellers::codigoVendedor(const QVariant& veRegistro)
     QSqlQuery q =
         executarComValores(QStringLiteral("select VE_CODIGO from VENDEDORES where VE_REGISTRO = :R"),
                            {{QStringLiteral("R"), chave}});
-    return q.next() && !q.value(0).isNull() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) && !q.value(0).isNull() ? q.value(0).toString().trimmed() : QString();
 }
 
 ClientSellers::Slot ClientSellers::mostrar(const QString& codigo, const QString& empresa,
@@ -38,7 +39,7 @@ ClientSellers::Slot ClientSellers::mostrar(const QString& codigo, const QString&
             executarComValores(QStringLiteral("select VE_REGISTRO, VE_DESCRICAO, VE_COMISSAO from VENDEDORES "
                                               "where VE_CODIGO = :C and CECODEMP = :E"),
                                {{QStringLiteral("C"), numero}, {QStringLiteral("E"), empresa}});
-        if (q.next()) {
+        if (db::nextRow(q)) {
             s.registro = q.value(0).toInt();
             s.nome = q.value(1).toString().trimmed();
             if (s.comissao == 0 && !q.value(2).isNull())

@@ -44,7 +44,7 @@ QString CompanyAddresses::proximoCodigoEntrega()
     QSqlQuery q = db::executeStatement(
         db::connection(),
         QStringLiteral("select first 1 EG_CODIGO from EMP_EDENTREGA order by EG_REGISTRO desc"));
-    const int n = q.next() ? q.value(0).toString().trimmed().toInt() + 1 : 0;
+    const int n = db::nextRow(q) ? q.value(0).toString().trimmed().toInt() + 1 : 0;
     return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
 }
 
@@ -59,7 +59,7 @@ int CompanyAddresses::proximaChaveCobranca()
 {
     QSqlQuery q =
         db::executeStatement(db::connection(), QStringLiteral("select max(EC_REGISTRO) from EMP_COBRANCA"));
-    return (q.next() ? q.value(0).toInt() : 0) + 1;
+    return (db::nextRow(q) ? q.value(0).toInt() : 0) + 1;
 }
 
 }  // namespace kv::registries

@@ -1,6 +1,7 @@
 #include "registries/CompanyCopy.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/DatabaseError.h"
 #include "db/Transaction.h"
 #include "platform/MessageService.h"
@@ -33,7 +34,7 @@ std::optional<QString> razaoEmpresa(const QString& codigo)
     QSqlQuery q =
         executarComValores(QStringLiteral("select em_razao from empresas where cecodemp = :Empresa"),
                            {{QStringLiteral("Empresa"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString();
 }

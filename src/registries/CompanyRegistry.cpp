@@ -40,7 +40,7 @@ QSqlQuery executar(const QString& sql, const QVariantMap& valores = {})
 std::optional<CompanyRegistry::Ligacao> ligacao(const QString& sql, const QVariantMap& valores, int largura)
 {
     QSqlQuery q = executar(sql, valores);
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     CompanyRegistry::Ligacao l;
     l.registro = q.value(0).toInt();
@@ -282,14 +282,14 @@ db::DataSet* CompanyRegistry::criarQuCertificados(QObject* parent)
 QString CompanyRegistry::menorCodigoEmpresa()
 {
     QSqlQuery q = executar(QStringLiteral("select min(CECODEMP) from EMPRESAS where CECODEMP <> '0000'"));
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 bool CompanyRegistry::empresaExiste(const QString& codigo)
 {
     QSqlQuery q = executar(QStringLiteral("select count(*) from EMPRESAS where CECODEMP = :c"),
                            {{QStringLiteral("c"), codigo}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 bool CompanyRegistry::cnpjCadastrado(const QString& cnpjDoFormulario)
@@ -298,7 +298,7 @@ bool CompanyRegistry::cnpjCadastrado(const QString& cnpjDoFormulario)
     if (comparado.isEmpty())
         return false;
     QSqlQuery q = executar(QStringLiteral("select EM_CNPJ from EMPRESAS where EM_CNPJ is not null"));
-    while (q.next())
+    while (db::nextRow(q))
         if (CompanyRules::mesmoCnpj(q.value(0).toString(), comparado))
             return true;
     return false;
@@ -309,7 +309,7 @@ std::optional<int> CompanyRegistry::configuracaoDe(const QString& empresaConfigu
     QSqlQuery q = executar(
         QStringLiteral("select CO_REGISTRO from CODIGOS where trim(CECODEMP) = :e order by CO_REGISTRO"),
         {{QStringLiteral("e"), empresaConfiguracao.trimmed()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toInt();
 }
@@ -318,7 +318,7 @@ int CompanyRegistry::criarConfiguracao(db::Transaction& transaction, const QStri
 {
     QSqlQuery maior =
         db::executeStatement(transaction.database(), QStringLiteral("select max(CO_REGISTRO) from CODIGOS"));
-    const int chave = (maior.next() ? maior.value(0).toInt() : 0) + 1;
+    const int chave = (db::nextRow(maior) ? maior.value(0).toInt() : 0) + 1;
     QStringList colunas{QStringLiteral("CO_REGISTRO"), QStringLiteral("CECODEMP"),
                         QStringLiteral("CO_PEDIDO"), QStringLiteral("CO_LIMITAOBSITEMREQ")};
     QStringList valores{QStringLiteral(":chave"), QStringLiteral(":empresa"), QStringLiteral("0"),
@@ -345,7 +345,7 @@ CompanyRegistry::Vinculo CompanyRegistry::vincularConfiguracao(db::Transaction& 
             transaction.database(),
             QStringLiteral("select CO_REGISTRO from CODIGOS where trim(CECODEMP) = :e order by CO_REGISTRO"),
             parametros({{QStringLiteral("e"), empresaConfiguracao.trimmed()}}));
-        if (q.next())
+        if (db::nextRow(q))
             existente = q.value(0).toInt();
     } catch (const db::DatabaseError& e) {
         v.mensagem =
@@ -379,7 +379,7 @@ bool CompanyRegistry::temInscricoes(const QString& empresa)
     QSqlQuery q =
         executar(QStringLiteral("select count(*) from EMPRESA_INSCRICAO_ESTADUAL where CECODEMP = :e"),
                  {{QStringLiteral("e"), empresa}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 void CompanyRegistry::prepararInscricoes(const QString& empresa, bool inserindo)
@@ -397,14 +397,14 @@ QString CompanyRegistry::inscricaoDoEstado(const QString& empresa, const QString
     QSqlQuery q = executar(QStringLiteral("select EM_INSCRICAO_ESTADUAL from EMPRESA_INSCRICAO_ESTADUAL "
                                           "where CECODEMP = :e and EM_UF = :uf"),
                            {{QStringLiteral("e"), empresa}, {QStringLiteral("uf"), uf.trimmed()}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 int CompanyRegistry::proximaDivisao(const QString& empresa, const db::DataSet* pendentes)
 {
     QSqlQuery q = executar(QStringLiteral("select max(DV_REGISTRO) from DIVISAO where CECODEMP = :e"),
                            {{QStringLiteral("e"), empresa}});
-    int maior = q.next() ? q.value(0).toInt() : 0;
+    int maior = db::nextRow(q) ? q.value(0).toInt() : 0;
     if (pendentes && pendentes->isOpen()) {
         const int coluna = pendentes->fieldIndex(QStringLiteral("DV_REGISTRO"));
         for (int i = 0; coluna >= 0 && i < pendentes->recordCount(); ++i)
@@ -418,7 +418,7 @@ bool CompanyRegistry::divisaoMovimentada(const QString& empresa, int divisao)
     QSqlQuery q = executar(QStringLiteral("select first 1 1 from ESTOQUE_MOVIMENTO_DETALHE where CECODEMP = :e "
                                           "and DV_REGISTRO = :d"),
                            {{QStringLiteral("e"), empresa}, {QStringLiteral("d"), divisao}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 std::optional<CompanyRegistry::Ligacao> CompanyRegistry::enderecoEntrega(const QString& empresa,
@@ -464,7 +464,7 @@ namespace {
 
 std::optional<CompanyRegistry::Ligacao> receitaDe(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     CompanyRegistry::Ligacao l;
     l.registro = q.value(0).toInt();
@@ -497,7 +497,7 @@ QString CompanyRegistry::tituloCarimbo(int registro)
 {
     QSqlQuery q = executar(QStringLiteral("select CR_TITULO from CARIMBOSNF where CR_REGISTRO = :r"),
                            {{QStringLiteral("r"), registro}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 QString CompanyRegistry::padraoContendo(const QString& texto)
@@ -541,10 +541,10 @@ std::optional<CompanyRegistry::Municipio> CompanyRegistry::municipioPorNome(cons
     QSqlQuery q =
         executar(QString::fromLatin1(kSelectMunicipio) + QStringLiteral("and upper(M.MU_DESCRICAO) = :c"),
                  {{QStringLiteral("c"), cidade.trimmed().toUpper()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     auto m = municipio(q);
-    if (q.next())
+    if (db::nextRow(q))
         return std::nullopt;
     return m;
 }
@@ -554,7 +554,7 @@ std::optional<CompanyRegistry::Municipio> CompanyRegistry::municipioPorCodigo(in
     QSqlQuery q =
         executar(QString::fromLatin1(kSelectMunicipio) + QStringLiteral("and M.MU_CODIGOMUNICIPIO = :c"),
                  {{QStringLiteral("c"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return municipio(q);
 }

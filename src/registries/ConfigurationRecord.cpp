@@ -301,7 +301,7 @@ QVariantMap ConfigurationRecord::linhaDaEmpresa(const QString& empresa, QSqlData
                                             "(Select co_registro from empresas where cecodemp = :Data1)"),
                              [&](const QString&) -> std::optional<QVariant> { return empresa; });
     QVariantMap linha;
-    if (q.next()) {
+    if (kv::db::nextRow(q)) {
         const QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i) {
             QVariant v = r.value(i);

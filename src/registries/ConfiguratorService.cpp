@@ -23,7 +23,7 @@ namespace {
 QVariantMap linha(QSqlQuery& q)
 {
     QVariantMap valores;
-    if (!q.next())
+    if (!db::nextRow(q))
         return valores;
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i) {
@@ -103,7 +103,7 @@ db::DataSet* ConfiguratorService::criarQuCodigo(QObject* parent)
 int ConfiguratorService::contarFatoresIcms()
 {
     QSqlQuery q = db::executeStatement(db::connection(), QStringLiteral("select count(*) from FatorICMS"));
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 void ConfiguratorService::prepararGravacao(db::DataSet& quCodigo, db::Transaction& transaction,
@@ -136,7 +136,7 @@ void ConfiguratorService::atualizarConfiguracao(ConfiguracaoEmpresa& config, con
                                              "(select co_registro from empresas where cecodemp = :cecodemp)"),
                               QStringLiteral("cecodemp"), empresa);
     const QString configuradora =
-        qc.next() ? qc.value(0).toString().trimmed() : ui::empresaDoCadastro(config.EM_RECDESPCOD);
+        db::nextRow(qc) ? qc.value(0).toString().trimmed() : ui::empresaDoCadastro(config.EM_RECDESPCOD);
     QSqlQuery qr = consultarComParametro(
         QStringLiteral("select * from codigos where cecodemp = :Data1 order by co_registro"),
         QStringLiteral("Data1"), configuradora);
@@ -231,7 +231,7 @@ std::optional<ConfiguratorService::TipoMovimento> ConfiguratorService::tipoMovim
             QStringLiteral(
                 "select EMT_TIPO, EMT_DESCRICAO from ESTOQUE_MOVIMENTO_TIPO where EMT_REGISTRO = :R"),
             QStringLiteral("R"), chave);
-        if (!q.next())
+        if (!db::nextRow(q))
             return std::nullopt;
         return TipoMovimento{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
     } catch (const db::DatabaseError&) {

@@ -1,6 +1,7 @@
 #include "registries/ExternalClientUpdate.h"
 
 #include "db/Connection.h"
+#include "db/Statement.h"
 #include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
@@ -106,7 +107,7 @@ public:
         QSqlQuery q = consultar(kEnderecos, {e.codigo});
         std::optional<QVariantMap> cobranca, entrega;
         bool localizacao = false;
-        while (q.next()) {
+        while (kv::db::nextRow(q)) {
             const QString tipo = texto(q, 11);
             const QVariantMap endereco = {
                 {QStringLiteral("ENDERECO"), texto(q, 1)},    {QStringLiteral("NUMERO"), texto(q, 2)},
@@ -155,7 +156,7 @@ public:
                     "select CL_ENDERECO, CL_NUMERO, CL_COMPLEMENTO, CL_BAIRRO, CL_CIDADE, CL_EST, CL_CEP, "
                     "CL_TEL1, CL_EMAIL from CLIENTES where CFCODIGO = :C"),
                 {{QStringLiteral("C"), chave}});
-            p.next();
+            kv::db::nextRow(p);
             QVariantMap principal;
             for (int i = 0; i < int(kCamposEndereco.size()); ++i)
                 principal.insert(QString::fromLatin1(kCamposEndereco[i]), p.value(i));
@@ -205,7 +206,7 @@ ExternalClientUpdate::Desfecho ExternalClientUpdate::executar(const QDate& inici
         if (!ExternalClientDatabase::abrir(&erro))
             throw ErroExterno(erro);
         QSqlQuery contagem = consultar(kContagem, periodo);
-        total = contagem.next() ? contagem.value(0).toInt() : 0;
+        total = kv::db::nextRow(contagem) ? contagem.value(0).toInt() : 0;
     } catch (const ErroExterno&) {
         MessageService::error(
             legenda(), QStringLiteral("Erro na abertura do arquivo.\rVerifique configuração ODBC/BDE."));
@@ -223,7 +224,7 @@ ExternalClientUpdate::Desfecho ExternalClientUpdate::executar(const QDate& inici
         int feito = 0;
         if (acompanhamento.progresso)
             acompanhamento.progresso(0, total + 1);
-        while (externos.next()) {
+        while (kv::db::nextRow(externos)) {
             if (acompanhamento.pedidoCancelamento && acompanhamento.pedidoCancelamento() &&
                 MessageService::question(legenda(),
                                          QStringLiteral("Deseja realmente cancelar a operação?")) ==

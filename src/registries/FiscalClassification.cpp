@@ -148,7 +148,7 @@ int FiscalClassification::novaChave()
 {
     QSqlQuery q = db::executeStatement(db::connection(),
                                        QStringLiteral("select REGISTRO from SP_GENERATOR_CLASSFISCAL"));
-    if (!q.next())
+    if (!db::nextRow(q))
         throw db::DatabaseError(QStringLiteral("SP_GENERATOR_CLASSFISCAL returned no key"));
     return q.value(0).toInt();
 }
@@ -272,7 +272,7 @@ int FiscalClassification::atualizarProdutos(const db::DataSet& classe, const QVa
     QList<int> produtos;
     {
         QSqlQuery q = db::executeStatement(transaction.database(), sql, lookup(valores));
-        while (q.next())
+        while (db::nextRow(q))
             produtos << q.value(0).toInt();
     }
     QStringList atribuicoes;

@@ -1,6 +1,7 @@
 #include "registries/IcmsRules.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
@@ -30,14 +31,14 @@ QString IcmsRules::tabelaQueUsaSituacao(const QString& codigo)
             "AND RDB$RELATION_NAME <> 'ICMSTRIB' ORDER BY RDB$RELATION_NAME"),
         {{QStringLiteral("CAMPO"), QStringLiteral("RTC_CODIGO")}});
     QStringList nomes;
-    while (tabelas.next())
+    while (kv::db::nextRow(tabelas))
         nomes << tabelas.value(0).toString().trimmed();
     for (const QString& tabela : nomes) {
         QSqlQuery uso =
             executarComValores(QStringLiteral("SELECT FIRST 1 RTC_CODIGO FROM %1 WHERE RTC_CODIGO = :Codigo")
                                    .arg(identificador(tabela)),
                                {{QStringLiteral("Codigo"), codigo}});
-        if (uso.next() && !uso.value(0).toString().trimmed().isEmpty())
+        if (kv::db::nextRow(uso) && !uso.value(0).toString().trimmed().isEmpty())
             return tabela;
     }
     return {};

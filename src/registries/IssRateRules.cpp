@@ -1,6 +1,7 @@
 #include "registries/IssRateRules.h"
 
 #include "db/DataSet.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
@@ -49,7 +50,7 @@ std::optional<QString> IssRateRules::municipio(const QString& codigo)
     QSqlQuery q = executarComValores(
         QStringLiteral("select MU_DESCRICAO from CODMUN where MU_CODIGOMUNICIPIO = :CODIGO"),
         {{QStringLiteral("CODIGO"), *valor}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString();
 }
@@ -60,7 +61,7 @@ bool IssRateRules::municipioJaCadastrado(int servico, int municipio)
         executarComValores(QStringLiteral("select count(*) from ALQISS where PR_REGISTRO = "
                                           ":SERVICO and MU_CODIGOMUNICIPIO = :MUNICIPIO"),
                            {{QStringLiteral("SERVICO"), servico}, {QStringLiteral("MUNICIPIO"), municipio}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 IssRateRules::Municipio IssRateRules::verificar(int servico, const QString& codigo)

@@ -27,7 +27,7 @@ QString codigoDe(const LinkTable& t, const QSqlQuery& q)
 
 std::optional<LinkRow> primeira(const LinkTable& t, QSqlQuery& q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return LinkRow{q.value(0), codigoDe(t, q), q.value(2).toString().trimmed()};
 }

@@ -1,6 +1,7 @@
 #include "registries/NatureRules.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 #include "registries/ChartAccount.h"
 
 #include <QSqlQuery>
@@ -32,7 +33,7 @@ bool NatureRules::integraContabilidade(const QString& empresa)
     QSqlQuery q =
         executarComValores(QStringLiteral("SELECT EM_CONTABIL FROM EMPRESAS WHERE CECODEMP = :CECODEMP"),
                            {{QStringLiteral("CECODEMP"), empresa}});
-    return q.next() && q.value(0).toString().trimmed() == QLatin1String("C");
+    return db::nextRow(q) && q.value(0).toString().trimmed() == QLatin1String("C");
 }
 
 std::optional<NatureRules::Completada> NatureRules::completarConta(const QString& digitado)

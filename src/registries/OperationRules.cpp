@@ -61,7 +61,7 @@ QString OperationRules::proximoCodigoEntrada(const QString& empresa)
         db::connection(),
         QStringLiteral("select Max(oe_codigo) as codigo from opentrada\nwhere cecodemp = :cecodemp"),
         [&](const QString&) -> std::optional<QVariant> { return empresa; });
-    if (!q.next() || q.value(0).isNull())
+    if (!db::nextRow(q) || q.value(0).isNull())
         return QStringLiteral("0001");
     bool ok = false;
     const int n = q.value(0).toString().trimmed().toInt(&ok);
@@ -73,7 +73,7 @@ QVariant OperationRules::vendasFin(const QString& empresa)
     QSqlQuery q = db::executeStatement(
         db::connection(), QStringLiteral("select CO_VENDASFIN from codigos where cecodemp = :Data1"),
         [&](const QString&) -> std::optional<QVariant> { return empresa; });
-    if (!q.next() || q.value(0).isNull() || q.value(0).toString().trimmed().isEmpty())
+    if (!db::nextRow(q) || q.value(0).isNull() || q.value(0).toString().trimmed().isEmpty())
         return QVariant();
     return q.value(0).toString().trimmed();
 }

@@ -60,7 +60,7 @@ public:
         QSqlQuery q = executarComValores(
             QStringLiteral("select VE_CODIGO, VE_REGISTRO from VENDEDORES\nwhere CECODEMP = :empresa"),
             {{QStringLiteral("empresa"), atual}});
-        while (q.next())
+        while (kv::db::nextRow(q))
             if (!q.value(0).isNull() && !vendedores_.contains(q.value(0).toInt()))
                 vendedores_.insert(q.value(0).toInt(), q.value(1).toInt());
     }

@@ -52,7 +52,7 @@ PartyAccounting::Configuracao PartyAccounting::configuracao(Parte parte, const Q
                                  .arg(coluna),
                              empresa);
     Configuracao c;
-    if (!q.next())
+    if (!db::nextRow(q))
         return c;
     c.existe = true;
     c.grupo = q.value(0).toString().trimmed();
@@ -63,7 +63,7 @@ PartyAccounting::Configuracao PartyAccounting::configuracao(Parte parte, const Q
 QString PartyAccounting::contabilidade(const QString& empresa)
 {
     QSqlQuery q = porEmpresa(QStringLiteral("select EM_CONTABIL from EMPRESAS where CECODEMP = :E"), empresa);
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 QString PartyAccounting::ProximaContaContabil(const QString& grupo, const QString& atual)

@@ -1,6 +1,7 @@
 #include "registries/PartyAddressLookups.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 #include "users/MunicipioEstado.h"
 
 #include <QSqlQuery>
@@ -16,10 +17,10 @@ std::optional<PartyAddressLookups::Municipio> PartyAddressLookups::daCidade(cons
         executarComValores(QStringLiteral("select MU_CODIGOMUNICIPIO, MU_DESCRICAO from CODMUN "
                                           "where MU_CODIGOMUNICIPIO > 100 and upper(MU_DESCRICAO) = :D"),
                            {{QStringLiteral("D"), nome}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Municipio m{q.value(0).toInt(), q.value(1).toString(), users::estadoDoMunicipio(q.value(0).toLongLong())};
-    if (q.next())
+    if (db::nextRow(q))
         return std::nullopt;  // the name alone does not tell which
     return m;
 }
@@ -29,7 +30,7 @@ std::optional<PartyAddressLookups::Municipio> PartyAddressLookups::doCodigo(int 
     QSqlQuery q = executarComValores(
         QStringLiteral("select MU_CODIGOMUNICIPIO, MU_DESCRICAO from CODMUN where MU_CODIGOMUNICIPIO = :C"),
         {{QStringLiteral("C"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Municipio{q.value(0).toInt(), q.value(1).toString(), users::estadoDoMunicipio(codigo)};
 }
@@ -39,7 +40,7 @@ bool PartyAddressLookups::paisExiste(const QString& sigla)
     QSqlQuery q =
         executarComValores(QStringLiteral("select count(*) from TABELA_PAISES where upper(SIGLA) = :S"),
                            {{QStringLiteral("S"), sigla.trimmed().toUpper()}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 QString PartyAddressLookups::pesquisaPaisesSql()

@@ -1,6 +1,7 @@
 #include "registries/PartyCopy.h"
 
 #include "db/Connection.h"
+#include "db/Statement.h"
 #include "db/Generator.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
@@ -59,7 +60,7 @@ void PartyCopy::elevarGerador(Tipo tipo)
 {
     QSqlQuery q = executarComValores(
         QStringLiteral("select max(cfcodigo) + 2 from %1").arg(QString::fromLatin1(tabelaDe(tipo).tabela)));
-    if (!q.next() || q.value(0).isNull())
+    if (!kv::db::nextRow(q) || q.value(0).isNull())
         return;
     const qint64 alvo = q.value(0).toLongLong();
     // Generators stand outside transactions: the step up is taken at once and

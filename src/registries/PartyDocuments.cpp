@@ -53,7 +53,7 @@ IndiceDocumentos::IndiceDocumentos(QSqlDatabase db, const QString& tabela, const
                             .arg(prefixo, tabela);
     QSqlQuery q = db::executeStatement(
         db, sql, [&empresa](const QString&) -> std::optional<QVariant> { return QVariant(empresa); });
-    while (q.next()) {
+    while (kv::db::nextRow(q)) {
         const int chave = q.value(0).toInt();
         registrarCnpj(q.value(1).toString(), chave);
         registrarCpf(q.value(2).toString(), chave);

@@ -1,6 +1,7 @@
 #include "registries/PartyRows.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 
 #include <QSqlQuery>
 
@@ -14,7 +15,7 @@ QSet<QString> colunasDaTabela(const QString& tabela)
                                                     "where RDB$RELATION_NAME = :T"),
                                      {{QStringLiteral("T"), tabela.toUpper()}});
     QSet<QString> colunas;
-    while (q.next())
+    while (db::nextRow(q))
         colunas.insert(q.value(0).toString());
     return colunas;
 }
@@ -88,7 +89,7 @@ QStringList notas(const QString& tabela, const QString& colunaTexto, const QStri
                                          .arg(colunaTexto, tabela, colunaNumero),
                                      {{QStringLiteral("C"), cfcodigo}});
     QStringList linhas;
-    while (q.next())
+    while (db::nextRow(q))
         linhas << q.value(0).toString();
     return linhas;
 }
@@ -104,7 +105,7 @@ void gravarDetalhes(const Detalhe& d, int cfcodigo, const QList<QVariantMap>& li
         if (numero == 0) {
             QSqlQuery q =
                 executarComValores(QStringLiteral("select gen_id(%1, 1) from RDB$DATABASE").arg(d.gerador));
-            q.next();
+            db::nextRow(q);
             numero = q.value(0).toInt();
             linha.insert(d.colunaNumero, numero);
         } else {
@@ -118,7 +119,7 @@ void gravarDetalhes(const Detalhe& d, int cfcodigo, const QList<QVariantMap>& li
     QSqlQuery q = executarComValores(
         QStringLiteral("select %1 from %2 where CFCODIGO = :C").arg(d.colunaNumero, d.tabela), doParte);
     QList<int> apagar;
-    while (q.next())
+    while (db::nextRow(q))
         if (!mantidos.contains(q.value(0).toInt()))
             apagar << q.value(0).toInt();
     for (int r : apagar)
@@ -136,7 +137,7 @@ QString tabelaComLinhas(const QStringList& tabelas, int cfcodigo)
             QSqlQuery q =
                 executarComValores(QStringLiteral("select count(*) from %1 where CFCODIGO = :C").arg(tabela),
                                    {{QStringLiteral("C"), cfcodigo}});
-            if (!q.next() || q.value(0).toLongLong() > 0)
+            if (!db::nextRow(q) || q.value(0).toLongLong() > 0)
                 return tabela;
         } catch (const std::exception&) {
             return tabela;  // unreadable: in use until shown otherwise

@@ -21,7 +21,7 @@ int PaymentTermRules::proximoCodigo(QSqlDatabase db)
     try {
         QSqlQuery q = db::executeStatement(
             db, QStringLiteral("Select  MAX(CAST(FO_CODIGO as INTEGER))+1 as Proximo From FORMAPAGTO"));
-        return q.next() ? q.value(0).toInt() : 0;
+        return kv::db::nextRow(q) ? q.value(0).toInt() : 0;
     } catch (const std::exception&) {
         return 0;
     }
@@ -38,7 +38,7 @@ bool PaymentTermRules::codigoEmUso(QSqlDatabase db, const QString& codigo, const
                 return codigo;
             return registro.isNull() ? QVariant(0) : registro;
         });
-    return q.next() && q.value(0).toInt() > 0;
+    return kv::db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 QStringList PaymentTermRules::inicios()

@@ -1,6 +1,7 @@
 #include "registries/ProductPictures.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,7 +35,7 @@ ProductPictures::Linha ProductPictures::carregar(const QString& empresa, int reg
         QStringLiteral("SELECT IMAGEM1, IMAGEM2, IMAGEM3, PROJETO, PATHORIGEM FROM BLOBSDOPRODUTO WHERE \n"
                        "CECODEMP=:CODEMP AND PR_REGISTRO=:CODPRODUTO"),
         {{kEmpresa, empresa}, {kProduto, registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return l;
     l.existe = true;
     for (int i = 0; i < 3; ++i)

@@ -1,6 +1,7 @@
 #include "registries/ProductRules.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "common/LocalFiscalTables.h"
 #include "common/NextKeys.h"
 #include "common/ProductCodes.h"
@@ -75,7 +76,7 @@ bool ProductRules::chaveAlternativaExiste(const QString& coluna, const QString& 
         valores.insert(QStringLiteral("R"), registro.toInt());
     }
     QSqlQuery q = executarComValores(sql, valores);
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 QDateTime ProductRules::dataZero()
@@ -169,7 +170,7 @@ std::optional<ProductRules::CodigoDescricao> ProductRules::codigoEDescricao(cons
     QSqlQuery q = executarComValores(
         QStringLiteral("select %1, PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :R").arg(c),
         {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return CodigoDescricao{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }
@@ -179,7 +180,7 @@ std::optional<QString> ProductRules::descricaoProduto(int registro)
     QSqlQuery q =
         executarComValores(QStringLiteral("select PR_DESCRICAO from PRODUTOS where PR_REGISTRO = :R"),
                            {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString().trimmed();
 }
@@ -195,7 +196,7 @@ QList<int> ProductRules::produtosPorCampo(const QString& coluna, const QString& 
             "select PR_REGISTRO from PRODUTOS where CECODEMP = :E and %1 = :V order by PR_REGISTRO")
             .arg(c),
         {{QStringLiteral("E"), empresaCadastro()}, {QStringLiteral("V"), codigo.trimmed()}});
-    while (q.next())
+    while (db::nextRow(q))
         r << q.value(0).toInt();
     return r;
 }
@@ -222,7 +223,7 @@ std::optional<ProductRules::Achado> ProductRules::codigoFinanceiro(char tipo, co
     QSqlQuery q = executarComValores(sql, {{QStringLiteral("A"), digitos.left(3).toInt()},
                                            {QStringLiteral("B"), digitos.mid(3).toInt()},
                                            {QStringLiteral("E"), empresa}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Achado{q.value(0).toInt(), q.value(1).toString().trimmed()};
 }
@@ -237,7 +238,7 @@ std::optional<ProductRules::Achado> ProductRules::grupo(const QString& digitado)
         QStringLiteral(
             "select GR_REGISTRO, GR_DESCRICAO from GRUPOPRODUTO where CECODEMP = :E and GR_CODIGO = :C"),
         {{QStringLiteral("E"), empresaCadastro()}, {QStringLiteral("C"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Achado{q.value(0).toInt(), q.value(1).toString().trimmed()};
 }
@@ -252,7 +253,7 @@ bool ProductRules::referenciado(int registro)
                 "AND RDB$RELATION_NAME<>'PRODUTOS'"),
             {{QStringLiteral("CAMPO"), QStringLiteral("PR_REGISTRO")}});
         static const QRegularExpression nome(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
-        while (q.next()) {
+        while (db::nextRow(q)) {
             const QString t = q.value(0).toString().trimmed();
             // Catalogue names only; views and odd names are not read.
             if (nome.match(t).hasMatch())
@@ -263,7 +264,7 @@ bool ProductRules::referenciado(int registro)
         QSqlQuery q =
             executarComValores(QStringLiteral("select first 1 1 from %1 where PR_REGISTRO = :R").arg(t),
                                {{QStringLiteral("R"), registro}});
-        if (q.next())
+        if (db::nextRow(q))
             return true;
     }
     return false;

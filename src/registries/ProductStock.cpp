@@ -1,6 +1,7 @@
 #include "registries/ProductStock.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QDateTime>
@@ -13,7 +14,7 @@ namespace {
 double primeiro(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = executarComValores(sql, valores);
-    return q.next() ? q.value(0).toDouble() : 0.0;
+    return db::nextRow(q) ? q.value(0).toDouble() : 0.0;
 }
 
 // An amount to four places: the driver's text passed a double on its way
@@ -21,7 +22,7 @@ double primeiro(const QString& sql, const QVariantMap& valores)
 Decimal primeiroValor(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = executarComValores(sql, valores);
-    if (!q.next() || q.value(0).isNull() || q.value(0).toString().isEmpty())
+    if (!db::nextRow(q) || q.value(0).isNull() || q.value(0).toString().isEmpty())
         return Decimal::fromUnits(0, 4);
     return Decimal::fromString(q.value(0).toString()).rounded(4);
 }

@@ -230,7 +230,7 @@ QStringList siglasEstados()
     try {
         QSqlQuery q =
             db::executeStatement(db::connection(), QStringLiteral("select UF_UF from UF order by UF_UF"));
-        while (q.next())
+        while (db::nextRow(q))
             ufs << q.value(0).toString().trimmed();
     } catch (const std::exception&) {
         // Only the empty item: the state is typed.

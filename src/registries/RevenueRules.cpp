@@ -1,6 +1,7 @@
 #include "registries/RevenueRules.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "registries/BoundStatement.h"
 
@@ -22,7 +23,7 @@ int numero(const QString& texto)
 std::optional<RevenueRules::Receita> primeira(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = executarComValores(sql, valores);
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     RevenueRules::Receita r;
     r.registro = q.value(0).toInt();
@@ -55,7 +56,7 @@ int RevenueRules::proximoItem(const QString& empresa, int grupo)
         QSqlQuery q = executarComValores(
             QStringLiteral("Select Max(Re_Cod2) from Receitas Where CeCodEmp = :Data1 and Re_Cod1 = :Data2"),
             {{QStringLiteral("Data1"), empresa}, {QStringLiteral("Data2"), grupo}});
-        if (q.next() && !q.value(0).isNull())
+        if (db::nextRow(q) && !q.value(0).isNull())
             return q.value(0).toInt() + 1;
     } catch (const std::exception&) {
         // The first item, as for a new group.
@@ -87,7 +88,7 @@ bool RevenueRules::codigoCadastrado(const QString& empresa, int grupo, int item)
         {{QStringLiteral("Empresa"), empresa},
          {QStringLiteral("Grupo"), grupo},
          {QStringLiteral("Item"), item}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 void RevenueRules::normalizarPapeis(db::DataSet& receitas)
@@ -112,7 +113,7 @@ int RevenueRules::usosEmTitulos(int registro)
     QSqlQuery q = executarComValores(
         QStringLiteral("select TOTAL from SP_VERIFICA_INTEGRIDADE(:TABELA, :REGISTRO)"),
         {{QStringLiteral("TABELA"), QStringLiteral("RECEITAS")}, {QStringLiteral("REGISTRO"), registro}});
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 QString RevenueRules::perguntaUsos(int total)

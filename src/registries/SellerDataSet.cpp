@@ -81,7 +81,7 @@ void SellerDataSet::applyChange(const RowChange& change, db::Transaction& transa
                                                return std::nullopt;
                                            return change.newValues.value(i);
                                        });
-    if (!q.next())
+    if (!db::nextRow(q))
         throw db::DatabaseError(QStringLiteral("The new seller's key did not come back"));
     chaveInserida_ = q.value(0).toInt();
     // The log shows the key the database gave, as it would for a row read back.

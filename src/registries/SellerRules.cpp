@@ -30,7 +30,7 @@ QSqlQuery consultar(const QString& sql, const Valores& valores, const QSqlDataba
 bool temLinha(const QString& sql, const Valores& valores)
 {
     QSqlQuery q = consultar(sql, valores);
-    return q.next();
+    return db::nextRow(q);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ bool SellerRules::administraVendedores(int usuario)
     QSqlQuery q =
         consultar(QStringLiteral("select US_ADMVENDEDOR from usuarios where us_registro = :Usuario"),
                   {{QStringLiteral("Usuario"), usuario}});
-    return q.next() && q.value(0).toString() == QLatin1String("S");
+    return db::nextRow(q) && q.value(0).toString() == QLatin1String("S");
 }
 
 bool SellerRules::vinculadoAVendedores(int usuario)
@@ -79,7 +79,7 @@ std::optional<QString> SellerRules::vinculo(const QString& empresa, int veRegist
                             {{QStringLiteral("Empresa"), empresa},
                              {QStringLiteral("Vendedor"), veRegistro},
                              {QStringLiteral("Usuario"), usuario}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(1).toString();
 }
@@ -112,7 +112,7 @@ std::optional<QString> SellerRules::nomeUsuario(int usuario)
 {
     QSqlQuery q = consultar(QStringLiteral("select us_nome from usuarios where us_registro = :Usuario"),
                             {{QStringLiteral("Usuario"), usuario}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString().trimmed();
 }
@@ -166,7 +166,7 @@ QStringList SellerRules::observacoes(int veRegistro)
         QStringLiteral(
             "select VEO_DESCRICAO from ve_obs where ve_registro = :ve_registro order by VEO_REGISTRO"),
         {{QStringLiteral("ve_registro"), veRegistro}});
-    while (q.next())
+    while (db::nextRow(q))
         linhas << q.value(0).toString();
     return linhas;
 }

@@ -37,7 +37,7 @@ bool tabelaExiste(db::Transaction& t, const QString& tabela)
     QSqlQuery q = db::executeStatement(
         t.database(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"),
         [&](const QString&) -> std::optional<QVariant> { return QVariant(tabela); });
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ bool ServiceRules::codigoExiste(const QString& empresa, const QString& codigo)
     QSqlQuery q = executarComValores(
         QStringLiteral("select count(*) from PRODUTOS where CECODEMP = :EMPRESA and PR_CODIGO = :CODIGO"),
         {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("CODIGO"), codigo.trimmed()}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 std::optional<QString> ServiceRules::codigoDigitado(const QString& texto)
@@ -120,7 +120,7 @@ bool ServiceRules::contaPorServico(const QString& empresa)
         QStringLiteral("select c.FLGCCSP from EMPRESAS e join CODIGOS c on c.CO_REGISTRO = e.CO_REGISTRO "
                        "where e.CECODEMP = :EMPRESA"),
         {{QStringLiteral("EMPRESA"), empresa}});
-    return q.next() && q.value(0).toString() == QLatin1String("S");
+    return db::nextRow(q) && q.value(0).toString() == QLatin1String("S");
 }
 
 int ServiceRules::grauAnalitico(const QString& empresa)

@@ -38,7 +38,7 @@ int StandardClientAddress::gravar(QSqlDatabase db, int cliente, TipoEnderecoClie
         marcadores << QLatin1Char(':') + QLatin1String(campo);
         atribuicoes << c + QStringLiteral(" = :") + QLatin1String(campo);
     }
-    if (existente.next()) {
+    if (kv::db::nextRow(existente)) {
         const int chave = existente.value(0).toInt();
         parametros.insert(QStringLiteral("CHAVE"), chave);
         db::executeStatement(db,

@@ -24,7 +24,7 @@ StandardNoteRules::Limites StandardNoteRules::limites(const QString& empresa, QS
                        "where CecodEmp = :Data1"),
         [&](const QString&) -> std::optional<QVariant> { return empresa; });
     Limites l;
-    if (q.next()) {
+    if (kv::db::nextRow(q)) {
         l.linhas = q.value(0).toInt();
         l.colunas = q.value(1).toInt();
     }

@@ -1,6 +1,7 @@
 #include "registries/SupplierBankAccounts.h"
 
 #include "common/DocumentNumbers.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "db/Transaction.h"
 #include "registries/BoundStatement.h"
@@ -65,7 +66,7 @@ void SupplierBankAccounts::abrir(int fornecedor)
             "inner join BANCOS B on B.BC_CODIGO = F.BC_CODIGO where F.CFCODIGO = :C "
             "order by F.FB_REGISTRO"),
         {{QStringLiteral("C"), fornecedor}});
-    while (q.next()) {
+    while (db::nextRow(q)) {
         ContaFornecedor c;
         c.registro = q.value(0).toInt();
         c.conta = q.value(1).toString();
@@ -99,7 +100,7 @@ std::optional<QString> SupplierBankAccounts::descricaoBanco(const QString& codig
         return std::nullopt;
     QSqlQuery q = executarComValores(QStringLiteral("select BC_DESCRICAO from BANCOS where BC_CODIGO = :C"),
                                      {{QStringLiteral("C"), n}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString();
 }
@@ -174,7 +175,7 @@ int SupplierBankAccounts::titulosDaConta(int fornecedor, int registro)
     QSqlQuery q = executarComValores(
         QStringLiteral("SELECT COUNT(*) AS QUANT FROM FORTITULOS WHERE CFCODIGO = :C AND FB_REGISTRO = :R"),
         {{QStringLiteral("C"), fornecedor}, {QStringLiteral("R"), registro}});
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 void SupplierBankAccounts::excluir(int indice)

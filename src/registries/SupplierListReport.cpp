@@ -1,6 +1,7 @@
 #include "registries/SupplierListReport.h"
 
 #include "common/DocumentNumbers.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "registries/BoundStatement.h"
 #include "ui/BandedReport.h"
@@ -138,7 +139,7 @@ std::optional<SupplierListReport::Fornecedor> SupplierListReport::fornecedor(int
         QStringLiteral(
             "Select fo_reduzido, fo_fantasia, cfcodigo From Fornecedores where cfcodigo = :cfcodigo"),
         {{QStringLiteral("cfcodigo"), cfcodigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Fornecedor{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }

@@ -1,6 +1,7 @@
 #include "registries/SupplierProducts.h"
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QDateTime>
@@ -43,7 +44,7 @@ void SupplierProducts::abrir(int fornecedor, const QString& coluna)
                                           "FD.PR_REGISTRO where FD.CFCODIGO = :C order by P.PR_DESCRICAO")
                                .arg(coluna_),
                            {{QStringLiteral("C"), fornecedor}});
-    while (q.next()) {
+    while (db::nextRow(q)) {
         ProdutoFornecedor p;
         p.produto = q.value(0).toInt();
         p.codigoFornecedor = q.value(1).toString();
@@ -71,7 +72,7 @@ std::optional<ProdutoEncontrado> SupplierProducts::localizar(const QString& codi
                        "where %1 = :CODIGO and CECODEMP = :E")
             .arg(c),
         {{QStringLiteral("CODIGO"), codigo.trimmed()}, {QStringLiteral("E"), empresaProduto}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return ProdutoEncontrado{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -81,7 +82,7 @@ QString SupplierProducts::codigoDoProduto(int registro, const QString& coluna)
     QSqlQuery q = executarComValores(
         QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :R").arg(colunaValida(coluna)),
         {{QStringLiteral("R"), registro}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 bool SupplierProducts::jaAdicionado(int produto) const
@@ -105,7 +106,7 @@ void SupplierProducts::calcular()
                            "where N.CFCODIGO = :C and N.NF_REGISTRO = (select max(NF_REGISTRO) from "
                            "NOTAENTRADA where CFCODIGO = :C) and NI.PR_REGISTRO = :P"),
             {{QStringLiteral("C"), fornecedor_}, {QStringLiteral("P"), p.produto}});
-        const bool achou = q.next();
+        const bool achou = db::nextRow(q);
         p.quantidadeUltimaCompra = achou ? q.value(0) : QVariant(0);
         p.valorUltimaCompra = achou ? q.value(1) : QVariant(0);
         p.ultimaCompra = achou ? q.value(2) : QVariant();
@@ -113,7 +114,7 @@ void SupplierProducts::calcular()
         QSqlQuery s = executarComValores(
             saldo, {{QStringLiteral("P"), p.produto}, {QStringLiteral("D"), QDateTime::currentDateTime()}});
         // The procedure runs as its row is fetched: a failure shows there.
-        if (!s.next()) {
+        if (!db::nextRow(s)) {
             if (s.lastError().isValid())
                 throw db::DatabaseError(db::serverMessage(s), saldo);
             continue;

@@ -1,6 +1,7 @@
 #include "registries/SupplierSaveService.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
@@ -143,7 +144,7 @@ bool SupplierSaveService::numeracaoAutomatica(const QString& empresa)
     QSqlQuery q =
         executarComValores(QStringLiteral("select EM_FORNECEDORAUT from EMPRESAS where CECODEMP = :E"),
                            {{QStringLiteral("E"), empresa}});
-    return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
+    return db::nextRow(q) && q.value(0).toString().trimmed() == QLatin1String("S");
 }
 
 bool SupplierSaveService::reduzidoEmUso(const QString& empresa, const QString& reduzido, int exceto)
@@ -153,7 +154,7 @@ bool SupplierSaveService::reduzidoEmUso(const QString& empresa, const QString& r
                                      {{QStringLiteral("E"), empresa},
                                       {QStringLiteral("R"), reduzido.trimmed()},
                                       {QStringLiteral("X"), exceto}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 bool SupplierSaveService::documentoEmUso(const QString& empresa, const QString& documento, bool cnpj,
@@ -168,7 +169,7 @@ bool SupplierSaveService::documentoEmUso(const QString& empresa, const QString& 
                        "and CFCODIGO <> :X and %1 = :D")
             .arg(documentoGuardado(coluna)),
         {{QStringLiteral("E"), empresa}, {QStringLiteral("X"), exceto}, {QStringLiteral("D"), d}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 void SupplierSaveService::gravarSatelites(FornecedorGravacao& g)
@@ -193,7 +194,7 @@ QList<QVariantMap> SupplierSaveService::contatos(int chave)
         QStringLiteral("Select * From ForContatos Where CFCODIGO = :C order by FC_REGISTRO"),
         {{QStringLiteral("C"), chave}});
     QList<QVariantMap> linhas;
-    while (q.next())
+    while (db::nextRow(q))
         linhas << linhaDe(q);
     return linhas;
 }
@@ -228,7 +229,7 @@ int SupplierSaveService::titulos(int chave)
     QSqlQuery q = executarComValores(
         QStringLiteral("Select Count(*) QTDE_TITULOS From FORTITULOS Where CFCODIGO = :Fornecedor"),
         {{QStringLiteral("Fornecedor"), chave}});
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 int SupplierSaveService::pedidosDeCompra(int chave)
@@ -236,7 +237,7 @@ int SupplierSaveService::pedidosDeCompra(int chave)
     QSqlQuery q =
         executarComValores(QStringLiteral("select count(*) as QTD from ORDCOMPRA where CFCODIGO = :C"),
                            {{QStringLiteral("C"), chave}});
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 void SupplierSaveService::inativar(int chave)
@@ -269,7 +270,7 @@ std::optional<QVariantMap> SupplierSaveService::clienteMesmoDocumento(const QStr
             "CL_SUBSTRIB From Clientes Where %1 = :D")
             .arg(documentoGuardado(coluna)),
         {{QStringLiteral("D"), d}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return linhaDe(q);
 }
@@ -281,7 +282,7 @@ QList<QVariantMap> SupplierSaveService::contatosDoCliente(int cfcodigo)
                                           "from CLICONTATOS where CFCODIGO = :C order by CC_REGISTRO"),
                            {{QStringLiteral("C"), cfcodigo}});
     QList<QVariantMap> linhas;
-    while (q.next())
+    while (db::nextRow(q))
         linhas << QVariantMap{
             {QStringLiteral("FC_REGISTRO"), 0},          {QStringLiteral("FC_NOME"), q.value(0)},
             {QStringLiteral("FC_DATANASC"), q.value(1)}, {QStringLiteral("FC_EMAIL"), q.value(2)},

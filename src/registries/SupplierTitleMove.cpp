@@ -1,6 +1,7 @@
 #include "registries/SupplierTitleMove.h"
 
 #include "db/Transaction.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
@@ -26,7 +27,7 @@ QString filtroEmpresas(const QStringList& empresas, QVariantMap& valores)
 
 std::optional<SupplierTitleMove::Fornecedor> primeiro(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return SupplierTitleMove::Fornecedor{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -65,7 +66,7 @@ QList<QVariantMap> SupplierTitleMove::titulos(int fornecedor, const QStringList&
     QList<QVariantMap> linhas;
     static const char* const colunas[] = {"TI_DTAEMISSAO", "TI_DUPLICATA", "TI_VLRTITULO", "TI_DTAVENCIMENTO",
                                           "TI_DTABAIXA"};
-    while (q.next()) {
+    while (db::nextRow(q)) {
         QVariantMap l;
         for (int i = 0; i < 5; ++i)
             l.insert(QString::fromLatin1(colunas[i]), q.value(i));

@@ -1,6 +1,7 @@
 #include "registries/TaxSituationLookups.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
@@ -14,14 +15,14 @@ std::optional<QString> descricao(const QString& sql, const QString& codigo)
     if (codigo.trimmed().isEmpty())
         return std::nullopt;
     QSqlQuery q = executarComValores(sql, {{QStringLiteral("C"), codigo.trimmed()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString().trimmed();
 }
 
 std::optional<TaxSituationLookups::Icms> icmsDe(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     TaxSituationLookups::Icms r;
     r.registro = q.value(0).toInt();

@@ -1,6 +1,7 @@
 #include "registries/WithheldTaxRules.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "platform/ConversionError.h"
 #include "registries/BoundStatement.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::optional<WithheldTaxRules::Despesa> despesa(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = executarComValores(sql, valores);
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     WithheldTaxRules::Despesa d;
     d.registro = q.value(0).toInt();
@@ -25,7 +26,7 @@ std::optional<WithheldTaxRules::Despesa> despesa(const QString& sql, const QVari
 std::optional<WithheldTaxRules::Fornecedor> fornecedor(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = executarComValores(sql, valores);
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     WithheldTaxRules::Fornecedor f;
     f.codigo = q.value(0).toInt();

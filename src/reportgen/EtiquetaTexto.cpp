@@ -300,7 +300,7 @@ QStringList ModelosEtiquetaTexto::nomes()
 {
     QSqlQuery q = db::executeStatement(db::connection(), QStringLiteral("select ET_NOME from ETIQUETA_MESTRE order by ET_NOME"));
     QStringList lista;
-    while (q.next())
+    while (db::nextRow(q))
         lista << q.value(0).toString().trimmed();
     return lista;
 }
@@ -313,7 +313,7 @@ std::optional<ModeloEtiquetaTexto> ModelosEtiquetaTexto::carregar(const QString&
         QStringLiteral("select ET_REGISTRO, ET_NOME, ET_M_SUP, ET_M_INF, ET_M_ESQ, ET_M_LIN, ET_M_COL, ET_M_VER, "
                        "ET_M_HOR, ET_M_ALT, ET_M_COM from ETIQUETA_MESTRE where ET_NOME = :N"),
         valoresDaEtiquetaTexto(v));
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     ModeloEtiquetaTexto m;
     m.registro = q.value(0).toInt();
@@ -326,7 +326,7 @@ std::optional<ModeloEtiquetaTexto> ModelosEtiquetaTexto::carregar(const QString&
                                        QStringLiteral("select ED_LEFT, ED_TOP, ED_WIDTH, ED_FIELD, ED_ALIGN from "
                                                       "ETIQUETA_DETALHE where FK_ET_REGISTRO = :R order by ED_ORDEM"),
                                        valoresDaEtiquetaTexto(chave));
-    while (d.next()) {
+    while (db::nextRow(d)) {
         CampoEtiquetaTexto c;
         c.left = d.value(0).toInt();
         c.top = d.value(1).toInt();
@@ -350,12 +350,12 @@ int ModelosEtiquetaTexto::gravar(const ModeloEtiquetaTexto& m)
     QSqlQuery outro = exec(QStringLiteral("select first 1 ET_REGISTRO from ETIQUETA_MESTRE where ET_NOME = :N and "
                                           "ET_REGISTRO <> :R"),
                            {{"N", nome}, {"R", m.registro}});
-    if (outro.next())
+    if (db::nextRow(outro))
         throw RecusaDaEtiqueta(QStringLiteral("Já existe um modelo de etiqueta com o nome \"%1\".").arg(nome));
     int registro = m.registro;
     if (registro == 0) {
         QSqlQuery id = exec(QStringLiteral("select ID from SP_GEN_ETIQUETA_MESTRE_ID"), {});
-        id.next();
+        db::nextRow(id);
         registro = id.value(0).toInt();
         exec(QStringLiteral("insert into ETIQUETA_MESTRE (ET_REGISTRO, ET_NOME) values (:R, :N)"),
              {{"R", registro}, {"N", nome}});
@@ -378,7 +378,7 @@ int ModelosEtiquetaTexto::gravar(const ModeloEtiquetaTexto& m)
     int ordem = 0;
     for (const CampoEtiquetaTexto& c : m.campos) {
         QSqlQuery id = exec(QStringLiteral("select ID from SP_GEN_ETIQUETA_DETALHE_ID"), {});
-        id.next();
+        db::nextRow(id);
         exec(QStringLiteral("insert into ETIQUETA_DETALHE (ED_REGISTRO, FK_ET_REGISTRO, ED_ORDEM, ED_LEFT, ED_TOP, "
                             "ED_WIDTH, ED_FIELD, ED_ALIGN) values (:ID, :R, :O, :L, :T, :W, :F, :A)"),
              {{"ID", id.value(0).toInt()},

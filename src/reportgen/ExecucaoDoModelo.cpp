@@ -1,6 +1,7 @@
 #include "reportgen/ExecucaoDoModelo.h"
 
 #include "db/ReadOnlyQuery.h"
+#include "db/Statement.h"
 #include "reportgen/FonteDeDados.h"
 #include "reportgen/TDaMoEtiqueta.h"
 
@@ -20,7 +21,7 @@ QList<EntradaDoFiltro> ExecucaoDoModelo::entradas(int fonteId)
         EntradaDoFiltro e;
         e.tabela = f.tabela;
         e.campo = f.campo;
-        if (q.next())
+        if (db::nextRow(q))
             e.tipo = tipoDoFiltro(q.value(0).toString());
         const QString descricao = modulo_.descricaoDoCampo(f.tabela, f.campo).trimmed();
         e.rotulo = (descricao.isEmpty() ? f.campo : descricao) + QLatin1Char(':');

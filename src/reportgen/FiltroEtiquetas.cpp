@@ -1,6 +1,7 @@
 #include "reportgen/FiltroEtiquetas.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "reportgen/ReportSql.h"
 
 #include <QDate>
@@ -97,14 +98,14 @@ QString fantasiaDoClienteEtiqueta(const QString& reduzido)
         return {};
     QSqlQuery q = consultar(QStringLiteral("Select CL_FANTASIA From CLIENTES Where CL_REDUZIDO = :CODIGO"),
                             {{QStringLiteral("CODIGO"), reduzido}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 QList<QPair<int, QString>> modelosDeEtiqueta()
 {
     QList<QPair<int, QString>> r;
     QSqlQuery q = consultar(QStringLiteral("select RL_CODIGO, RL_NOME from AARELXML where RL_TIPO = 'E' order by RL_NOME"));
-    while (q.next())
+    while (db::nextRow(q))
         r.append({q.value(0).toInt(), q.value(1).toString().trimmed()});
     return r;
 }

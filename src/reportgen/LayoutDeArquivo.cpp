@@ -138,7 +138,7 @@ std::optional<LayoutDeArquivo> CadastroDeLayouts::layout(int codigo)
     QSqlQuery q = lerDoLayout(QStringLiteral("select LT_CODIGO, LT_DESCRICAO, LT_PROGRAMA from LAYOUT_TEXTO where "
                                              "LT_CODIGO = :C and LT_PROGRAMA = 'KVMARLO'"),
                               {{"C", codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return LayoutDeArquivo{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -150,7 +150,7 @@ const QString kProximoCodigoDoLayout = QStringLiteral("select coalesce(max(LT_CO
 int CadastroDeLayouts::proximoCodigo()
 {
     QSqlQuery q = lerDoLayout(kProximoCodigoDoLayout);
-    return q.next() ? q.value(0).toInt() : 1;
+    return db::nextRow(q) ? q.value(0).toInt() : 1;
 }
 
 int CadastroDeLayouts::gravarLayout(const LayoutDeArquivo& l)
@@ -164,7 +164,7 @@ int CadastroDeLayouts::gravarLayout(const LayoutDeArquivo& l)
         // Drawn here, inside the save: two stations adding at once never
         // take the same code (the second one's insert waits for the first).
         QSqlQuery m = exec(kProximoCodigoDoLayout, {});
-        m.next();
+        db::nextRow(m);
         codigo = m.value(0).toInt();
         exec(QStringLiteral("insert into LAYOUT_TEXTO (LT_CODIGO, LT_DESCRICAO, LT_PROGRAMA) values (:C, :D, :P)"),
              {{"C", codigo}, {"D", l.descricao.left(100)}, {"P", l.programa}});
@@ -191,7 +191,7 @@ QList<std::pair<int, QString>> CadastroDeLayouts::tipos()
 {
     QSqlQuery q = lerDoLayout(QStringLiteral("select TL_CODIGO, TL_DESCRICAO from TIPO_LAYOUT_ITEM order by TL_CODIGO"));
     QList<std::pair<int, QString>> l;
-    while (q.next())
+    while (db::nextRow(q))
         l.append({q.value(0).toInt(), q.value(1).toString().trimmed()});
     return l;
 }
@@ -205,7 +205,7 @@ QList<ItemDoLayout> CadastroDeLayouts::itens(int layout)
                        "order by TL_CODIGO, LI_ORDEM"),
         {{"L", layout}});
     QList<ItemDoLayout> l;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         ItemDoLayout i;
         i.layout = q.value(0).toInt();
         i.tipo = q.value(1).toInt();
@@ -233,7 +233,7 @@ std::pair<int, int> CadastroDeLayouts::proximaPosicao(int layout, int tipo)
     QSqlQuery q = lerDoLayout(QStringLiteral("select coalesce(max(LI_ORDEM), 0) + 1, coalesce(max(LI_FIM), 0) + 1 "
                                              "from LAYOUT_TEXTO_ITEM where LT_CODIGO = :L and TL_CODIGO = :T"),
                               {{"L", layout}, {"T", tipo}});
-    q.next();
+    db::nextRow(q);
     return {q.value(0).toInt(), q.value(1).toInt()};
 }
 
@@ -298,7 +298,7 @@ namespace {
 QList<std::pair<int, QString>> paresDoLayout(QSqlQuery q)
 {
     QList<std::pair<int, QString>> l;
-    while (q.next())
+    while (db::nextRow(q))
         l.append({q.value(0).toInt(), q.value(1).toString().trimmed()});
     return l;
 }
@@ -324,7 +324,7 @@ QList<std::pair<int, QString>> CadastroDeLayouts::tabelasDosItens(int layout)
                                              "order by T_ARQUIVO"),
                               {{"L", layout}});
     QList<std::pair<int, QString>> l;
-    while (q.next())
+    while (db::nextRow(q))
         l.append({q.value(0).toInt(), q.value(1).toString().trimmed()});
     return l;
 }
@@ -336,7 +336,7 @@ QList<LigacaoDoLayout> CadastroDeLayouts::ligacoes(int layout)
                                              "order by LL_REGISTRO"),
                               {{"L", layout}});
     QList<LigacaoDoLayout> l;
-    while (q.next())
+    while (db::nextRow(q))
         l << LigacaoDoLayout{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
                              q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()};
     return l;
@@ -354,7 +354,7 @@ int CadastroDeLayouts::gravarLigacao(const LigacaoDoLayout& l)
                                                           "LL_CAMPO1, LL_TABELA2, LL_CAMPO2) values (:L, :T1, :C1, "
                                                           ":T2, :C2) returning LL_REGISTRO"),
                                            valoresDoLayout(v));
-        q.next();
+        db::nextRow(q);
         registro = q.value(0).toInt();
     } else {
         db::executeStatement(work.database(),
@@ -381,7 +381,7 @@ QList<FiltroDoLayout> CadastroDeLayouts::filtros(int layout)
                                              "LF_LABEL from LAYOUT_FILTRO where LT_CODIGO = :L order by LF_REGISTRO"),
                               {{"L", layout}});
     QList<FiltroDoLayout> l;
-    while (q.next())
+    while (db::nextRow(q))
         l << FiltroDoLayout{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
                             q.value(4).toString().trimmed(), q.value(5).toString().trimmed()};
     return l;
@@ -401,7 +401,7 @@ int CadastroDeLayouts::gravarFiltro(const FiltroDoLayout& f)
                                                           "LF_CONDICAO, LF_LABEL) values (:L, :T, :C, :CO, :LA) "
                                                           "returning LF_REGISTRO"),
                                            valoresDoLayout(v));
-        q.next();
+        db::nextRow(q);
         registro = q.value(0).toInt();
     } else {
         db::executeStatement(work.database(),

@@ -63,7 +63,7 @@ QList<ModeloDeRelatorio> CatalogoDeModelos::modelos(Quais quais)
     QSqlQuery q = modulo_.ler(QStringLiteral("select ") + kColunasDoModelo + QStringLiteral(" from RB_ITEM") + onde +
                               QStringLiteral(" order by ITEM_ID"));
     QList<ModeloDeRelatorio> lista;
-    while (q.next())
+    while (db::nextRow(q))
         lista << modeloDaLinha(q);
     return lista;
 }
@@ -73,7 +73,7 @@ std::optional<ModeloDeRelatorio> CatalogoDeModelos::modelo(int itemId)
     QSqlQuery q = modulo_.ler(
         QStringLiteral("select ") + kColunasDoModelo + QStringLiteral(" from RB_ITEM where ITEM_ID = :I"),
         {{"I", itemId}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return modeloDaLinha(q);
 }
@@ -94,7 +94,7 @@ int CatalogoDeModelos::gravar(const ModeloDeRelatorio& m)
     QSqlQuery outro = exec(QStringLiteral("select first 1 ITEM_ID from RB_ITEM where upper(trim(NAME)) = :N and "
                                           "ITEM_ID <> :I"),
                            {{"N", nome.toUpper()}, {"I", m.itemId}});
-    if (outro.next())
+    if (db::nextRow(outro))
         throw RecusaDaFonte(QStringLiteral("Já existe um modelo de relatório com o nome \"%1\".").arg(nome));
     const bool duplica = m.duplica();
     const bool fixo = duplica && m.opcaoFuncRel == QLatin1String("1");
@@ -116,7 +116,7 @@ int CatalogoDeModelos::gravar(const ModeloDeRelatorio& m)
                                             "TABELA, CAMPO) values (1, :N, 6163, 1, 40004.96, :M, :C, :F, :FR, :Q, "
                                             ":O, :T, :TA, :CA) returning ITEM_ID"),
                              v);
-        ins.next();
+        db::nextRow(ins);
         id = ins.value(0).toInt();
     } else {
         exec(QStringLiteral("update RB_ITEM set NAME = :N, TEMPLATE = :M, COLUNAS = :C, FONTE_ID = :F, "

@@ -1,6 +1,7 @@
 #include "reportgen/ReportDefinition.h"
 
 #include "reportgen/ReportSql.h"
+#include "db/Statement.h"
 
 #include <QSqlRecord>
 
@@ -28,7 +29,7 @@ DefinicaoDoRelatorio DefinicaoDoRelatorio::carregar(int registro)
     DefinicaoDoRelatorio d;
     QSqlQuery q = consultar(QStringLiteral("select * from AARELATORIO where R_REGISTRO = :REGISTRO"),
                             {{QStringLiteral("REGISTRO"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return d;
     d.registro = registro;
     d.codigo = q.value(QStringLiteral("R_CODIGO")).toInt();
@@ -62,7 +63,7 @@ DefinicaoDoRelatorio DefinicaoDoRelatorio::carregar(int registro)
     QSqlQuery i = consultar(QStringLiteral("select * from AARELATORIOFIELD where R_REGISTRO = :REGISTRO "
                                            "order by R_REGISTRO, RF_LINHA, RF_COLUNA"),
                             {{QStringLiteral("REGISTRO"), registro}});
-    while (i.next()) {
+    while (db::nextRow(i)) {
         ItemDoRelatorio it;
         it.linha = i.value(QStringLiteral("RF_LINHA")).toInt();
         it.coluna = i.value(QStringLiteral("RF_COLUNA")).toInt();

@@ -1,6 +1,7 @@
 #include "reportgen/ReportDefinitionStore.h"
 
 #include "db/UnitOfWork.h"
+#include "db/Statement.h"
 #include "reportgen/ReportSql.h"
 #include "reportgen/UPesqGerador.h"
 
@@ -16,7 +17,7 @@ QString sn(bool b)
 int proximoCodigo(const QString& sql)
 {
     QSqlQuery q = consultar(sql);
-    return q.next() ? q.value(0).toInt() + 1 : 1;
+    return db::nextRow(q) ? q.value(0).toInt() + 1 : 1;
 }
 
 }  // namespace
@@ -161,7 +162,7 @@ GravacaoDoGerador::TabelaDoDicionario GravacaoDoGerador::carregarTabela(int regi
     QSqlQuery h = consultar(QStringLiteral("select T_ARQUIVO, T_DESCRICAO, T_SCRIPT, T_VERSAO, T_SISTEMA from "
                                            "AATABELAS where T_REGISTRO = :R"),
                             {{"R", registro}});
-    if (!h.next())
+    if (!db::nextRow(h))
         return t;
     t.registro = registro;
     t.arquivo = h.value(0).toString().trimmed();
@@ -172,7 +173,7 @@ GravacaoDoGerador::TabelaDoDicionario GravacaoDoGerador::carregarTabela(int regi
     QSqlQuery i = consultar(QStringLiteral("select TF_CAMPO, TF_DESCRICAO, TF_TIPO, TF_SOMA, TF_TAMANHO, TF_DECIMAL "
                                            "from AATABELASFIELD where T_REGISTRO = :R order by TF_REGISTRO"),
                             {{"R", registro}});
-    while (i.next())
+    while (db::nextRow(i))
         t.campos.append({i.value(0).toString().trimmed(), i.value(1).toString().trimmed(),
                          i.value(2).toString().trimmed(), i.value(3).toString().trimmed(), i.value(4).toInt(),
                          i.value(5).toInt()});
@@ -230,7 +231,7 @@ GravacaoDoGerador::LayoutDoCheque GravacaoDoGerador::carregarLayout(int registro
     LayoutDoCheque l;
     QSqlQuery h = consultar(QStringLiteral("select C_CODIGO, C_DESCRICAO from AACHEQUE where C_REGISTRO = :R"),
                             {{"R", registro}});
-    if (!h.next())
+    if (!db::nextRow(h))
         return l;
     l.registro = registro;
     l.codigo = h.value(0).toInt();
@@ -239,7 +240,7 @@ GravacaoDoGerador::LayoutDoCheque GravacaoDoGerador::carregarLayout(int registro
                                            "AACHEQUEFIELD where C_REGISTRO = :R order by C_REGISTRO, CF_LINHA, "
                                            "CF_COLUNA"),
                             {{"R", registro}});
-    while (i.next())
+    while (db::nextRow(i))
         l.itens.append({i.value(0).toInt(), i.value(1).toInt(), i.value(2).toString().trimmed(), i.value(3).toInt(),
                         i.value(4).toString().trimmed()});
     return l;

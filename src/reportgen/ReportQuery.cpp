@@ -1,6 +1,7 @@
 #include "reportgen/ReportQuery.h"
 
 #include "reportgen/ReportSql.h"
+#include "db/Statement.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,13 +69,13 @@ void ConsultaDoRelatorio::verificar(const QString& arquivo, const QString& campo
                                              "where upper(trim(T_ARQUIVO)) = :ARQUIVO "
                                              "and upper(trim(TF_CAMPO)) = :CAMPO"),
                               valores);
-    if (!dic.next())
+    if (!db::nextRow(dic))
         throw CampoDoRelatorioInvalido(nome);
     QSqlQuery cat = consultar(QStringLiteral("select first 1 1 from RDB$RELATION_FIELDS "
                                              "where trim(RDB$RELATION_NAME) = :ARQUIVO "
                                              "and trim(RDB$FIELD_NAME) = :CAMPO"),
                               valores);
-    if (!cat.next())
+    if (!db::nextRow(cat))
         throw CampoDoRelatorioInvalido(nome);
 }
 

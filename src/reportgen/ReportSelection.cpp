@@ -1,6 +1,7 @@
 #include "reportgen/ReportSelection.h"
 
 #include "reportgen/ReportQuery.h"
+#include "db/Statement.h"
 #include "reportgen/ReportSql.h"
 
 #include <QDate>
@@ -110,7 +111,7 @@ QString SelecaoDoRelatorio::tituloDaSelecao(const QString& filtro)
                                            "upper(trim(TF_CAMPO)) = :CAMPO"),
                             {{QStringLiteral("ARQUIVO"), filtro.left(ponto).trimmed().toUpper()},
                              {QStringLiteral("CAMPO"), filtro.mid(ponto + 1).trimmed().toUpper()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return filtro;
     return q.value(0).toString().trimmed() + QLatin1Char('.') + q.value(1).toString().trimmed();
 }

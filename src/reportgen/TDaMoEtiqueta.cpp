@@ -84,7 +84,7 @@ std::optional<RegistroDaFonte> TDaMoEtiqueta::fonte(int fonteId)
     QSqlQuery q = ler(QStringLiteral("select FONTE_ID, NOME, SELECAO, TABELAS, CONDICAO, ORDENACAO "
                                      "from RB_FONTE_DADOS where FONTE_ID = :F"),
                       {{"F", fonteId}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return RegistroDaFonte{q.value(0).toInt(),      q.value(1).toString(), q.value(2).toString(),
                            q.value(3).toString(),   q.value(4).toString(), q.value(5).toString()};
@@ -94,7 +94,7 @@ QList<RegistroDaFonte> TDaMoEtiqueta::fontes()
 {
     QSqlQuery q = ler(QStringLiteral("select FONTE_ID, NOME from RB_FONTE_DADOS order by FONTE_ID"));
     QList<RegistroDaFonte> lista;
-    while (q.next())
+    while (db::nextRow(q))
         lista << RegistroDaFonte{q.value(0).toInt(), q.value(1).toString(), {}, {}, {}, {}};
     return lista;
 }
@@ -111,7 +111,7 @@ RegistroDaFonte TDaMoEtiqueta::salvarFonte(int fonteId, const QString& nome)
                         {"TABELAS", c.tabelas},
                         {"ORDENACAO", c.ordenacao}};
     QSqlQuery existe = escreverNaEtiqueta(work, QStringLiteral("select 1 from RB_FONTE_DADOS where FONTE_ID = :F"), v);
-    if (existe.next())
+    if (db::nextRow(existe))
         escreverNaEtiqueta(work,
                            QStringLiteral("update RB_FONTE_DADOS set NOME = :NOME, SELECAO = :SELECAO, "
                                           "TABELAS = :TABELAS, ORDENACAO = :ORDENACAO where FONTE_ID = :F"),
@@ -132,7 +132,7 @@ void TDaMoEtiqueta::cancelarFonteNova(int fonteId)
                                           {{"F", fonteId}});
     // A source already posted keeps its rows: only one still being created
     // is given up.
-    if (!existe.next())
+    if (!db::nextRow(existe))
         for (const QString& tabela : {QStringLiteral("RB_FIELD"), QStringLiteral("RB_TABLE"),
                                       QStringLiteral("RB_JOIN"), QStringLiteral("RB_FILTROS")})
             escreverNaEtiqueta(work, QStringLiteral("delete from %1 where FONTE_ID = :F").arg(tabela),
@@ -146,7 +146,7 @@ void TDaMoEtiqueta::excluirFonte(int fonteId)
     QSqlQuery uso = escreverNaEtiqueta(
         work, QStringLiteral("select first 1 NAME from RB_ITEM where FONTE_ID = :F order by ITEM_ID"),
         {{"F", fonteId}});
-    if (uso.next())
+    if (db::nextRow(uso))
         throw RecusaDaFonte(
             QStringLiteral("A fonte de dados é usada pelo modelo \"%1\" e não pode ser excluída.")
                 .arg(uso.value(0).toString().trimmed()));
@@ -167,7 +167,7 @@ QStringList TDaMoEtiqueta::tabelasEscolhidas(int fonteId)
     QSqlQuery q = ler(QStringLiteral("select TABLE_NAME from RB_TABLE where FONTE_ID = :F order by RDB$DB_KEY"),
                       {{"F", fonteId}});
     QStringList t;
-    while (q.next())
+    while (db::nextRow(q))
         t << q.value(0).toString().trimmed();
     return t;
 }
@@ -179,7 +179,7 @@ QList<CampoDaFonte> TDaMoEtiqueta::camposEscolhidos(int fonteId, const QString& 
                           .arg(tabela.isEmpty() ? QString() : QStringLiteral(" and TABLE_NAME = :T")),
                       {{"F", fonteId}, {"T", tabela}});
     QList<CampoDaFonte> campos;
-    while (q.next())
+    while (db::nextRow(q))
         campos << CampoDaFonte{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
                                q.value(2).toString().trimmed(),
                                !q.value(3).isNull() && q.value(3).toString() != QLatin1String("0"),
@@ -193,7 +193,7 @@ QList<JuncaoDaFonte> TDaMoEtiqueta::juncoes(int fonteId)
                                      "JOIN_TYPE from RB_JOIN where FONTE_ID = :F order by RDB$DB_KEY"),
                       {{"F", fonteId}});
     QList<JuncaoDaFonte> lista;
-    while (q.next())
+    while (db::nextRow(q))
         lista << JuncaoDaFonte{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
                                q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
                                q.value(4).toString().trimmed(), q.value(5).toString().trimmed()};
@@ -236,7 +236,7 @@ void TDaMoEtiqueta::adicionarCampo(int fonteId, const QString& tabela, const QSt
     QSqlQuery tipo = ler(QStringLiteral("select first 1 trim(C.RDB$TYPE_NAME) ") + kCatalogoDaFonte +
                              QStringLiteral("and trim(A.RDB$RELATION_NAME) = :T and trim(A.RDB$FIELD_NAME) = :C"),
                          {{"T", t}, {"C", c}});
-    if (!tipo.next() || tabelaVedadaNaFonte(t))
+    if (!db::nextRow(tipo) || tabelaVedadaNaFonte(t))
         throw RecusaDaFonte(QStringLiteral("O campo %1.%2 não pode fazer parte de uma fonte de dados.").arg(t, c));
     const QString datatype = tipoDoCatalogo(tipo.value(0).toString()).datatype;
     try {
@@ -305,7 +305,7 @@ QList<FiltroDaFonte> TDaMoEtiqueta::filtros(int fonteId)
                                      "order by FILTRO_CHAVE"),
                       {{"F", fonteId}});
     QList<FiltroDaFonte> lista;
-    while (q.next())
+    while (db::nextRow(q))
         lista << FiltroDaFonte{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()};
     return lista;
 }
@@ -340,7 +340,7 @@ QList<CampoDoCatalogo> TDaMoEtiqueta::camposDoCatalogo(int fonteId, const QStrin
     QList<CampoDoCatalogo> campos;
     if (tabelaVedadaNaFonte(tabela))
         return campos;
-    while (q.next())
+    while (db::nextRow(q))
         campos << CampoDoCatalogo{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                   q.value(3).toInt(), q.value(4).toInt()};
     return campos;
@@ -354,7 +354,7 @@ QStringList TDaMoEtiqueta::tabelasDoCatalogo(int fonteId)
                                          "R.FIELD_NAME = trim(A.RDB$FIELD_NAME)) order by 1"),
                       {{"F", fonteId}});
     QStringList t;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const QString nome = q.value(0).toString();
         if (!tabelaVedadaNaFonte(nome))
             t << nome;
@@ -371,7 +371,7 @@ bool TDaMoEtiqueta::ofereceNoCatalogo(const QString& tabela, const QString& camp
                           QStringLiteral("and trim(A.RDB$RELATION_NAME) = :T") +
                           (campo.isEmpty() ? QString() : QStringLiteral(" and trim(A.RDB$FIELD_NAME) = :C")),
                       {{"T", tabela}, {"C", campo}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 QString TDaMoEtiqueta::descricaoDoCampo(const QString& tabela, const QString& campo)
@@ -380,7 +380,7 @@ QString TDaMoEtiqueta::descricaoDoCampo(const QString& tabela, const QString& ca
                                      "trim(RDB$RELATION_NAME) = :T and trim(RDB$FIELD_NAME) = :C and "
                                      "RDB$DESCRIPTION is not null"),
                       {{"T", tabela.trimmed()}, {"C", campo.trimmed()}});
-    return q.next() ? q.value(0).toString() : QString();
+    return db::nextRow(q) ? q.value(0).toString() : QString();
 }
 
 ClausulasDaFonte TDaMoEtiqueta::clausulasVerificadas(int fonteId)

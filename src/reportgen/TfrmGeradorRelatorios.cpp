@@ -1,6 +1,7 @@
 #include "reportgen/TfrmGeradorRelatorios.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "common/TConfigurarImpressora.h"
 #include "db/ReadOnlyQuery.h"
 #include "platform/AppPaths.h"
@@ -87,7 +88,7 @@ QList<TfrmGeradorRelatorios::Campo> TfrmGeradorRelatorios::camposDoLayout(int la
                                  "where C_REGISTRO = :LAYOUT order by CF_LINHA, CF_COLUNA, CF_REGISTRO"),
                   {{QStringLiteral("LAYOUT"), layout}});
     QList<Campo> campos;
-    while (q.next())
+    while (db::nextRow(q))
         campos.append(
             {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toString().trimmed()});
     return campos;

@@ -1,6 +1,7 @@
 #include "reportgen/XmlReportImport.h"
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "platform/MessageService.h"
 #include "reportgen/ReportSql.h"
@@ -57,7 +58,7 @@ ImportacaoDeRelatorio::Resultado ImportacaoDeRelatorio::importar(const QByteArra
     QSqlQuery existente =
         consultar(QStringLiteral("select rl_codigo from aarelxml where (rl_nome = :nome) and (rl_tipo = :tipo)"),
                   {{QStringLiteral("NOME"), nome}, {QStringLiteral("TIPO"), tipo}});
-    if (!existente.next()) {
+    if (!db::nextRow(existente)) {
         try {
             db::UnitOfWork work;
             executar(work, QStringLiteral("insert into AARELXML (RL_NOME, RL_TIPO, RL_CONF) values "
@@ -98,7 +99,7 @@ std::optional<QByteArray> DefinicaoXmlGuardada(int codigo)
 {
     QSqlQuery q = consultar(QStringLiteral("select RL_CONF from AARelXML where RL_CODIGO = :rl_codigo"),
                             {{QStringLiteral("RL_CODIGO"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toByteArray();
 }

@@ -1,6 +1,7 @@
 #include "reportgen/XmlReportQuery.h"
 
 #include "reportgen/ReportQuery.h"
+#include "db/Statement.h"
 #include "reportgen/ReportSql.h"
 
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ void tabelaDoCatalogo(const QString& tabela, const QString& caminho)
     QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATIONS where trim(RDB$RELATION_NAME) = :T "
                                            "and coalesce(RDB$SYSTEM_FLAG, 0) = 0"),
                             {{QStringLiteral("T"), tabela.toUpper()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         recusar(caminho, "NomTab");
 }
 
@@ -58,7 +59,7 @@ bool colunaDoCatalogo(const QString& tabela, const QString& coluna)
     QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATION_FIELDS where "
                                            "trim(RDB$RELATION_NAME) = :T and trim(RDB$FIELD_NAME) = :C"),
                             {{QStringLiteral("T"), tabela.toUpper()}, {QStringLiteral("C"), coluna.toUpper()}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 // Appends the fields of a `Campos` to `linha`, `alias` before each name.

@@ -68,7 +68,7 @@ QVariant readValue(const QString& sql, const QVariantMap& params)
                                                    return *it;
                                            return std::nullopt;
                                        });
-    if (!q.next())
+    if (!db::nextRow(q))
         return {};
     return q.value(0);
 }

@@ -313,7 +313,7 @@ QList<QStringList> FilterListKinds::rows(const FilterStatement& s)
         });
     const int columns = q.record().count();
     QList<QStringList> rows;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         QStringList row;
         for (int i = 0; i < columns && i < 2; ++i)
             row << q.value(i).toString().trimmed();

@@ -1,6 +1,7 @@
 #include "ui/NotasVersao.h"
 
 #include "platform/AppPaths.h"
+#include "db/Statement.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ QString LerVersaoBanco()
     QSqlQuery query(QSqlDatabase::database(QStringLiteral("Korvane")));
     if (!query.exec(QStringLiteral("select max(VERSAO) from AAVERSAO")))
         throw db::DatabaseError(query.lastError().text());
-    if (!query.next() || query.value(0).isNull())
+    if (!db::nextRow(query) || query.value(0).isNull())
         return {};
     return query.value(0).toString().trimmed();
 }

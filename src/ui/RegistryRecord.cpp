@@ -89,7 +89,7 @@ int RegistryRecord::contarDuplicados(const QString& connectionName, const QStrin
                 return empresa;
             return std::nullopt;
         });
-    return query.next() ? query.value(0).toInt() : 0;
+    return db::nextRow(query) ? query.value(0).toInt() : 0;
 }
 
 QString RegistryRecord::falhaDuplicidade(const QString& erro)
@@ -118,7 +118,7 @@ QVariant RegistryRecord::chaveDoGerador(db::Transaction& transaction, const QStr
 {
     QSqlQuery q = db::executeStatement(transaction.database(),
                                        QStringLiteral("SELECT REGISTRO FROM %1").arg(procedimento));
-    return q.next() ? q.value(0) : QVariant();
+    return db::nextRow(q) ? q.value(0) : QVariant();
 }
 
 int RegistryRecord::chaveInteira(const QString& texto)

@@ -136,7 +136,7 @@ void TKvQuery::trimCompanyLog(db::Transaction& transaction)
     const QString empresa = Empresa.left(kEmpresaWidth);
     QSqlQuery count = run(transaction, QStringLiteral("Select Linhas From SP_TABLOG_LINHAS(:Empresa)"),
                           {{QStringLiteral("EMPRESA"), empresa}});
-    if (!count.next() || count.value(0).toLongLong() < MaxLog)
+    if (!db::nextRow(count) || count.value(0).toLongLong() < MaxLog)
         return;
     // The company's oldest entry goes; its CAMPLOG rows follow it by the
     // cascading foreign key.

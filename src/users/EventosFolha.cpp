@@ -1,6 +1,7 @@
 #include "users/EventosFolha.h"
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,7 +40,7 @@ bool buscarEvento(const QSqlDatabase& db, int codigo, int tipo, QString* texto, 
     q.bindValue(QStringLiteral(":codigo"), codigo);
     if (!q.exec())
         throw db::DatabaseError(q.lastError().text());
-    if (!q.next()) {
+    if (!kv::db::nextRow(q)) {
         if (texto)
             *texto = QStringLiteral("EVENTO Ñ CADASTRADO");
         return false;

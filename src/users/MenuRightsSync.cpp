@@ -1,6 +1,7 @@
 #include "users/MenuRightsSync.h"
 
 #include "db/Connection.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "users/UsersSql.h"
 
@@ -37,7 +38,7 @@ void atualizarMenus(int grupo)
                    "select GI_REGISTRO, GI_ENABLE, GI_VISIBLE from GrupoUsuariosItens"
                    " where GU_REGISTRO = :GU_REGISTRO and ME_REGISTRO = :ME_REGISTRO",
                    {{QStringLiteral("GU_REGISTRO"), grupo}, {QStringLiteral("ME_REGISTRO"), meRegistro}});
-        if (existing.next()) {
+        if (kv::db::nextRow(existing)) {
             const int registro = existing.value(0).toInt();
             const bool off = existing.value(1).toString() == QLatin1String("N") &&
                              existing.value(2).toString() == QLatin1String("N");

@@ -1,6 +1,7 @@
 #include "users/RightsPropagation.h"
 
 #include "db/Connection.h"
+#include "db/Statement.h"
 #include "users/UsersSql.h"
 
 #include <QSqlDatabase>
@@ -77,7 +78,7 @@ void propagateRights(const PropagatedItem& item)
                        condition + " order by me_nivel1,me_nivel2,me_nivel3,me_nivel4,me_nivel5,me_nivel6",
                    filter);
         std::vector<int> keys;
-        while (descendants.next())
+        while (kv::db::nextRow(descendants))
             keys.push_back(descendants.value(0).toInt());
         descendants.finish();
 

@@ -1,6 +1,7 @@
 #include "users/SupervisorAuthorization.h"
 
 #include "common/UserPassword.h"
+#include "db/Statement.h"
 #include "db/Connection.h"
 #include "users/UsersSql.h"
 
@@ -43,7 +44,7 @@ QString SupervisorAuthorization::nomeUsuario(int usRegistro)
 {
     QSqlQuery q = runSql(db::connection(), "SELECT US_NOME FROM USUARIOS WHERE US_REGISTRO = :Registro",
                          {{QStringLiteral("Registro"), usRegistro}});
-    return q.next() ? q.value(0).toString() : QString();
+    return kv::db::nextRow(q) ? q.value(0).toString() : QString();
 }
 
 bool SupervisorAuthorization::temGrupo(int usRegistro) const
@@ -56,7 +57,7 @@ bool SupervisorAuthorization::temGrupo(int usRegistro) const
             : QStringLiteral("SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
                              "WHERE US_REGISTRO = :Registro AND GU_REGISTRO = 1");
     QSqlQuery q = runSql(db::connection(), sql, {{QStringLiteral("Registro"), usRegistro}});
-    return q.next() && q.value(0).toInt() > 0;
+    return kv::db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 AuthorizationOutcome SupervisorAuthorization::check(const QString& nome, const QString& senha,
@@ -69,7 +70,7 @@ AuthorizationOutcome SupervisorAuthorization::check(const QString& nome, const Q
                          "SELECT US_REGISTRO, US_DESATIVADA, US_DATAEXPIRAR FROM USUARIOS\n"
                          "WHERE UPPER(US_NOME) = UPPER(:Nome)",
                          {{QStringLiteral("Nome"), nome}});
-    if (!q.next())
+    if (!kv::db::nextRow(q))
         return refused(kUsuarioInvalido, Focus::UserName);
     const int registro = q.value(0).toInt();
     const QString desativada = q.value(1).toString();

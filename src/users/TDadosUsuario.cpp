@@ -1,6 +1,7 @@
 #include "users/TDadosUsuario.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "db/Statement.h"
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
 #include "db/SqlQuote.h"
@@ -54,7 +55,7 @@ void TDadosUsuario::Carregar()
                              "       US_SENHAEMAIL, US_ATIVAEMAIL, US_AUTORIZATERC, VE_REGISTRO\n"
                              "FROM USUARIOS WHERE US_REGISTRO = :Usuario",
                              usuario);
-        if (q.next()) {
+        if (kv::db::nextRow(q)) {
             Nome = q.value(0).toString();
             Registro = q.value(1).toInt();
             NomeCompleto = q.value(2).toString();
@@ -70,7 +71,7 @@ void TDadosUsuario::Carregar()
                 "SELECT COUNT(*) FROM USUARIOSGRUPOS\n"
                 "WHERE US_REGISTRO = :Usuario AND GU_REGISTRO = :Grupo",
                 {{QStringLiteral("Usuario"), Usuario.get()}, {QStringLiteral("Grupo"), kGrupoSupervisores}});
-            Supervisor = grupo.next() && grupo.value(0).toInt() > 0;
+            Supervisor = kv::db::nextRow(grupo) && grupo.value(0).toInt() > 0;
 
             // The first membership the database returns decides, as no order is given.
             QSqlQuery nf = runSql(db,
@@ -79,7 +80,7 @@ void TDadosUsuario::Carregar()
                                   "JOIN GRUPOUSUARIOS G ON G.GU_REGISTRO = UG.GU_REGISTRO\n"
                                   "WHERE UG.US_REGISTRO = :Usuario",
                                   usuario);
-            EditaNumeroNF = nf.next() && nf.value(0).toString() == QLatin1String("N");
+            EditaNumeroNF = kv::db::nextRow(nf) && nf.value(0).toString() == QLatin1String("N");
         }
     }
     Empresas.clear();
@@ -98,7 +99,7 @@ void TDadosUsuario::fillTodasEmpresas()
 {
     try {
         QSqlQuery q = runSql(db::connection(), "SELECT CECODEMP FROM EMPRESAS ORDER BY CECODEMP");
-        while (q.next()) {
+        while (kv::db::nextRow(q)) {
             const QString codigo = q.value(0).toString();
             if (!codigo.trimmed().isEmpty())
                 ListaTodasEmpresas << codigo;
@@ -121,7 +122,7 @@ void TDadosUsuario::fillEmpresasUsuario(bool incluirVinculadas)
                              {{QStringLiteral("Usuario"), Usuario.get()}});
         const bool links[] = {EmpresaFornecedor,     EmpresaCliente,      EmpresaProduto,
                               EmpresaReceitaDespesa, EmpresaDepartamento, EmpresaConfigurador};
-        while (q.next()) {
+        while (kv::db::nextRow(q)) {
             ListaEmpresasUsuario << q.value(0).toString();
             if (!incluirVinculadas)
                 continue;
@@ -146,7 +147,7 @@ QString TDadosUsuario::PegarEmpresas()
 
     QSqlQuery q = runSql(db::connection(), "SELECT CECODEMP FROM USUARIOS_EMP WHERE US_REGISTRO = :Usuario",
                          {{QStringLiteral("Usuario"), Usuario.get()}});
-    TodasEmpresas = !q.next();
+    TodasEmpresas = !kv::db::nextRow(q);
 
     Empresas = TodasEmpresas ? ListaTodasEmpresas : ListaEmpresasUsuario;
     QStringList quoted;
@@ -163,13 +164,13 @@ QString TDadosUsuario::PegarVendedores()
                          {{QStringLiteral("Usuario"), Usuario.get()}});
     QStringList vendedores;
     bool found = false;
-    while (q.next()) {
+    while (kv::db::nextRow(q)) {
         found = true;
         vendedores << fieldText(q.value(0));
     }
     if (!found) {
         QSqlQuery todos = runSql(db, "SELECT ve_registro FROM vendedores");
-        while (todos.next())
+        while (kv::db::nextRow(todos))
             vendedores << fieldText(todos.value(0));
     }
     Vendedores = vendedores;

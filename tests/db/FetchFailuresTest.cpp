@@ -124,9 +124,8 @@ TEST_F(FetchFailuresTest, AProcedureFailingWhileItsRowsAreReadThrowsTheEnginesTe
     }
 }
 
-// A code typed longer than the column it is looked up in matches no row:
-// the engine refuses it only at the fetch, and that reads as "not found".
-// The length is the column's in characters, not bytes.
+// A code typed longer than the column it is looked up in matches no row,
+// without an error. The length is the column's in characters, not bytes.
 TEST_F(FetchFailuresTest, AValueBoundLongerThanItsColumnFindsNothing)
 {
     const QString sql = QStringLiteral("select CODIGO from TESTE_CODIGOS where CODIGO = :C");
@@ -146,6 +145,44 @@ TEST_F(FetchFailuresTest, AValueBoundLongerThanItsColumnFindsNothing)
                 EXPECT_EQ(reader.read(sql, {{QStringLiteral("C"), c.code}}), c.found) << reader.name << " " << qPrintable(c.code);
             } catch (const db::DatabaseError& e) {
                 ADD_FAILURE() << reader.name << " " << qPrintable(c.code) << ": " << e.what();
+            }
+        }
+    }
+}
+
+// A bound longer than its column compares as the value it is: a range up to
+// "ZZZZZZZZ" or from "ABCDEFG" holds the rows it holds, never none.
+TEST_F(FetchFailuresTest, ARangeBoundLongerThanItsColumnComparesAsItsValue)
+{
+    struct Case {
+        const char* sql;
+        QVariantMap parameters;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"select CODIGO from TESTE_CODIGOS where CODIGO between :A and :B order by ID",
+         {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("B"), QStringLiteral("ZZZZZZZZ")}},
+         {"AB", "CD"}},
+        {"select CODIGO from TESTE_CODIGOS where CODIGO >= :A and CODIGO < 'Z' order by ID",
+         {{QStringLiteral("A"), QStringLiteral("ABCDEFG")}},
+         {"CD"}},
+        {"select CODIGO from TESTE_CODIGOS where CODIGO <= :B order by ID",
+         {{QStringLiteral("B"), QStringLiteral("CD9999999")}},
+         {"AB", "CD"}},
+        // The same statement again with values that fit, then too long again.
+        {"select CODIGO from TESTE_CODIGOS where CODIGO <= :B order by ID", {{QStringLiteral("B"), QStringLiteral("AB")}},
+         {"AB"}},
+        {"select CODIGO from TESTE_CODIGOS where CODIGO <= :B order by ID",
+         {{QStringLiteral("B"), QStringLiteral("AB9999999")}},
+         {"AB"}},
+    };
+    for (const NamedReader& reader : readers()) {
+        for (const Case& c : cases) {
+            try {
+                EXPECT_EQ(reader.read(QString::fromLatin1(c.sql), c.parameters), c.found)
+                    << reader.name << ": " << c.sql << " " << qPrintable(c.parameters.values().last().toString());
+            } catch (const db::DatabaseError& e) {
+                ADD_FAILURE() << reader.name << ": " << c.sql << ": " << e.what();
             }
         }
     }

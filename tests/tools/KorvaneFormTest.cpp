@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -23,7 +26,8 @@ protected:
         int exitCode;
         QString out;
     };
-    static Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+    static Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                      int waitMs = 120000)
     {
         QProcess p;
         p.setProcessEnvironment(env);
@@ -31,8 +35,30 @@ protected:
         p.start(program, args);
         EXPECT_TRUE(p.waitForStarted());
         p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_TRUE(p.waitForFinished(waitMs));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+    }
+    // Company 0001 for every user and the workstation, and every right on
+    // every menu item to the supervisors' group (a fresh database grants none).
+    void empresaEDireitos(const QString& banco)
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-form-direitos", embeddedSettings(banco), &error)) << error.toStdString();
+        {
+            QSqlQuery q(db::connection("kv-form-direitos"));
+            for (const char* sql :
+                 {"insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')",
+                  "insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) select US_REGISTRO, '0001' from USUARIOS",
+                  "insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+                  "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select 200000 + ME_REGISTRO, 1, "
+                  "ME_REGISTRO, 'S', 'S', 'S', 'S', 'S', 'S', 'S' from MENUS"})
+                EXPECT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
+        }
+        db::closeConnection("kv-form-direitos");
+        QSqlDatabase::removeDatabase("kv-form-direitos");
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Empresa", true));
+        registry.writeString("Codigo", "0001");
     }
     QProcessEnvironment ambiente() const
     {
@@ -417,6 +443,242 @@ TEST_F(KorvaneFormTest, AStepTheFormCannotTakeFailsTheCheck)
     EXPECT_TRUE(ausente.out.contains("click:btnNenhum found no control")) << ausente.out.toStdString();
     EXPECT_EQ(run(KV_KORVANE_FORM, {"--check", "--do", "press:btnEmail", "TfmConsultaNFE"}, ambiente()).exitCode, 2);
     EXPECT_EQ(run(KV_KORVANE_FORM, {"--do", "click:btnEmail", "TfmConsultaNFE"}, ambiente()).exitCode, 2);
+}
+
+// A code typed longer than its field is refused naming the field, and an
+// error a handler lets escape is shown as "Ocorreu o seguinte erro." with
+// the engine's text: the tool (as the program) never ends on either.
+TEST_F(KorvaneFormTest, ALongCodeOrAnEscapedErrorNeverEndsTheProgram)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    empresaEDireitos(banco);
+    const struct {
+        const char* form;
+        QStringList steps;
+        const char* refusal;
+    } longCodes[] = {
+        {"TfrmParamRelMovDesp", {"type:mskEmp=00001", "click:Imprimir"}, "Campo Empresa: o código tem no máximo 4 caracteres."},
+        {"TfrmConsultaPedidoCompra", {"type:EdEmpresa=123456789012", "click:BtnLocalizar"},
+         "Campo Empresa: o código tem no máximo 4 caracteres."},
+        {"TfrmAprovacaoPedCompra", {"type:EdEmpresa=123456789012", "click:BtnLocalizar"},
+         "Campo Empresa: o código tem no máximo 4 caracteres."},
+        {"TfrmRelPreNota", {"type:EdClienteInicial=123456", "type:MaEmpresa=0001"},
+         "Campo Cliente Inicial: o código tem no máximo 5 caracteres."},
+    };
+    for (const auto& c : longCodes) {
+        QStringList args{"--check"};
+        for (const QString& step : c.steps)
+            args << "--do" << step;
+        const Result r = run(KV_KORVANE_FORM, args << c.form, ambiente());
+        EXPECT_EQ(r.exitCode, 3) << c.form << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.refusal))) << c.form << ": " << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains("Ocorreu o seguinte erro")) << c.form << ": " << r.out.toStdString();
+    }
+    // The incoming windows' searches: whatever they meet, the window stays
+    // and a failure is told with the engine's text.
+    const std::pair<const char*, const char*> searches[] = {
+        {"TfrmNotaEntrada", "click:TBtnLocalizar"},
+        {"TfrmNotaEntradaCompra", "click:TLocalizar"},
+        {"TfrmEntradaAvulsa", "click:TLocalizar"},
+    };
+    for (const auto& [form, step] : searches) {
+        const Result r = run(KV_KORVANE_FORM, {"--check", "--do", step, "--do", "click:SpBtPesquisa", form}, ambiente());
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << form << ": " << r.exitCode << " " << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains("terminate called")) << form << ": " << r.out.toStdString();
+        for (const QString& line : r.out.split('\n'))
+            if (line.startsWith("box: ") && line.contains("Ocorreu o seguinte erro"))
+                EXPECT_GT(line.size(), QString("box: Korvane: Ocorreu o seguinte erro.").size() + 4) << form;
+    }
+}
+
+// "answer:" answers the next box by its button's text; a box that offers no
+// such button, or an answer no box came for, fails the check.
+TEST_F(KorvaneFormTest, AnAnswerStepAnswersTheNextBoxByItsButton)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    empresaEDireitos(banco);
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"--check", "--do", "answer:Talvez", "TfrmAprovacaoPedCompra"}, ambiente()).exitCode,
+              2);
+    const Result semCaixa =
+        run(KV_KORVANE_FORM, {"--check", "--do", "answer:Sim", "TfrmAprovacaoPedCompra"}, ambiente());
+    EXPECT_EQ(semCaixa.exitCode, 4) << semCaixa.out.toStdString();
+    EXPECT_TRUE(semCaixa.out.contains("answer:Sim met no box")) << semCaixa.out.toStdString();
+    // The empty list's warning offers only OK.
+    const Result semBotao = run(
+        KV_KORVANE_FORM, {"--check", "--do", "answer:Sim", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
+    EXPECT_EQ(semBotao.exitCode, 4) << semBotao.out.toStdString();
+    EXPECT_TRUE(semBotao.out.contains("the box offers no Sim")) << semBotao.out.toStdString();
+    const Result ok = run(
+        KV_KORVANE_FORM, {"--check", "--do", "answer:OK", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
+    EXPECT_EQ(ok.exitCode, 0) << ok.out.toStdString();
+    EXPECT_TRUE(ok.out.contains("answered: OK")) << ok.out.toStdString();
+}
+
+// A purchase order approved through the real tool: "Não" to the question
+// leaves it waiting, "Sim" approves it for the logged user.
+TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    const auto consultar = [&](const QString& sql) {
+        QString error;
+        EXPECT_TRUE(db::openConnection("kv-form-compra", embeddedSettings(banco), &error)) << error.toStdString();
+        QVariantList linha;
+        {
+            QSqlQuery q(db::connection("kv-form-compra"));
+            EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            if (q.isSelect() && q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    linha << q.value(i);
+        }
+        db::closeConnection("kv-form-compra");
+        QSqlDatabase::removeDatabase("kv-form-compra");
+        return linha;
+    };
+    empresaEDireitos(banco);
+    // Reference rows (supplier, buyer) and the order waiting for approval.
+    for (const QString& sql :
+         {QStringLiteral("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA) values (1, '0001', "
+                         "'00001', 'ACME')"),
+          QStringLiteral("insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (1, '0001', 1, "
+                         "'JOAO')"),
+          QStringLiteral("insert into ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, OC_DTACOMPRA, CFCODIGO, CO_REGISTRO, "
+                         "OC_STATUS) values (7, 7, '0001', current_timestamp, 1, 1, '0')")})
+        consultar(sql);
+    const QStringList aprovar = {"--check", "--do", "click:BtnLocalizar", "--do", "row:GridPedido=0"};
+    const Result nao = run(KV_KORVANE_FORM,
+                           aprovar + QStringList{"--do", QString::fromUtf8("answer:Não"), "--do", "click:BtnAprovar",
+                                                 "TfrmAprovacaoPedCompra"},
+                           ambiente());
+    EXPECT_EQ(nao.exitCode, 0) << nao.out.toStdString();
+    EXPECT_TRUE(nao.out.contains(QString::fromUtf8("Deseja Aprovar o Pedido Nº 000007 ?"))) << nao.out.toStdString();
+    EXPECT_EQ(consultar("select OC_STATUS from ORDCOMPRA where OC_REGISTRO = 7").value(0).toString(), "0");
+
+    const Result sim = run(
+        KV_KORVANE_FORM,
+        aprovar + QStringList{"--do", "answer:Sim", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
+    EXPECT_EQ(sim.exitCode, 0) << sim.out.toStdString();
+    EXPECT_TRUE(sim.out.contains("answered: Sim")) << sim.out.toStdString();
+    const QVariantList aprovado = consultar(
+        "select O.OC_STATUS, O.US_REGISTRO, U.US_NOME from ORDCOMPRA O left join USUARIOS U on U.US_REGISTRO = "
+        "O.US_REGISTRO where O.OC_REGISTRO = 7");
+    ASSERT_EQ(aprovado.size(), 3);
+    EXPECT_EQ(aprovado[0].toString(), "1");
+    EXPECT_EQ(aprovado[2].toString().trimmed(), "admin");
+}
+
+// A month's billing run through the real tool: each question answered as
+// told; "Não" to going on without the receivables cancels the run, "Sim" to
+// both questions runs it to its end.
+TEST_F(KorvaneFormTest, AMonthsBillingRunsOnlyWhenItsQuestionsAreAnsweredYes)
+{
+    const QString banco = home() + "/suite.fdb";
+    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
+    empresaEDireitos(banco);
+    const QString mes = "type:maMesReferencia=" + QDate::currentDate().toString("MM/yyyy");
+    const Result nao = run(KV_KORVANE_FORM,
+                           {"--check", "--do", mes, "--do", QString::fromUtf8("answer:Não"), "--do", "answer:OK",
+                            "--do", "click:BtnGerar", "TFRMGeraFixoMensal"},
+                           ambiente());
+    EXPECT_EQ(nao.exitCode, 0) << nao.out.toStdString();
+    EXPECT_FALSE(nao.out.contains("Confirma?")) << nao.out.toStdString();
+    const Result sim = run(KV_KORVANE_FORM,
+                           {"--check", "--do", mes, "--do", "answer:Sim", "--do", "answer:Sim", "--do", "answer:OK",
+                            "--do", "click:BtnGerar", "TFRMGeraFixoMensal"},
+                           ambiente());
+    EXPECT_EQ(sim.exitCode, 0) << sim.out.toStdString();
+    EXPECT_TRUE(sim.out.contains("Confirma?")) << sim.out.toStdString();
+    EXPECT_TRUE(sim.out.contains(QString::fromUtf8("Geração finalizada com sucesso."))) << sim.out.toStdString();
+}
+
+// The sweeps over every built form of the catalogue, on a database with one
+// company the users may work in. Each prints what it covered.
+class KorvaneFormSweepTest : public KorvaneFormTest {
+protected:
+    void SetUp() override
+    {
+        KorvaneFormTest::SetUp();
+        banco_ = home() + "/suite.fdb";
+        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco_, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+        ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco_}, ambiente()).exitCode, 0);
+        empresaEDireitos(banco_);
+    }
+    void comandos(const QStringList& sqls, const std::function<void(QSqlDatabase)>& depois = {})
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection("kv-form-sweep", embeddedSettings(banco_), &error)) << error.toStdString();
+        {
+            QSqlQuery q(db::connection("kv-form-sweep"));
+            for (const QString& sql : sqls)
+                EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            if (depois)
+                depois(db::connection("kv-form-sweep"));
+        }
+        db::closeConnection("kv-form-sweep");
+        QSqlDatabase::removeDatabase("kv-form-sweep");
+    }
+    // Runs the sweep, prints what it covered and what it did not, and gives
+    // the faults.
+    QStringList sweep(const QString& kind, const QProcessEnvironment& env)
+    {
+        // Every built form, one after another: minutes, not seconds.
+        const Result r = run(KV_KORVANE_FORM, {"--sweep", kind}, env, 1200000);
+        QStringList faults;
+        for (const QString& line : r.out.split('\n')) {
+            if (line.startsWith("fault\t"))
+                faults << line;
+            if (line.startsWith("not swept\t") || line.startsWith("covered "))
+                std::printf("%s\n", qPrintable(line));
+        }
+        EXPECT_TRUE(r.out.contains("covered ")) << r.exitCode << " " << r.out.toStdString();
+        EXPECT_EQ(r.exitCode, faults.isEmpty() ? 0 : 5) << r.out.right(4000).toStdString();
+        return faults;
+    }
+    QString banco_;
+};
+
+// A value longer than any code or key, typed into every edit of every built
+// form and left: refused or cut, never an escaped error or an engine's
+// refusal shown, never a write.
+TEST_F(KorvaneFormSweepTest, EveryEditOfEveryFormTakesALongValue)
+{
+    const QStringList faults = sweep("long", ambiente());
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();
+}
+
+// A user whose every menu item grants only "Localizar" is offered no
+// "Incluir", "Editar" or "Excluir" in any form from the moment it shows,
+// and the keys, the buttons and double clicks write nothing.
+TEST_F(KorvaneFormSweepTest, AUserWhoMayOnlySearchCanWriteNothingInAnyForm)
+{
+    // The tool logs in as the user manager does, so the user is the
+    // supervisor, whose every menu item now grants only the search.
+    comandos({"update GRUPOUSUARIOSITENS set GI_INCLUIR = 'N', GI_EDITAR = 'N', GI_EXCLUIR = 'N', "
+              "GI_VISUALIZALOG = 'N' where GU_REGISTRO = 1"});
+    const QProcessEnvironment env = ambiente();
+    // Windows that still offer a write button to such a user (none of them
+    // writes: the sweep's "database changed" never fires for them). Each is
+    // printed; any other form with a fault fails.
+    const QStringList notYetMended = {
+        "TfrmCliEdCobranca", "TfrmCliEdEntrega", "TfrmCliEdFaturamento", "TfrmEmpEdEntrega", "TfrmEndCobranca",
+        "TfrmClassObsCliente", "TfrmCadObsCliente", "TfrmCadServicos", "TFcaAlqIss", "TfrmBaixaFornecedor",
+        "TFrmConsultaTransferencia", "TFRMCancelaCopiaCheque", "TfrmSaidaAvulsa", "TFrmCadMotivo",
+        "TfmImportacaoProcesso", "TFrmSaldoEstoque", "TfrmCadReceitaAvulsa", "TFrm_TabelasRelEtiqueta",
+        "TFRMCadLayOut"};
+    QStringList others;
+    for (const QString& fault : sweep("rights", env)) {
+        if (!notYetMended.contains(fault.section('\t', 1, 1)) || fault.contains("database changed"))
+            others << fault;
+        else
+            std::printf("not yet mended: %s\n", qPrintable(fault));
+    }
+    EXPECT_TRUE(others.isEmpty()) << others.size() << " forms:\n" << others.join('\n').toStdString();
 }
 
 // An order approved from the portfolio at a level that sends e-mail: opened

@@ -5,6 +5,8 @@
 #include "platform/gui/ModalRunner.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>

@@ -232,13 +232,25 @@ TEST_F(SearchPresetsTest, ResultsByRule)
     }
 }
 
-// Every preset over a table or view of the schema opens its list on the real
-// engine (its columns, filters and status columns exist) and lists no row
-// of a company the logged user may not see.
-TEST_F(SearchPresetsTest, EveryPresetOnTheSchemaListsOnlyTheUsersCompanies)
+// Every preset opens its list on the real engine (its table, view or
+// procedure, its columns, filters and status columns exist), shows no error
+// and lists no row of a company the logged user may not see. A preset whose
+// table no schema script makes is a failure, not a preset to skip.
+TEST_F(SearchPresetsTest, EveryPresetOpensOnTheSchemaAndListsOnlyTheUsersCompanies)
 {
+    // The incoming invoices' views come with the incoming windows' own
+    // schema; until then their presets have nothing to open.
+    const QSet<QString> notYetInTheSchema = {"VW_NOTA_ENTRADA", "VW_ENTRADAAVULSA"};
     const QSet<QString> tables = relations();
-    int ran = 0;
+    QSet<QString> procedures;
+    {
+        db::DataSet ds;
+        ds.sql() << "select trim(rdb$procedure_name) as n from rdb$procedures";
+        ds.open();
+        for (ds.first(); !ds.eof(); ds.next())
+            procedures.insert(ds.field("n").asString().toUpper());
+    }
+    QStringList missing, failing, covered;
     for (const ui::SearchPresetRow* row : ui::searchPresets()) {
         ui::PresetArgs a;
         a.valor = "1";
@@ -246,18 +258,32 @@ TEST_F(SearchPresetsTest, EveryPresetOnTheSchemaListsOnlyTheUsersCompanies)
         ui::TSearchQuery d;
         ui::prepararPreset(*row, a, d);
         const QString table = d.Tabela.trimmed().toUpper();
-        if (!tables.contains(table))
+        const QString relation = table.section('(', 0, 0).trimmed();
+        if (!(table.contains('(') ? procedures : tables).contains(relation)) {
+            if (!notYetInTheSchema.contains(relation))
+                missing << QString::fromUtf8(row->rotina) + ": " + relation;
             continue;
+        }
         SCOPED_TRACE(row->rotina);
         QSet<QString> companies;
         int rows = 0;
         listAndChooseFirst(&companies, &rows);
-        EXPECT_NO_THROW(ui::executarPreset(QString::fromUtf8(row->rotina), a));
+        boxes_->clear();
+        try {
+            ui::executarPreset(QString::fromUtf8(row->rotina), a);
+        } catch (const std::exception& e) {
+            failing << QString::fromUtf8(row->rotina) + ": " + QString::fromUtf8(e.what());
+        }
+        for (const MessageRequest& box : boxes_->shown())
+            if (box.kind == MessageKind::Error)
+                failing << QString::fromUtf8(row->rotina) + ": " + box.text;
         EXPECT_GE(rows, 0);
         EXPECT_FALSE(companies.contains("0003"));
-        ++ran;
+        covered << QString::fromUtf8(row->rotina);
     }
-    EXPECT_GE(ran, 30);
+    EXPECT_TRUE(missing.isEmpty()) << "on no table of the schema:\n" << missing.join('\n').toStdString();
+    EXPECT_TRUE(failing.isEmpty()) << failing.join('\n').toStdString();
+    EXPECT_GE(covered.size(), 90) << covered.join(' ').toStdString();
 }
 
 TEST_F(SearchPresetsTest, ClientsOfTheGivenCompanyComeBackAsCodeAndRegistry)

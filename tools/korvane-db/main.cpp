@@ -14,6 +14,8 @@
 // not set, from the terminal; there is no built-in one.
 
 #include "CepCommand.h"
+#include "db/DatabaseError.h"
+#include "db/Statement.h"
 #include "common/UserPassword.h"
 #include "db/BackupService.h"
 #include "db/Connection.h"
@@ -183,12 +185,23 @@ bool askSupervisor(const QString& rawName, QString* name, QString* password)
     return true;
 }
 
+// Reads the next row; a fetch the engine failed is false too, and the
+// query's lastError() says why (never taken for "no row").
+bool fetched(QSqlQuery& q)
+{
+    try {
+        return kv::db::nextRow(q);
+    } catch (const kv::db::DatabaseError&) {
+        return false;
+    }
+}
+
 int addSupervisor(QSqlDatabase db, const QString& name, const QString& password)
 {
     QSqlQuery dup(db);
     dup.prepare("SELECT COUNT(*) FROM USUARIOS WHERE UPPER(US_NOME) = UPPER(:nome)");
     dup.bindValue(":nome", name);
-    if (!dup.exec() || !dup.next())
+    if (!dup.exec() || !fetched(dup))
         return fail(dup.lastError().text());
     if (dup.value(0).toInt() > 0)
         return fail("a user named " + name + " already exists");
@@ -202,7 +215,7 @@ int addSupervisor(QSqlDatabase db, const QString& name, const QString& password)
         "RETURNING US_REGISTRO");
     user.bindValue(":nome", name);
     user.bindValue(":completo", name);
-    if (!user.exec() || !user.next()) {
+    if (!user.exec() || !fetched(user)) {
         db.rollback();
         return fail(user.lastError().text());
     }

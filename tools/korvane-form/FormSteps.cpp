@@ -1,6 +1,7 @@
 #include "FormSteps.h"
 
 #include "platform/gui/ModalRunner.h"
+#include "ui/EscapedErrors.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,12 +14,30 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <optional>
+
 namespace kv::tools {
 
 namespace {
 
 const QStringList kAcoes = {QStringLiteral("click"), QStringLiteral("check"), QStringLiteral("type"),
-                            QStringLiteral("choose"), QStringLiteral("row"), QStringLiteral("open"), QStringLiteral("see")};
+                            QStringLiteral("choose"), QStringLiteral("row"), QStringLiteral("open"), QStringLiteral("see"),
+                            QStringLiteral("answer")};
+
+// The buttons of a message box by the text the clerk reads on them.
+const std::pair<const char16_t*, MessageButton> kBotoes[] = {
+    {u"Sim", MessageButton::Yes},      {u"Não", MessageButton::No},        {u"OK", MessageButton::Ok},
+    {u"Cancelar", MessageButton::Cancel}, {u"Anular", MessageButton::Abort}, {u"Repetir", MessageButton::Retry},
+    {u"Ignorar", MessageButton::Ignore},
+};
+
+std::optional<MessageButton> botaoPeloTexto(const QString& texto)
+{
+    for (const auto& [nome, botao] : kBotoes)
+        if (texto.compare(QString::fromUtf16(nome), Qt::CaseInsensitive) == 0)
+            return botao;
+    return std::nullopt;
+}
 
 struct Passo {
     QString acao, nome, valor;
@@ -72,7 +91,8 @@ QStringList FormSteps::invalidos(const QStringList& passos)
     QStringList errados;
     for (const QString& texto : passos) {
         const Passo p = lerPasso(texto);
-        if (!kAcoes.contains(p.acao) || p.nome.isEmpty() || !texto.contains(QLatin1Char(':')))
+        if (!kAcoes.contains(p.acao) || p.nome.isEmpty() || !texto.contains(QLatin1Char(':')) ||
+            (p.acao == QLatin1String("answer") && !botaoPeloTexto(p.nome)))
             errados << texto;
     }
     return errados;
@@ -90,7 +110,11 @@ bool FormSteps::executar(QWidget& janela)
     while (proximo_ < passos_.size() && !falhou_) {
         bool encontrado = false;
         const QString passo = passos_[proximo_];
-        if (!executarUm(janela, passo, encontrado)) {
+        bool executado = true;
+        // A handler's error ends the step, as the program's event loop ends
+        // the click: shown, rolled back, and the clerk goes on.
+        ui::runUserAction([&] { executado = executarUm(janela, passo, encontrado); });
+        if (!executado) {
             falhou_ = true;
             passoFalho_ = passo;
             return false;
@@ -105,6 +129,12 @@ bool FormSteps::executar(QWidget& janela)
 bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontrado)
 {
     const Passo p = lerPasso(texto);
+    if (p.acao == QLatin1String("answer")) {
+        encontrado = true;
+        ++proximo_;
+        respostas_ << p.nome;
+        return true;
+    }
     if (p.acao == QLatin1String("click") || p.acao == QLatin1String("check")) {
         auto* b = acharBotao(janela, p.nome);
         if (!(encontrado = b != nullptr))
@@ -186,6 +216,23 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
         emit v->doubleClicked(v->model()->index(linha, 0));
     }
     return true;
+}
+
+std::pair<MessageButton, bool> FormSteps::responder(const MessageRequest& caixa)
+{
+    if (respostas_.isEmpty())
+        return {caixa.defaultButton, false};
+    const QString nome = respostas_.takeFirst();
+    const std::optional<MessageButton> botao = botaoPeloTexto(nome);
+    if (!botao || !caixa.buttons.contains(*botao)) {
+        saida_ << "korvane-form: the box offers no " << nome << '\n';
+        falhou_ = true;
+        passoFalho_ = QStringLiteral("answer:") + nome;
+        return {caixa.defaultButton, false};
+    }
+    saida_ << "answered: " << nome << '\n';
+    saida_.flush();
+    return {*botao, true};
 }
 
 void FormSteps::conduzirDialogos()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/MessageService.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QWidget;
 class QTextStream;
@@ -20,10 +24,18 @@ namespace kv::tools {
 //   open:NAME=N         double-clicks row N of the grid
 //   see:NAME=TEXT       fails unless the edit, label, combo or button shows
 //                       the text (what the clerk reads there)
+//   answer:BUTTON       answers the next message box with the button of that
+//                       text ("Sim", "Não", "OK", "Cancelar" ...); several
+//                       answer steps answer the boxes that follow in turn. A
+//                       box that offers no such button, or an answer no box
+//                       came for, fails the check; a box no step answers
+//                       takes its default and fails the check.
 //
 // The steps run in order on the window the tool opened; a modal dialog that
 // opens meanwhile is written out ("dialog: <name>\t<caption>"), takes the
 // steps whose controls it holds, and is closed (rejected) when they end.
+// An error a step's handler lets escape is shown as the program shows it
+// ("Ocorreu o seguinte erro.", a box that fails the check) and the steps go on.
 class FormSteps {
 public:
     FormSteps(const QStringList& passos, QTextStream& saida);
@@ -40,6 +52,16 @@ public:
     QString pendente() const;
     bool falhou() const { return falhou_; }
 
+    // The answer of a message box: the button an "answer:" step waiting for
+    // it names (and true), else the box's default (and false). A named button
+    // the box does not offer marks the check failed.
+    std::pair<MessageButton, bool> responder(const MessageRequest& caixa);
+    // The "answer:" step no box came for, or empty.
+    QString respostaSemCaixa() const
+    {
+        return respostas_.isEmpty() ? QString() : QStringLiteral("answer:") + respostas_.first();
+    }
+
 private:
     bool executarUm(QWidget& janela, const QString& passo, bool& encontrado);
 
@@ -47,6 +69,7 @@ private:
     int proximo_ = 0;
     bool falhou_ = false;
     QString passoFalho_;
+    QStringList respostas_;  // the buttons "answer:" steps name for the next boxes, in turn
     QTextStream& saida_;
 };
 

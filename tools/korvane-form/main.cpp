@@ -7,10 +7,13 @@
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
 //   korvane-form --module KVFOLHA TfrmTipos  act for another module of the suite (default KVMARLO,
 //                                             or the "Modulo" of its settings)
-//   korvane-form --check --do click:BtnAprovar TFrmConsultaPedidos   drive the form (see FormSteps.h)
+//   korvane-form --sweep rights [--skip A,B] [<form class>...]   sweep every built form (see FormSweeps.h)
+//   korvane-form --check --do click:BtnAprovar --do answer:Sim TFrmConsultaPedidos
+//                                       drive the form, answering the next box (see FormSteps.h)
 //
 // KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login.
 #include "FormSteps.h"
+#include "FormSweeps.h"
 #include "FormToolSession.h"
 #include "platform/AppPaths.h"
 #include "db/FirebirdEnvironment.h"
@@ -18,19 +21,62 @@
 #include "platform/Secrets.h"
 #include "platform/StartupCheck.h"
 #include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtTranslations.h"
+#include "ui/forms/GuardedApplication.h"
 #include "ui/forms/LookupSearchForms.h"
+#include "ui/forms/RegisterForms.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTextStream>
 #include <QWidget>
 
 #include <cstdio>
 
+namespace {
+
+// `--sweep`: logs in unattended, then sweeps the forms named (every built
+// one when none is) as FormSweeps.h says. 0 when no form had a fault, 5
+// when one had, 1 when the login failed.
+int varrer(const QString& tipo, const QStringList& classes, const QStringList& pular, const QString& moduloPedido,
+           QTextStream& out, QTextStream& err)
+{
+    kv::tools::FormToolSession::registrarFormularios();
+    // The login's own boxes are the login's: written out.
+    kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
+        err << "box: " << r.caption << ": " << r.text << '\n';
+        return r.defaultButton;
+    });
+    kv::ModalRunner::setDriver([](QDialog&) { return int(QDialog::Rejected); });
+    kv::Secrets::ensureSettingsFile();
+    if (const QString problem = kv::startupSettingsProblem(); !problem.isEmpty()) {
+        err << problem << '\n';
+        return 1;
+    }
+    const QString modulo = kv::tools::FormToolSession::moduloEscolhido(moduloPedido);
+    kv::actForModule(modulo);
+    kv::ui::installLookupSearchForms();
+    kv::tools::FormToolSession::perguntarEmpresa() = false;
+    kv::tools::FormToolSession session;
+    if (!session.entrar())
+        return 1;
+    for (const QString& classe : classes)
+        if (!kv::ui::RegisterForms::find(classe)) {
+            err << "korvane-form: no form can be opened by the name " << classe << '\n';
+            return 2;
+        }
+    kv::tools::FormSweeps sweeps(tipo, [&](const QString& classe) { return session.abrir(classe); }, out);
+    return sweeps.run(classes, pular) ? 0 : 5;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     kv::db::prepareFirebirdEnvironment();
-    QApplication app(argc, argv);
+    // A handler's error is shown and the tool goes on, as in the program.
+    kv::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
     // The boxes say "Sim"/"Não" and the calendars name the months in
     // Portuguese, as in the program, whatever the session's language.
@@ -41,20 +87,33 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Options with a value: the module acted for, and the steps of a check.
-    QString moduloPedido;
-    QStringList passos;
+    QString moduloPedido, varredura;
+    QStringList passos, pular;
     for (int i = 0; i < args.size();) {
-        const bool modulo = args[i] == QLatin1String("--module");
-        if (!modulo && args[i] != QLatin1String("--do")) {
+        const QString opcao = args[i];
+        if (opcao != QLatin1String("--module") && opcao != QLatin1String("--do") &&
+            opcao != QLatin1String("--sweep") && opcao != QLatin1String("--skip")) {
             ++i;
             continue;
         }
         if (i + 1 >= args.size()) {
-            err << "korvane-form: " << args[i] << " needs a value\n";
+            err << "korvane-form: " << opcao << " needs a value\n";
             return 2;
         }
-        (modulo ? moduloPedido : passos.emplaceBack()) = args[i + 1];
+        const QString valor = args[i + 1];
+        if (opcao == QLatin1String("--module"))
+            moduloPedido = valor;
+        else if (opcao == QLatin1String("--do"))
+            passos << valor;
+        else if (opcao == QLatin1String("--sweep"))
+            varredura = valor;
+        else
+            pular << valor.split(QLatin1Char(','), Qt::SkipEmptyParts);
         args.remove(i, 2);
+    }
+    if (!varredura.isEmpty() && !kv::tools::FormSweeps::knownKind(varredura)) {
+        err << "korvane-form: no such sweep " << varredura << '\n';
+        return 2;
     }
     if (const QStringList errados = kv::tools::FormSteps::invalidos(passos); !errados.isEmpty()) {
         err << "korvane-form: no such step " << errados.first() << '\n';
@@ -64,10 +123,12 @@ int main(int argc, char** argv)
         err << "korvane-form: --do runs only with --check\n";
         return 2;
     }
-    if (args.size() != 1) {
-        err << "usage: korvane-form [--check] <form class> | --list\n";
+    if (args.size() != 1 && varredura.isEmpty()) {
+        err << "usage: korvane-form [--check] <form class> | --list | --sweep long|rights [<form class>...]\n";
         return 2;
     }
+    if (!varredura.isEmpty())
+        return varrer(varredura, args, pular, moduloPedido, out, err);
     if (args.first() == QLatin1String("--list")) {
         for (const QString& linha : kv::tools::FormToolSession::catalogo())
             out << linha << '\n';
@@ -94,10 +155,13 @@ int main(int argc, char** argv)
         etapas.conduzirDialogos();
     if (verificar)
         kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
-            ++caixas;
             err << "box: " << r.caption << ": " << r.text << '\n';
             err.flush();
-            return r.defaultButton;
+            // A box an "answer:" step waited for is part of the check.
+            const auto [botao, esperada] = etapas.responder(r);
+            if (!esperada)
+                ++caixas;
+            return botao;
         });
     else
         kv::installMessageBoxPresenter();
@@ -137,6 +201,11 @@ int main(int argc, char** argv)
             return 4;
         }
         out.flush();
+        if (const QString resposta = etapas.respostaSemCaixa(); !resposta.isEmpty()) {
+            err << "korvane-form: the step " << resposta << " met no box\n";
+            form->close();
+            return 4;
+        }
         form->close();
         return caixas == 0 ? 0 : 3;
     }

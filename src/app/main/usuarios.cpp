@@ -10,6 +10,7 @@
 #include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtTranslations.h"
+#include "ui/forms/GuardedApplication.h"
 #include "ui/forms/LookupSearchForms.h"
 #include "ui/forms/ScreenLog.h"
 
@@ -23,7 +24,9 @@ int main(int argc, char** argv)
 {
     QString engineProblem;
     kv::db::prepareFirebirdEnvironment(&engineProblem);
-    QApplication app(argc, argv);
+    // An error a window's handler lets escape is shown, what it had pending
+    // is rolled back and the program goes on.
+    kv::ui::GuardedApplication app(argc, argv);
     kv::installQtTranslations();
     kv::useBrazilianLocale();
     kv::installMessageBoxPresenter();

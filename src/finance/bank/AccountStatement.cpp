@@ -1,6 +1,7 @@
 #include "finance/bank/AccountStatement.h"
 
 #include "finance/bank/BankSql.h"
+#include "db/Statement.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>
@@ -133,7 +134,7 @@ QList<AccountStatement::LinhaTitulo> titulos(const AccountStatement::Filtro& f,
                                   {QStringLiteral("LANCAMENTO"), m.lancamento},
                                   {QStringLiteral("MOVIMENTO"), m.registro}});
     QList<AccountStatement::LinhaTitulo> r;
-    while (q.next())
+    while (db::nextRow(q))
         r.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
                   q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
                   q.value(4).toString().trimmed(), q.value(5).toString().trimmed(), decimal(q.value(6))});
@@ -172,7 +173,7 @@ QList<AccountStatement::Movimento> AccountStatement::movimentos(const Filtro& f)
     }
     QSqlQuery q = consultar(sql, valores(f));
     QList<Movimento> r;
-    while (q.next())
+    while (db::nextRow(q))
         r.append({q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                   q.value(3).toString().trimmed(), q.value(4).toDate(), q.value(5).toDate(),
                   q.value(6).toString().trimmed(), q.value(7).toString().trimmed(), decimal(q.value(8))});
@@ -192,7 +193,7 @@ AccountStatement::Totais AccountStatement::pendentesDoPeriodo(const Filtro& f)
                                  "GROUP BY M.MB_TIPO")
                       .arg(kPendente),
                   valores(f));
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const Decimal soma = decimal(q.value(1));
         if (!(soma > Decimal()))
             continue;
@@ -211,7 +212,7 @@ Decimal AccountStatement::saldoAnterior(int conta, const QDate& data)
 {
     QSqlQuery q = consultar(QStringLiteral("SELECT SALDOFINAL FROM SP_SALDOCOMPENSADO(:DATA, :CONTA)"),
                             {{QStringLiteral("DATA"), data.startOfDay()}, {QStringLiteral("CONTA"), conta}});
-    return q.next() ? decimal(q.value(0)) : Decimal();
+    return db::nextRow(q) ? decimal(q.value(0)) : Decimal();
 }
 
 AccountStatement::Extrato AccountStatement::resumido(const Filtro& f)

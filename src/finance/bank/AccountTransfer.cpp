@@ -1,6 +1,7 @@
 #include "finance/bank/AccountTransfer.h"
 
 #include "db/Connection.h"
+#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankMovements.h"
 #include "finance/bank/BankSql.h"
@@ -43,7 +44,7 @@ std::optional<AccountTransfer::Conta> AccountTransfer::conta(const QString& codi
                        "C.CT_APELIDO_AGENCIA, B.BC_DESCRICAO from CONTAS C left join BANCOS B on B.BC_CODIGO = "
                        "C.BC_CODIGO where C.CT_CODIGO = :CODIGO"),
         {{QStringLiteral("CODIGO"), n}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Conta{q.value(0).toInt(),       q.value(1).toString(), q.value(2).toString(),
                  q.value(3).isNull() ? QString() : q.value(3).toString(),
@@ -97,7 +98,7 @@ bool AccountTransfer::existeParecida(const Transferencia& t)
                             {{QStringLiteral("DATA"), t.data},
                              {QStringLiteral("DOCUMENTO"), t.documento},
                              {QStringLiteral("VALOR"), QVariant::fromValue(t.valor)}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 AccountTransfer::Resultado AccountTransfer::gravar(const Transferencia& t)
@@ -108,7 +109,7 @@ AccountTransfer::Resultado AccountTransfer::gravar(const Transferencia& t)
     Resultado r;
     lancarNaUnidade(QString::fromLatin1(db::kMainConnection), [&](db::UnitOfWork& work) {
         QSqlQuery n = executarNaUnidade(work, QStringLiteral("select REGISTRO from SP_TRANSFERENCIA"));
-        n.next();
+        db::nextRow(n);
         r.numero = n.value(0).toInt();
         n.finish();
         BankMovement m;

@@ -1,6 +1,7 @@
 #include "finance/bank/BalanceQuery.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "common/SpreadsheetExport.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
@@ -24,7 +25,7 @@ std::optional<BalanceQuery::Empresa> BalanceQuery::empresa(const QString& codigo
     QSqlQuery q =
         bank::consultar(QStringLiteral("select CECODEMP, EM_RAZAO from EMPRESAS where CECODEMP = :E"),
                         {{QStringLiteral("E"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Empresa{q.value(0).toString(), q.value(1).toString()};
 }
@@ -33,7 +34,7 @@ std::optional<QString> BalanceQuery::nomeBanco(int codigo)
 {
     QSqlQuery q = bank::consultar(QStringLiteral("select BC_DESCRICAO from BANCOS where BC_CODIGO = :B"),
                                   {{QStringLiteral("B"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString();
 }
@@ -72,7 +73,7 @@ BalanceQuery::Resultado BalanceQuery::consultar(const Filtro& f)
     const Consulta c = consulta(f);
     QSqlQuery q = consultarSegunda(c.sql, c.valores);
     Resultado r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Linha l;
         l.empresa = q.value(0).toString();
         l.codigo = q.value(1).toString();

@@ -1,6 +1,7 @@
 #include "finance/bank/BalanceRecalculation.h"
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
 
@@ -30,7 +31,7 @@ void travarConta(db::UnitOfWork& work, int conta)
     QSqlQuery trava = executarNaUnidade(
         work, QStringLiteral("select CT_REGISTRO from CONTAS where CT_REGISTRO = :CONTA with lock"),
         {{QStringLiteral("CONTA"), conta}});
-    if (!trava.next())
+    if (!db::nextRow(trava))
         throw db::DatabaseError(QStringLiteral("Conta não Encontrada."));
     trava.finish();
 }
@@ -46,7 +47,7 @@ int reconstruir(db::UnitOfWork& work, const QVariantMap& faixa)
         QStringLiteral(
             "select count(*) from BANCOSLD where CT_REGISTRO = :CONTA and SB_DATA between :INICIO and :FIM"),
         faixa);
-    const int gravados = linhas.next() ? linhas.value(0).toInt() : 0;
+    const int gravados = db::nextRow(linhas) ? linhas.value(0).toInt() : 0;
     linhas.finish();
     return gravados;
 }
@@ -95,7 +96,7 @@ BalanceRecalculation::Resultado BalanceRecalculation::executar(const Pedido& ped
                 "order by M.%1, M.MB_REGISTRO")
                 .arg(coluna),
             faixa);
-        while (q.next())
+        while (db::nextRow(q))
             movimentos.push_back({q.value(0).toInt(), q.value(1).toInt() == 1});
     }
 

@@ -1,6 +1,7 @@
 #include "finance/bank/BankAccountByCode.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 
 namespace kv::finance::bank {
 
@@ -16,7 +17,7 @@ std::optional<ContaBancaria> contaPorCodigo(const QString& texto)
             "C.CT_CONTA, C.CT_APELIDO_AGENCIA from CONTAS C left join BANCOS B on B.BC_CODIGO = C.BC_CODIGO "
             "where C.CT_CODIGO = :Codigo"),
         {{QStringLiteral("Codigo"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return ContaBancaria{q.value(0).toInt(),
                          q.value(1).toInt(),

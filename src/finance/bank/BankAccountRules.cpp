@@ -1,6 +1,7 @@
 #include "finance/bank/BankAccountRules.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
 #include "finance/bank/RegistryUses.h"
@@ -16,7 +17,7 @@ namespace {
 std::optional<QString> texto(const QString& sql, const QVariant& chave)
 {
     QSqlQuery q = registries::executarComValores(sql, {{QStringLiteral("Chave"), chave}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString().trimmed();
 }
@@ -41,7 +42,7 @@ db::DataSet* BankAccountRules::criarQuContas(QObject* parent)
 int BankAccountRules::proximoCodigo()
 {
     QSqlQuery q = registries::executarComValores(QStringLiteral("select max(ct_codigo) as UltCod from contas"));
-    return q.next() && !q.value(0).isNull() ? q.value(0).toInt() + 1 : 1;
+    return db::nextRow(q) && !q.value(0).isNull() ? q.value(0).toInt() + 1 : 1;
 }
 
 bool BankAccountRules::codigoCadastrado(int codigo, int excetoRegistro)
@@ -49,7 +50,7 @@ bool BankAccountRules::codigoCadastrado(int codigo, int excetoRegistro)
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select count(*) from contas where ct_codigo = :Codigo and ct_registro <> :Registro"),
         {{QStringLiteral("Codigo"), codigo}, {QStringLiteral("Registro"), excetoRegistro}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 void BankAccountRules::preencherNovo(db::DataSet& contas, int codigo)

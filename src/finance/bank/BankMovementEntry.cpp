@@ -1,6 +1,7 @@
 #include "finance/bank/BankMovementEntry.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankMovements.h"
@@ -21,7 +22,7 @@ QString codigoDoRegistro(const QString& tabela, const QString& prefixo, int chav
     QSqlQuery q = consultar(QStringLiteral("select %2_COD1, %2_COD2 from %1 where %2_REGISTRO = :CHAVE")
                                 .arg(tabela, prefixo),
                             {{QStringLiteral("CHAVE"), chave}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return QStringLiteral("000.000");
     return StrZero(q.value(0).toInt(), 3) + QLatin1Char('.') + StrZero(q.value(1).toInt(), 3);
 }
@@ -39,7 +40,7 @@ std::optional<Conta> contaDoCodigo(const QString& codigo)
         return std::nullopt;
     QSqlQuery q = consultar(QStringLiteral("select CT_REGISTRO, CECODEMP from CONTAS where CT_CODIGO = :CODIGO"),
                             {{QStringLiteral("CODIGO"), n}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Conta{q.value(0).toInt(), q.value(1).toString()};
 }
@@ -55,7 +56,7 @@ int vizinho(int registro, bool acima)
                  acima ? QStringLiteral(">") : QStringLiteral("<"),
                  empresas.isEmpty() ? QString() : QStringLiteral(" and ") + empresas),
         v);
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ std::optional<BankMovementEntry::Carregado> BankMovementEntry::carregar(int regi
                        "MB_DATAEFETIVA, MB_VALOR, MB_DOCUMENTO, MB_HISTORICO, MB_EFETIVADO, MB_ORIGEM, "
                        "RE_REGISTRO, DS_REGISTRO, TP_REGISTRO from VW_BANCOMOV where MB_REGISTRO = :REGISTRO"),
         {{QStringLiteral("REGISTRO"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Carregado c;
     c.registro = q.value(0).toInt();
@@ -134,7 +135,7 @@ std::optional<BankMovementEntry::Codigo> BankMovementEntry::codigo(const QString
                 : QStringLiteral("select DS_REGISTRO, DS_DESC1 from SP_VW_DESPESAS where RECEITA = :CODIGO and "
                                  "CECODEMP = :EMPRESA order by DS_REGISTRO"),
         v);
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Codigo{q.value(0).toInt(), codigo, q.value(1).toString().trimmed()};
 }
@@ -191,7 +192,7 @@ int BankMovementEntry::gravar(const Lancamento& l)
             QSqlQuery atual = executarNaUnidade(
                 work, QStringLiteral("select MB_EFETIVADO, MB_ORIGEM from BANCOMOV where MB_REGISTRO = :REGISTRO"),
                 {{QStringLiteral("REGISTRO"), l.registro}});
-            if (!atual.next())
+            if (!db::nextRow(atual))
                 throw MovementRefusal(Campo::Nenhum, QString::fromUtf8("Documento não Encontrado"));
             if (atual.value(0).toString() == QLatin1String("S"))
                 throw MovementRefusal(Campo::Nenhum, QString::fromUtf8("Documento já Baixado"));
@@ -214,7 +215,7 @@ int BankMovementEntry::gravar(const Lancamento& l)
             return;
         }
         QSqlQuery chave = executarNaUnidade(work, QStringLiteral("select REGISTRO from SP_BANCOMOV"));
-        chave.next();
+        db::nextRow(chave);
         m.registro = chave.value(0).toInt();
         gravado = BankMovements().incluir(m);
     });
@@ -229,7 +230,7 @@ bool BankMovementEntry::temTituloVinculado(int registro)
         QStringLiteral("select 1 from RDB$DATABASE where exists (select 1 from FORTITULOS where MB_REGISTRO = "
                        ":REGISTRO) or exists (select 1 from CLITITULOS where MB_REGISTRO = :REGISTRO)"),
         {{QStringLiteral("REGISTRO"), registro}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 int BankMovementEntry::tituloPagarVinculado(int registro)
@@ -237,7 +238,7 @@ int BankMovementEntry::tituloPagarVinculado(int registro)
     QSqlQuery q = consultar(QStringLiteral("select first 1 TI_REGISTRO from FORTITULOS where MB_REGISTRO = "
                                            ":REGISTRO order by TI_REGISTRO"),
                             {{QStringLiteral("REGISTRO"), registro}});
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 QString BankMovementEntry::avisoExclusao(const QString& origem)
@@ -261,7 +262,7 @@ void BankMovementEntry::excluir(int registro)
                            "M.MB_REGISTRO) + (select count(*) from CLITITULOS C where C.MB_REGISTRO = "
                            "M.MB_REGISTRO) from BANCOMOV M where M.MB_REGISTRO = :REGISTRO with lock"),
             v);
-        if (!q.next())
+        if (!db::nextRow(q))
             throw MovementRefusal(Campo::Nenhum, QString::fromUtf8("Documento não Encontrado"));
         if (q.value(1).toInt() > 0)
             throw MovementRefusal(Campo::Nenhum, QString::fromUtf8("Documento Vinculado ao Titulo não é possível "
@@ -282,7 +283,7 @@ int BankMovementEntry::cancelarBaixa(int registro, const QString& historico)
                                         QStringLiteral("select first 1 TI_REGISTRO from FORTITULOS where "
                                                        "MB_REGISTRO = :REGISTRO order by TI_REGISTRO"),
                                         v);
-        titulo = t.next() ? t.value(0).toInt() : 0;
+        titulo = db::nextRow(t) ? t.value(0).toInt() : 0;
         t.finish();
         executarNaUnidade(work,
                           QStringLiteral("update BANCOMOV set MB_EFETIVADO = 'N', MB_DATAEFETIVA = null, "

@@ -49,7 +49,7 @@ int BankMovements::manutencao(int tipo, const BankMovement& m) const
              {QStringLiteral("ORIGEM"), m.origem}});
         // The engine's error of a row it could not give back (a conflict met
         // while fetching) must not pass for an empty answer.
-        const bool linha = q.next();
+        const bool linha = db::nextRow(q);
         if (!linha && q.lastError().isValid()) {
             const QString texto = db::engineText(q.lastError());
             db::throwRefusal(texto, q.lastQuery(), db::classifyServerText(texto));

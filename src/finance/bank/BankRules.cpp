@@ -1,6 +1,7 @@
 #include "finance/bank/BankRules.h"
 
 #include "common/Pictures.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "registries/BoundStatement.h"
 #include "registries/RegistryQueries.h"
@@ -31,7 +32,7 @@ bool BankRules::existe(int codigo)
 {
     QSqlQuery q = registries::executarComValores(QStringLiteral("select count(*) from bancos where bc_codigo = :Codigo"),
                                                  {{QStringLiteral("Codigo"), codigo}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 std::optional<QByteArray> BankRules::logo(const QByteArray& arquivo)

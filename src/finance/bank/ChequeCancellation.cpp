@@ -1,6 +1,7 @@
 #include "finance/bank/ChequeCancellation.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
@@ -28,7 +29,7 @@ std::optional<ChequeCancellation::Cheque> ChequeCancellation::localizar(int cont
         {{QStringLiteral("CONTA"), conta}, {QStringLiteral("NUMERO"), numero}});
     Cheque c;
     c.numero = numero;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Titulo t;
         t.registro = q.value(0).toInt();
         t.empresa = q.value(1).toString().trimmed();

@@ -1,6 +1,7 @@
 #include "finance/bank/ChequeCopies.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
 #include "ui/NumberMask.h"
@@ -81,7 +82,7 @@ std::optional<ChequeCopies::Conta> ChequeCopies::conta(const QString& codigo)
     QSqlQuery q =
         consultar(QStringLiteral("select CT_REGISTRO, CT_NUMCHEQUE from CONTAS where CT_CODIGO = :CODIGO"),
                   {{QStringLiteral("CODIGO"), c}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     bool ok = false;
     const qint64 ultimo = q.value(1).toString().trimmed().toLongLong(&ok);
@@ -117,7 +118,7 @@ QList<ChequeCopies::Copia> ChequeCopies::lerCopias(const QString& condicao, cons
                        "order by C.CC_NUMCHEQUE, C.CC_REGISTRO")
             .arg(condicao),
         valores);
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Copia c;
         c.registro = q.value(0).toInt();
         c.numero = q.value(1).toString().trimmed();
@@ -151,7 +152,7 @@ QList<ChequeCopies::Copia> ChequeCopies::lerCopias(const QString& condicao, cons
                 "left join FORNECEDORES F on F.CFCODIGO = T.CFCODIGO "
                 "where I.CC_REGISTRO = :COPIA order by I.CI_REGISTRO, L.IT_REGISTRO"),
             chave);
-        while (i.next()) {
+        while (db::nextRow(i)) {
             Item item;
             item.titulo = i.value(0).toInt();
             item.fornecedor = i.value(1).toString().trimmed();
@@ -170,7 +171,7 @@ QList<ChequeCopies::Copia> ChequeCopies::lerCopias(const QString& condicao, cons
                                                "left join FORTITULOS T on T.TI_REGISTRO = I.TI_REGISTRO "
                                                "where I.CC_REGISTRO = :COPIA"),
                                 chave);
-        if (t.next() && !t.value(0).isNull())
+        if (db::nextRow(t) && !t.value(0).isNull())
             c.total = valorDeTitulo(t.value(0));
         t.finish();
         QSqlQuery x = consultar(
@@ -179,7 +180,7 @@ QList<ChequeCopies::Copia> ChequeCopies::lerCopias(const QString& condicao, cons
                 "and MB_CHEQUE_CANCELADO = 'S' and MB_TIPO = 'C' and MB_ORIGEM = 'L' and "
                 "MB_EFETIVADO = 'S'"),
             {{QStringLiteral("NUMERO"), c.numero}, {QStringLiteral("CONTA"), c.contaRegistro}});
-        c.cancelado = x.next();
+        c.cancelado = db::nextRow(x);
     }
     return lista;
 }
@@ -349,7 +350,7 @@ ChequeCopies::Assinaturas ChequeCopies::assinaturas(const QString& empresa)
                                  "where CECODEMP = :EMPRESA"),
                   {{QStringLiteral("EMPRESA"), empresa}});
     Assinaturas a;
-    if (q.next())
+    if (db::nextRow(q))
         for (int i = 0; i < 3; ++i)
             a[i] = q.value(i).toString().trimmed();
     return a;

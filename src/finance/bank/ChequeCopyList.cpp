@@ -1,6 +1,7 @@
 #include "finance/bank/ChequeCopyList.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
 #include "finance/bank/ChequeIssue.h"
@@ -44,7 +45,7 @@ QList<ChequeCopyList::Linha> ChequeCopyList::localizar(const Filtro& f)
                       .arg(condicoes.join(QStringLiteral(" and "))),
                   valores);
     QList<Linha> linhas;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Linha l;
         l.registro = q.value(0).toInt();
         l.numero = q.value(1).toString().trimmed();
@@ -71,7 +72,7 @@ QList<ChequeCopyList::Titulo> ChequeCopyList::titulos(int copia)
             "order by V.TI_REGISTRO"),
         {{QStringLiteral("COPIA"), copia}});
     QList<Titulo> lista;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Titulo t;
         t.registro = q.value(0).toInt();
         t.fantasia = q.value(1).toString().trimmed();
@@ -110,7 +111,7 @@ void ChequeCopyList::excluir(int copia)
         QStringLiteral("select T.TI_BAIXADO from FORTITULOS T where T.TI_REGISTRO in (select I.TI_REGISTRO "
                        "from COPIACHEQUEITENS I where I.CC_REGISTRO = :COPIA) with lock"),
         chave);
-    while (baixados.next())
+    while (db::nextRow(baixados))
         if (baixados.value(0).toString().trimmed() == QLatin1String("S"))
             throw ChequeRefusal(ChequeRefusal::Campo::Nenhum,
                                 QStringLiteral("Não é possível excluir esta cópia de cheque pois existem\r"

@@ -1,6 +1,7 @@
 #include "finance/bank/ChequeEmission.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
@@ -64,7 +65,7 @@ QList<ChequeEmission::Titulo> ChequeEmission::SelecionarTitulos(const Filtro& f,
     }
     QSqlQuery q = consultarEm(conexao, sql, valores);
     QList<Titulo> titulos;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Titulo t;
         t.registro = q.value(0).toInt();
         t.vencimento = q.value(1).toDate();
@@ -122,7 +123,7 @@ QString ChequeEmission::fornecedor(const QString& reduzido)
     QSqlQuery q = consultar(QStringLiteral("select first 1 FO_RAZAO from FORNECEDORES where FO_REDUZIDO = "
                                            ":REDUZIDO order by CFCODIGO"),
                             {{QStringLiteral("REDUZIDO"), reduzido.trimmed()}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 int ChequeEmission::layoutDaConta(int conta, const QString& conexao)
@@ -132,7 +133,7 @@ int ChequeEmission::layoutDaConta(int conta, const QString& conexao)
                                              "L.C_CODIGO = C.BC_CODIGO where C.CT_REGISTRO = :CONTA "
                                              "order by L.C_REGISTRO"),
                               {{QStringLiteral("CONTA"), conta}});
-    return q.next() ? q.value(0).toInt() : -1;
+    return db::nextRow(q) ? q.value(0).toInt() : -1;
 }
 
 QList<ChequeEmission::Cheque>
@@ -183,7 +184,7 @@ ChequeEmission::emitir(const Emissao& e, const std::function<void(int)>& progres
                                "returning TI_REGISTRO")
                     .arg(tipo),
                 marca);
-            if (!marcado.next() || marcado.value(0).isNull())
+            if (!db::nextRow(marcado) || marcado.value(0).isNull())
                 throw db::DatabaseError(
                     QStringLiteral("O título %1 já tem cheque ou foi baixado.").arg(titulo));
             marcado.finish();
@@ -207,7 +208,7 @@ QList<int> ChequeEmission::baixar(const QList<Cheque>& cheques, const Baixa& b, 
                 QStringLiteral(
                     "select TI_VLRTITULO, TI_DTAVENCIMENTO from FORTITULOS where TI_REGISTRO = :T"),
                 {{QStringLiteral("T"), titulo}});
-            if (!t.next())
+            if (!db::nextRow(t))
                 throw db::DatabaseError(QStringLiteral("Não foi possível executar a baixa."));
             const Decimal valor = valorDeTitulo(t.value(0));
             const QDate data = b.data.isValid() ? b.data : t.value(1).toDate();
@@ -244,7 +245,7 @@ std::optional<ChequeEmission::Copia> ChequeEmission::copia(int conta, const QStr
                        "from COPIACHEQUE C where C.CT_REGISTRO = :CONTA and C.CC_NUMCHEQUE = :NUMERO "
                        "order by C.CC_REGISTRO"),
         {{QStringLiteral("CONTA"), conta}, {QStringLiteral("NUMERO"), numero}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Copia c;
     c.registro = q.value(0).toInt();

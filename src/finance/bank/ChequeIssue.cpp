@@ -1,5 +1,6 @@
 #include "finance/bank/ChequeIssue.h"
 #include "finance/bank/TitleCompanyAccess.h"
+#include "db/Statement.h"
 
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
@@ -60,7 +61,7 @@ std::optional<ChequeIssue::Titulo> ChequeIssue::titulo(int registro)
                        "T.TI_OBSERVACAO1 from VW_TITULOSFORNECEDORES V "
                        "join FORTITULOS T on T.TI_REGISTRO = V.TI_REGISTRO where V.TI_REGISTRO = :TITULO"),
         {{QStringLiteral("TITULO"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Titulo t;
     t.linha.titulo = registro;
@@ -101,7 +102,7 @@ std::optional<ChequeIssue::Conta> ChequeIssue::conta(const QString& codigo)
         consultar(QStringLiteral("select CT_REGISTRO, CECODEMP, BC_CODIGO, CT_NUMCHEQUE from CONTAS "
                                  "where CT_CODIGO = :CODIGO"),
                   {{QStringLiteral("CODIGO"), c}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Conta conta;
     conta.registro = q.value(0).toInt();
@@ -112,7 +113,7 @@ std::optional<ChequeIssue::Conta> ChequeIssue::conta(const QString& codigo)
     QSqlQuery l = consultar(QStringLiteral("select first 1 C_REGISTRO, C_DESCRICAO from AACHEQUE "
                                            "where C_CODIGO = :BANCO order by C_REGISTRO"),
                             {{QStringLiteral("BANCO"), conta.banco}});
-    if (l.next()) {
+    if (db::nextRow(l)) {
         conta.layout = l.value(0).toInt();
         conta.descricaoLayout = l.value(1).toString().trimmed();
     }
@@ -128,7 +129,7 @@ bool ChequeIssue::contaDaEmpresa(const QString& codigo, const QString& empresa)
     QSqlQuery q =
         consultar(QStringLiteral("select 1 from CONTAS where CT_CODIGO = :CODIGO and CECODEMP = :EMPRESA"),
                   {{QStringLiteral("CODIGO"), c}, {QStringLiteral("EMPRESA"), empresa}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 bool ChequeIssue::chequeEmitido(int conta, const QString& numero)
@@ -139,7 +140,7 @@ bool ChequeIssue::chequeEmitido(int conta, const QString& numero)
             "and MB_TIPO = 'C' and MB_DOCUMENTO = :NUMERO) or exists (select 1 from COPIACHEQUE "
             "where CT_REGISTRO = :CONTA and CC_NUMCHEQUE = :NUMERO)"),
         {{QStringLiteral("CONTA"), conta}, {QStringLiteral("NUMERO"), numero.trimmed()}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 std::optional<int> ChequeIssue::tipo(const QString& codigo, const QString& empresa)
@@ -151,7 +152,7 @@ std::optional<int> ChequeIssue::tipo(const QString& codigo, const QString& empre
                           : QStringLiteral("select first 1 TP_REGISTRO from TIPOS where TP_CODIGO = :CODIGO "
                                            "and CECODEMP = :EMPRESA order by TP_REGISTRO"),
         v);
-    if (codigo.trimmed().isEmpty() || !q.next())
+    if (codigo.trimmed().isEmpty() || !db::nextRow(q))
         return std::nullopt;
     return q.value(0).toInt();
 }
@@ -160,7 +161,7 @@ QString ChequeIssue::codigoDoTipo(int registro)
 {
     QSqlQuery q = consultar(QStringLiteral("select TP_CODIGO from TIPOS where TP_REGISTRO = :CHAVE"),
                             {{QStringLiteral("CHAVE"), registro}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 QString ChequeIssue::tipoDoCheque(const QString& empresa)
@@ -169,7 +170,7 @@ QString ChequeIssue::tipoDoCheque(const QString& empresa)
         consultar(QStringLiteral("select first 1 T.TP_CODIGO from CODIGOS C join TIPOS T on "
                                  "T.TP_REGISTRO = C.TP_REGISTRO_EMISSAO_CHEQUE where C.CECODEMP = :EMPRESA"),
                   {{QStringLiteral("EMPRESA"), empresa}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 void ChequeIssue::reservarNumeros(db::UnitOfWork& work, int conta, const QString& primeiro,
@@ -187,7 +188,7 @@ void ChequeIssue::reservarNumeros(db::UnitOfWork& work, int conta, const QString
              {QStringLiteral("ULTIMO"), ultimo},
              {QStringLiteral("GRAVADO"), gravado}});
         // A searched update that changes no row still returns one, empty.
-        if (!numero.next() || numero.value(0).isNull())
+        if (!db::nextRow(numero) || numero.value(0).isNull())
             throw ChequeJaEmitido();
         numero.finish();
     } catch (const db::ServerFailureError& e) {
@@ -247,7 +248,7 @@ ChequeIssue::Resultado ChequeIssue::registrar(const Registro& r, const QString& 
             QStringLiteral("select TP_REGISTRO, CECODEMP from FORTITULOS where TI_REGISTRO = :TITULO and "
                            "coalesce(TI_BAIXADO, 'N') <> 'S'"),
             {{QStringLiteral("TITULO"), l.titulo}});
-        if (!aberto.next())
+        if (!db::nextRow(aberto))
             continue;
         const int tipoDoTitulo = aberto.value(0).toInt();
         // Each title is settled in its own company, which the user must be allowed to work in.

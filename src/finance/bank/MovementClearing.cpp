@@ -1,6 +1,7 @@
 #include "finance/bank/MovementClearing.h"
 
 #include "common/MonthClosingChecks.h"
+#include "db/Statement.h"
 #include "db/Connection.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
@@ -62,7 +63,7 @@ QList<MovementClearing::Movimento> MovementClearing::abertos(const QString& docu
                        "where M.MB_DOCUMENTO = :DOCUMENTO and M.MB_TIPO = :TIPO and "
                        "coalesce(M.MB_EFETIVADO, 'N') <> 'S' order by M.MB_REGISTRO"),
         {{QStringLiteral("DOCUMENTO"), documento}, {QStringLiteral("TIPO"), tipo}});
-    while (q.next())
+    while (db::nextRow(q))
         r << Movimento{q.value(0).toInt(),     q.value(1).toString(), q.value(2).toDate(),
                        decimalLido(q.value(3)),    q.value(4).toString(), q.value(5).toString().trimmed()};
     return r;
@@ -106,7 +107,7 @@ int MovementClearing::baixarDocumento(const PorDocumento& b)
             {{QStringLiteral("REGISTRO"), b.registro},
              {QStringLiteral("DOCUMENTO"), b.documento},
              {QStringLiteral("TIPO"), b.tipo}});
-        const bool aberto = q.next();
+        const bool aberto = db::nextRow(q);
         q.finish();
         if (!aberto)
             throw MovementRefusal(Campo::Documento, QString::fromUtf8("Registro não encontrado."));

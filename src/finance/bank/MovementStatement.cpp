@@ -1,6 +1,7 @@
 #include "finance/bank/MovementStatement.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "finance/bank/BankMovementEntry.h"
 #include "finance/bank/BankSql.h"
 #include "ui/NumberMask.h"
@@ -36,7 +37,7 @@ Decimal saldo(const QString& procedimento, int conta, const QDate& data)
 {
     QSqlQuery q = consultarSegunda(QStringLiteral("select SALDOFINAL from %1(:DATA, :CONTA)").arg(procedimento),
                           {{QStringLiteral("DATA"), timestamp(data)}, {QStringLiteral("CONTA"), conta}});
-    return q.next() ? decimalLido(q.value(0)) : Decimal();
+    return db::nextRow(q) ? decimalLido(q.value(0)) : Decimal();
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ QList<MovementStatement::Movimento> MovementStatement::movimentos(const Filtro& 
     }
     QSqlQuery q = consultar(sql, v);
     QList<Movimento> r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Movimento m;
         m.registro = q.value(0).toInt();
         m.conta = q.value(1).toInt();
@@ -207,7 +208,7 @@ MovementStatement::SaldosPagamento MovementStatement::saldosPagamento(int conta,
         {{QStringLiteral("INICIO"), timestamp(inicio)},
          {QStringLiteral("CONTA"), conta},
          {QStringLiteral("FIM"), timestamp(fim)}});
-    if (q.next()) {
+    if (db::nextRow(q)) {
         s.creditos = decimalLido(q.value(0));
         s.debitos = decimalLido(q.value(1));
     }
@@ -218,7 +219,7 @@ int MovementStatement::codigoSelecao(const QString& digitado, bool creditos, int
 {
     QSqlQuery q = consultar(QStringLiteral("select CECODEMP from CONTAS where CT_REGISTRO = :CONTA"),
                             {{QStringLiteral("CONTA"), conta}});
-    const QString empresa = q.next() ? q.value(0).toString() : QString();
+    const QString empresa = db::nextRow(q) ? q.value(0).toString() : QString();
     const auto c = BankMovementEntry::codigo(digitado, creditos, empresa);
     return c ? c->registro : 0;
 }
@@ -255,7 +256,7 @@ QList<MovementStatement::Titulo> MovementStatement::titulos(const Linha& l)
                                            "order by V.TI_REGISTRO")
                                 .arg(vista, fantasia, condicao),
                             v);
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Titulo t;
         t.registro = q.value(0).toInt();
         t.duplicata = q.value(1).toString();
@@ -278,7 +279,7 @@ QList<MovementStatement::Item> MovementStatement::itens(int titulo, bool receber
                                            "TI_REGISTRO = :TITULO order by IT_REGISTRO")
                                 .arg(receber ? QStringLiteral("CLITITITENS") : QStringLiteral("FORTITITENS")),
                             {{QStringLiteral("TITULO"), titulo}});
-    while (q.next())
+    while (db::nextRow(q))
         r << Item{q.value(0).toString(), q.value(1).toString(),
                   q.value(2).isNull() ? Decimal() : Decimal::fromDouble(q.value(2).toDouble())};
     return r;

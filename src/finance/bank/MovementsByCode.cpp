@@ -1,6 +1,7 @@
 #include "finance/bank/MovementsByCode.h"
 
 #include "finance/bank/BankSql.h"
+#include "db/Statement.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>
@@ -59,7 +60,7 @@ std::optional<MovementsByCode::Codigo> MovementsByCode::procurarCodigo(Grupo gru
                                     : QStringLiteral("select RE_REGISTRO, RE_DESC1 from SP_VW_RECEITAS "
                                                      "where RECEITA = :CODIGO"),
                             {{QStringLiteral("CODIGO"), seis}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Codigo{q.value(0).toInt(), q.value(1).toString().trimmed()};
 }
@@ -71,7 +72,7 @@ std::optional<QString> MovementsByCode::codigoDoRegistro(Grupo grupo, int regist
                       ? QStringLiteral("select DS_COD1, DS_COD2 from DESPESAS where DS_REGISTRO = :CHAVE")
                       : QStringLiteral("select RE_COD1, RE_COD2 from RECEITAS where RE_REGISTRO = :CHAVE"),
                   {{QStringLiteral("CHAVE"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return tresDigitos(q.value(0).toString()) + QLatin1Char('.') + tresDigitos(q.value(1).toString());
 }
@@ -82,7 +83,7 @@ std::optional<MovementsByCode::Empresa> MovementsByCode::empresa(const QString& 
     QSqlQuery q =
         consultar(QStringLiteral("select EM_FANTASIA, EM_RAZAO from EMPRESAS where CECODEMP = :EMPRESA"),
                   {{QStringLiteral("EMPRESA"), c}});
-    if (codigo.trimmed().isEmpty() || !q.next())
+    if (codigo.trimmed().isEmpty() || !db::nextRow(q))
         return std::nullopt;
     return Empresa{c, q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }
@@ -160,7 +161,7 @@ QList<MovementsByCode::Linha> MovementsByCode::linhas(const Pedido& p)
     }
     QSqlQuery q = consultar(sql, v);
     QList<Linha> r;
-    while (q.next())
+    while (db::nextRow(q))
         r.append({q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toInt(),
                   q.value(3).toString().trimmed(), q.value(4).toDate(), q.value(5).toString().trimmed(),
                   q.value(6).isNull() ? Decimal() : Decimal::fromString(q.value(6).toString())});

@@ -1,6 +1,7 @@
 #include "finance/bank/OneOffCheque.h"
 
 #include "db/UnitOfWork.h"
+#include "db/Statement.h"
 #include "finance/bank/BankSql.h"
 #include "finance/bank/ChequeIssue.h"
 #include "finance/bank/ChequeRefusal.h"
@@ -76,7 +77,7 @@ OneOffCheque::Resultado OneOffCheque::registrar(const Pedido& p, const QString& 
          {QStringLiteral("HISTORICO"), p.historico.left(40)},
          {QStringLiteral("DATA"), p.data},
          {QStringLiteral("VALOR"), QVariant::fromValue(p.valor)}});
-    if (m.next())
+    if (db::nextRow(m))
         r.movimento = m.value(0).toInt();
     m.finish();
     work.commit();

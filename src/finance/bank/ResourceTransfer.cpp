@@ -1,6 +1,7 @@
 #include "finance/bank/ResourceTransfer.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
 #include "db/StoredProcedure.h"
@@ -29,7 +30,7 @@ std::optional<ResourceTransfer::Achado> primeiro(const QString& sql, const QVari
                                                  const QString& codigo)
 {
     QSqlQuery q = consultar(sql, valores);
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return ResourceTransfer::Achado{q.value(0).toInt(), codigo, q.value(1).toString().trimmed()};
 }
@@ -70,7 +71,7 @@ std::optional<ResourceTransfer::Achado> ResourceTransfer::conta(const QString& c
                                  "C.CT_DIG, B.BC_DESCRICAO, C.CT_APELIDO_AGENCIA from CONTAS C "
                                  "left join BANCOS B on B.BC_CODIGO = C.BC_CODIGO where C.CT_CODIGO = :C"),
                   {{QStringLiteral("C"), c}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     const auto t = [&q](int i) { return q.value(i).toString().trimmed(); };
     return Achado{q.value(0).toInt(), codigo.trimmed(),

@@ -1,6 +1,7 @@
 #include "finance/bank/SettledPayablesListing.h"
 
 #include "finance/bank/BankSql.h"
+#include "db/Statement.h"
 #include "platform/ConversionError.h"
 #include "ui/BandedReport.h"
 
@@ -22,7 +23,7 @@ std::optional<SettledPayablesListing::TipoTitulo> SettledPayablesListing::tipo(c
     QSqlQuery q =
         consultar(QStringLiteral("select first 1 TP_DESCRICAO from TIPOS where TP_CODIGO = :CODIGO"),
                   {{QStringLiteral("CODIGO"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return TipoTitulo{codigo, q.value(0).toString().trimmed()};
 }
@@ -32,7 +33,7 @@ std::optional<SettledPayablesListing::TipoTitulo> SettledPayablesListing::tipoPo
     QSqlQuery q =
         consultar(QStringLiteral("select TP_CODIGO, TP_DESCRICAO from TIPOS where TP_REGISTRO = :CHAVE"),
                   {{QStringLiteral("CHAVE"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return TipoTitulo{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }
@@ -68,7 +69,7 @@ QList<SettledPayablesListing::Linha> SettledPayablesListing::linhas(const Pedido
             QStringLiteral(" order by T.TI_CHEQUE, T.TI_REGISTRO, I.IT_REGISTRO"),
         v);
     QList<Linha> r;
-    while (q.next())
+    while (db::nextRow(q))
         r.append({q.value(0).toInt(), q.value(1).toDate(), q.value(8).toDate(),
                   q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
                   q.value(4).toString().trimmed(), q.value(5).toString().trimmed(),

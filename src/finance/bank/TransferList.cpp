@@ -1,6 +1,7 @@
 #include "finance/bank/TransferList.h"
 
 #include "db/Connection.h"
+#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
 
@@ -40,7 +41,7 @@ QList<TransferList::Linha> TransferList::consultar(const Filtro& f)
             .arg(condicoes.join(QStringLiteral(" and "))),
         v);
     QList<Linha> r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Linha l;
         l.registro = q.value(0).toInt();
         l.efetiva = q.value(1).toDate();

@@ -1,6 +1,7 @@
 #include "finance/collection/EmailDestinatarios.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "db/Statement.h"
 #include "db/DatabaseError.h"
 #include "platform/ParadoxTable.h"
 
@@ -122,7 +123,7 @@ QList<EnderecoEmail> LerEnderecosEmail(int tipoPrograma, const QString& registro
     if (!query.exec(sql + QStringLiteral(" order by 1")))
         throw db::DatabaseError(query.lastError().text(), sql);
     QList<EnderecoEmail> rows;
-    while (query.next())
+    while (db::nextRow(query))
         rows.append({query.value(0).toString(), query.value(1).toString()});
     return rows;
 }

@@ -48,7 +48,7 @@ SorteioNossoNumero NossoNumeroConta::Sortear(int ctRegistro, const QString& cone
                                         "returning CT_NOSSONUMERO"),
                          ctRegistro);
             SorteioNossoNumero s;
-            if (q.next() && !q.value(0).isNull()) {
+            if (kv::db::nextRow(q) && !q.value(0).isNull()) {
                 s.resultado = SorteioNossoNumero::Resultado::Sorteado;
                 s.numero = q.value(0).toLongLong();
             }
@@ -72,7 +72,7 @@ bool NossoNumeroConta::ContaTravada(int ctRegistro, const QString& conexao)
     QSqlQuery q =
         executar(db::connection(conexao),
                  QStringLiteral("select CT_LOCADO from CONTAS where CT_REGISTRO = :Registro"), ctRegistro);
-    return q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
+    return kv::db::nextRow(q) && q.value(0).toString().trimmed() == QLatin1String("S");
 }
 
 void NossoNumeroConta::TravarConta(int ctRegistro, bool travar, const QString& conexao)

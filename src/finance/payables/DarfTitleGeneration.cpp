@@ -1,6 +1,7 @@
 #include "finance/payables/DarfTitleGeneration.h"
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
 
@@ -57,7 +58,7 @@ std::optional<DarfTitleGeneration::Configuracao> DarfTitleGeneration::configurac
         QStringLiteral("select first 1 CFCODIGO_RECO, DS_REGISTROPIS, DS_REGISTROCOFINS, DS_REGISTROIRRF "
                        "from CODIGOS where CECODEMP = :EMPRESA"),
         {{QStringLiteral("EMPRESA"), empresa}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Configuracao c;
     c.fornecedor = q.value(0).toInt();
@@ -137,7 +138,7 @@ QList<DarfTitleGeneration::Titulo> DarfTitleGeneration::gerar(const Pedido& p,
     QString portador;
     {
         QSqlQuery q = bank::consultar(sql, v);
-        while (q.next()) {
+        while (db::nextRow(q)) {
             Nota n{q.value(0).toInt(), q.value(1).toString(), {}};
             for (int i = 0; i < 3; ++i)
                 n.valores[i] = bank::decimalLido(q.value(2 + i));
@@ -222,7 +223,7 @@ QList<DarfTitleGeneration::Titulo> DarfTitleGeneration::gerar(const Pedido& p,
                     if (t.registro == 0) {
                         QSqlQuery g = bank::executarNaUnidade(
                             work, QStringLiteral("select REGISTRO from SP_GENERATOR_FORTITULOS"));
-                        if (!g.next())
+                        if (!db::nextRow(g))
                             throw Recusa(QString::fromUtf8("Erro ao incluir título !"));
                         t.registro = g.value(0).toInt();
                     }
@@ -249,7 +250,7 @@ QList<DarfTitleGeneration::Titulo> DarfTitleGeneration::gerar(const Pedido& p,
             QStringLiteral("select first 1 TP_REGISTRO, CT_REGISTRO, DE_REGISTRO from OPENTRADA "
                            "where OE_CODIGO = '0001' and CECODEMP = :EMPRESA"),
             {{QStringLiteral("EMPRESA"), p.empresa}});
-        const bool temOperacao = op.next();
+        const bool temOperacao = db::nextRow(op);
         const QVariant tipo = temOperacao ? op.value(0) : QVariant();
         const QVariant conta = temOperacao ? op.value(1) : QVariant();
         const QVariant centro = temOperacao ? op.value(2) : QVariant();
@@ -258,7 +259,7 @@ QList<DarfTitleGeneration::Titulo> DarfTitleGeneration::gerar(const Pedido& p,
             QStringLiteral(
                 "select first 1 FB_REGISTRO from FORNCONTA where CFCODIGO = :F order by FB_REGISTRO"),
             {{QStringLiteral("F"), config->fornecedor}});
-        const QVariant contaFornecedor = fb.next() ? fb.value(0) : QVariant();
+        const QVariant contaFornecedor = db::nextRow(fb) ? fb.value(0) : QVariant();
         try {
             for (const Titulo& t : porImposto) {
                 if (t.registro == 0)

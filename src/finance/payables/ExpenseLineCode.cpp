@@ -1,6 +1,7 @@
 #include "finance/payables/ExpenseLineCode.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
@@ -56,7 +57,7 @@ ExpenseLineCode ExpenseLineCode::validar(const QString& digitado, const QString&
         colunas + QStringLiteral("where CeCodEmp = :Empresa and Ds_Cod1 = :Grupo and Ds_Cod2 = :Item"),
         {{QStringLiteral("Empresa"), empresaDespesas}, {QStringLiteral("Grupo"), grupo},
          {QStringLiteral("Item"), item}});
-    if (!q.next()) {
+    if (!db::nextRow(q)) {
         r.erro = QString::fromUtf8("Código de despesa [") + StrZero(grupo, 3) + QLatin1Char('.') +
                  StrZero(item, 3) + QString::fromUtf8("] inválido.");
         return r;
@@ -76,7 +77,7 @@ std::optional<LineExpense> ExpenseLineCode::porRegistro(int registro)
         return std::nullopt;
     QSqlQuery q = registries::executarComValores(colunas + QStringLiteral("where Ds_Registro = :Registro"),
                                                  {{QStringLiteral("Registro"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return ler(q);
 }
@@ -87,7 +88,7 @@ QString ExpenseLineCode::despesaPadraoDoFornecedor(int fornecedor)
         QStringLiteral("select d.DS_COD1, d.DS_COD2 from FORNECEDORES f join DESPESAS d on d.DS_REGISTRO = "
                        "f.DS_REGISTRO where f.CFCODIGO = :Fornecedor"),
         {{QStringLiteral("Fornecedor"), fornecedor}});
-    if (!q.next() || (q.value(0).isNull() && q.value(1).isNull()))
+    if (!db::nextRow(q) || (q.value(0).isNull() && q.value(1).isNull()))
         return {};
     return StrZero(q.value(0).toInt(), 3) + StrZero(q.value(1).toInt(), 3);
 }

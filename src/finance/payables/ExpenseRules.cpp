@@ -1,6 +1,7 @@
 #include "finance/payables/ExpenseRules.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
 #include "finance/bank/RegistryUses.h"
@@ -58,7 +59,7 @@ int ExpenseRules::proximoItem(const QString& empresa, int grupo)
         QSqlQuery q = registries::executarComValores(
             QStringLiteral("select max(ds_cod2) from despesas where cecodemp = :Empresa and ds_cod1 = :Grupo"),
             {{QStringLiteral("Empresa"), empresa}, {QStringLiteral("Grupo"), grupo}});
-        if (q.next() && !q.value(0).isNull())
+        if (db::nextRow(q) && !q.value(0).isNull())
             return q.value(0).toInt() + 1;
     } catch (const std::exception&) {
         // The first item, as for a new group.
@@ -72,7 +73,7 @@ bool ExpenseRules::codigoCadastrado(const QString& empresa, int grupo, int item)
         QStringLiteral("select count(*) from Sp_Vw_Despesas where CecodEmp = :Empresa and Ds_Cod1 = :Grupo "
                        "and Ds_Cod2 = :Item"),
         {{QStringLiteral("Empresa"), empresa}, {QStringLiteral("Grupo"), grupo}, {QStringLiteral("Item"), item}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 void ExpenseRules::preencherNovo(db::DataSet& despesas)

@@ -1,6 +1,7 @@
 #include "finance/payables/IncomeStatement.h"
 
 #include "finance/bank/BankSql.h"
+#include "db/Statement.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -62,7 +63,7 @@ QList<IncomeStatement::Resumo> IncomeStatement::sintetico(const Filtro& f)
                            "order by F.FO_RAZAO, T.CFCODIGO, P.IP_COD_RECOLHIMENTO"),
         v);
     QList<Resumo> r;
-    while (q.next())
+    while (db::nextRow(q))
         r << Resumo{
             q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toInt(),
             q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), bank::decimalLido(q.value(5)),
@@ -87,7 +88,7 @@ QList<IncomeStatement::Documento> IncomeStatement::analitico(const Filtro& f)
             QStringLiteral(" order by F.FO_RAZAO, T.CFCODIGO, T.TI_DTAEMISSAO, I.TI_REGISTRO, I.IT_REGISTRO"),
         v);
     QList<Documento> r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Documento d;
         d.titulo = q.value(0).toInt();
         d.emissao = q.value(1).toDate();
@@ -115,7 +116,7 @@ QList<IncomeStatement::Documento> IncomeStatement::analitico(const Filtro& f)
             ondeR + QStringLiteral(" order by I.TI_REGISTRO, I.IT_REGISTRO"),
         vr);
     QHash<int, QList<Retencao>> porTitulo;
-    while (qr.next())
+    while (db::nextRow(qr))
         porTitulo[qr.value(0).toInt()]
             << Retencao{qr.value(1).toString().trimmed(), qr.value(2).toString().trimmed(),
                         bank::decimalLido(qr.value(3))};
@@ -129,7 +130,7 @@ std::optional<IncomeStatement::Fornecedor> IncomeStatement::fornecedor(int cfcod
     QSqlQuery q = bank::consultar(
         QStringLiteral("select CFCODIGO, FO_REDUZIDO, FO_RAZAO from FORNECEDORES where CFCODIGO = :CODIGO"),
         {{QStringLiteral("CODIGO"), cfcodigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Fornecedor{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()};
 }

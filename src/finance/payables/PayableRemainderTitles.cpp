@@ -1,6 +1,7 @@
 #include "finance/payables/PayableRemainderTitles.h"
 
 #include "finance/payables/ExpenseLineCode.h"
+#include "db/Statement.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
 
@@ -26,7 +27,7 @@ PayableRemainderTitles::Titulo PayableRemainderTitles::iniciar(int origem)
     QSqlQuery cab = executarTitulos(
         QStringLiteral("select TI_DUPLICATA, TI_DTAEMISSAO from FORTITULOS where TI_REGISTRO = :R"),
         {{QStringLiteral("R"), origem}});
-    if (cab.next()) {
+    if (db::nextRow(cab)) {
         t.duplicata = cab.value(0).toString();
         t.emissao = cab.value(1).toDate();
     }
@@ -34,7 +35,7 @@ PayableRemainderTitles::Titulo PayableRemainderTitles::iniciar(int origem)
         executarTitulos(QStringLiteral("select IT_RECEITA, DS_REGISTRO, IT_DESCRICAO from FORTITITENS "
                                        "where TI_REGISTRO = :R order by IT_REGISTRO"),
                         {{QStringLiteral("R"), origem}});
-    while (itens.next())
+    while (db::nextRow(itens))
         t.linhas << Linha{
             itens.value(0).toString().trimmed(), itens.value(1).toInt(), itens.value(2).toString(), {}};
     return t;
@@ -75,7 +76,7 @@ int PayableRemainderTitles::gravar(int origem, Titulo& t)
             {QStringLiteral("VALOR"), QVariant::fromValue(t.valor())}};
         if (t.registro == 0) {
             QSqlQuery chave = executarTitulos(QStringLiteral("execute procedure SP_GENERATOR_FORTITULOS"));
-            chave.next();
+            db::nextRow(chave);
             const int registro = chave.value(0).toInt();
             QVariantMap v = valores;
             v.insert(QStringLiteral("R"), registro);

@@ -1,6 +1,7 @@
 #include "finance/payables/PayableReplication.h"
 
 #include "common/IniRoutines.h"
+#include "db/Statement.h"
 #include "finance/receivables/TitleStatements.h"
 #include "platform/Secrets.h"
 
@@ -58,7 +59,7 @@ receivables::ReceivableTitleRequest PayableReplication::pedido(int titulo, const
             "F.TI_VLRTITULO from FORTITULOS F join VW_TITULOSFORNECEDORES V on V.TI_REGISTRO = "
             "F.TI_REGISTRO where F.TI_REGISTRO = :R"),
         {{QStringLiteral("R"), titulo}});
-    if (q.next()) {
+    if (db::nextRow(q)) {
         c.fornecedorReduzido = q.value(0).toString().trimmed();
         c.fornecedorRazao = q.value(1).toString().trimmed();
         c.emissao = q.value(2).toDate();

@@ -1,6 +1,7 @@
 #include "finance/payables/PayableSettlement.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "common/MonthClosingChecks.h"
 #include "db/Connection.h"
 #include "db/LockedFetch.h"
@@ -52,7 +53,7 @@ std::optional<QVariantMap> PayableSettlement::carregar(int registro)
             "from VW_TITULOSFORNECEDORES V left join FORTITULOS F on F.TI_REGISTRO = V.TI_REGISTRO "
             "where V.TI_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     QVariantMap linha;
     const QSqlRecord r = q.record();

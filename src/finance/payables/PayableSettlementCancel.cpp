@@ -1,6 +1,7 @@
 #include "finance/payables/PayableSettlementCancel.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/BrazilianNumber.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/RemainderTitles.h"
@@ -55,7 +56,7 @@ QList<PayableSettlementCancel::TituloCheque> PayableSettlementCancel::titulosDoC
             "select TI_REGISTRO, CECODEMP, TI_VLRTITULO, MB_REGISTRO from FORTITULOS "
             "where TI_CHEQUE = :CH and TI_BAIXADO = 'S' and CT_REGISTRO = :C order by TI_REGISTRO"),
         {{QStringLiteral("CH"), cheque.trimmed()}, {QStringLiteral("C"), contaRegistro}});
-    while (q.next())
+    while (db::nextRow(q))
         titulos << TituloCheque{q.value(0).toInt(), q.value(1).toString(), valorDaColuna(q.value(2)),
                                 q.value(3).toInt()};
     return titulos;

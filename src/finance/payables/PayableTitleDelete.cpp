@@ -1,6 +1,7 @@
 #include "finance/payables/PayableTitleDelete.h"
 
 #include "db/UnitOfWork.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
@@ -13,7 +14,7 @@ std::optional<PayableTitleDelete::Titulo> PayableTitleDelete::ler(int registro)
         QStringLiteral("select TI_REGISTRO, CECODEMP, TI_BAIXADO, FLG_UTILIZACAO, TI_REGISTROPAISALDO, "
                        "US_REGISTRO_LANCAMENTO from FORTITULOS where TI_REGISTRO = :T"),
         {{QStringLiteral("T"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Titulo{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                   q.value(3).toString().trimmed(), q.value(4).toInt(), q.value(5).toInt()};
@@ -24,7 +25,7 @@ QString PayableTitleDelete::recusa(const Titulo& t)
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select count(*) from FORTITULOS where TI_ORIGEM = :T and TI_DTABAIXA is not null"),
         {{QStringLiteral("T"), t.registro}});
-    if (q.next() && q.value(0).toInt() > 0)
+    if (db::nextRow(q) && q.value(0).toInt() > 0)
         return QString::fromUtf8("Favor excluir a baixa da retenção relacionada antes de excluir o título.");
     if (t.baixado == QLatin1String("S") && t.registroPaiSaldo <= 0)
         return QString::fromUtf8("Favor excluir a baixa antes de excluir o título.");

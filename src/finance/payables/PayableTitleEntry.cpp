@@ -32,7 +32,7 @@ int chaveNova(const char* procedimento)
 {
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select REGISTRO from %1").arg(QString::fromLatin1(procedimento)));
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 // Runs `f` with the flag set, restoring it afterwards, also after an error.
@@ -96,7 +96,7 @@ bool PayableTitleEntry::editando() const
 int PayableTitleEntry::ultimoRegistroGravado()
 {
     QSqlQuery q = registries::executarComValores(QStringLiteral("Select max(TI_REGISTRO) TI_REGISTRO from ForTitulos"));
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 std::optional<QString> PayableTitleEntry::codigoConta(const QVariant& registro)
@@ -104,7 +104,7 @@ std::optional<QString> PayableTitleEntry::codigoConta(const QVariant& registro)
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select CT_CODIGO from CONTAS where CT_REGISTRO = :Registro"),
         {{QStringLiteral("Registro"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString();
 }
@@ -157,7 +157,7 @@ void PayableTitleEntry::abrirRateio(int registro)
                        "from RATEIOCENTROCUSTO r left join DEPARTAMENTOS d on d.DE_REGISTRO = r.DE_REGISTRO\n"
                        "where r.CECODEMP = :Empresa and r.TI_REGISTRO = :Titulo order by r.RCC_REGISTRO"),
         {{QStringLiteral("Empresa"), e}, {QStringLiteral("Titulo"), registro}});
-    while (q.next()) {
+    while (db::nextRow(q)) {
         SplitEntry s;
         s.item = q.value(0).toInt();
         s.linha.deRegistro = q.value(1).toInt();

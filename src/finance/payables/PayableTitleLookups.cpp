@@ -1,6 +1,7 @@
 #include "finance/payables/PayableTitleLookups.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "registries/BoundStatement.h"
 
 #include <QSqlQuery>
@@ -24,14 +25,14 @@ QString registroDaEmpresa(const char* coluna, const QString& empresa)
     QSqlQuery q = consultar(QStringLiteral("select %1 from EMPRESAS where CECODEMP = :Empresa")
                                 .arg(QString::fromLatin1(coluna)),
                             {{QStringLiteral("Empresa"), e}});
-    if (q.next() && !q.value(0).toString().trimmed().isEmpty())
+    if (db::nextRow(q) && !q.value(0).toString().trimmed().isEmpty())
         return q.value(0).toString().trimmed();
     return e;
 }
 
 std::optional<CentroCusto> lerCentro(QSqlQuery& q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return CentroCusto{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -45,7 +46,7 @@ std::optional<Empresa> empresa(const QString& codigo)
         return std::nullopt;
     QSqlQuery q = consultar(QStringLiteral("select CECODEMP, EM_RAZAO from EMPRESAS where CECODEMP = :Empresa"),
                             {{QStringLiteral("Empresa"), StrZero(*n, 4)}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Empresa{q.value(0).toString().trimmed(), q.value(1).toString()};
 }
@@ -107,7 +108,7 @@ std::optional<Fornecedor> fornecedorPorReduzido(const QString& reduzido, const Q
                                            "order by CFCODIGO"),
                             {{QStringLiteral("Reduzido"), StrZero(*n, 5)},
                              {QStringLiteral("Empresa"), empresaFornecedores(empresa)}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Fornecedor{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -117,7 +118,7 @@ std::optional<Fornecedor> fornecedor(int cfcodigo)
     QSqlQuery q = consultar(
         QStringLiteral("select CFCODIGO, FO_REDUZIDO, FO_RAZAO from FORNECEDORES where CFCODIGO = :Fornecedor"),
         {{QStringLiteral("Fornecedor"), cfcodigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Fornecedor{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -131,7 +132,7 @@ QString cnpjFornecedor(const QString& reduzido, const QString& empresa)
                                            "where FO_REDUZIDO = :Reduzido and CECODEMP = :Empresa"),
                             {{QStringLiteral("Reduzido"), StrZero(*n, 5)},
                              {QStringLiteral("Empresa"), empresaFornecedores(empresa)}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return {};
     const QString tipo = q.value(0).toString().trimmed();
     if (tipo == QLatin1String("J"))
@@ -149,7 +150,7 @@ int codTipo(const QString& codigo, const QString& empresa)
     QSqlQuery q = consultar(
         QStringLiteral("select TP_REGISTRO from TIPOS where CECODEMP = :Empresa and TP_CODIGO = :Codigo"),
         {{QStringLiteral("Empresa"), empresa.trimmed()}, {QStringLiteral("Codigo"), StrZero(*n, 4)}});
-    return q.next() ? q.value(0).toInt() : 0;
+    return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
 std::optional<Tipo> tipo(int registro)
@@ -159,7 +160,7 @@ std::optional<Tipo> tipo(int registro)
     QSqlQuery q = consultar(QStringLiteral("select TP_REGISTRO, TP_CODIGO, TP_DESCRICAO, TP_PAGAMENTO, "
                                            "TP_BAIXA_AUTOMATICA from TIPOS where TP_REGISTRO = :Registro"),
                             {{QStringLiteral("Registro"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Tipo{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                 q.value(4).toString().trimmed() == QLatin1String("S")};
@@ -180,7 +181,7 @@ QString tipoPagamento(const QString& codigo, const QStringList& empresas)
                                            "CECODEMP in (%1) order by TP_REGISTRO")
                                 .arg(marcas.join(QLatin1Char(','))),
                             valores);
-    return q.next() ? q.value(0).toString() : QString();
+    return db::nextRow(q) ? q.value(0).toString() : QString();
 }
 
 std::optional<PayableHeaderRules::ContaFornecedor> contaFornecedor(const QString& chave, int cfcodigo)
@@ -192,7 +193,7 @@ std::optional<PayableHeaderRules::ContaFornecedor> contaFornecedor(const QString
                                            "FB_NOME, FB_CNJPJ from FORNCONTA where FB_REGISTRO = :Chave and "
                                            "CFCODIGO = :Fornecedor"),
                             {{QStringLiteral("Chave"), *n}, {QStringLiteral("Fornecedor"), cfcodigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     PayableHeaderRules::ContaFornecedor c;
     c.banco = q.value(0).toString();
@@ -217,7 +218,7 @@ std::optional<Conta> conta(const QString& codigo)
                        "c.CT_APELIDO_AGENCIA from CONTAS c left join BANCOS b on b.BC_CODIGO = c.BC_CODIGO "
                        "where c.CT_CODIGO = :Codigo"),
         {{QStringLiteral("Codigo"), *n}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Conta c;
     c.registro = q.value(0).toInt();
@@ -234,7 +235,7 @@ QString nomeUsuario(int usuario)
 {
     QSqlQuery q = consultar(QStringLiteral("select US_NOME from USUARIOS where US_REGISTRO = :Usuario"),
                             {{QStringLiteral("Usuario"), usuario}});
-    return q.next() ? q.value(0).toString() : QString();
+    return db::nextRow(q) ? q.value(0).toString() : QString();
 }
 
 }  // namespace kv::finance::payables::PayableTitleLookups

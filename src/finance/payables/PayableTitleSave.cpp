@@ -1,6 +1,7 @@
 #include "finance/payables/PayableTitleSave.h"
 
 #include "common/BusinessLookups.h"
+#include "db/Statement.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/MonthClosingChecks.h"
 #include "db/UnitOfWork.h"
@@ -37,7 +38,7 @@ const QString kMesFechadoAntes = u("Não é possível efetuar está operação, 
 QVariant primeiro(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = registries::executarComValores(sql, valores);
-    return q.next() ? q.value(0) : QVariant();
+    return db::nextRow(q) ? q.value(0) : QVariant();
 }
 
 // A column of the company's configuration row, read afresh.
@@ -94,7 +95,7 @@ std::optional<Despesa> despesa(const QVariant& registro)
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1 from DESPESAS where DS_REGISTRO = :D"),
         {{QStringLiteral("D"), registro.toInt()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Despesa{q.value(0).toInt(),
                    QStringLiteral("%1%2").arg(q.value(1).toInt(), 3, 10, QLatin1Char('0')).arg(q.value(2).toInt(), 3, 10,
@@ -348,7 +349,7 @@ std::optional<SaveRefusal> PayableTitleSave::verificar(PayableTitleEntry& e, con
         QSqlQuery q = registries::executarComValores(
             QStringLiteral("select TP_VLRINCIAL, TP_VLRFINAL, TP_PAGAMENTO from TIPOS where TP_REGISTRO = :T"),
             {{QStringLiteral("T"), tipoRegistro}});
-        if (q.next()) {
+        if (db::nextRow(q)) {
             if (!q.value(0).isNull() && !q.value(1).isNull()) {
                 const Decimal valor = centavos(dec(t, "TI_VLRTITULO"));
                 const Decimal de = Decimal::fromString(q.value(0).toString()).rounded(2);
@@ -376,7 +377,7 @@ QList<ExistingTitleLine> PayableTitleSave::linhasDoLancamento(int registro)
         QStringLiteral("Select * From FORTITITENS Where TI_REGISTRO = :TI_REGISTRO order by IT_REGISTRO"),
         {{QStringLiteral("TI_REGISTRO"), registro}});
     QList<ExistingTitleLine> linhas;
-    while (q.next())
+    while (db::nextRow(q))
         linhas.append({q.value(QStringLiteral("IT_RECEITA")).toString(), q.value(QStringLiteral("IT_DESCRICAO")).toString(),
                        Decimal::fromString(q.value(QStringLiteral("IT_VLRTOTAL")).toString())});
     return linhas;
@@ -394,7 +395,7 @@ QList<ExistingTitle> PayableTitleSave::lancamentosExistentes(const QString& docu
         {{QStringLiteral("Documento"), documento},
          {QStringLiteral("DataVencimento"), vencimento},
          {QStringLiteral("ProprioLancamento"), proprio}});
-    while (q.next())
+    while (db::nextRow(q))
         l << ExistingTitle{q.value(5).toInt(), q.value(0).toInt(), q.value(4).toString(), q.value(1).toString(),
                            q.value(2).toDate(), q.value(3).toDate()};
     return l;

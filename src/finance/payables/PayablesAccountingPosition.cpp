@@ -1,6 +1,7 @@
 #include "finance/payables/PayablesAccountingPosition.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "finance/bank/BankSql.h"
 
 #include <QSqlQuery>
@@ -73,7 +74,7 @@ QList<PayablesAccountingPosition::Linha> PayablesAccountingPosition::linhas(cons
             condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" order by ") + ordem,
         v);
     QList<Linha> r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Linha l;
         l.duplicata = q.value(0).toString();
         l.fornecedor = q.value(1).toInt();
@@ -120,7 +121,7 @@ QString PayablesAccountingPosition::razaoPorReduzido(const QString& reduzido)
     QSqlQuery q = bank::consultar(QStringLiteral("select first 1 FO_RAZAO from FORNECEDORES where "
                                                  "trim(FO_REDUZIDO) = cast(:REDUZIDO as varchar(40))"),
                                   {{QStringLiteral("REDUZIDO"), reduzido.trimmed()}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 }  // namespace kv::finance::payables

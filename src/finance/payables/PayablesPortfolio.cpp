@@ -1,6 +1,7 @@
 #include "finance/payables/PayablesPortfolio.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "finance/receivables/TitleStatements.h"
 #include "ui/NumberMask.h"
@@ -305,7 +306,7 @@ PortfolioTotals PayablesPortfolio::calcularTotais(const PortfolioStatement& tota
 {
     PortfolioTotals t;
     QSqlQuery q = executarTitulos(totais.sql, totais.params);
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const int n = q.value(1).toInt();
         const Decimal v =
             q.value(2).isNull() ? Decimal() : Decimal::fromString(q.value(2).toString());

@@ -1,6 +1,7 @@
 #include "finance/payables/PayablesReceipts.h"
 
 #include "common/DocumentNumbers.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
 #include "db/DatabaseError.h"
@@ -51,7 +52,7 @@ std::optional<PayablesReceipts::Titulo> PayablesReceipts::titulo(int registro)
         QStringLiteral(
             "select TI_REGISTRO, CECODEMP, TI_VLRTITULO, TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Titulo{q.value(0).toInt(), q.value(1).toString().trimmed(), bank::decimalLido(q.value(2)),
                   q.value(3).toString().trimmed() == QLatin1String("S")};
@@ -83,7 +84,7 @@ PayablesReceipts::Verificacao PayablesReceipts::verificar(const Baixa& b, const 
             QStringLiteral(
                 "select first 1 1 from TIPOS where CECODEMP = :E and TP_CODIGO = cast(:T as varchar(40))"),
             {{QStringLiteral("E"), empresaAtual}, {QStringLiteral("T"), b.tipo.trimmed()}});
-        if (!t.next())
+        if (!db::nextRow(t))
             return recusa(QString::fromUtf8("Tipo inválido."), "EdTipo");
     }
     if (b.conta.trimmed().isEmpty())
@@ -92,7 +93,7 @@ PayablesReceipts::Verificacao PayablesReceipts::verificar(const Baixa& b, const 
         QStringLiteral("select CT_REGISTRO, CECODEMP from CONTAS where CT_CODIGO = cast(:C as varchar(40)) "
                        "order by case when CECODEMP = :E then 0 else 1 end, CT_REGISTRO"),
         {{QStringLiteral("C"), b.conta.trimmed()}, {QStringLiteral("E"), empresaAtual}});
-    const bool existe = c.next();
+    const bool existe = db::nextRow(c);
     if (existe && c.value(1).toString().trimmed() != empresaAtual && !outraEmpresa)
         return {Verificacao::Passo::Pergunta, textoContaDeOutraEmpresa(), QStringLiteral("EdConta"), {}};
     if (!existe && !outraEmpresa)
@@ -140,7 +141,7 @@ PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList
         QStringLiteral("select first 1 CT_REGISTRO from CONTAS where CT_CODIGO = cast(:C as varchar(40)) "
                        "order by CT_REGISTRO"),
         {{QStringLiteral("C"), b.conta.trimmed()}});
-    const QVariant conta = c.next() ? c.value(0) : QVariant();
+    const QVariant conta = db::nextRow(c) ? c.value(0) : QVariant();
     const QDate data = QDate::fromString(b.data.trimmed(), QStringLiteral("dd/MM/yyyy"));
     for (const Titulo& t : titulos) {
         if (t.baixado)
@@ -156,7 +157,7 @@ PayablesReceipts::Resultado PayablesReceipts::baixar(const Baixa& b, const QList
                 QStringLiteral("select TI_VLRTITULO, TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, TP_REGISTRO "
                                "from FORTITULOS where TI_REGISTRO = :R"),
                 {{QStringLiteral("R"), t.registro}});
-            q.next();
+            db::nextRow(q);
             const int tipoTitulo = q.value(4).toInt();
             const int tipo = b.tipoRegistro > 0 ? b.tipoRegistro : tipoTitulo;
             db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
@@ -214,7 +215,7 @@ QList<PayablesReceipts::Linha> PayablesReceipts::linhas(const QList<int>& regist
             QStringLiteral(") order by t.CFCODIGO, t.TI_DTAVENCIMENTO, t.TI_REGISTRO"),
         v);
     QList<Linha> r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Linha l;
         l.fornecedor = q.value(0).toInt();
         l.razao = q.value(1).toString().trimmed();
@@ -287,7 +288,7 @@ std::optional<PayablesReceipts::Cabecalho> PayablesReceipts::empresaCabecalho(co
                        "EM_TELEFONE, EM_FAX, EM_CNPJ, EM_INSCESTADUAL from EMPRESAS "
                        "where CECODEMP = cast(:E as varchar(40))"),
         {{QStringLiteral("E"), codigo.trimmed()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     auto s = [&q](int i) { return q.value(i).toString().trimmed(); };
     Cabecalho c;

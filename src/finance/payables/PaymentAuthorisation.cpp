@@ -1,6 +1,7 @@
 #include "finance/payables/PaymentAuthorisation.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "common/TConfigurarImpressora.h"
 #include "common/TextPrinter.h"
 #include "finance/bank/BankSql.h"
@@ -44,7 +45,7 @@ QList<PaymentAuthorisation::Titulo> PaymentAuthorisation::titulos(const Filtro& 
     sql += QStringLiteral(" order by ft.TI_REGISTRO");
     QSqlQuery q = bank::consultar(sql, valores);
     QList<Titulo> r;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         Titulo t;
         t.vencimento = q.value(0).toDate();
         t.duplicata = q.value(1).toString();
@@ -126,7 +127,7 @@ QString PaymentAuthorisation::descricaoTipo(const QString& codigo, const QString
         bank::consultar(QStringLiteral("select first 1 TP_DESCRICAO from TIPOS where CECODEMP = :EMPRESA and "
                                        "TP_CODIGO = cast(:CODIGO as varchar(40))"),
                         {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("CODIGO"), codigo.trimmed()}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }
 
 PaymentAuthorisation::Impressao PaymentAuthorisation::imprimir(const Filtro& f, bool visualizar, int vias)

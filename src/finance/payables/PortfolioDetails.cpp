@@ -1,6 +1,7 @@
 #include "finance/payables/PortfolioDetails.h"
 
 #include "finance/bank/BankSql.h"
+#include "db/Statement.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -40,7 +41,7 @@ std::optional<PortfolioDetails::Cheque> PortfolioDetails::chequeTotal(int conta,
     QSqlQuery q = bank::consultar(
         QStringLiteral("select COUNTER, VALOR, CHEQUE_OUT from SP_FORTITULOS_CHEQUE(:CONTA, :CHEQUE)"),
         {{QStringLiteral("CONTA"), QString::number(conta)}, {QStringLiteral("CHEQUE"), numero}});
-    if (!q.next() || q.value(0).toInt() <= 1)
+    if (!db::nextRow(q) || q.value(0).toInt() <= 1)
         return std::nullopt;
     return Cheque{q.value(2).toString().trimmed(), bank::decimalLido(q.value(1))};
 }

@@ -1,6 +1,7 @@
 #include "finance/payables/PortfolioRemittance.h"
 
 #include "db/DataSet.h"
+#include "db/Statement.h"
 #include "finance/receivables/TitleStatements.h"
 
 #include <QHash>
@@ -99,7 +100,7 @@ void doFornecedor(TituloRemessa& t)
                        "where f.CFCODIGO = :C"),
         {{QStringLiteral("C"), t.CFCODIGO}});
     t.AT_CONCESSIONARIA = QStringLiteral("N");
-    if (!q.next())
+    if (!db::nextRow(q))
         return;
     auto s = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString().trimmed(); };
     t.BC_CODIGO_FORNECEDOR = q.value(0).toInt();
@@ -143,7 +144,7 @@ bankfiles::RemessaPagarRequest PortfolioRemittance::montar(const db::DataSet& li
         QSqlQuery q = executarTitulos(
             QStringLiteral("select TP_CODIGO, TP_PAGAMENTO from TIPOS where CECODEMP = :E"),
             {{QStringLiteral("E"), titulos.first().CECODEMP}});
-        while (q.next())
+        while (db::nextRow(q))
             tipos.insert(q.value(0).toString().trimmed(), q.value(1).toInt());
     }
     const int bancoPagador =

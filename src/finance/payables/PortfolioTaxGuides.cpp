@@ -1,6 +1,7 @@
 #include "finance/payables/PortfolioTaxGuides.h"
 
 #include "db/UnitOfWork.h"
+#include "db/Statement.h"
 #include "finance/bank/BankSql.h"
 
 #include <QSqlQuery>
@@ -51,7 +52,7 @@ PortfolioTaxGuides::Preparo PortfolioTaxGuides::preparar(int registro, const QSt
             "TI_DTABAIXA, IP_COD_RECOLHIMENTO, TI_VLRTOTAL, TI_VLRMULTA, TI_VLRJUROS, TI_VLRTITULO "
             "from FORTITULOS where TI_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
-    if (!t.next())
+    if (!db::nextRow(t))
         return p;
     TFFRdarf_KvMar::Guia& g = p.guia;
     const int origem = t.value(0).toInt();
@@ -76,7 +77,7 @@ PortfolioTaxGuides::Preparo PortfolioTaxGuides::preparar(int registro, const QSt
             "(coalesce(EM_BAIRRO, '') || '  -  ' || EM_CIDADE || ' / ' || EM_ESTADO), EM_CEP "
             "from EMPRESAS where CECODEMP = :E"),
         {{QStringLiteral("E"), empresa}});
-    if (e.next()) {
+    if (db::nextRow(e)) {
         g.empresa = e.value(0).toString().trimmed();
         g.telefone = e.value(1).toString().trimmed();
         g.endereco = e.value(2).toString().trimmed();
@@ -88,7 +89,7 @@ PortfolioTaxGuides::Preparo PortfolioTaxGuides::preparar(int registro, const QSt
                                        "left join FORNECEDORES fo on fo.CFCODIGO = o.CFCODIGO "
                                        "where o.TI_REGISTRO = :O and coalesce(o.FLG_UTILIZACAO, 'N') <> 'S'"),
                         {{QStringLiteral("O"), origem}});
-    if (o.next()) {
+    if (db::nextRow(o)) {
         g.documentoOrigem = o.value(0).toString().trimmed();
         g.fornecedorOrigem = o.value(1).toString().trimmed();
     }

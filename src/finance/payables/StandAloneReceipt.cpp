@@ -1,6 +1,7 @@
 #include "finance/payables/StandAloneReceipt.h"
 
 #include "common/DocumentNumbers.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "finance/bank/BankSql.h"
 #include "ui/BandedReport.h"
@@ -60,7 +61,7 @@ std::optional<StandAloneReceipt::Fornecedor> StandAloneReceipt::fornecedor(int c
             "select FO_REDUZIDO, FO_RAZAO, CFCODIGO, FO_ENDERECO, FO_NUMERO, FO_CIDADE, FO_EST, FO_CEP "
             "from FORNECEDORES where CFCODIGO = :C"),
         {{QStringLiteral("C"), cfcodigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     auto s = [&q](int i) { return q.value(i).toString().trimmed(); };
     const QString cep = s(7);
@@ -76,7 +77,7 @@ bool StandAloneReceipt::registrado(const QString& reduzido)
     QSqlQuery q = bank::consultar(
         QStringLiteral("select first 1 1 from FORNECEDORES where FO_REDUZIDO = cast(:R as varchar(40))"),
         {{QStringLiteral("R"), reduzido.trimmed()}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 QString StandAloneReceipt::documento(const QString& reduzido)
@@ -85,7 +86,7 @@ QString StandAloneReceipt::documento(const QString& reduzido)
         QStringLiteral(
             "select first 1 FO_CNPJ, FO_CPF from FORNECEDORES where FO_REDUZIDO = cast(:R as varchar(40))"),
         {{QStringLiteral("R"), reduzido.trimmed()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return QStringLiteral("CPF ");
     const QString cnpj = q.value(0).toString().trimmed();
     return cnpj.isEmpty() ? QStringLiteral("CPF ") + FormatarCpf(q.value(1).toString().trimmed())
@@ -123,7 +124,7 @@ StandAloneReceipt::Empresa StandAloneReceipt::empresa(const QString& codigo)
         QStringLiteral("select EM_RAZAO, EM_ENDERECO, EM_NUMERO, EM_BAIRRO, EM_CIDADE, EM_ESTADO, EM_CEP, "
                        "EM_TELEFONE, EM_FAX, EM_CNPJ, EM_INSCESTADUAL from EMPRESAS where CECODEMP = :E"),
         {{QStringLiteral("E"), codigo}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return e;
     auto s = [&q](int i) { return q.value(i).toString().trimmed(); };
     e.razao = s(0);

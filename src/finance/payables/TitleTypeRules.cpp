@@ -1,6 +1,7 @@
 #include "finance/payables/TitleTypeRules.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
 #include "finance/bank/RegistryUses.h"
@@ -40,7 +41,7 @@ QString TitleTypeRules::proximoCodigo(const QString& empresa)
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select tp_codigo from tipos where cecodemp = :Empresa"), {{QStringLiteral("Empresa"), empresa}});
     // Codes are text: the highest is the highest number among them.
-    while (q.next()) {
+    while (db::nextRow(q)) {
         bool ok = false;
         const int n = q.value(0).toString().trimmed().toInt(&ok);
         if (ok)
@@ -57,7 +58,7 @@ bool TitleTypeRules::codigoCadastrado(const QString& empresa, const QString& cod
         {{QStringLiteral("Empresa"), empresa},
          {QStringLiteral("Codigo"), codigo},
          {QStringLiteral("Registro"), excetoRegistro}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 void TitleTypeRules::preencherNovo(db::DataSet& tipos)

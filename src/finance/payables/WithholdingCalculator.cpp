@@ -1,6 +1,7 @@
 #include "finance/payables/WithholdingCalculator.h"
 
 #include "registries/BoundStatement.h"
+#include "db/Statement.h"
 
 #include <QSqlQuery>
 
@@ -27,7 +28,7 @@ const QString doMes = QStringLiteral(
 Decimal soma(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = registries::executarComValores(sql, valores);
-    return q.next() ? decimal(q.value(0)).rounded(2) : Decimal();
+    return db::nextRow(q) ? decimal(q.value(0)).rounded(2) : Decimal();
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ QList<WithheldTax> WithholdingCalculator::impostosDaDespesa(int despesa)
             "order by r.IRD_REGISTRO"),
         {{QStringLiteral("Despesa"), despesa}});
     QList<WithheldTax> l;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         WithheldTax t;
         t.ipRegistro = q.value(0).toInt();
         t.flgCalcTipoOper = q.value(1).toString();
@@ -138,7 +139,7 @@ bool WithholdingCalculator::despesaTemImposto(int despesa)
     QSqlQuery q = registries::executarComValores(
         QStringLiteral("select count(*) from IMPOSTO_CPAGAR where DS_REGISTRO = :Despesa"),
         {{QStringLiteral("Despesa"), despesa}});
-    return q.next() && q.value(0).toInt() > 0;
+    return db::nextRow(q) && q.value(0).toInt() > 0;
 }
 
 MonthFigures WithholdingCalculator::lerMes(const QString& empresa, int fornecedor, const QDate& referencia,
@@ -162,7 +163,7 @@ MonthFigures WithholdingCalculator::lerMes(const QString& empresa, int fornecedo
                 QStringLiteral(" and coalesce(i.IT_REGISTRO_ORIGEM, 0) = 0 and ") + despesasVinculadas +
                 QStringLiteral("\ngroup by t.TI_REGISTRO"),
             base);
-        while (q.next())
+        while (db::nextRow(q))
             m.base += decimal(q.value(0)).rounded(2);
     }
     // What this tax already withheld from the supplier in the month: on the

@@ -1,6 +1,7 @@
 #include "finance/receivables/AdvanceBalance.h"
 
 #include "finance/receivables/TitleRounding.h"
+#include "db/Statement.h"
 #include "finance/receivables/TitleStatements.h"
 
 #include <QSqlQuery>
@@ -76,7 +77,7 @@ QList<QVariantMap> AdvanceBalance::movimentos(const Filtro& f)
     QVariantMap valores;
     QSqlQuery q = executarTitulos(instrucao(f, valores), valores);
     QList<QVariantMap> linhas;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         QVariantMap l;
         const QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i)

@@ -1,6 +1,7 @@
 #include "finance/receivables/ClientFromSupplier.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "common/NextKeys.h"
 #include "finance/receivables/ReceivableTitleLookups.h"
 #include "finance/receivables/TitleStatements.h"
@@ -39,7 +40,7 @@ QSet<QString> colunas(const QString& tabela)
     QSqlQuery q = executarTitulos(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
                                                  "where RDB$RELATION_NAME = :T"),
                                   {{QStringLiteral("T"), tabela}});
-    while (q.next())
+    while (db::nextRow(q))
         s.insert(q.value(0).toString().trimmed());
     return s;
 }
@@ -66,7 +67,7 @@ ClientFromSupplier::Resultado ClientFromSupplier::incluir(const QString& reduzid
         QSqlQuery f = executarTitulos(QStringLiteral("select * from FORNECEDORES where FO_REDUZIDO = :R and CECODEMP = :E"),
                                       {{QStringLiteral("R"), reduzidoFornecedor.trimmed()},
                                        {QStringLiteral("E"), empresaFornecedores}});
-        if (!f.next())
+        if (!db::nextRow(f))
             throw std::runtime_error("Fornecedor não cadastrado.");
         const QSqlRecord fornecedor = f.record();
         const QString tipo = fornecedor.value(QStringLiteral("FO_TIPO")).toString().trimmed();

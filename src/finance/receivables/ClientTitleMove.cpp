@@ -1,6 +1,7 @@
 #include "finance/receivables/ClientTitleMove.h"
 
 #include "finance/receivables/TitleStatements.h"
+#include "db/Statement.h"
 #include "users/LoggedUser.h"
 
 #include <QSqlQuery>
@@ -44,7 +45,7 @@ QList<ClientTitleMove::Cliente> ClientTitleMove::clientesNovos(int antigo)
                        "order by N.CL_FANTASIA, N.CL_REDUZIDO"),
         {{QStringLiteral("Antigo"), antigo}});
     QList<Cliente> clientes;
-    while (q.next())
+    while (db::nextRow(q))
         clientes << Cliente{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()};
     return clientes;
 }
@@ -61,7 +62,7 @@ QList<QVariantMap> ClientTitleMove::titulos(int cliente, const QStringList& empr
     static const char* const colunas[] = {"TI_REGISTRO",      "TI_DTAEMISSAO", "TI_DUPLICATA", "TI_VLRTITULO",
                                           "TI_DTAVENCIMENTO", "TI_DTABAIXA",   "CECODEMP"};
     QList<QVariantMap> linhas;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         QVariantMap l;
         for (int i = 0; i < 7; ++i)
             l.insert(QString::fromLatin1(colunas[i]), q.value(i));
@@ -77,7 +78,7 @@ QStringList ClientTitleMove::empresasDoUsuario()
         return empresas.codigos;
     QStringList todas;
     QSqlQuery q = executarTitulos(QStringLiteral("select CECODEMP from EMPRESAS order by CECODEMP"));
-    while (q.next())
+    while (db::nextRow(q))
         todas << q.value(0).toString().trimmed();
     return todas;
 }

@@ -1,6 +1,7 @@
 #include "finance/receivables/FinancialRoutines.h"
 
 #include "finance/receivables/TitleStatements.h"
+#include "db/Statement.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -96,7 +97,7 @@ QDate PegarDataBaixaDocumento(const QString& documento, int conta, bool receber)
                                       .arg(tabelaTitulos(receber),
                                            receber ? QStringLiteral("TI_AVISO") : QStringLiteral("TI_CHEQUE")),
                                   {{QStringLiteral("Conta"), conta}, {QStringLiteral("Documento"), documento}});
-    if (!q.next() || q.value(0).toInt() <= 0)
+    if (!db::nextRow(q) || q.value(0).toInt() <= 0)
         return {};
     return q.value(1).toDate();
 }

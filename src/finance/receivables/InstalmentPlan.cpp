@@ -1,6 +1,7 @@
 #include "finance/receivables/InstalmentPlan.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
@@ -34,7 +35,7 @@ void InstalmentPlan::lerFeriados()
 {
     feriados_.clear();
     QSqlQuery q = executarTitulos(QStringLiteral("select FE_DATA from FERIADOS where FE_CODIGOMUNICIPIO = 0"));
-    while (q.next())
+    while (db::nextRow(q))
         feriados_.insert(q.value(0).toDate());
 }
 
@@ -59,7 +60,7 @@ bool InstalmentPlan::lerFormaPagto(int registro)
                        "FO_PARCELA01, FO_PARCELA02, FO_PARCELA03, FO_PARCELA04, FO_PARCELA05, FO_PARCELA06, "
                        "FO_PARCELA07, FO_PARCELA08, FO_PARCELA09, FO_PARCELA10 from FORMAPAGTO where FO_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
-    if (!q.next()) {
+    if (!db::nextRow(q)) {
         formaLida_ = registro;
         return false;
     }

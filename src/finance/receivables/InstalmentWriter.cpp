@@ -1,6 +1,7 @@
 #include "finance/receivables/InstalmentWriter.h"
 
 #include "common/BusinessLookups.h"
+#include "db/Statement.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "finance/receivables/TIncluiContasAReceber.h"
@@ -28,7 +29,7 @@ std::optional<Operacao> operacaoSaida(int registro)
     QSqlQuery q = executarTitulos(
         QStringLiteral("select TP_REGISTRO, DE_REGISTRO, CT_REGISTRO, RE_REGISTRO from OPSAIDA where OD_REGISTRO = :R"),
         {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Operacao{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), 0};
 }
@@ -38,7 +39,7 @@ std::optional<Operacao> operacaoCompra(int registro)
     QSqlQuery q = executarTitulos(QStringLiteral("select TP_REGISTRO, DE_REGISTRO, CT_REGISTRO, DS_REGISTRO "
                                                  "from OPCOMPRA where OR_REGISTRO = :R"),
                                   {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Operacao{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), 0, q.value(3).toInt()};
 }
@@ -48,7 +49,7 @@ std::optional<Operacao> operacaoEntrada(int registro)
     QSqlQuery q = executarTitulos(QStringLiteral("select TP_REGISTRO, DE_REGISTRO, CT_REGISTRO, DS_REGISTRO "
                                                  "from OPENTRADA where OE_REGISTRO = :R"),
                                   {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return Operacao{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), 0, q.value(3).toInt()};
 }
@@ -96,7 +97,7 @@ Codigo receitaDoProduto(const QString& produto, int receitaDaOperacao)
     c.registro = receita;
     QSqlQuery q = executarTitulos(QStringLiteral("select RE_COD1, RE_COD2, RE_DESC1 from RECEITAS where RE_REGISTRO = :R"),
                                   {{QStringLiteral("R"), receita}});
-    if (q.next()) {
+    if (db::nextRow(q)) {
         c.codigo = StrZero(q.value(0).toInt(), 3) + StrZero(q.value(1).toInt(), 3);
         c.descricao = q.value(2).toString();
     }
@@ -113,7 +114,7 @@ Codigo despesaDoFornecedor(int fornecedor, int despesaDaOperacao)
     Codigo c;
     QSqlQuery q = executarTitulos(QStringLiteral("select DS_COD1, DS_COD2, DS_DESC1 from DESPESAS where DS_REGISTRO = :D"),
                                   {{QStringLiteral("D"), despesa}});
-    if (q.next()) {
+    if (db::nextRow(q)) {
         c.registro = despesa;
         c.codigo = StrZero(q.value(0).toInt(), 3) + StrZero(q.value(1).toInt(), 3);
         c.descricao = q.value(2).toString();

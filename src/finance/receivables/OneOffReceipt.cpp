@@ -1,6 +1,7 @@
 #include "finance/receivables/OneOffReceipt.h"
 
 #include "common/DocumentNumbers.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "finance/receivables/ReceiptReport.h"
 #include "finance/receivables/TitleStatements.h"
@@ -20,7 +21,7 @@ QVariantMap linha(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = executarTitulos(sql, valores);
     QVariantMap l;
-    if (q.next())
+    if (db::nextRow(q))
         for (int i = 0; i < q.record().count(); ++i)
             l.insert(q.record().fieldName(i).toUpper(), q.value(i));
     return l;

@@ -1,6 +1,7 @@
 #include "finance/receivables/ReceiptReport.h"
 
 #include "common/DocumentNumbers.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "finance/receivables/TitleStatements.h"
@@ -91,14 +92,14 @@ ui::ReportDocument recibos(const ReceiptReportInput& e)
                                                      "where TI_REGISTRO in (") +
                                           lista + QStringLiteral(") group by CFCODIGO"),
                                       valores);
-        while (q.next())
+        while (db::nextRow(q))
             totais.insert(q.value(0).toInt(), dinheiro(q.value(1)));
     }
     QVariantMap empresa;
     {
         QSqlQuery q = executarTitulos(QStringLiteral("select * from EMPRESAS where CECODEMP = :E"),
                                       {{QStringLiteral("E"), e.empresaCabecalho}});
-        if (q.next())
+        if (db::nextRow(q))
             for (int i = 0; i < q.record().count(); ++i)
                 empresa.insert(q.record().fieldName(i).toUpper(), q.value(i));
     }

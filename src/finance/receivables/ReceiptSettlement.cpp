@@ -1,6 +1,7 @@
 #include "finance/receivables/ReceiptSettlement.h"
 
 #include "common/MonthClosingChecks.h"
+#include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/ReceivablesPortfolio.h"
@@ -77,7 +78,7 @@ int baixar(const ReceiptSettlementRequest& p, int usuario)
                                                          "TI_VLRMULTA, TI_VLRDESCONTO from CLITITULOS "
                                                          "where TI_REGISTRO = :R with lock"),
                                           {{QStringLiteral("R"), titulo}});
-            if (!t.next())
+            if (!db::nextRow(t))
                 throw ReceiptTitleMissing();
             if (t.value(1).toString().trimmed() == QLatin1String("S"))
                 continue;

@@ -1,6 +1,7 @@
 #include "finance/receivables/ReceivableSettlement.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
 #include "db/Connection.h"
@@ -37,7 +38,7 @@ std::optional<QVariantMap> ReceivableSettlement::carregar(int registro)
 {
     QSqlQuery q = executarTitulos(QStringLiteral("select * from VW_TITULOSCLIENTES where TI_REGISTRO = :R"),
                                   {{QStringLiteral("R"), registro}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     QVariantMap linha;
     const QSqlRecord r = q.record();
@@ -64,7 +65,7 @@ std::optional<ReceivableSettlement::TipoTitulo> ReceivableSettlement::tipo(const
         QStringLiteral("select TP_REGISTRO, TP_CODIGO, TP_DESCRICAO, CT_CREPENDENTES, TP_ALTDATAPAGCOMP "
                        "from TIPOS where CECODEMP = :E and TP_CODIGO = :C"),
         {{QStringLiteral("E"), empresa}, {QStringLiteral("C"), ok ? StrZero(numero, 4) : codigo.trimmed()}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     TipoTitulo t;
     t.registro = q.value(0).toInt();
@@ -78,7 +79,7 @@ std::optional<ReceivableSettlement::TipoTitulo> ReceivableSettlement::tipo(const
 namespace {
 std::optional<ReceivableSettlement::ContaBancaria> lerConta(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     ReceivableSettlement::ContaBancaria c;
     c.registro = q.value(0).toInt();

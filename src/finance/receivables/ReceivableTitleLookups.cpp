@@ -1,6 +1,7 @@
 #include "finance/receivables/ReceivableTitleLookups.h"
 
 #include "finance/receivables/TitleStatements.h"
+#include "db/Statement.h"
 
 #include <QSqlRecord>
 
@@ -43,7 +44,7 @@ const char* const kCliente = "select CFCODIGO, CL_REDUZIDO, CL_RAZAO, CL_TIPO, C
 
 std::optional<Cliente> cliente(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Cliente c;
     c.registro = q.value(0).toInt();
@@ -59,7 +60,7 @@ const char* const kTipo = "select TP_REGISTRO, TP_CODIGO, TP_DESCRICAO, TP_DIASV
 
 std::optional<Tipo> tipo(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Tipo t;
     t.registro = q.value(0).toInt();
@@ -74,14 +75,14 @@ std::optional<Tipo> tipo(QSqlQuery q)
 
 std::optional<CentroCusto> centro(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return CentroCusto{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()};
 }
 
 std::optional<Conta> conta(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Conta c;
     c.registro = q.value(0).toInt();
@@ -93,7 +94,7 @@ std::optional<Conta> conta(QSqlQuery q)
 
 std::optional<Receita> receita(QSqlQuery q)
 {
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     Receita r;
     r.registro = q.value(0).toInt();

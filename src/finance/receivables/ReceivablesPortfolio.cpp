@@ -1,6 +1,7 @@
 #include "finance/receivables/ReceivablesPortfolio.h"
 
 #include "finance/receivables/ReceivableTitleLookups.h"
+#include "db/Statement.h"
 #include "finance/receivables/TitleStatements.h"
 
 #include <QSqlQuery>
@@ -248,7 +249,7 @@ PortfolioTotals calcularTotais(const PortfolioFilter& f)
     const PortfolioStatement s = totais(f);
     QSqlQuery q = executarTitulos(s.sql, s.valores);
     PortfolioTotals t;
-    while (q.next()) {
+    while (db::nextRow(q)) {
         const Decimal valor = q.value(0).isNull() ? Decimal() : Decimal::fromString(q.value(0).toString());
         const int qtde = q.value(1).toInt();
         if (q.value(2).toString().trimmed() == QLatin1String("S")) {

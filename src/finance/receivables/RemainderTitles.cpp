@@ -1,6 +1,7 @@
 #include "finance/receivables/RemainderTitles.h"
 
 #include "common/Formatting.h"
+#include "db/Statement.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
 
@@ -33,14 +34,14 @@ RemainderTitles::Titulo RemainderTitles::propor(int origem, const Decimal& saldo
     QSqlQuery cab = executarTitulos(
         QStringLiteral("select TI_DUPLICATA, TI_DTAEMISSAO from CLITITULOS where TI_REGISTRO = :R"),
         {{QStringLiteral("R"), origem}});
-    if (cab.next()) {
+    if (db::nextRow(cab)) {
         t.duplicata = cab.value(0).toString();
         t.emissao = cab.value(1).toDate();
     }
     QSqlQuery itens = executarTitulos(QStringLiteral("select IT_RECEITA, RE_REGISTRO, IT_DESCRICAO from CLITITITENS "
                                                      "where TI_REGISTRO = :R order by IT_REGISTRO"),
                                       {{QStringLiteral("R"), origem}});
-    while (itens.next())
+    while (db::nextRow(itens))
         t.linhas << Linha{itens.value(0).toString(), itens.value(1).toInt(), itens.value(2).toString(), {}};
     const Decimal valor = valorProposto(saldo, totalLancado, quantidade, lancados, int(t.linhas.size()));
     for (Linha& l : t.linhas)
@@ -69,7 +70,7 @@ int RemainderTitles::gravar(int origem, Titulo& t)
                                   {QStringLiteral("VALOR"), QVariant::fromValue(t.valor())}};
         if (t.registro == 0) {
             QSqlQuery chave = executarTitulos(QStringLiteral("execute procedure SP_GENERATOR_CLITITULOS"));
-            chave.next();
+            db::nextRow(chave);
             const int registro = chave.value(0).toInt();
             QVariantMap v = valores;
             v.insert(QStringLiteral("R"), registro);
@@ -141,7 +142,7 @@ RemainderTitles::Receita RemainderTitles::verificarReceita(const QString& digita
                                   {{QStringLiteral("E"), empresaReceitas},
                                    {QStringLiteral("G"), grupo},
                                    {QStringLiteral("I"), item}});
-    if (!q.next()) {
+    if (!db::nextRow(q)) {
         r.texto = QString::fromUtf8("Código de Receita inválido.");
         return r;
     }

@@ -24,7 +24,7 @@ QSqlQuery executarTitulos(const QString& sql, const QVariantMap& valores)
 QVariant primeiroValor(const QString& sql, const QVariantMap& valores)
 {
     QSqlQuery q = executarTitulos(sql, valores);
-    return q.next() ? q.value(0) : QVariant();
+    return db::nextRow(q) ? q.value(0) : QVariant();
 }
 
 void inserirLinha(const QString& tabela, const QVariantMap& valores)

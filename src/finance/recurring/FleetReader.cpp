@@ -1,6 +1,7 @@
 #include "finance/recurring/FleetReader.h"
 
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 
 #include <QMap>
 #include <QSqlDatabase>
@@ -29,7 +30,7 @@ void lerTabela(const QSqlDatabase& frota, const QString& tabela, const QStringLi
             throw db::DatabaseError(QStringLiteral("Coluna %1 não encontrada em %2").arg(c, tabela));
         indices << i;
     }
-    while (q.next()) {
+    while (db::nextRow(q)) {
         QList<QVariant> valores;
         for (int i : indices)
             valores << q.value(i);

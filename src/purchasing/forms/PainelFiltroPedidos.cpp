@@ -7,6 +7,7 @@
 #include "purchasing/forms/CamposCompras.h"
 #include "ui/ExitCheckScope.h"
 #include "ui/forms/IgnorarValidacao.h"
+#include "ui/forms/LongCodeRefusal.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
@@ -131,6 +132,11 @@ bool PainelFiltroPedidos::Ler(FiltroPedidos& f)
         campo->setFocus();
         return false;
     }
+    // A company typed too long and never left is refused here, as leaving it would.
+    if (ui::recusarCodigoLongo(EdEmpresa, QStringLiteral("Empresa"), 4, QStringLiteral("AVISO"))) {
+        EdNomeEmpresa->clear();
+        return false;
+    }
     f.empresa = EdEmpresa->text().trimmed();
     f.comprador = EdComprador->text().trimmed();
     const QString reduzido = EdFornecedor->text().trimmed();
@@ -166,6 +172,10 @@ bool PainelFiltroPedidos::SairCampo(QLineEdit* campo)
         if (valor.isEmpty()) {
             EdNomeEmpresa->clear();
             return true;
+        }
+        if (ui::recusarCodigoLongo(EdEmpresa, QStringLiteral("Empresa"), 4, QStringLiteral("AVISO"))) {
+            EdNomeEmpresa->clear();
+            return false;
         }
         QString codigo, nome;
         if (!EmpresaDoFiltro(valor, codigo, nome))

@@ -277,7 +277,7 @@ bool TFrmConsultaCliente::LocalizarClientePorCodigo(const QString& id)
             QStringLiteral(
                 "Select cl_reduzido, cl_fantasia, cfcodigo From Clientes where cfcodigo = :cfcodigo"),
             {{QStringLiteral("CFCODIGO"), id.trimmed().toInt()}});
-        if (!q.next()) {
+        if (!db::nextRow(q)) {
             MessageService::show({MessageKind::Information, QStringLiteral("KvMarlo"),
                                   QString::fromUtf8("Não foi possível localizar o cliente.")});
             return false;
@@ -310,7 +310,7 @@ bool TFrmConsultaCliente::edtClienteInicialExit()
                            "Where cfcodigo = :Data1 and cecodemp = :cecodemp"),
             {{QStringLiteral("DATA1"), cliente_},
              {QStringLiteral("CECODEMP"), ui::empresaDoCadastro(configuracaoEmpresa().EM_CLIENTECOD)}});
-        if (q.next()) {
+        if (db::nextRow(q)) {
             lbClienteInicial->setText(q.value(1).toString().trimmed());
             return true;
         }

@@ -1,6 +1,7 @@
 #include "registries/forms/TfmIcmsTributario.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "common/NextKeys.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
@@ -194,7 +195,7 @@ void TfmIcmsTributario::carregarOriginais()
     const QString atual = DBCoBoOriginal->currentText();
     DBCoBoOriginal->clear();
     QSqlQuery q = executarComValores(QStringLiteral("Select distinct rtc_original From ICMSTRIB"));
-    while (q.next())
+    while (db::nextRow(q))
         if (!q.value(0).toString().trimmed().isEmpty())
             DBCoBoOriginal->addItem(q.value(0).toString().trimmed());
     DBCoBoOriginal->setEditText(atual);

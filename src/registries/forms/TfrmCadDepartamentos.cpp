@@ -1,6 +1,7 @@
 #include "registries/forms/TfrmCadDepartamentos.h"
 
 #include "common/BusinessLookups.h"
+#include "db/Statement.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/ConversionError.h"
 #include "common/NextKeys.h"
@@ -253,7 +254,7 @@ QVariant TfrmCadDepartamentos::pesquisar()
             QSqlQuery q = executarComValores(
                 QStringLiteral("select CODCENTROCUSTO from DEPARTAMENTOS where DE_REGISTRO = :Registro"),
                 {{QStringLiteral("Registro"), chave}});
-            if (q.next())
+            if (db::nextRow(q))
                 centroPesquisado_ = q.value(0).toString();
         } catch (const std::exception&) {
         }

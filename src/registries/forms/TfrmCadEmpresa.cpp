@@ -520,7 +520,7 @@ void TfrmCadEmpresa::LocalizarRegistro(const QVariant& chave)
         QSqlQuery q = db::executeStatement(
             db::connection(), QStringLiteral("select CECODEMP from CODIGOS where CO_REGISTRO = :r"),
             [&](const QString&) -> std::optional<QVariant> { return coRegistro; });
-        if (q.next()) {
+        if (db::nextRow(q)) {
             const QString dono = q.value(0).toString().trimmed();
             if (dono != QuEmpresa->value(QStringLiteral("EM_CODIGOCONFURADOR")).toString().trimmed()) {
                 QuEmpresa->edit();

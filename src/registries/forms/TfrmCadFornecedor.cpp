@@ -1,6 +1,7 @@
 #include "registries/forms/TfrmCadFornecedor.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "common/TelephoneMasks.h"
@@ -259,7 +260,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
         QSqlQuery q = executarComValores(
             QStringLiteral("select US_CONTAFORNECEDOR from USUARIOS where US_REGISTRO = :U"),
             {{QStringLiteral("U"), users::loggedUser().id()}});
-        permissaoContas_ = q.next() && q.value(0).toString().trimmed() == QLatin1String("S");
+        permissaoContas_ = db::nextRow(q) && q.value(0).toString().trimmed() == QLatin1String("S");
     } catch (const std::exception&) {
         permissaoContas_ = false;
     }
@@ -728,7 +729,7 @@ void TfrmCadFornecedor::atualizarRotulos()
         QSqlQuery q = executarComValores(
             QStringLiteral("SELECT AT_CONCESSIONARIA FROM ATIVIDADE WHERE AT_CODIGO = :AT_CODIGO"),
             {{QStringLiteral("AT_CODIGO"), valor("AT_CODIGO")}});
-        outras_->ckConcessionaria->setChecked(q.next() && q.value(0).toString() == QLatin1String("S"));
+        outras_->ckConcessionaria->setChecked(db::nextRow(q) && q.value(0).toString() == QLatin1String("S"));
     }
     mostrarContatos(temRegistro ? SupplierSaveService::contatos(chave) : QList<QVariantMap>());
     MeObs->setPlainText(temRegistro ? SupplierSaveService::notas(chave).join(QLatin1Char('\n')) : QString());

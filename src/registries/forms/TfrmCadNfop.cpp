@@ -1,6 +1,7 @@
 #include "registries/forms/TfrmCadNfop.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/Statement.h"
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
 #include "registries/BoundStatement.h"
@@ -253,7 +254,7 @@ void TfrmCadNfop::descricao(QLabel* rotulo, const char* tabela, const char* colu
                                        .arg(QString::fromLatin1(descricao), QString::fromLatin1(tabela),
                                             QString::fromLatin1(coluna)),
                                    {{QStringLiteral("Codigo"), codigo}});
-            if (q.next()) {
+            if (db::nextRow(q)) {
                 rotulo->setText(q.value(0).toString().trimmed());
                 achou = true;
             }

@@ -1,6 +1,7 @@
 #include "registries/forms/TfrmCadProdutos.h"
 
 #include "common/AmountText.h"
+#include "db/Statement.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ProductCodes.h"
 #include "db/Abort.h"
@@ -150,7 +151,7 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
             QSqlQuery q = executarComValores(
                 QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :R").arg(coluna),
                 {{QStringLiteral("R"), produto}});
-            return q.next() ? q.value(0) : QVariant();
+            return db::nextRow(q) ? q.value(0) : QVariant();
         });
     }
     auto* gradeModelo = compras_->dbGridGrade->setDataSet(
@@ -241,7 +242,7 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* parent)
         QSqlQuery q = executarComValores(
             QStringLiteral("select CO_NFSAIDACOL, CO_NFSAIDAITENS from CODIGOS where CECODEMP = :E"),
             {{QStringLiteral("E"), configuracaoEmpresa().CECODEMP}});
-        if (q.next()) {
+        if (db::nextRow(q)) {
             colunasNota_ = q.value(0).toInt();
             linhasNota_ = q.value(1).toInt();
         }
@@ -747,7 +748,7 @@ void TfrmCadProdutos::mostrarSituacoes()
         QSqlQuery q = executarComValores(
             QStringLiteral("select GR_CODIGO, GR_DESCRICAO from GRUPOPRODUTO where GR_REGISTRO = :R"),
             {{QStringLiteral("R"), grupo}});
-        if (q.next()) {
+        if (db::nextRow(q)) {
             estoque_->MaGr_Registro->setText(q.value(0).toString().trimmed());
             estoque_->StGr_Registro->setText(q.value(1).toString().trimmed());
         }
@@ -766,7 +767,7 @@ void TfrmCadProdutos::mostrarDespesaReceita()
         if (chave <= 0)
             return;
         QSqlQuery q = executarComValores(sql, {{QStringLiteral("R"), chave}});
-        if (q.next()) {
+        if (db::nextRow(q)) {
             e->setText(QStringLiteral("%1.%2")
                            .arg(q.value(0).toInt(), 3, 10, QLatin1Char('0'))
                            .arg(q.value(1).toInt(), 3, 10, QLatin1Char('0')));
@@ -1005,7 +1006,7 @@ void TfrmCadProdutos::dbeClassificacaoExit()
         QSqlQuery q = executarComValores(
             QStringLiteral("select CF_REGISTRO from CLASSIFICACAO_FISCAL where cf_codigo = :C"),
             {{QStringLiteral("C"), e->text().trimmed()}});
-        achou = q.next();
+        achou = db::nextRow(q);
     });
     if (!achou) {
         MessageService::warning(

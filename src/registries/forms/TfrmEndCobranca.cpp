@@ -33,7 +33,7 @@ TfrmEndCobranca::TfrmEndCobranca(QWidget* parent)
     try {
         QSqlQuery q = db::executeStatement(
             db::connection(), QStringLiteral("select UF_REGISTRO, UF_UF from UF order by UF_UF"));
-        while (q.next())
+        while (db::nextRow(q))
             ui_->DBCoBoEstado->addItem(q.value(1).toString().trimmed(), q.value(0));
     } catch (const std::exception&) {
         // No states to choose.

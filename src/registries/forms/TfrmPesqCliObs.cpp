@@ -76,7 +76,7 @@ std::optional<QString> primeiroValor(const QString& sql, const QVariant& valor)
 {
     QSqlQuery q = db::executeStatement(db::connection(), sql,
                                        [&](const QString&) -> std::optional<QVariant> { return valor; });
-    if (!q.next())
+    if (!db::nextRow(q))
         return std::nullopt;
     return q.value(0).toString().trimmed();
 }

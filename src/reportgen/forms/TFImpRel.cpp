@@ -1,6 +1,7 @@
 #include "reportgen/forms/TFImpRel.h"
 
 #include "platform/MessageService.h"
+#include "db/Statement.h"
 #include "reportgen/ReportSql.h"
 #include "reportgen/XmlReportImport.h"
 
@@ -87,7 +88,7 @@ void TFImpRel::carregarLista()
 {
     CbRelatorio->clear();
     QSqlQuery q = consultar(QStringLiteral("select rl_codigo, rl_nome from aarelxml"));
-    while (q.next())
+    while (db::nextRow(q))
         CbRelatorio->addItem(q.value(1).toString().trimmed(), q.value(0));
     CbRelatorio->setCurrentIndex(-1);
 }

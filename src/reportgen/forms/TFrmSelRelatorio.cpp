@@ -1,6 +1,7 @@
 #include "reportgen/forms/TFrmSelRelatorio.h"
 
 #include "common/TConfigurarImpressora.h"
+#include "db/Statement.h"
 #include "db/DatabaseError.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageService.h"
@@ -161,7 +162,7 @@ void TFrmSelRelatorio::carregarLista()
     QSqlQuery q = consultar(QStringLiteral("select R_CODIGO, R_DESCRICAO from AARELATORIO where R_SISTEMA = :S "
                                            "order by R_DESCRICAO"),
                             {{QStringLiteral("S"), kPrograma}});
-    while (q.next())
+    while (db::nextRow(q))
         CbRelatorio->addItem(q.value(1).toString().trimmed(), q.value(0));
     CbRelatorio->setCurrentIndex(-1);
 }
@@ -179,7 +180,7 @@ void TFrmSelRelatorio::SelecionarRelatorio(const QString& descricao, const QStri
     QSqlQuery q = consultar(QStringLiteral("select R_REGISTRO, R_DESCRICAO, R_FILTRO1, R_FILTRO2, R_FILTRO3 "
                                            "from AARELATORIO where upper(R_DESCRICAO) = :D and upper(R_SISTEMA) = :S"),
                             {{QStringLiteral("D"), descricao.toUpper()}, {QStringLiteral("S"), sistema.toUpper()}});
-    if (q.next()) {
+    if (db::nextRow(q)) {
         registro_ = q.value(0).toInt();
         descricao_ = q.value(1).toString().trimmed();
         for (int n = 0; n < 3; ++n)
@@ -193,7 +194,7 @@ void TFrmSelRelatorio::PrepararSelecao()
     int quebras = 0;
     QSqlQuery q = consultar(QStringLiteral("select R_QUEBRAS from AARELATORIO where R_REGISTRO = :R"),
                             {{QStringLiteral("R"), registro_}});
-    if (q.next())
+    if (db::nextRow(q))
         quebras = q.value(0).toInt();
     for (int n = 0; n < 3; ++n) {
         const QString& filtro = filtros_[size_t(n)];

@@ -1,6 +1,7 @@
 #include "reportgen/forms/TfrmRelatorios.h"
 
 #include "db/DataSet.h"
+#include "db/Statement.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/AppPaths.h"
 #include "reportgen/ReportDefinitionStore.h"
@@ -497,7 +498,7 @@ void TfrmRelatorios::escolherCampo(int registroDoDicionario)
     QSqlQuery q = consultar(QStringLiteral("select T_ARQUIVO, TF_CAMPO, TF_TAMANHO, TF_DECIMAL, TF_SOMA, "
                                            "TF_DESCRICAO from VW_AATABELASFIELD where TF_REGISTRO = :R"),
                             {{QStringLiteral("R"), registroDoDicionario}});
-    if (!q.next())
+    if (!db::nextRow(q))
         return;
     if (QuCampos->isEmpty())
         QuCampos->append();

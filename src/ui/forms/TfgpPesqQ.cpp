@@ -1,5 +1,6 @@
 #include "ui/forms/TfgpPesqQ.h"
 #include "ui_TfgpPesqQ.h"
+#include "db/Statement.h"
 
 #include "common/Formatting.h"
 #include "common/SpreadsheetExport.h"

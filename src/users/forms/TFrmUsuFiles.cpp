@@ -1,6 +1,7 @@
 #include "users/forms/TFrmUsuFiles.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "db/Statement.h"
 #include "db/Connection.h"
 #include "platform/MessageService.h"
 #include "users/CompanyAccess.h"
@@ -51,7 +52,7 @@ bool TFrmUsuFiles::ValidarConta(const QString& conta)
                              QStringLiteral("Select * from Contas  where cecodemp in(") +
                                  marcadores.join(QLatin1Char(',')) + QStringLiteral(")"),
                              valores);
-        while (!found && q.next())
+        while (!found && db::nextRow(q))
             found = q.value(QStringLiteral("CT_CODIGO")).toString().compare(conta, Qt::CaseInsensitive) == 0;
     }
     if (!found)

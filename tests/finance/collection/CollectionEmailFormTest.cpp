@@ -302,7 +302,7 @@ TEST_F(CollectionEmailFormTest, ACodeThatDoesNotFitIsRefusedOrIgnored)
 {
     // Each stored code one character past its field, on its own.
     for (const auto& [chave, valor] : {std::pair{"edtCliente", "123456"}, std::pair{"edtTipo", "12345"},
-                                       std::pair{"edtEmpresa", "00012"}}) {
+                                       std::pair{"edtEmpresa", "00012"}, std::pair{"edtConta", "12345678901"}}) {
         GravarIni(QStringLiteral("FRMPrintBoleto"), QString::fromLatin1(chave), QString::fromLatin1(valor),
                   QStringLiteral("KVMARLO.INI"));
         boxes_->clear();

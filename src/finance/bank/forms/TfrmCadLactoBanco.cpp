@@ -161,8 +161,9 @@ TfrmCadLactoBanco::TfrmCadLactoBanco(QWidget* parent, const users::Rights& direi
     }
     raiz->addLayout(rodape);
 
-    BtnGravar->setEnabled(false);
-    BtnCancelar->setEnabled(false);
+    // The user's rights hold from the first moment, not only after a first
+    // save or cancel.
+    botoesPorDireitos();
     Cadastro->setEnabled(false);
 
     connect(TBtnIncluir, &QPushButton::clicked, this, &TfrmCadLactoBanco::TBtnIncluirClick);

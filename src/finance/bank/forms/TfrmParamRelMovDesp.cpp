@@ -5,6 +5,7 @@
 #include "finance/bank/forms/BankAccountPanel.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
+#include "ui/forms/LongCodeRefusal.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -103,6 +104,7 @@ TfrmParamRelMovDesp::TfrmParamRelMovDesp(QWidget* parent) : QDialog(parent)
     auto* le = new QHBoxLayout(empresa);
     le->addWidget(new QLabel(QStringLiteral("Código"), empresa));
     mskEmp = new QLineEdit(empresa);
+    mskEmp->setObjectName(QStringLiteral("mskEmp"));
     mskEmp->setMaxLength(5);
     mskEmp->setMaximumWidth(90);
     le->addWidget(mskEmp);
@@ -271,7 +273,7 @@ void TfrmParamRelMovDesp::MaskEdit_CodigoExit()
 
 void TfrmParamRelMovDesp::mskEmpExit()
 {
-    if (mskEmp->text().trimmed().isEmpty()) {
+    if (mskEmp->text().trimmed().isEmpty() || ui::recusarCodigoLongo(mskEmp, QStringLiteral("Empresa"), 4, PegarNomeModulo())) {
         LbEmpresa->clear();
         return;
     }
@@ -314,6 +316,10 @@ MovementsByCode::Pedido TfrmParamRelMovDesp::pedido() const
 
 std::optional<ui::ReportDocument> TfrmParamRelMovDesp::documento()
 {
+    if (ui::recusarCodigoLongo(mskEmp, QStringLiteral("Empresa"), 4, PegarNomeModulo())) {
+        LbEmpresa->clear();
+        return std::nullopt;
+    }
     const MovementsByCode::Pedido p = pedido();
     try {
         const QList<MovementsByCode::Linha> linhas = MovementsByCode::linhas(p);

@@ -670,7 +670,7 @@ void TfrmSelBoletoFaturaEmail::CarregarConfiguracao()
     // A stored code that does not fit its field is dropped with a word
     // naming its key, never looked up.
     for (auto [chave, valor, largura] : {std::tuple{"edtCliente", &o.cliente, 5}, std::tuple{"edtTipo", &o.tipo, 4},
-                                         std::tuple{"edtEmpresa", &o.empresa, 4}}) {
+                                         std::tuple{"edtEmpresa", &o.empresa, 4}, std::tuple{"edtConta", &o.conta, 10}}) {
         if (campos::codigoLongo(QString(), *valor, largura).isEmpty())
             continue;
         MessageService::warning(caption(), QStringLiteral("Valor de %1 em %2 ignorado: não cabe no campo.")

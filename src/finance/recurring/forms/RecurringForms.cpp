@@ -19,7 +19,8 @@ void installRecurringForms()
     ui::RegisterForms::addEntryPoint<TFrmFixosReceitas>(QStringLiteral("FrmFixosReceitas"),
                                                          [](const ui::MenuRights&) { return new TFrmFixosReceitas; });
     ui::RegisterForms::addEntryPoint<TFrmIndicesEconomicos>(
-        QStringLiteral("FrmIndicesEconomicos"), [](const ui::MenuRights&) { return new TFrmIndicesEconomicos; });
+        QStringLiteral("FrmIndicesEconomicos"),
+        [](const ui::MenuRights& direitos) { return new TFrmIndicesEconomicos(nullptr, direitos); });
     // Opened from an index search's "Cadastro": on the index the list is on.
     ui::RegisterForms::Entry indices = *ui::RegisterForms::find(QStringLiteral("FrmIndicesEconomicos"));
     indices.locate = [](QWidget& w, const ui::RegisterForms::Context& c) {

@@ -28,7 +28,15 @@
 
 namespace kv::finance::recurring {
 
-TFrmIndicesEconomicos::TFrmIndicesEconomicos(QWidget* parent) : QWidget(parent)
+users::Rights TFrmIndicesEconomicos::todosOsDireitos()
+{
+    users::Rights r;
+    r.Incluir = r.Editar = r.Excluir = r.Localizar = r.VisualizaLog = r.Visible = r.Enable = true;
+    return r;
+}
+
+TFrmIndicesEconomicos::TFrmIndicesEconomicos(QWidget* parent, const users::Rights& direitos)
+    : QWidget(parent), direitos_(direitos)
 {
     setObjectName(QStringLiteral("FrmIndicesEconomicos"));
     setWindowTitle(QString::fromUtf8("Índices Econômicos"));
@@ -166,11 +174,12 @@ void TFrmIndicesEconomicos::mostrar()
 void TFrmIndicesEconomicos::atualizarEstado()
 {
     const bool navegando = !editando_;
-    for (QWidget* w : std::initializer_list<QWidget*>{TBtnIncluir, TBtnLocalizar, BtnSair, TBtnPrimeiro,
-                                                      TBtnAnterior, TBtnProximo, TBtnUltimo})
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnSair, TBtnPrimeiro, TBtnAnterior, TBtnProximo, TBtnUltimo})
         w->setEnabled(navegando);
-    TBtnEditar->setEnabled(navegando && atual());
-    TBtnExcluir->setEnabled(navegando && atual());
+    TBtnIncluir->setEnabled(navegando && direitos_.Incluir);
+    TBtnLocalizar->setEnabled(navegando && direitos_.Localizar);
+    TBtnEditar->setEnabled(navegando && atual() && direitos_.Editar);
+    TBtnExcluir->setEnabled(navegando && atual() && direitos_.Excluir);
     BtnAtualizaIndice->setEnabled(navegando && atual() && atual()->registro > 0);
     BtnGravar->setEnabled(editando_);
     BtnCancelar->setEnabled(editando_);
@@ -193,7 +202,7 @@ void TFrmIndicesEconomicos::mover(int passo)
 
 void TFrmIndicesEconomicos::TBtnIncluirClick()
 {
-    if (editando_)
+    if (editando_ || !direitos_.Incluir)
         return;
     // On the last index, proposing its code plus one.
     if (!lista_.isEmpty())
@@ -209,7 +218,7 @@ void TFrmIndicesEconomicos::TBtnIncluirClick()
 
 void TFrmIndicesEconomicos::TBtnEditarClick()
 {
-    if (editando_ || !atual())
+    if (editando_ || !atual() || !direitos_.Editar)
         return;
     editando_ = true;
     inserindo_ = false;
@@ -263,7 +272,7 @@ void TFrmIndicesEconomicos::BtnCancelarClick()
 void TFrmIndicesEconomicos::TBtnExcluirClick()
 {
     const EconomicIndices::Indice* i = atual();
-    if (editando_ || !i)
+    if (editando_ || !i || !direitos_.Excluir)
         return;
     if (MessageService::question(legenda(), QString::fromUtf8("Confirma exclusão?")) != MessageButton::Yes)
         return;

@@ -2,6 +2,7 @@
 
 #include "finance/recurring/EconomicIndices.h"
 #include "finance/recurring/RecurringServices.h"
+#include "users/Rights.h"
 
 #include <QWidget>
 
@@ -23,7 +24,11 @@ public:
     using Request = EconomicIndicesRequest;
     using Result = EconomicIndicesResult;
 
-    explicit TFrmIndicesEconomicos(QWidget* parent = nullptr);
+    // `direitos`: the user's rights on the form, which hold from the moment
+    // it opens (every right when none are given).
+    explicit TFrmIndicesEconomicos(QWidget* parent = nullptr, const users::Rights& direitos = todosOsDireitos());
+
+    static users::Rights todosOsDireitos();
 
     void applyRequest(const EconomicIndicesRequest& pedido);
     EconomicIndicesResult handBack() const;
@@ -77,6 +82,7 @@ private:
     QList<EconomicIndices::Indice> lista_;
     int posicao_ = -1;  // in lista_, -1 none shown
     bool editando_ = false;
+    users::Rights direitos_;
     bool inserindo_ = false;
     bool travado_ = false;  // an existing index reached by typing its code
 };

@@ -7,6 +7,7 @@
 #include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "finance/recurring/forms/DateEdits.h"
+#include "ui/forms/LongCodeRefusal.h"
 #include "db/DatabaseError.h"
 #include "db/Field.h"
 #include "finance/recurring/ReadjustmentSimulationReport.h"
@@ -115,6 +116,10 @@ void TfrmRelPreNota::MaEmpresaExit()
 {
     if (MaEmpresa->text().trimmed().isEmpty())
         return;
+    if (ui::recusarCodigoLongo(MaEmpresa, QStringLiteral("Empresa"), 4, ui::kMessageCaption)) {
+        LbEmpresa->clear();
+        return;
+    }
     MaEmpresa->setText(StrZero(MaEmpresa->text().trimmed().toInt(), 4));
     const std::optional<QString> razao = FixedRevenueLookups::razaoDaEmpresa(MaEmpresa->text());
     if (!razao) {
@@ -133,6 +138,12 @@ bool TfrmRelPreNota::clienteExit(QLineEdit* edit)
     QLabel* nome = inicial ? LbClienteInicial : LbClienteFinal;
     if (edit->text().trimmed().isEmpty())
         return true;
+    if (ui::recusarCodigoLongo(edit, inicial ? QStringLiteral("Cliente Inicial") : QStringLiteral("Cliente Final"), 5,
+                               ui::kMessageCaption)) {
+        chave = 0;
+        nome->clear();
+        return false;
+    }
     if (edit->text().trimmed().size() < 5)
         edit->setText(PreencherZerosEsquerda(edit->text().trimmed(), 5));
     // The reduced code counts within the chosen company's client register.

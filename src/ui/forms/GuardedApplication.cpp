@@ -1,0 +1,24 @@
+#include "ui/forms/GuardedApplication.h"
+
+#include "ui/EscapedErrors.h"
+
+#include <QCursor>
+
+namespace kv::ui {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // The handler that failed never reached its restoreOverrideCursor.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        reportEscapedError(std::current_exception());
+    }
+    return true;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTextStream;
+class QWidget;
+
+namespace kv::tools {
+
+// The sweeps `korvane-form --sweep KIND` runs over every built form of the
+// catalogue, each opened as the tool opens one (with the logged user's
+// rights on it), driven, and closed:
+//
+//   long    types into every enabled edit a value longer than any code or
+//           key, and leaves it; the form must refuse it or cut it as its
+//           field says: no error escaping a handler, no engine error shown,
+//           nothing written
+//   rights  for a user who may only search: no "Incluir", "Editar" or
+//           "Excluir" enabled, in a record toolbar or as a button, from the
+//           moment the form shows; those buttons, Insert, Delete and a double
+//           click on each list are tried anyway, and nothing may be written
+//
+// Each form gives one line: "swept\t<class>\t<edits, buttons, keys tried>",
+// "fault\t<class>\t<what went wrong>" or "not swept\t<class>\t<why>", and a
+// "note" for a window that waited outside the modal runner (closed after a
+// few seconds); the last line counts them. Boxes are answered with their
+// default and dialogs closed. A box counts as a failure when it shows an
+// escaped error ("Ocorreu o seguinte erro.") or the engine's own words; a
+// form's refusal ("Cliente não localizado!") is the form doing its job.
+class FormSweeps {
+public:
+    // Opens the form of the class, shown, or null.
+    using Opener = std::function<QWidget*(const QString& classe)>;
+
+    FormSweeps(QString kind, Opener opener, QTextStream& out);
+
+    static bool knownKind(const QString& kind);
+
+    // Sweeps the classes (all built ones when empty), but those in `skip`;
+    // true when no form had a fault.
+    bool run(const QStringList& classes, const QStringList& skip);
+
+private:
+    // The faults of one opened form.
+    QStringList sweepLong(QWidget& form, int& tried);
+    QStringList sweepRights(QWidget& form, int& tried);
+
+    QString kind_;
+    Opener opener_;
+    QTextStream& out_;
+    QStringList errors_;  // the error boxes shown since the form opened
+};
+
+}  // namespace kv::tools
