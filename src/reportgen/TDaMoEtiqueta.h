@@ -28,6 +28,7 @@ struct CampoDoCatalogo {
     QString tipo;  // RDB$TYPE_NAME, trimmed
     int tamanho = 0;
     int posicao = 0;
+    int subTipo = 0;  // RDB$FIELD_SUB_TYPE: 1 for a text blob
 };
 
 // A run-time filter of a source (RB_FILTROS).

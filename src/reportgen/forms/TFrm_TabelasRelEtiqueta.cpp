@@ -212,7 +212,7 @@ void TFrm_TabelasRelEtiqueta::recarregarCamposCatalogo()
     const QString tabela = tabelaCorrente(grdTabelasCatalogo);
     if (estado_ != Estado::Navegando && !tabela.isEmpty())
         for (const CampoDoCatalogo& c : modulo().camposDoCatalogo(fonteId_, tabela))
-            linhas << QStringList{c.nome, tipoDoCatalogo(c.tipo).exibido, QString::number(c.tamanho)};
+            linhas << QStringList{c.nome, tipoDoCatalogo(c.tipo, c.subTipo).exibido, QString::number(c.tamanho)};
     preencherGradeDaFonte(grdCamposCatalogo, linhas);
     atualizarBotoes();
 }
