@@ -372,6 +372,16 @@ QStringList TDaMoEtiqueta::tabelasDoCatalogo(int fonteId)
     return t;
 }
 
+QStringList TDaMoEtiqueta::nomesDoCatalogo()
+{
+    QSqlQuery q = ler(QStringLiteral("select distinct trim(A.RDB$RELATION_NAME) ") + kCatalogoDaFonte +
+                      QStringLiteral("union select distinct trim(A.RDB$FIELD_NAME) ") + kCatalogoDaFonte);
+    QStringList nomes;
+    while (q.next())
+        nomes << q.value(0).toString();
+    return nomes;
+}
+
 bool TDaMoEtiqueta::ofereceNoCatalogo(const QString& tabela, const QString& campo)
 {
     if (!identificadorDaFonte(tabela) || (!campo.isEmpty() && !identificadorDaFonte(campo)) ||

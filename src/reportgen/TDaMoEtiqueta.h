@@ -94,6 +94,8 @@ public:
     QStringList tabelasDoCatalogo(int fonteId);
     // The fields of a catalogue table the source has not chosen.
     QList<CampoDoCatalogo> camposDoCatalogo(int fonteId, const QString& tabela);
+    // Every table and field name the catalogue may offer, for sizing lists.
+    QStringList nomesDoCatalogo();
     // Whether the editor offers this table (and field, when given).
     bool ofereceNoCatalogo(const QString& tabela, const QString& campo = {});
     // The field's description in the catalogue, empty when none.
