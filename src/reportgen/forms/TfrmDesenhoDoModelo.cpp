@@ -695,7 +695,7 @@ void TfrmDesenhoDoModelo::painelDoItemMudou()
     if (carregando_ || banda_ < 0 || item_ < 0 || item_ >= modelo_.bandas[banda_].itens.size())
         return;
     ItemDoDesenho& it = modelo_.bandas[banda_].itens[item_];
-    it.texto = edTexto->text();
+    it.texto = textoDoDesenho(edTexto->text());
     if (it.tipo == ItemDoDesenho::Tipo::Campo)
         it.campo = cbCampo->currentText();
     it.mascara = edMascara->text();
