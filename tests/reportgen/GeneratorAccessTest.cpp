@@ -6,6 +6,7 @@
 #include "reportgen/CartaPersonalizada.h"
 #include "reportgen/EtiquetaTexto.h"
 #include "reportgen/ExecucaoDoModelo.h"
+#include "reportgen/FiltroEtiquetas.h"
 #include "reportgen/ModelosDeRelatorio.h"
 #include "reportgen/ReportDefinitionStore.h"
 #include "reportgen/ReportQuery.h"
@@ -193,8 +194,8 @@ protected:
         PartesSalvasTest::SetUp();
         exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (10, 'ANA')");
         exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (10, '0001')");
-        acme_ = clienteSalvo("0001", "00001", {{"CL_RAZAO", "ACME"}});
-        outra_ = clienteSalvo("0002", "00002", {{"CL_RAZAO", "OUTRA"}});
+        acme_ = clienteSalvo("0001", "00001", {{"CL_RAZAO", "ACME"}, {"CL_FANTASIA", "ACME FANTASIA"}});
+        outra_ = clienteSalvo("0002", "00002", {{"CL_RAZAO", "OUTRA"}, {"CL_FANTASIA", "OUTRA FANTASIA"}});
         notaSalva("0001", 4, acme_);
         notaSalva("0002", 5, acme_);
         Dicionario::TabelaDoDicionario clientes;
@@ -366,6 +367,9 @@ TEST_F(EscopoDoGeradorTest, TextLabelsInvoiceLabelsAndLetters)
     EXPECT_EQ(cartas, QStringList{"ACME"});
     EXPECT_EQ(razaoDaParteDaCarta(DestinatarioDaCarta::Cliente, "00001"), std::optional<QString>("ACME"));
     EXPECT_EQ(razaoDaParteDaCarta(DestinatarioDaCarta::Cliente, "00002"), std::nullopt);
+    // The client-label window names only the user's clients.
+    EXPECT_EQ(fantasiaDoClienteEtiqueta("00002"), "");
+    EXPECT_EQ(fantasiaDoClienteEtiqueta("00001"), "ACME FANTASIA");
 }
 
 }  // namespace
