@@ -82,6 +82,9 @@ public:
     void removerCampo(int fonteId, const QString& tabela, const QString& campo);
     void gravarOrdem(int fonteId, const QString& tabela, const QString& campo, bool ordenado, int numOrdem);
     QList<JuncaoDaFonte> juncoes(int fonteId);
+    // A join or filter naming a table or field the editor does not offer
+    // (an engine's or users' table, a name that is no plain identifier) is
+    // refused with RecusaDaFonte naming it.
     void adicionarJuncao(int fonteId, const JuncaoDaFonte& j);
     void excluirJuncao(int fonteId, const JuncaoDaFonte& j);
     QList<FiltroDaFonte> filtros(int fonteId);
