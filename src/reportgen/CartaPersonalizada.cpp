@@ -9,6 +9,7 @@
 #include "common/RtfTexto.h"
 #include "db/ReadOnlyQuery.h"
 #include "platform/AppPaths.h"
+#include "reportgen/EscopoDasEmpresas.h"
 
 #include <QDir>
 
@@ -49,18 +50,24 @@ QString umOuOutro(const QVariantMap& l, const char* primeiro, const char* segund
 
 QString consultaDaCarta(DestinatarioDaCarta d)
 {
+    // The party is joined with its own company, so keeping the company row
+    // to the user's companies keeps the party too.
+    const QString empresas = EscopoDasEmpresas().condicao(QStringLiteral("EMPRESAS"), QStringLiteral("A"));
+    const QString escopo = empresas.isEmpty() ? QString() : QStringLiteral("(") + empresas + QStringLiteral(") And ");
     if (d == DestinatarioDaCarta::Cliente)
         return kColunasDaEmpresa +
                QStringLiteral("B.CL_Razao, B.CL_Fantasia, B.CL_Endereco, B.CL_Numero, B.CL_Complemento, B.CL_CNPJ, "
                               "B.CL_CPF, B.CL_RG, B.CL_Insc, B.CL_DataCad, B.CL_Cidade, B.CL_Est, B.CL_Bairro, "
                               "B.CL_Pais, B.CL_CEP, B.CL_Email From Empresas A Left join Clientes B on a.cecodemp = "
-                              "b.cecodemp Where B.CL_Reduzido >= :ClienteI And B.CL_Reduzido <= :ClienteF And "
+                              "b.cecodemp Where ") +
+               escopo +
+               QStringLiteral("B.CL_Reduzido >= :ClienteI And B.CL_Reduzido <= :ClienteF And "
                               "B.CL_Status = 'A' order by B.CL_Reduzido");
     return kColunasDaEmpresa +
            QStringLiteral("B.FO_Razao, B.FO_Fantasia, B.FO_Endereco, B.FO_Numero, B.FO_Complemento, B.FO_CNPJ, "
                           "B.FO_CPF, B.FO_RG, B.FO_Insc, B.FO_DataCad, B.FO_Cidade, B.FO_Est, B.FO_Bairro, B.FO_Pais, "
-                          "B.FO_CEP From Empresas A Left join Fornecedores B on a.cecodemp = b.cecodemp Where "
-                          "B.FO_Reduzido >= :ClienteI And B.FO_Reduzido <= :ClienteF order by B.FO_Reduzido");
+                          "B.FO_CEP From Empresas A Left join Fornecedores B on a.cecodemp = b.cecodemp Where ") +
+           escopo + QStringLiteral("B.FO_Reduzido >= :ClienteI And B.FO_Reduzido <= :ClienteF order by B.FO_Reduzido");
 }
 
 QList<QVariantMap> partesDaCarta(DestinatarioDaCarta d, const QString& inicial, const QString& final)
@@ -203,9 +210,13 @@ std::optional<QString> razaoDaEmpresaDaCarta(const QString& codigo)
 
 std::optional<QString> razaoDaParteDaCarta(DestinatarioDaCarta d, const QString& reduzido)
 {
-    const QString sql = d == DestinatarioDaCarta::Cliente
-                            ? QStringLiteral("select CL_RAZAO from CLIENTES where CL_REDUZIDO = :C")
-                            : QStringLiteral("select FO_RAZAO from FORNECEDORES where FO_REDUZIDO = :C");
+    const QString tabela = d == DestinatarioDaCarta::Cliente ? QStringLiteral("CLIENTES") : QStringLiteral("FORNECEDORES");
+    const QString empresas = EscopoDasEmpresas().condicao(tabela, tabela);
+    QString sql = d == DestinatarioDaCarta::Cliente
+                      ? QStringLiteral("select first 1 CL_RAZAO from CLIENTES where CL_REDUZIDO = :C")
+                      : QStringLiteral("select first 1 FO_RAZAO from FORNECEDORES where FO_REDUZIDO = :C");
+    if (!empresas.isEmpty())
+        sql += QStringLiteral(" and ") + empresas;
     const QVariant v = firstValue(sql, {{QStringLiteral("C"), reduzido}});
     if (!v.isValid())
         return std::nullopt;

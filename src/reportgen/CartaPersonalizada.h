@@ -18,8 +18,8 @@ namespace kv::reportgen {
 enum class DestinatarioDaCarta { Cliente, Fornecedor };
 
 // The merge query, its range bound as :CLIENTEI and :CLIENTEF: each party
-// joined with its own company; clients of status "A" only, suppliers of
-// every status.
+// joined with its own company, among the logged-in user's companies only;
+// clients of status "A" only, suppliers of every status.
 QString consultaDaCarta(DestinatarioDaCarta d);
 // Its rows on the main connection, read-only, column names upper-cased.
 QList<QVariantMap> partesDaCarta(DestinatarioDaCarta d, const QString& inicial, const QString& final);
@@ -48,7 +48,8 @@ QString arquivoDaCartaMesclada();
 // The company's EM_RAZAO; nullopt when no company has that code.
 std::optional<QString> razaoDaEmpresaDaCarta(const QString& codigo);
 // The client's CL_RAZAO or the supplier's FO_RAZAO of that reduced code;
-// nullopt when none has it. The code goes in as a value.
+// nullopt when none of the user's companies has it. The code goes in as a
+// value.
 std::optional<QString> razaoDaParteDaCarta(DestinatarioDaCarta d, const QString& reduzido);
 
 }  // namespace kv::reportgen

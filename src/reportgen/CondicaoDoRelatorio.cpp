@@ -28,11 +28,14 @@ std::optional<QString> numeroDoFiltro(const QString& texto)
 std::optional<TipoDoFiltro> tipoDoFiltro(const QString& datatype)
 {
     const QString t = datatype.trimmed();
-    if (t == QLatin1String("dtString"))
+    if (t == QLatin1String("dtString") || t == QLatin1String("dtMemo") || t == QLatin1String("dtBoolean"))
         return TipoDoFiltro::Texto;
     if (t == QLatin1String("dtDate"))
         return TipoDoFiltro::Data;
-    if (t == QLatin1String("dtInteger") || t == QLatin1String("dtDouble") || t == QLatin1String("dtCurrency"))
+    if (t == QLatin1String("dtTime"))
+        return TipoDoFiltro::Hora;
+    if (t == QLatin1String("dtInteger") || t == QLatin1String("dtBCD") || t == QLatin1String("dtDouble") ||
+        t == QLatin1String("dtCurrency"))
         return TipoDoFiltro::Numero;
     return std::nullopt;
 }
@@ -58,6 +61,15 @@ CondicaoDoRelatorio montarCondicao(const QList<FiltroPreenchido>& filtros)
                             db::quoteLiteral(ate);
             clausula << coluna + QStringLiteral(" Between ") + parametro(f.de) + QStringLiteral(" And ") +
                             parametro(f.ate);
+            break;
+        }
+        case TipoDoFiltro::Hora: {
+            const QString de = f.horaInicial.toString(QStringLiteral("HH:mm:ss"));
+            const QString ate = f.horaFinal.toString(QStringLiteral("HH:mm:ss"));
+            registro << coluna + QStringLiteral(" Between ") + db::quoteLiteral(de) + QStringLiteral(" And ") +
+                            db::quoteLiteral(ate);
+            clausula << coluna + QStringLiteral(" Between ") + parametro(f.horaInicial) + QStringLiteral(" And ") +
+                            parametro(f.horaFinal);
             break;
         }
         case TipoDoFiltro::Texto:

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QTime>
 #include <QVariantMap>
 
 #include <optional>
@@ -10,9 +11,10 @@
 namespace kv::reportgen {
 
 // The kind of input a filter field gets at run time, by its DATATYPE:
-// text for "dtString", date for "dtDate", number for "dtInteger",
-// "dtDouble" and "dtCurrency"; none for any other type.
-enum class TipoDoFiltro { Texto, Numero, Data };
+// text for "dtString", "dtMemo" and "dtBoolean", date for "dtDate", time for
+// "dtTime", number for "dtInteger", "dtBCD", "dtDouble" and "dtCurrency";
+// none for any other type (a binary blob).
+enum class TipoDoFiltro { Texto, Numero, Data, Hora };
 std::optional<TipoDoFiltro> tipoDoFiltro(const QString& datatype);
 
 // One filled filter input.
@@ -26,6 +28,8 @@ struct FiltroPreenchido {
     QString final = QStringLiteral("0");
     QDate de;
     QDate ate;
+    QTime horaInicial;  // time values
+    QTime horaFinal;
 };
 
 // The WHERE of one run: the text kept in the source's CONDICAO as a record

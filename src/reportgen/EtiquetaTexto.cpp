@@ -5,6 +5,7 @@
 #include "db/ReadOnlyQuery.h"
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
+#include "reportgen/EscopoDasEmpresas.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -164,18 +165,53 @@ QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const QList<QVariant
 
 namespace {
 
+// CL_REDUZIDO's width: a bound longer than this can be bound to no
+// parameter of the column.
+constexpr int kLarguraDoReduzido = 5;
+
+// A typed client code as the column keeps it: a number zero-padded to the
+// width (extra leading zeros dropped first, "0000012" is 00012), any other
+// text as typed.
 QString codigoReduzidoDoFiltro(const QString& digitado)
 {
     const QString t = digitado.trimmed();
     bool numero = false;
-    t.toLongLong(&numero);
-    return numero && t.size() < 5 ? t.rightJustified(5, QLatin1Char('0')) : t;
+    const qlonglong n = t.toLongLong(&numero);
+    if (!numero || n < 0)
+        return t;
+    return QString::number(n).rightJustified(kLarguraDoReduzido, QLatin1Char('0'));
+}
+
+// The range of reduced codes. A bound longer than the column compares as the
+// widest value: above every code, so as the final bound it limits nothing and
+// as the initial one it leaves no client.
+QStringList faixaDoReduzido(const QString& inicial, const QString& final, QVariantMap& valores)
+{
+    const QString de = codigoReduzidoDoFiltro(inicial);
+    const QString ate = codigoReduzidoDoFiltro(final);
+    if (de.size() > kLarguraDoReduzido)
+        return {QStringLiteral("(1 = 0)")};
+    QStringList onde{QStringLiteral("(C.CL_REDUZIDO >= :CLIENTE_INICIAL)")};
+    valores.insert(QStringLiteral("CLIENTE_INICIAL"), de);
+    if (ate.size() <= kLarguraDoReduzido) {
+        onde << QStringLiteral("(C.CL_REDUZIDO <= :CLIENTE_FINAL)");
+        valores.insert(QStringLiteral("CLIENTE_FINAL"), ate);
+    }
+    return onde;
 }
 
 const QString kColunasDaEtiquetaDeNota = QStringLiteral(
     "select a.nf_numero, b.cl_razao, b.cl_endereco, b.cl_numero, b.cl_complemento, b.cl_bairro, b.cl_cidade, "
     "b.cl_est, b.cl_cep, a.nf_espesie1 from notasaida a inner join clientes b on (a.cfcodigo = b.cfcodigo and "
     "a.cecodemp = b.cecodemp) ");
+
+// The invoice label query's conditions kept to the user's companies (the
+// client is joined on the invoice's company).
+QString empresasDaEtiquetaDeNota()
+{
+    const QString e = EscopoDasEmpresas().condicao(QStringLiteral("NOTASAIDA"), QStringLiteral("a"));
+    return e.isEmpty() ? QString() : QStringLiteral("(") + e + QStringLiteral(") and ");
+}
 
 LinhasDeEtiquetaDeNota lerEtiquetasDeNota(const QString& connectionName, const QString& sql,
                                           const QVariantMap& valores, const QStringList& variaveis, int pular)
@@ -207,7 +243,8 @@ LinhasDeEtiquetaDeNota linhasDaEtiquetaDeNota(const QString& connectionName, con
 {
     return lerEtiquetasDeNota(connectionName,
                               kColunasDaEtiquetaDeNota +
-                                  QStringLiteral("where a.nf_numero between :NOTA_INICIAL and :NOTA_FINAL and "
+                                  QStringLiteral("where ") + empresasDaEtiquetaDeNota() +
+                                  QStringLiteral("a.nf_numero between :NOTA_INICIAL and :NOTA_FINAL and "
                                                  "a.nf_tipo_cli_for = 'C' and a.cecodemp = :EMPRESA "
                                                  "order by a.nf_numero"),
                               {{"NOTA_INICIAL", notaInicial}, {"NOTA_FINAL", notaFinal}, {"EMPRESA", empresa}},
@@ -220,7 +257,8 @@ LinhasDeEtiquetaDeNota amostraDaEtiquetaDeNota(const QString& connectionName, co
     QString sql = kColunasDaEtiquetaDeNota;
     sql.replace(QStringLiteral("select "), QStringLiteral("select first 10 "));
     return lerEtiquetasDeNota(connectionName,
-                              sql + QStringLiteral("where a.nf_numero <= 100 and a.nf_tipo_cli_for = 'C' and "
+                              sql + QStringLiteral("where ") + empresasDaEtiquetaDeNota() +
+                                  QStringLiteral("a.nf_numero <= 100 and a.nf_tipo_cli_for = 'C' and "
                                                    "a.cecodemp = :EMPRESA order by a.nf_numero"),
                               {{"EMPRESA", empresa}}, variaveis, 0);
 }
@@ -249,14 +287,20 @@ ConsultaEtiquetaTexto consultaEtiquetaTexto(const FiltroEtiquetaTexto& f)
         onde << QStringLiteral("(C.CECODEMP = :EMPRESA)");
         c.valores.insert(QStringLiteral("EMPRESA"), f.empresa.trimmed());
     }
-    onde << QStringLiteral("(C.CL_REDUZIDO BETWEEN :CLIENTE_INICIAL AND :CLIENTE_FINAL)");
-    c.valores.insert(QStringLiteral("CLIENTE_INICIAL"), codigoReduzidoDoFiltro(f.clienteInicial));
-    c.valores.insert(QStringLiteral("CLIENTE_FINAL"), codigoReduzidoDoFiltro(f.clienteFinal));
+    onde << faixaDoReduzido(f.clienteInicial, f.clienteFinal, c.valores);
     if (f.comNota) {
         onde << QStringLiteral("(N.NF_NUMERO BETWEEN :NOTA_INICIAL AND :NOTA_FINAL)");
         c.valores.insert(QStringLiteral("NOTA_INICIAL"), f.notaInicial);
         c.valores.insert(QStringLiteral("NOTA_FINAL"), f.notaFinal);
     }
+    // Each table kept to the user's companies: the client strictly, its
+    // delivery address and invoice as they join.
+    const EscopoDasEmpresas escopo;
+    for (const QString& e : {escopo.condicao(QStringLiteral("CLIENTES"), QStringLiteral("C")),
+                             escopo.condicaoDaJuncao(QStringLiteral("CLI_EDENTREGA"), QStringLiteral("G")),
+                             f.comNota ? escopo.condicao(QStringLiteral("NOTASAIDA"), QStringLiteral("N")) : QString()})
+        if (!e.isEmpty())
+            onde << QLatin1Char('(') + e + QLatin1Char(')');
     c.sql = colunas + QStringLiteral(", C.CECODEMP, C.CL_TIPO") + de + QStringLiteral(" WHERE ") +
             onde.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY C.CECODEMP, C.CL_REDUZIDO") +
             (f.comNota ? QStringLiteral(", N.NF_NUMERO") : QString());

@@ -102,9 +102,10 @@ QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const QList<QVariant
                               const OpcoesEtiquetaTexto& opcoes);
 
 // What selects the clients of a text label print.
-// Reduced codes are five characters, zero-padded: a code typed shorter is
-// padded the same way ("1" is "00001"), so that the range compares as the
-// codes are stored.
+// Reduced codes are five characters, zero-padded: a number typed is padded
+// the same way ("1" is "00001", "0000012" is "00012"), so that the range
+// compares as the codes are stored; a bound still longer than the column
+// ("9999999") compares as the widest value, above every code.
 struct FiltroEtiquetaTexto {
     QString empresa;  // blank: every company
     QString clienteInicial = QStringLiteral("1");
@@ -116,7 +117,7 @@ struct FiltroEtiquetaTexto {
 
 // The client query of the text labels, its values bound: C1 to C19 (with
 // C20, C21 by invoice), CECODEMP and CL_TIPO, in company and reduced-code
-// order (and invoice number, by invoice).
+// order (and invoice number, by invoice); the logged-in user's companies only.
 struct ConsultaEtiquetaTexto {
     QString sql;
     QVariantMap valores;

@@ -2,12 +2,40 @@
 
 #include "db/ReadOnlyQuery.h"
 #include "db/Statement.h"
+#include "reportgen/EscopoDasEmpresas.h"
 #include "reportgen/FonteDeDados.h"
 #include "reportgen/TDaMoEtiqueta.h"
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace kv::reportgen {
+
+namespace {
+
+// Each table of the source kept to the user's companies. The joined ones let
+// a left join's missing row through; the tables of the FROM list (all of
+// them when the source has no join, else the first join's first table) are
+// kept strictly.
+QStringList condicoesDasEmpresas(const DicionarioDaFonte& d)
+{
+    const EscopoDasEmpresas escopo;
+    QStringList condicoes;
+    if (escopo.todas())
+        return condicoes;
+    QString principal;
+    if (!d.juncoes.isEmpty()) {
+        principal = d.juncoes.first().tabela1;
+        for (const JuncaoDaFonte& j : d.juncoes)
+            principal = std::min(principal, j.tabela1);
+    }
+    for (const QString& t : d.tabelas)
+        condicoes << (principal.isEmpty() || t == principal ? escopo.condicao(t, t) : escopo.condicaoDaJuncao(t, t));
+    return condicoes;
+}
+
+}  // namespace
 
 ExecucaoDoModelo::ExecucaoDoModelo(TDaMoEtiqueta& modulo) : modulo_(modulo) {}
 
@@ -41,8 +69,9 @@ LinhasDoModelo ExecucaoDoModelo::linhas(const ModeloDeRelatorio& m, const QList<
     const ClausulasDaFonte c = modulo_.clausulasVerificadas(*m.fonteId);
     modulo_.gravarCondicao(*m.fonteId, condicao.registro);
     QString sql = consulta;
-    if (!condicao.clausula.isEmpty())
-        sql += QStringLiteral("\r\n") + condicao.clausula;
+    const QString onde = juntarAoWhere(condicao.clausula, condicoesDasEmpresas(modulo_.dicionario(*m.fonteId)));
+    if (!onde.isEmpty())
+        sql += QStringLiteral("\r\n") + onde;
     if (!c.ordenacao.isEmpty())
         sql += QStringLiteral("\r\n") + c.ordenacao;
     db::ReadOnlyQuery q(sql, condicao.parametros, modulo_.connectionName());
@@ -64,6 +93,9 @@ LinhasDoModelo ExecucaoDoModelo::linhasDaFonte(const ModeloDeRelatorio& m)
     }
     QString sql = CatalogoDeModelos(modulo_).consultaDoModelo(m);
     const ClausulasDaFonte c = modulo_.clausulasVerificadas(*m.fonteId);
+    const QString onde = juntarAoWhere({}, condicoesDasEmpresas(modulo_.dicionario(*m.fonteId)));
+    if (!onde.isEmpty())
+        sql += QStringLiteral("\r\n") + onde;
     if (!c.ordenacao.isEmpty())
         sql += QStringLiteral("\r\n") + c.ordenacao;
     db::ReadOnlyQuery q(sql, {}, modulo_.connectionName());

@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "db/Statement.h"
+#include "reportgen/EscopoDasEmpresas.h"
 #include "reportgen/ReportSql.h"
 
 #include <QDate>
@@ -96,7 +97,10 @@ QString fantasiaDoClienteEtiqueta(const QString& reduzido)
     // A code longer than the column names no client.
     if (reduzido.size() > 5)
         return {};
-    QSqlQuery q = consultar(QStringLiteral("Select CL_FANTASIA From CLIENTES Where CL_REDUZIDO = :CODIGO"),
+    // Among the user's companies only: another company's client is no name to show.
+    const QString empresas = EscopoDasEmpresas().condicao(QStringLiteral("CLIENTES"), QStringLiteral("CLIENTES"));
+    QSqlQuery q = consultar(QStringLiteral("Select first 1 CL_FANTASIA From CLIENTES Where CL_REDUZIDO = :CODIGO") +
+                                (empresas.isEmpty() ? QString() : QStringLiteral(" and ") + empresas),
                             {{QStringLiteral("CODIGO"), reduzido}});
     return db::nextRow(q) ? q.value(0).toString().trimmed() : QString();
 }

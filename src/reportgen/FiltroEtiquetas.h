@@ -34,7 +34,8 @@ FiltroEtiquetas montarFiltroEtiquetas(const EscolhaEtiquetas& escolha);
 // A typed client code as the window keeps it: its number in five digits
 // ("12" is 00012; a text that is no number 00000); blank stays blank.
 QString codigoClienteEtiqueta(const QString& digitado);
-// The trade name of the client with that reduced code (empty without one).
+// The trade name of the client of the user's companies with that reduced
+// code (empty without one).
 QString fantasiaDoClienteEtiqueta(const QString& reduzido);
 // The stored label models (kind "E"): code and name.
 QList<QPair<int, QString>> modelosDeEtiqueta();

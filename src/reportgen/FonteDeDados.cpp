@@ -78,18 +78,30 @@ QStringList linhasDasTabelas(const DicionarioDaFonte& d)
 
 }  // namespace
 
-TipoDoCatalogo tipoDoCatalogo(const QString& tipoFirebird)
+TipoDoCatalogo tipoDoCatalogo(const QString& tipoFirebird, int subTipo)
 {
+    // Amounts are NUMERIC, kept as INT64 with a scale (or LONG and SHORT for
+    // the narrow ones); dates and times are DATE and TIME; fixed texts TEXT.
     static const QHash<QString, TipoDoCatalogo> tabela{
         {QStringLiteral("LONG"), {QStringLiteral("Númérico"), QStringLiteral("dtInteger")}},
         {QStringLiteral("SHORT"), {QStringLiteral("Númérico"), QStringLiteral("dtInteger")}},
+        {QStringLiteral("INT64"), {QStringLiteral("Número/Decimal"), QStringLiteral("dtBCD")}},
         {QStringLiteral("FLOAT"), {QStringLiteral("Número/Decimal"), QStringLiteral("dtCurrency")}},
         {QStringLiteral("VARYING"), {QStringLiteral("Alpha Numérico"), QStringLiteral("dtString")}},
+        {QStringLiteral("TEXT"), {QStringLiteral("Alpha Numérico"), QStringLiteral("dtString")}},
+        {QStringLiteral("CSTRING"), {QStringLiteral("Alpha Numérico"), QStringLiteral("dtString")}},
         {QStringLiteral("DOUBLE"), {QStringLiteral("Decimal"), QStringLiteral("dtDouble")}},
         {QStringLiteral("TIMESTAMP"), {QStringLiteral("Data"), QStringLiteral("dtDate")}},
+        {QStringLiteral("DATE"), {QStringLiteral("Data"), QStringLiteral("dtDate")}},
+        {QStringLiteral("TIME"), {QStringLiteral("Hora"), QStringLiteral("dtTime")}},
+        {QStringLiteral("BOOLEAN"), {QStringLiteral("Lógico"), QStringLiteral("dtBoolean")}},
         {QStringLiteral("BLOB"), {QStringLiteral("Blob"), QStringLiteral("dtBLOB")}},
     };
-    return tabela.value(tipoFirebird.trimmed());
+    const QString tipo = tipoFirebird.trimmed();
+    // A text blob is filtered as a text; a binary one is no filter at all.
+    if (tipo == QLatin1String("BLOB") && subTipo == 1)
+        return {QStringLiteral("Memo"), QStringLiteral("dtMemo")};
+    return tabela.value(tipo);
 }
 
 ClausulasDaFonte montarClausulas(const DicionarioDaFonte& d)

@@ -48,8 +48,9 @@ struct TipoDoCatalogo {
     QString datatype;   // "dtInteger", "dtDate", ...; empty when unmapped
 };
 
-// The mapping of a trimmed RDB$TYPE_NAME; empty strings for any other type.
-TipoDoCatalogo tipoDoCatalogo(const QString& tipoFirebird);
+// The mapping of a trimmed RDB$TYPE_NAME (with RDB$FIELD_SUB_TYPE, which
+// tells a text blob from a binary one); empty strings for any other type.
+TipoDoCatalogo tipoDoCatalogo(const QString& tipoFirebird, int subTipo = 0);
 
 // Builds SELECT, FROM (with its joins) and ORDER BY from the dictionary rows.
 // The rows are not checked here (see VerificacaoDaFonte).

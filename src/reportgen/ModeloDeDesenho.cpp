@@ -90,7 +90,7 @@ QString ModeloDeDesenho::paraXml() const
             if (!it.mascara.isEmpty())
                 w.writeAttribute(QStringLiteral("mascara"), it.mascara);
             if (!it.texto.isEmpty())
-                w.writeTextElement(QStringLiteral("texto"), it.texto);
+                w.writeTextElement(QStringLiteral("texto"), textoDoDesenho(it.texto));
             if (!it.figura.isEmpty())
                 w.writeTextElement(QStringLiteral("figura"), QString::fromLatin1(it.figura.toBase64()));
             w.writeEndElement();
@@ -100,6 +100,22 @@ QString ModeloDeDesenho::paraXml() const
     w.writeEndElement();
     w.writeEndDocument();
     return saida;
+}
+
+QString textoDoDesenho(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString r;
+    r.reserve(t.size());
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        const bool controle = (u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7f && u <= 0x9f);
+        if (!controle)
+            r += c;
+    }
+    return r;
 }
 
 ModeloDeDesenho ModeloDeDesenho::deXml(const QString& xml)

@@ -30,6 +30,12 @@ struct ItemDoDesenho {
     bool operator==(const ItemDoDesenho&) const = default;
 };
 
+// A text as a template keeps it: each line end (CR LF, CR) one LF, the other
+// control characters dropped (a tab kept). A template document is XML,
+// which can hold no such control and reads every line end back as LF, so
+// what is stored is what was shown.
+QString textoDoDesenho(const QString& texto);
+
 // A horizontal strip of the template.
 struct BandaDoDesenho {
     enum class Tipo { Titulo, CabecalhoPagina, CabecalhoColuna, CabecalhoGrupo, Detalhe, RodapeGrupo, Resumo,

@@ -1,5 +1,7 @@
 #include "reportgen/ModelosDeRelatorio.h"
 
+#include "reportgen/CaractereDoBanco.h"
+
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
@@ -87,6 +89,10 @@ int CatalogoDeModelos::gravar(const ModeloDeRelatorio& m)
     if (m.colunas < 1)
         throw RecusaDaFonte(QStringLiteral(
             "É necessário colocar um número válido de colunas para continuar a inclusão do relatório."));
+    // The engine would refuse the write with its own text, naming nothing.
+    for (const QString& texto : {nome, m.modelo})
+        if (const auto c = caractereForaDoBanco(texto))
+            throw RecusaDaFonte(mensagemDoCaractereForaDoBanco(*c));
     db::UnitOfWork work(modulo_.connectionName());
     const auto exec = [&work](const QString& sql, const QVariantMap& v) {
         return db::executeStatement(work.database(), sql, valoresDoModelo(v));

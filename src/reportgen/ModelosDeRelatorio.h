@@ -39,7 +39,8 @@ public:
     std::optional<ModeloDeRelatorio> modelo(int itemId);
 
     // Refuses a blank name, a column count below 1 and a name another
-    // template has (RecusaDaFonte with the message); stores the template
+    // template has, and a name or document with a character the database
+    // cannot keep, naming it (RecusaDaFonte with the message); stores the template
     // (new ones in folder 1) and gives its ITEM_ID. The chosen origin of
     // the number of copies is stored as chosen.
     int gravar(const ModeloDeRelatorio& m);

@@ -3,6 +3,7 @@
 #include "db/UnitOfWork.h"
 #include "db/Statement.h"
 #include "reportgen/ReportSql.h"
+#include "reportgen/TabelaVedada.h"
 #include "reportgen/UPesqGerador.h"
 
 namespace kv::reportgen {
@@ -117,6 +118,7 @@ int GravacaoDoGerador::proximoCodigoDoRelatorio()
 
 int GravacaoDoGerador::gravarTabela(const TabelaDoDicionario& t)
 {
+    recusarTabelaVedada(t.arquivo);
     db::UnitOfWork work;
     const int registro = t.registro ? t.registro : proximaChave(work, QStringLiteral("SP_GENERATOR_AATABELAS"));
     const QVariantMap h{{"R", registro},       {"ARQUIVO", t.arquivo}, {"DESCRICAO", t.descricao},

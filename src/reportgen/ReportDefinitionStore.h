@@ -44,7 +44,8 @@ public:
         QString sistema;
         QList<CampoDoDicionario> campos;
     };
-    // Saves the table as gravarRelatorio does (SP_GENERATOR_AATABELAS).
+    // Saves the table as gravarRelatorio does (SP_GENERATOR_AATABELAS). A
+    // table the generator never reads throws TabelaVedadaRecusada.
     static int gravarTabela(const TabelaDoDicionario& t);
     static void excluirTabela(int registro);
     static TabelaDoDicionario carregarTabela(int registro);

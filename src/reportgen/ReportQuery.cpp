@@ -1,7 +1,9 @@
 #include "reportgen/ReportQuery.h"
 
+#include "reportgen/EscopoDasEmpresas.h"
 #include "reportgen/ReportSql.h"
 #include "db/Statement.h"
+#include "reportgen/TabelaVedada.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +24,15 @@ QString par(const QString& arquivo, const QString& campo)
     return arquivo + QLatin1Char('.') + campo;
 }
 
-QString juncao(const QString& arquivoItem, const QString& campoItem, const NivelDoRelatorio& nv)
+QString juncao(const QString& arquivoItem, const QString& campoItem, const NivelDoRelatorio& nv,
+               const EscopoDasEmpresas& escopo)
 {
+    // The level's table is kept to the user's companies in the join itself,
+    // so a row of the main table still prints without its partner.
+    const QString empresas = escopo.condicao(nv.arquivo, nv.arquivo);
     return QStringLiteral("left join ") + nv.arquivo + QLatin1Char(' ') + nv.arquivo + QStringLiteral(" on (") +
-           par(arquivoItem, campoItem) + QStringLiteral(" = ") + par(nv.arquivo, nv.campo) + QLatin1Char(')');
+           par(arquivoItem, campoItem) + QStringLiteral(" = ") + par(nv.arquivo, nv.campo) +
+           (empresas.isEmpty() ? QString() : QStringLiteral(" and ") + empresas) + QLatin1Char(')');
 }
 
 }  // namespace
@@ -60,8 +67,7 @@ const QSet<QString>& ConsultaDoRelatorio::tabelasProtegidas()
 void ConsultaDoRelatorio::verificar(const QString& arquivo, const QString& campo)
 {
     const QString nome = par(arquivo, campo);
-    if (!identificadorSimples(arquivo) || !identificadorSimples(campo) ||
-        tabelasProtegidas().contains(arquivo.toUpper()))
+    if (!identificadorSimples(arquivo) || !identificadorSimples(campo) || tabelaVedada(arquivo))
         throw CampoDoRelatorioInvalido(nome);
     const QVariantMap valores{{QStringLiteral("ARQUIVO"), arquivo.toUpper()},
                               {QStringLiteral("CAMPO"), campo.toUpper()}};
@@ -130,6 +136,7 @@ QString ConsultaDoRelatorio::montar(const DefinicaoDoRelatorio& d, const QString
         ordemUsada << o.trimmed();
     }
 
+    const EscopoDasEmpresas escopo;
     QStringList linhas{QStringLiteral("Select ")};
     std::array<QString, 3> juncoes;
     const auto& n = d.niveis;
@@ -137,13 +144,13 @@ QString ConsultaDoRelatorio::montar(const DefinicaoDoRelatorio& d, const QString
         const ItemDoRelatorio& it = d.itens.at(i);
         linhas << par(it.arquivo, it.campo) + (i + 1 < d.itens.size() ? QStringLiteral(",") : QString());
         if (!n[0].campo.isEmpty() && it.campo == n[0].campo)
-            juncoes[0] = juncao(it.arquivo, it.campo, n[0]);
+            juncoes[0] = juncao(it.arquivo, it.campo, n[0], escopo);
         else if (!n[1].campo.isEmpty() && it.campo == n[1].campo) {
             if (n[1].arquivo != n[0].arquivo)
-                juncoes[1] = juncao(it.arquivo, it.campo, n[1]);
+                juncoes[1] = juncao(it.arquivo, it.campo, n[1], escopo);
         } else if (!n[2].campo.isEmpty() && it.campo == n[2].campo) {
             if (n[2].arquivo != n[0].arquivo && n[2].arquivo != n[1].arquivo)
-                juncoes[2] = juncao(it.arquivo, it.campo, n[2]);
+                juncoes[2] = juncao(it.arquivo, it.campo, n[2], escopo);
         }
     }
     // A level's own table joined to itself would repeat the FROM alias.
@@ -152,10 +159,13 @@ QString ConsultaDoRelatorio::montar(const DefinicaoDoRelatorio& d, const QString
     for (int k = 0; k < 3; ++k)
         if (!juncoes[k].isEmpty() && d.niveis[k].arquivo.compare(principal, Qt::CaseInsensitive) != 0)
             linhas << juncoes[k];
-    if (!condicao.trimmed().isEmpty())
-        linhas << condicao;
+    // The main table is kept to the user's companies whatever the caller's
+    // selection says.
+    const QString onde = juntarAoWhere(condicao, {escopo.condicao(principal, principal)});
+    if (!onde.isEmpty())
+        linhas << onde;
     if (folha && leFuncionarios(d)) {
-        linhas << (condicao.trimmed().isEmpty() ? QStringLiteral("where") : QStringLiteral(" and "));
+        linhas << (onde.isEmpty() ? QStringLiteral("where") : QStringLiteral(" and "));
         linhas << QStringLiteral(" FUNCIONARIOS.FU_RESDTRESCISAO is null ");
         linhas << QStringLiteral(" and FUNCIONARIOS.FU_TIPOCOLABORADOR = 'F' ");
     }

@@ -26,8 +26,10 @@ private:
 // every table and field it names is checked before any text is assembled:
 // each must be a plain identifier pair found in VW_AATABELASFIELD (any
 // letter case) and in the database's catalogue, and not one of the users'
-// and rights tables. Selection values travel as parameters of `condicao`,
-// never in its text.
+// and rights tables nor one of the engine's own. Selection values travel as
+// parameters of `condicao`, never in its text. The main table and each
+// level's joined table are kept to the logged-in user's companies when they
+// have a company column.
 class ConsultaDoRelatorio {
 public:
     // The order of the break levels, "ARQUIVO.CAMPO" joined by ","; empty

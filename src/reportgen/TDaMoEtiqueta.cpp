@@ -6,6 +6,7 @@
 #include "db/Statement.h"
 #include "db/UnitOfWork.h"
 #include "reportgen/ReportQuery.h"
+#include "reportgen/TabelaVedada.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -47,8 +48,10 @@ const QString kCatalogoDaFonte = QStringLiteral(
 
 bool tabelaVedadaNaFonte(const QString& tabela)
 {
-    return ConsultaDoRelatorio::tabelasProtegidas().contains(tabela.trimmed().toUpper());
+    return tabelaVedada(tabela);
 }
+
+const QString kCampoRecusado = QStringLiteral("O campo %1.%2 não pode fazer parte de uma fonte de dados.");
 
 const QString kMensagemDaTabelaNaoEscolhida =
     QStringLiteral("A tabela referente ao campo selecionado\rnão foi adicionada a tabelas escolhidas.");
@@ -233,12 +236,13 @@ void TDaMoEtiqueta::adicionarCampo(int fonteId, const QString& tabela, const QSt
     const QString c = campo.trimmed();
     if (!tabelasEscolhidas(fonteId).contains(t))
         throw RecusaDaFonte(kMensagemDaTabelaNaoEscolhida);
-    QSqlQuery tipo = ler(QStringLiteral("select first 1 trim(C.RDB$TYPE_NAME) ") + kCatalogoDaFonte +
+    QSqlQuery tipo = ler(QStringLiteral("select first 1 trim(C.RDB$TYPE_NAME), coalesce(B.RDB$FIELD_SUB_TYPE, 0) ") +
+                             kCatalogoDaFonte +
                              QStringLiteral("and trim(A.RDB$RELATION_NAME) = :T and trim(A.RDB$FIELD_NAME) = :C"),
                          {{"T", t}, {"C", c}});
     if (!db::nextRow(tipo) || tabelaVedadaNaFonte(t))
-        throw RecusaDaFonte(QStringLiteral("O campo %1.%2 não pode fazer parte de uma fonte de dados.").arg(t, c));
-    const QString datatype = tipoDoCatalogo(tipo.value(0).toString()).datatype;
+        throw RecusaDaFonte(kCampoRecusado.arg(t, c));
+    const QString datatype = tipoDoCatalogo(tipo.value(0).toString(), tipo.value(1).toInt()).datatype;
     try {
         db::UnitOfWork work(connection_);
         escreverNaEtiqueta(work,
@@ -280,6 +284,9 @@ void TDaMoEtiqueta::gravarOrdem(int fonteId, const QString& tabela, const QStrin
 
 void TDaMoEtiqueta::adicionarJuncao(int fonteId, const JuncaoDaFonte& j)
 {
+    for (const auto& [tabela, campo] : {std::pair{j.tabela1, j.campo1}, std::pair{j.tabela2, j.campo2}})
+        if (!ofereceNoCatalogo(tabela.trimmed(), campo.trimmed()))
+            throw RecusaDaFonte(kCampoRecusado.arg(tabela.trimmed(), campo.trimmed()));
     db::UnitOfWork work(connection_);
     escreverNaEtiqueta(work,
                        QStringLiteral("insert into RB_JOIN (TABLE_NAME1, FIELD_NAMES1, OPERATORS, FIELD_NAMES2, "
@@ -312,6 +319,8 @@ QList<FiltroDaFonte> TDaMoEtiqueta::filtros(int fonteId)
 
 void TDaMoEtiqueta::adicionarFiltro(int fonteId, const QString& tabela, const QString& campo)
 {
+    if (!ofereceNoCatalogo(tabela.trimmed(), campo.trimmed()))
+        throw RecusaDaFonte(kCampoRecusado.arg(tabela.trimmed(), campo.trimmed()));
     db::UnitOfWork work(connection_);
     escreverNaEtiqueta(work,
                        QStringLiteral("insert into RB_FILTROS (FILTRO_ID, FONTE_ID, TABELA, CAMPO, TIPO_EXATO, "
@@ -330,7 +339,8 @@ void TDaMoEtiqueta::excluirFiltro(int chave)
 QList<CampoDoCatalogo> TDaMoEtiqueta::camposDoCatalogo(int fonteId, const QString& tabela)
 {
     QSqlQuery q = ler(QStringLiteral("select trim(A.RDB$RELATION_NAME), trim(A.RDB$FIELD_NAME), "
-                                     "trim(C.RDB$TYPE_NAME), B.RDB$FIELD_LENGTH, A.RDB$FIELD_POSITION ") +
+                                     "trim(C.RDB$TYPE_NAME), B.RDB$FIELD_LENGTH, A.RDB$FIELD_POSITION, "
+                                     "coalesce(B.RDB$FIELD_SUB_TYPE, 0) ") +
                           kCatalogoDaFonte +
                           QStringLiteral("and trim(A.RDB$RELATION_NAME) = :T and not exists (select 1 from "
                                          "RB_FIELD R where R.FONTE_ID = :F and R.TABLE_NAME = :T and "
@@ -342,7 +352,7 @@ QList<CampoDoCatalogo> TDaMoEtiqueta::camposDoCatalogo(int fonteId, const QStrin
         return campos;
     while (db::nextRow(q))
         campos << CampoDoCatalogo{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                  q.value(3).toInt(), q.value(4).toInt()};
+                                  q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()};
     return campos;
 }
 
@@ -360,6 +370,16 @@ QStringList TDaMoEtiqueta::tabelasDoCatalogo(int fonteId)
             t << nome;
     }
     return t;
+}
+
+QStringList TDaMoEtiqueta::nomesDoCatalogo()
+{
+    QSqlQuery q = ler(QStringLiteral("select distinct trim(A.RDB$RELATION_NAME) ") + kCatalogoDaFonte +
+                      QStringLiteral("union select distinct trim(A.RDB$FIELD_NAME) ") + kCatalogoDaFonte);
+    QStringList nomes;
+    while (q.next())
+        nomes << q.value(0).toString();
+    return nomes;
 }
 
 bool TDaMoEtiqueta::ofereceNoCatalogo(const QString& tabela, const QString& campo)

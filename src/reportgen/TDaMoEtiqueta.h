@@ -28,6 +28,7 @@ struct CampoDoCatalogo {
     QString tipo;  // RDB$TYPE_NAME, trimmed
     int tamanho = 0;
     int posicao = 0;
+    int subTipo = 0;  // RDB$FIELD_SUB_TYPE: 1 for a text blob
 };
 
 // A run-time filter of a source (RB_FILTROS).
@@ -81,6 +82,9 @@ public:
     void removerCampo(int fonteId, const QString& tabela, const QString& campo);
     void gravarOrdem(int fonteId, const QString& tabela, const QString& campo, bool ordenado, int numOrdem);
     QList<JuncaoDaFonte> juncoes(int fonteId);
+    // A join or filter naming a table or field the editor does not offer
+    // (an engine's or users' table, a name that is no plain identifier) is
+    // refused with RecusaDaFonte naming it.
     void adicionarJuncao(int fonteId, const JuncaoDaFonte& j);
     void excluirJuncao(int fonteId, const JuncaoDaFonte& j);
     QList<FiltroDaFonte> filtros(int fonteId);
@@ -93,6 +97,8 @@ public:
     QStringList tabelasDoCatalogo(int fonteId);
     // The fields of a catalogue table the source has not chosen.
     QList<CampoDoCatalogo> camposDoCatalogo(int fonteId, const QString& tabela);
+    // Every table and field name the catalogue may offer, for sizing lists.
+    QStringList nomesDoCatalogo();
     // Whether the editor offers this table (and field, when given).
     bool ofereceNoCatalogo(const QString& tabela, const QString& campo = {});
     // The field's description in the catalogue, empty when none.

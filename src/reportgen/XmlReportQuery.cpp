@@ -1,8 +1,10 @@
 #include "reportgen/XmlReportQuery.h"
 
+#include "reportgen/EscopoDasEmpresas.h"
 #include "reportgen/ReportQuery.h"
 #include "db/Statement.h"
 #include "reportgen/ReportSql.h"
+#include "reportgen/TabelaVedada.h"
 
 #include <QRegularExpression>
 
@@ -43,7 +45,7 @@ int total(const ElementoXml& e, const QString& caminho)
 // A table or view of the catalogue that is not the users' own.
 void tabelaDoCatalogo(const QString& tabela, const QString& caminho)
 {
-    if (!identificador(tabela) || ConsultaDoRelatorio::tabelasProtegidas().contains(tabela.toUpper()))
+    if (!identificador(tabela) || tabelaVedada(tabela))
         recusar(caminho, "NomTab");
     QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATIONS where trim(RDB$RELATION_NAME) = :T "
                                            "and coalesce(RDB$SYSTEM_FLAG, 0) = 0"),
@@ -85,7 +87,8 @@ void campos(const ElementoXml& pai, const QString& caminho, const QString& tabel
 
 // The complementary tables of `pai` (alias m = `tabela`): one join line each.
 void complementares(const ElementoXml& pai, const QString& caminho, const QString& tabela, int largura,
-                    QString& primeira, bool& algum, QStringList& linhas, QStringList& descricoes)
+                    QString& primeira, bool& algum, QStringList& linhas, QStringList& descricoes,
+                    const EscopoDasEmpresas& escopo)
 {
     const QString c = caminho + QStringLiteral("/Complementares");
     const ElementoXml& lista = filho(pai, caminho, QStringLiteral("Complementares"));
@@ -117,6 +120,11 @@ void complementares(const ElementoXml& pai, const QString& caminho, const QStrin
             if (r < nr)
                 juncao += QStringLiteral(" and ");
         }
+        // Kept to the user's companies in the join, so the master's row
+        // still lists without its partner of another company.
+        const QString empresas = escopo.condicao(nomTab, alias);
+        if (!empresas.isEmpty())
+            juncao += (nr > 0 ? QStringLiteral(" and (") : QStringLiteral("(")) + empresas + QLatin1Char(')');
         linhas << juncao;
     }
 }
@@ -153,14 +161,19 @@ TabelasDoRelatorio TabelasDoRelatorio::montar(const ElementoXml& tab, const QStr
         if (*distinto)
             primeira += QStringLiteral(" Distinct ");
     }
+    const EscopoDasEmpresas escopo;
     bool algum = false;
     campos(mestre, cm, principal, QStringLiteral("m"), 3, primeira, algum, t.descricoes);
     QStringList linhas;
-    complementares(mestre, cm, principal, 2, primeira, algum, linhas, t.descricoes);
+    complementares(mestre, cm, principal, 2, primeira, algum, linhas, t.descricoes, escopo);
     primeira += QStringLiteral(" From ") + principal + QStringLiteral(" m");
     t.descTab = mestre.atributo(QStringLiteral("DescTab"));
     linhas.prepend(primeira);
-    if (!filtro.trimmed().isEmpty())
+    const QString empresasDoMestre = escopo.condicao(principal, QStringLiteral("m"));
+    if (!empresasDoMestre.isEmpty())
+        linhas << juntarAoWhere(filtro.trimmed().isEmpty() ? QString() : QStringLiteral("where ") + filtro,
+                                {empresasDoMestre});
+    else if (!filtro.trimmed().isEmpty())
         linhas << QStringLiteral("where ") + filtro;
     t.sql = linhas.join(QLatin1Char('\n'));
 
@@ -184,7 +197,7 @@ TabelasDoRelatorio TabelasDoRelatorio::montar(const ElementoXml& tab, const QStr
         bool algumSec = false;
         campos(sec, cn, s.nomTab, QStringLiteral("m"), 3, linha, algumSec, s.descricoes);
         QStringList ls;
-        complementares(sec, cn, s.nomTab, 3, linha, algumSec, ls, s.descricoes);
+        complementares(sec, cn, s.nomTab, 3, linha, algumSec, ls, s.descricoes, escopo);
         linha += QStringLiteral(" from ") + s.nomTab + QStringLiteral(" m");
         ls.prepend(linha);
         const QString cr = cn + QStringLiteral("/Relacionamentos");
@@ -201,7 +214,10 @@ TabelasDoRelatorio TabelasDoRelatorio::montar(const ElementoXml& tab, const QStr
                 onde += QStringLiteral(" and ");
             if (!texto.contains(QLatin1Char(':'))) {
                 const auto m = condicao.match(texto);
-                if (!m.hasMatch() || !colunaDoCatalogo(s.nomTab, m.captured(1)))
+                // A company compared with a literal would read that company
+                // whatever the user may see.
+                if (!m.hasMatch() || !colunaDoCatalogo(s.nomTab, m.captured(1)) ||
+                    EscopoDasEmpresas::colunaDeEmpresa(m.captured(1)))
                     recusar(cr + QLatin1Char('/') + nomeRel, "Rel");
                 onde += QStringLiteral("(m.") + texto + QLatin1Char(')');
             } else {
@@ -213,6 +229,9 @@ TabelasDoRelatorio TabelasDoRelatorio::montar(const ElementoXml& tab, const QStr
                         QLatin1Char(')');
             }
         }
+        const QString empresas = escopo.condicao(s.nomTab, QStringLiteral("m"));
+        if (!empresas.isEmpty())
+            onde += QStringLiteral(" and (") + empresas + QLatin1Char(')');
         ls << onde;
         s.sql = ls.join(QLatin1Char('\n'));
         t.secundarias << s;

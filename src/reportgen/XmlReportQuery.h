@@ -30,11 +30,14 @@ private:
 // main row with the main row's values bound to its :NAME parameters.
 //
 // The data part is outside input: every table must be a plain identifier
-// naming a table or view of the catalogue (never one of the users' and
-// rights tables) and every column one of its columns; a complementary
-// relationship is column = column; a secondary's is ":NAME = column" or a
-// column, an operator (= <> > < >= <=) and one number or quoted literal,
-// nothing after. The statements keep the definition's own text.
+// naming a table or view of the catalogue (never one of the engine's or the
+// users' and rights tables) and every column one of its columns; a
+// complementary relationship is column = column; a secondary's is
+// ":NAME = column" or a column other than the company's, an operator
+// (= <> > < >= <=) and one number or quoted literal, nothing after. The
+// statements keep the definition's own text, and each table with a company
+// column, main, complementary or secondary, is kept to the logged-in user's
+// companies (a complementary one in its join).
 struct TabelasDoRelatorio {
     struct Secundaria {
         QString nomTab;

@@ -72,11 +72,13 @@ TEST(CondicaoDoRelatorio, NumberThatDoesNotReadAsANumberNamesItsField)
 
 TEST(CondicaoDoRelatorio, FrameKindByDataType)
 {
-    EXPECT_EQ(tipoDoFiltro("dtString"), TipoDoFiltro::Texto);
+    for (const char* t : {"dtString", "dtMemo", "dtBoolean"})
+        EXPECT_EQ(tipoDoFiltro(t), TipoDoFiltro::Texto) << t;
     EXPECT_EQ(tipoDoFiltro("dtDate"), TipoDoFiltro::Data);
-    for (const char* t : {"dtInteger", "dtDouble", "dtCurrency"})
+    EXPECT_EQ(tipoDoFiltro("dtTime"), TipoDoFiltro::Hora);
+    for (const char* t : {"dtInteger", "dtBCD", "dtDouble", "dtCurrency"})
         EXPECT_EQ(tipoDoFiltro(t), TipoDoFiltro::Numero) << t;
-    for (const char* t : {"dtBLOB", "", "dtBoolean"})
+    for (const char* t : {"dtBLOB", ""})
         EXPECT_FALSE(tipoDoFiltro(t).has_value()) << t;
 }
 

@@ -3,9 +3,11 @@
 #include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
 
 #include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,6 +143,42 @@ TEST_F(FonteDeDadosFormTest, OrderingDialogThenSaveStoresTheOrderBy)
               (QStringList{"FROM", "ATIVIDADE", "INNER JOIN", "ATIVIDADE",
                            "ON (ATIVIDADE.AT_CODIGO = ATIVIDADE.AT_DESCRICAO)"}));
     EXPECT_NO_THROW(m.clausulasVerificadas(id));
+}
+
+// The editor opens wide enough for the catalogue's longest table and field
+// names: no name of its lists is cut.
+TEST_F(FonteDeDadosFormTest, TheListsShowWholeNames)
+{
+    TFrm_TabelasRelEtiqueta f;
+    f.show();
+    f.btnIncluir->click();
+    // The table of the longest name, and the one of the longest field name.
+    QString longa;
+    for (int r = 0; r < f.grdTabelasCatalogo->rowCount(); ++r)
+        if (f.grdTabelasCatalogo->item(r, 0)->text().size() > longa.size())
+            longa = f.grdTabelasCatalogo->item(r, 0)->text();
+    const QString campoLongo =
+        scalar("select first 1 trim(RDB$RELATION_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME not starting "
+               "with 'RDB$' and RDB$RELATION_NAME not starting with 'MON$' and RDB$RELATION_NAME not starting with "
+               "'SEC$' and RDB$RELATION_NAME not starting with 'KV_' order by char_length(trim(RDB$FIELD_NAME)) desc")
+            .toString();
+    escolher(f.grdTabelasCatalogo, longa);
+    for (QTableWidget* g : {f.grdTabelasCatalogo, f.grdCamposCatalogo}) {
+        const QFontMetrics fm(g->font());
+        for (int r = 0; r < g->rowCount(); ++r)
+            EXPECT_GE(g->columnWidth(0), fm.horizontalAdvance(g->item(r, 0)->text()))
+                << g->item(r, 0)->text().toStdString();
+    }
+    escolher(f.grdTabelasCatalogo, campoLongo);
+    test::takeShot(f, "h145-fonte-de-dados");
+    for (QTableWidget* g : {f.grdTabelasCatalogo, f.grdCamposCatalogo}) {
+        const QFontMetrics fm(g->font());
+        for (int r = 0; r < g->rowCount(); ++r) {
+            const QString nome = g->item(r, 0)->text();
+            EXPECT_GE(g->columnWidth(0), fm.horizontalAdvance(nome)) << g->objectName().toStdString() << " " << nome.toStdString();
+        }
+        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width() + 1) << g->objectName().toStdString();
+    }
 }
 
 }  // namespace

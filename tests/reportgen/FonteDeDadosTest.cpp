@@ -1,3 +1,4 @@
+#include "reportgen/CondicaoDoRelatorio.h"
 #include "reportgen/FonteDeDados.h"
 #include "reportgen/TDaMoEtiqueta.h"
 
@@ -90,16 +91,20 @@ TEST(ClausulasDaFonte, OrderByFollowsPositionAndSkipsUnorderedFields)
 
 TEST(ClausulasDaFonte, CatalogueTypeMapping)
 {
-    const QList<std::tuple<QString, QString, QString>> casos{
-        {"LONG", "Númérico", "dtInteger"},       {"SHORT", "Númérico", "dtInteger"},
-        {"FLOAT", "Número/Decimal", "dtCurrency"}, {"VARYING", "Alpha Numérico", "dtString"},
-        {"DOUBLE", "Decimal", "dtDouble"},        {"TIMESTAMP", "Data", "dtDate"},
-        {"BLOB  ", "Blob", "dtBLOB"},             {"INT64", "", ""},
-        {"TEXT", "", ""},                         {"DATE", "", ""},
+    // The schema's amounts are INT64 with a scale, its dates and times DATE
+    // and TIME, its fixed texts TEXT; a text blob is sub-type 1.
+    const QList<std::tuple<QString, int, QString, QString>> casos{
+        {"LONG", 0, "Númérico", "dtInteger"},        {"SHORT", 0, "Númérico", "dtInteger"},
+        {"FLOAT", 0, "Número/Decimal", "dtCurrency"}, {"VARYING", 0, "Alpha Numérico", "dtString"},
+        {"DOUBLE", 0, "Decimal", "dtDouble"},         {"TIMESTAMP", 0, "Data", "dtDate"},
+        {"BLOB  ", 0, "Blob", "dtBLOB"},              {"BLOB", 1, "Memo", "dtMemo"},
+        {"INT64", 0, "Número/Decimal", "dtBCD"},      {"TEXT", 0, "Alpha Numérico", "dtString"},
+        {"DATE", 0, "Data", "dtDate"},                {"TIME", 0, "Hora", "dtTime"},
+        {"QUAD", 0, "", ""},
     };
-    for (const auto& [tipo, exibido, datatype] : casos) {
-        EXPECT_EQ(tipoDoCatalogo(tipo).exibido, exibido) << tipo.toStdString();
-        EXPECT_EQ(tipoDoCatalogo(tipo).datatype, datatype) << tipo.toStdString();
+    for (const auto& [tipo, subTipo, exibido, datatype] : casos) {
+        EXPECT_EQ(tipoDoCatalogo(tipo, subTipo).exibido, exibido) << tipo.toStdString();
+        EXPECT_EQ(tipoDoCatalogo(tipo, subTipo).datatype, datatype) << tipo.toStdString();
     }
 }
 
@@ -221,6 +226,31 @@ TEST_F(FonteDeDadosTest, CatalogueHidesWhatTheSourceAlreadyChose)
     modulo_.adicionarCampo(id, "ATIVIDADE", "AT_CONCESSIONARIA");
     EXPECT_FALSE(modulo_.tabelasDoCatalogo(id).contains("ATIVIDADE"));
     EXPECT_TRUE(modulo_.tabelasDoCatalogo(id).contains("CLIENTES"));
+}
+
+// Every column the editor offers, over the whole schema, gets the filter
+// input of its kind; only binary blobs get none. The schema's amounts,
+// dates, times and fixed texts are among them.
+TEST_F(FonteDeDadosTest, EveryColumnOfTheSchemaGetsItsFilterInput)
+{
+    const int id = modulo_.novaChaveDeFonte();
+    QStringList semEntrada;
+    QMap<QString, int> porTipo;
+    int colunas = 0;
+    for (const QString& tabela : modulo_.tabelasDoCatalogo(id))
+        for (const CampoDoCatalogo& c : modulo_.camposDoCatalogo(id, tabela)) {
+            ++colunas;
+            ++porTipo[c.tipo.trimmed()];
+            if (c.tipo.trimmed() == "BLOB" && c.subTipo != 1)
+                continue;
+            const TipoDoCatalogo t = tipoDoCatalogo(c.tipo, c.subTipo);
+            if (t.exibido.isEmpty() || !tipoDoFiltro(t.datatype))
+                semEntrada << c.tabela.trimmed() + "." + c.nome.trimmed() + " " + c.tipo.trimmed();
+        }
+    EXPECT_GT(colunas, 1000);
+    for (const char* tipo : {"INT64", "DATE", "TIME", "TEXT", "VARYING", "TIMESTAMP"})
+        EXPECT_GT(porTipo.value(tipo), 0) << tipo;
+    EXPECT_TRUE(semEntrada.isEmpty()) << semEntrada.size() << ": " << semEntrada.mid(0, 20).join(", ").toStdString();
 }
 
 TEST_F(FonteDeDadosTest, TwoSourcesCreatedAtOnceKeepTheirOwnRows)

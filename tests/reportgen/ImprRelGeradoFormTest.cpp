@@ -1,3 +1,6 @@
+#include "PartesSalvasFixture.h"
+
+#include "registries/ClientNotes.h"
 #include "reportgen/ModeloDeDesenho.h"
 #include "reportgen/ModelosDeRelatorio.h"
 #include "reportgen/TDaMoEtiqueta.h"
@@ -12,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QDateEdit>
 #include <QTableWidget>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,112 @@ TEST_F(ImprRelGeradoFormTest, ConfirmsFramesAndPrintsTheFilteredRows)
     EXPECT_EQ(f.ultimasLinhas()[1].value("AT_DESCRICAO").toString(), "D'AGUA");
     EXPECT_TRUE(TDaMoEtiqueta::instancia().fonte(fonte_)->condicao.contains(" BetWeen 0 And 9999"));
     EXPECT_NE(ui::TFrmQckrptPreview::instancia(), nullptr);
+}
+
+// A client with two notes saved as the notes window saves them, and one
+// invoice of 100,00 saved by the invoice save: a source over the invoice and
+// the notes filtered by an amount, a date and a time.
+class FiltrosPorTipoFormTest : public PartesSalvasTest {
+protected:
+    void SetUp() override
+    {
+        PartesSalvasTest::SetUp();
+        const int acme = clienteSalvo("0001", "00001", {{"CL_RAZAO", "ACME"}});
+        notaSalva("0001", 4, acme);
+        nota(acme, QDate(2026, 3, 10), QTime(9, 30), "MANHA");
+        nota(acme, QDate(2026, 3, 20), QTime(15, 0), "TARDE");
+        TDaMoEtiqueta& m = TDaMoEtiqueta::instancia();
+        fonte = m.novaChaveDeFonte();
+        m.adicionarTabela(fonte, "NOTASAIDA");
+        m.adicionarTabela(fonte, "OBSCLIENTE");
+        for (const char* c : {"NF_NUMERO", "NF_VLRTOTALNF"})
+            m.adicionarCampo(fonte, "NOTASAIDA", c);
+        for (const char* c : {"HISTREDUZIDO", "DATA", "HORA"})
+            m.adicionarCampo(fonte, "OBSCLIENTE", c);
+        m.adicionarJuncao(fonte, {"NOTASAIDA", "CFCODIGO", "=", "CFCODIGO", "OBSCLIENTE", "dajtInner"});
+        m.adicionarFiltro(fonte, "NOTASAIDA", "NF_VLRTOTALNF");
+        m.adicionarFiltro(fonte, "OBSCLIENTE", "DATA");
+        m.adicionarFiltro(fonte, "OBSCLIENTE", "HORA");
+        m.salvarFonte(fonte, "Notas e observações");
+        ModeloDeDesenho d;
+        BandaDoDesenho detalhe{BandaDoDesenho::Tipo::Detalhe, 5, {}, {}};
+        ItemDoDesenho campo;
+        campo.tipo = ItemDoDesenho::Tipo::Campo;
+        campo.campo = "HISTREDUZIDO";
+        campo.area = QRectF(0, 0, 60, 5);
+        detalhe.itens << campo;
+        d.bandas << detalhe;
+        ModeloDeRelatorio modelo;
+        modelo.nome = "Observações por nota";
+        modelo.fonteId = fonte;
+        modelo.modelo = d.paraXml();
+        CatalogoDeModelos(m).gravar(modelo);
+    }
+    void TearDown() override
+    {
+        if (auto* p = ui::TFrmQckrptPreview::instancia())
+            delete p;
+        PartesSalvasTest::TearDown();
+    }
+    static void nota(int cliente, const QDate& data, const QTime& hora, const QString& historico)
+    {
+        std::unique_ptr<db::DataSet> ds(registries::ClientNotes::criarObservacoes(nullptr));
+        registries::ClientNotes::lerObservacoes(*ds, cliente, 0);
+        ds->append();
+        ds->setValue("CFCODIGO", cliente);
+        ds->setValue("OBS_REGISTRO", registries::ClientNotes::proximaObservacao(cliente));
+        ds->setValue("DATA", data);
+        ds->setValue("HORA", hora);
+        ds->setValue("HISTREDUZIDO", historico);
+        ds->post();
+        ds->applyUpdates();
+    }
+    int fonte = 0;
+};
+
+TEST_F(FiltrosPorTipoFormTest, AmountDateAndTimeFieldsGetTheirInputs)
+{
+    TfrmImprRelGerado f;
+    ASSERT_EQ(f.grdRelatorios->rowCount(), 1);
+    f.btnConfirmar->click();
+    ASSERT_EQ(f.frames.size(), 3);
+    auto* valor = qobject_cast<TfrmFiltroNumero*>(f.frames[0]);
+    auto* data = qobject_cast<TfrmFiltroData*>(f.frames[1]);
+    auto* hora = qobject_cast<TfrmFiltroHora*>(f.frames[2]);
+    ASSERT_TRUE(valor && data && hora);
+    EXPECT_EQ(hora->tmInicial->time(), QTime(0, 0));
+    EXPECT_EQ(hora->tmFinal->time(), QTime(23, 59, 59));
+    const auto historicos = [&f] {
+        QStringList r;
+        for (const QVariantMap& l : f.ultimasLinhas())
+            r << l.value("HISTREDUZIDO").toString();
+        r.sort();
+        return r;
+    };
+    valor->rbIntervalo->setChecked(true);
+    valor->edInicial->setText("99,99");
+    valor->edFinal->setText("100");
+    data->dtInicial->setDate(QDate(2026, 3, 1));
+    data->dtFinal->setDate(QDate(2026, 3, 31));
+    ASSERT_TRUE(f.Imprimir()) << (boxes_->count() ? boxes_->last().text.toStdString() : "");
+    EXPECT_EQ(historicos(), (QStringList{"MANHA", "TARDE"}));
+
+    hora->tmInicial->setTime(QTime(9, 0));
+    hora->tmFinal->setTime(QTime(9, 30));
+    ASSERT_TRUE(f.Imprimir());
+    EXPECT_EQ(historicos(), QStringList{"MANHA"});
+    EXPECT_TRUE(TDaMoEtiqueta::instancia().fonte(fonte)->condicao.contains("OBSCLIENTE.HORA Between '09:00:00' And "
+                                                                      "'09:30:00'"))
+        << TDaMoEtiqueta::instancia().fonte(fonte)->condicao.toStdString();
+
+    hora->tmFinal->setTime(QTime(23, 59, 59));
+    data->dtInicial->setDate(QDate(2026, 3, 11));
+    ASSERT_TRUE(f.Imprimir());
+    EXPECT_EQ(historicos(), QStringList{"TARDE"});
+
+    valor->edFinal->setText("99,99");  // below the invoice's 100,00
+    ASSERT_TRUE(f.Imprimir());
+    EXPECT_TRUE(historicos().isEmpty());
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "platform/gui/ModalRunner.h"
 #include "support/CupsTestServer.h"
 #include "support/FormDriving.h"
+#include "support/PdfText.h"
+#include "support/QStringPrinting.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
+#include "ui/forms/TextPreviewForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -151,6 +154,60 @@ TEST_F(ImprimeEtiquetaFormTest, TextLabelsOfTheClientsInTheRange)
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_TRUE(boxes_->last().text.contains("Etq.p/Pag.")) << boxes_->last().text.toStdString();
     EXPECT_EQ(f.ultimaPagina(), p);
+}
+
+// The window's own range, "1" to "9999999", is wider than the five
+// characters of a reduced code: it prints every client of the company, as
+// the text preview shows it.
+TEST_F(ImprimeEtiquetaFormTest, TheWindowsOwnDefaultsPrintEveryClient)
+{
+    const QString pdf = home() + "/etiquetas-texto.pdf";
+    ModalRunner::setDriver([&pdf](QDialog& d) {
+        if (auto* v = qobject_cast<ui::TextPreviewForm*>(&d)) {
+            v->carregar();
+            v->salvarPdf(pdf);
+        }
+        return int(QDialog::Accepted);
+    });
+    TImprimeEtiqueta f;
+    EXPECT_EQ(f.edClienteInicial->text(), "1");
+    EXPECT_EQ(f.edClienteFinal->text(), "9999999");
+    f.cbModeloTexto->setCurrentText("PADRAO");
+    ASSERT_TRUE(f.Imprimir()) << (boxes_->count() ? boxes_->last().text.toStdString() : "");
+    const QString texto = test::pdfPages(pdf).join("\n");
+    EXPECT_TRUE(texto.contains("ACME LTDA")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("BETA SA")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("OUTRA")) << texto.toStdString();
+}
+
+// Bounds compare as the codes are kept: a number is zero-padded to five
+// digits, extra leading zeros dropped; a bound still longer than the column
+// is above every code.
+TEST_F(ImprimeEtiquetaFormTest, ClientRangeBoundsOfAnyLength)
+{
+    struct Caso {
+        const char* inicial;
+        const char* final;
+        QStringList razoes;
+    };
+    const Caso casos[] = {
+        {"1", "9999999", {"Acme Ltda", "BETA SA"}},
+        {"0000012", "15", {"Acme Ltda"}},
+        {"13", "0000020", {"BETA SA"}},
+        {"12", "12", {"Acme Ltda"}},
+        {"100000", "9999999", {}},
+        {"20", "1", {}},
+    };
+    for (const Caso& c : casos) {
+        FiltroEtiquetaTexto f;
+        f.empresa = "0001";
+        f.clienteInicial = c.inicial;
+        f.clienteFinal = c.final;
+        QStringList razoes;
+        for (const QVariantMap& l : clientesEtiquetaTexto(f))
+            razoes << l.value("C6").toString().trimmed();
+        EXPECT_EQ(razoes, c.razoes) << c.inicial << " - " << c.final;
+    }
 }
 
 // The graphic tab: only by invoices, the template shown over a sample, and

@@ -123,5 +123,22 @@ TEST(RelatorioDoModelo, DrawsBandsAndFieldsOverTheRows)
     EXPECT_EQ(textos, (QStringList{"Clientes", "Cidade: CAMPINAS", "ALFA", "BETA", "Cidade: SANTOS", "GAMA"}));
 }
 
+// A text pasted with control characters and Windows line ends reads back as
+// it is shown: the controls dropped (a tab kept), each line end one LF.
+TEST(ModeloDeDesenho, PastedControlsAndLineEndsRoundTripAsShown)
+{
+    ModeloDeDesenho m;
+    BandaDoDesenho b{BandaDoDesenho::Tipo::Detalhe, 10, {}, {}};
+    ItemDoDesenho rotulo;
+    rotulo.texto = QString::fromUtf8("Linha 1\r\nLinha\x01 2\rLinha\t3\x1b\x7f\u0085 fim");
+    b.itens << rotulo;
+    m.bandas << b;
+    const ModeloDeDesenho lido = ModeloDeDesenho::deXml(m.paraXml());
+    ASSERT_EQ(lido.bandas.size(), 1);
+    ASSERT_EQ(lido.bandas[0].itens.size(), 1);
+    EXPECT_EQ(lido.bandas[0].itens[0].texto, QString::fromUtf8("Linha 1\nLinha 2\nLinha\t3 fim"));
+    EXPECT_EQ(textoDoDesenho(rotulo.texto), lido.bandas[0].itens[0].texto);
+}
+
 }  // namespace
 }  // namespace kv::reportgen

@@ -1,6 +1,8 @@
+#include "reportgen/ModeloDeDesenho.h"
 #include "reportgen/ModelosDeRelatorio.h"
 #include "reportgen/TDaMoEtiqueta.h"
 
+#include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +127,47 @@ TEST(CatalogoDeModelos, SourceComboItemByKey)
     EXPECT_EQ(CatalogoDeModelos::indiceDaFonte(itens, 12), 1);
     EXPECT_EQ(CatalogoDeModelos::indiceDaFonte(itens, 1234), 3);
     EXPECT_EQ(CatalogoDeModelos::indiceDaFonte(itens, 2), -1);
+}
+
+// A character the database's Windows-1252 cannot keep, in the template's
+// text or its name, is named before the engine is asked; the accents and
+// signs it can keep are stored and read back as typed.
+TEST_F(ModelosDeRelatorioTest, ACharacterTheDatabaseCannotKeepIsNamed)
+{
+    const auto modeloCom = [](const QString& texto) {
+        ModeloDeDesenho d;
+        BandaDoDesenho b{BandaDoDesenho::Tipo::Detalhe, 10, {}, {}};
+        ItemDoDesenho rotulo;
+        rotulo.texto = texto;
+        b.itens << rotulo;
+        d.bandas << b;
+        return d.paraXml();
+    };
+    struct Caso {
+        const char* nome;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"Visto", "Conferido \u2713", "O caractere \"\u2713\" (U+2713) não pode ser gravado"},
+        {"Moeda", "Total em \u20bd", "O caractere \"\u20bd\" (U+20BD) não pode ser gravado"},
+        {"Carinha \U0001F600", "ok", "O caractere \"\U0001F600\" (U+1F600) não pode ser gravado"},
+    };
+    for (const Caso& c : casos) {
+        ModeloDeRelatorio m;
+        m.nome = QString::fromUtf8(c.nome);
+        m.modelo = modeloCom(QString::fromUtf8(c.texto));
+        EXPECT_TRUE(recusa([&] { catalogo_.gravar(m); }).startsWith(QString::fromUtf8(c.mensagem)))
+            << recusa([&] { catalogo_.gravar(m); }).toStdString();
+    }
+    EXPECT_EQ(scalar("select count(*) from RB_ITEM").toInt(), 0);
+
+    ModeloDeRelatorio m;
+    m.nome = QString::fromUtf8("Relação de preços");
+    m.modelo = modeloCom(QString::fromUtf8("Ação € “aspas” — ß ¿?"));
+    const int id = catalogo_.gravar(m);
+    EXPECT_EQ(catalogo_.modelo(id)->modelo, m.modelo);
+    EXPECT_EQ(catalogo_.modelo(id)->nome, m.nome);
 }
 
 }  // namespace

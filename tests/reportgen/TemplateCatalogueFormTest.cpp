@@ -7,17 +7,20 @@
 #include "reportgen/forms/TfrmDesenhoDoModelo.h"
 
 #include "platform/gui/ModalRunner.h"
+#include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -326,6 +329,29 @@ TEST_F(TemplateCatalogueFormTest, TheDesignerKeepsBandsInPrintOrderAndItemsInsid
     d.selecionar(2, i);
     d.excluirSelecionado();
     EXPECT_TRUE(d.modelo().bandas[2].itens.isEmpty());
+}
+
+// The first time it opens, the designer shows the page's whole width beside
+// its panel, and its field lists the whole names.
+TEST_F(TemplateCatalogueFormTest, TheDesignerOpensOnTheWholePageWidthAndWholeNames)
+{
+    ModeloDeDesenho m;
+    m.bandas << BandaDoDesenho{BandaDoDesenho::Tipo::Detalhe, 40, {}, {}};
+    const QString longo = "CT_CODIGO_DA_CONTA_CONTABIL_LONGO";
+    TfrmDesenhoDoModelo d(m, {"CL_RAZAO", longo}, "Teste");
+    d.show();
+    test::takeShot(d, "h145-desenho-do-modelo");
+    QApplication::processEvents();
+    // A screen too narrow for both keeps the window on it.
+    const int tela = d.screen()->availableGeometry().width();
+    if (tela >= 1280)
+        EXPECT_GE(d.vista->viewport()->width(), int(d.cena->sceneRect().width()))
+            << d.width() << " x " << d.height();
+    else
+        EXPECT_GE(d.width(), std::min(tela, 991));
+    EXPECT_GE(d.height(), std::min(d.screen()->availableGeometry().height(), 560));
+    for (QComboBox* c : {d.cbCampo, d.cbCampoDoGrupo})
+        EXPECT_GE(c->width(), c->fontMetrics().horizontalAdvance(longo)) << c->objectName().toStdString();
 }
 
 }  // namespace

@@ -142,8 +142,12 @@ void TFrm_RelTabelasEtiquetas::Relacionar()
     const QString c2 = celulaCorrente(grdCampos2, 0);
     if (c1.isEmpty() || c2.isEmpty())
         return;
-    modulo_.adicionarJuncao(fonteId_, JuncaoDaFonte{cbTabela1->currentText(), c1, QStringLiteral("="), c2,
-                                                    cbTabela2->currentText(), QStringLiteral("dajtInner")});
+    try {
+        modulo_.adicionarJuncao(fonteId_, JuncaoDaFonte{cbTabela1->currentText(), c1, QStringLiteral("="), c2,
+                                                        cbTabela2->currentText(), QStringLiteral("dajtInner")});
+    } catch (const RecusaDaFonte& e) {
+        MessageService::error(kTituloDosDialogosDaFonte, e.mensagem());
+    }
     recarregar();
 }
 
@@ -211,7 +215,11 @@ void TfrmFiltrosGeradorRel::Adicionar()
     const QString campo = celulaCorrente(grdCampos, 0);
     if (campo.isEmpty())
         return;
-    modulo_.adicionarFiltro(fonteId_, cbTabela->currentText(), campo);
+    try {
+        modulo_.adicionarFiltro(fonteId_, cbTabela->currentText(), campo);
+    } catch (const RecusaDaFonte& e) {
+        MessageService::error(kTituloDosDialogosDaFonte, e.mensagem());
+    }
     recarregar();
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 namespace kv::reportgen {
 
@@ -120,6 +121,35 @@ FiltroPreenchido TfrmFiltroData::preenchido() const
     f.campo = campo;
     f.de = dtInicial->date();
     f.ate = dtFinal->date();
+    return f;
+}
+
+TfrmFiltroHora::TfrmFiltroHora(const QString& rotulo, QWidget* parent) : FrameDeFiltro(parent)
+{
+    auto* l = new QHBoxLayout(this);
+    lbCampo = rotuloDoFrame(this, rotulo);
+    tmInicial = new QTimeEdit(QTime(0, 0), this);
+    tmInicial->setObjectName(QStringLiteral("tmInicial"));
+    tmInicial->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    tmFinal = new QTimeEdit(QTime(23, 59, 59), this);
+    tmFinal->setObjectName(QStringLiteral("tmFinal"));
+    tmFinal->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    l->addWidget(lbCampo);
+    l->addWidget(new QLabel(QStringLiteral("Hora Inicial:"), this));
+    l->addWidget(tmInicial);
+    l->addWidget(new QLabel(QStringLiteral("Hora Final:"), this));
+    l->addWidget(tmFinal);
+    l->addStretch();
+}
+
+FiltroPreenchido TfrmFiltroHora::preenchido() const
+{
+    FiltroPreenchido f;
+    f.tipo = TipoDoFiltro::Hora;
+    f.tabela = tabela;
+    f.campo = campo;
+    f.horaInicial = tmInicial->time();
+    f.horaFinal = tmFinal->time();
     return f;
 }
 

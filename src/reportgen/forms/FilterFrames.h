@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QTimeEdit;
 
 namespace kv::reportgen {
 
@@ -58,6 +59,18 @@ public:
     QLabel* lbCampo = nullptr;
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
+};
+
+// A range of times of day, both ends included; it opens on the whole day.
+class TfrmFiltroHora : public FrameDeFiltro {
+    Q_OBJECT
+public:
+    TfrmFiltroHora(const QString& rotulo, QWidget* parent = nullptr);
+    FiltroPreenchido preenchido() const override;
+
+    QLabel* lbCampo = nullptr;
+    QTimeEdit* tmInicial = nullptr;
+    QTimeEdit* tmFinal = nullptr;
 };
 
 // The number of blank labels to skip before the first one printed.

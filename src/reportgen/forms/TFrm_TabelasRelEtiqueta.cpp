@@ -7,6 +7,7 @@
 #include "reportgen/forms/DataSourceDialogs.h"
 #include "ui/forms/SearchPresetRunner.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,8 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv::reportgen {
 
@@ -45,6 +50,19 @@ void preencherGradeDaFonte(QTableWidget* g, const QList<QStringList>& linhas)
             g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
     if (!linhas.isEmpty())
         g->setCurrentCell(0, 0);
+}
+
+// Sizes a list's columns so none cuts what it shows: `larguras` in pixels,
+// the last one taking what is left; the list asks for room for all of them.
+void larguraDaGrade(QTableWidget* g, const QList<int>& larguras)
+{
+    g->setWordWrap(false);
+    int total = 0;
+    for (int c = 0; c < larguras.size(); ++c) {
+        g->setColumnWidth(c, larguras[c]);
+        total += larguras[c];
+    }
+    g->setMinimumWidth(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth());
 }
 
 QPushButton* botaoDaFonte(QWidget* pai, const char* nome, const QString& texto)
@@ -167,7 +185,31 @@ TFrm_TabelasRelEtiqueta::TFrm_TabelasRelEtiqueta(QWidget* parent) : QWidget(pare
                 return new TfrmOrdenacaoRelatorio(m, id, t, p);
             }, true));
 
-    resize(980, 560);
+    // Each name column as wide as the catalogue's longest name; the window
+    // opens large enough for the lists (and never smaller than before).
+    const QFontMetrics fm(grdTabelasCatalogo->font());
+    int nome = fm.horizontalAdvance(QStringLiteral("Nome da Tabela"));
+    try {
+        for (const QString& n : modulo().nomesDoCatalogo())
+            nome = std::max(nome, fm.horizontalAdvance(n));
+    } catch (const db::DatabaseError&) {
+        // Without the catalogue the lists keep the headers' widths.
+    }
+    nome += 2 * fm.averageCharWidth() + 8;
+    int tipo = fm.horizontalAdvance(QStringLiteral("Tipo"));
+    for (const char* t : {"Númérico", "Número/Decimal", "Alpha Numérico", "Decimal", "Data", "Hora", "Blob", "Memo",
+                          "Lógico"})
+        tipo = std::max(tipo, fm.horizontalAdvance(QString::fromUtf8(t)));
+    tipo += 2 * fm.averageCharWidth() + 8;
+    const int tamanho = fm.horizontalAdvance(QStringLiteral("Tamanho")) + 2 * fm.averageCharWidth() + 8;
+    larguraDaGrade(grdTabelasCatalogo, {nome});
+    larguraDaGrade(grdTabelasEscolhidas, {nome});
+    larguraDaGrade(grdCamposCatalogo, {nome, tipo, tamanho});
+    larguraDaGrade(grdCamposEscolhidos, {nome, nome});
+    QSize tamanhoDaJanela = sizeHint().expandedTo(QSize(980, 560));
+    if (const QScreen* tela = screen())
+        tamanhoDaJanela = tamanhoDaJanela.boundedTo(tela->availableGeometry().size());
+    resize(tamanhoDaJanela);
     recarregarListas();
 }
 
@@ -212,7 +254,7 @@ void TFrm_TabelasRelEtiqueta::recarregarCamposCatalogo()
     const QString tabela = tabelaCorrente(grdTabelasCatalogo);
     if (estado_ != Estado::Navegando && !tabela.isEmpty())
         for (const CampoDoCatalogo& c : modulo().camposDoCatalogo(fonteId_, tabela))
-            linhas << QStringList{c.nome, tipoDoCatalogo(c.tipo).exibido, QString::number(c.tamanho)};
+            linhas << QStringList{c.nome, tipoDoCatalogo(c.tipo, c.subTipo).exibido, QString::number(c.tamanho)};
     preencherGradeDaFonte(grdCamposCatalogo, linhas);
     atualizarBotoes();
 }

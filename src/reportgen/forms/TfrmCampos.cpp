@@ -2,6 +2,8 @@
 
 #include "db/DataSet.h"
 #include "db/forms/FieldBinder.h"
+#include "platform/MessageService.h"
+#include "reportgen/TabelaVedada.h"
 #include "reportgen/forms/GeneratorSearches.h"
 #include "reportgen/forms/RegistryItems.h"
 #include "ui/RegistryRecord.h"
@@ -125,6 +127,17 @@ void TfrmCampos::LocalizarRegistro(const QVariant& chave)
 {
     TKvRegistryForm::LocalizarRegistro(chave);
     itens_->abrir(chave);
+}
+
+bool TfrmCampos::validar()
+{
+    const QString arquivo = QuTabelas->value(QStringLiteral("T_ARQUIVO")).toString();
+    if (tabelaVedada(arquivo)) {
+        MessageService::error(legenda(), TabelaVedadaRecusada(arquivo).mensagem());
+        DBEdArquivo->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void TfrmCampos::antesDoPost(db::Transaction& t)

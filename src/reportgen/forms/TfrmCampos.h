@@ -38,6 +38,8 @@ public:
     std::function<int()> pesquisaTabela;
 
 protected:
+    // Refuses, naming it, a table the generator never reads.
+    bool validar() override;
     void antesDoPost(db::Transaction& t) override;
     void aposGravar(bool novo) override;
     QVariant pesquisar() override;

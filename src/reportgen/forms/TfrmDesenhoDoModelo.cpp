@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
 #include <QVBoxLayout>
@@ -394,7 +396,13 @@ TfrmDesenhoDoModelo::TfrmDesenhoDoModelo(const ModeloDeDesenho& modelo, const QS
     auto* rolagem = new QScrollArea(this);
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(painel);
-    rolagem->setMinimumWidth(300);
+    // The panel is scrolled up and down only: it is as wide as its widest
+    // row, the field lists' whole names included.
+    for (QComboBox* c : {cbCampo, cbCampoDoGrupo})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem->setMinimumWidth(std::max(300, painel->sizeHint().width() + rolagem->verticalScrollBar()->sizeHint().width() +
+                                               2 * rolagem->frameWidth()));
     meio->addWidget(rolagem);
     raiz->addLayout(meio, 1);
 
@@ -432,8 +440,19 @@ TfrmDesenhoDoModelo::TfrmDesenhoDoModelo(const ModeloDeDesenho& modelo, const QS
         connect(s, &QDoubleSpinBox::valueChanged, this, &TfrmDesenhoDoModelo::painelDaPaginaMudou);
     connect(seColunas, &QSpinBox::valueChanged, this, &TfrmDesenhoDoModelo::painelDaPaginaMudou);
 
-    // The window where the user left it, 600 by 400 at (100, 50) the first time.
-    QRect janela(100, 50, 600, 400);
+    montarCena();
+    // The window where the user left it; the first time at (100, 50), large
+    // enough for the page's whole width beside the panel.
+    const int larguraDaPagina = int(std::ceil(cena->sceneRect().width())) + 2 * vista->frameWidth() +
+                                vista->verticalScrollBar()->sizeHint().width();
+    vista->setMinimumWidth(larguraDaPagina);
+    layout()->invalidate();
+    QSize inicial = sizeHint().expandedTo(QSize(600, 560));
+    vista->setMinimumWidth(0);  // the user may still make it narrower
+    layout()->invalidate();
+    if (const QScreen* tela = screen())
+        inicial = inicial.boundedTo(tela->availableGeometry().size());
+    QRect janela(QPoint(100, 50), inicial);
     const QStringList salva = LerIni(QStringLiteral("Desenho"), chaveDaJanela(), QString(), arquivoDaJanela())
                                   .split(QLatin1Char(','));
     if (salva.size() == 4) {
@@ -442,8 +461,6 @@ TfrmDesenhoDoModelo::TfrmDesenhoDoModelo(const ModeloDeDesenho& modelo, const QS
             janela = r;
     }
     setGeometry(janela);
-
-    montarCena();
     carregarPainel();
 }
 
@@ -678,7 +695,7 @@ void TfrmDesenhoDoModelo::painelDoItemMudou()
     if (carregando_ || banda_ < 0 || item_ < 0 || item_ >= modelo_.bandas[banda_].itens.size())
         return;
     ItemDoDesenho& it = modelo_.bandas[banda_].itens[item_];
-    it.texto = edTexto->text();
+    it.texto = textoDoDesenho(edTexto->text());
     if (it.tipo == ItemDoDesenho::Tipo::Campo)
         it.campo = cbCampo->currentText();
     it.mascara = edMascara->text();

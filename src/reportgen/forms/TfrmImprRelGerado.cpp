@@ -119,6 +119,9 @@ void TfrmImprRelGerado::Confirmar()
         case TipoDoFiltro::Data:
             f = new TfrmFiltroData(e.rotulo, area);
             break;
+        case TipoDoFiltro::Hora:
+            f = new TfrmFiltroHora(e.rotulo, area);
+            break;
         }
         f->setObjectName(QStringLiteral("Filter_%1").arg(n++));
         f->tabela = e.tabela;
