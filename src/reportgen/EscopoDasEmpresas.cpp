@@ -1,6 +1,7 @@
 #include "reportgen/EscopoDasEmpresas.h"
 
 #include "db/SqlQuote.h"
+#include "db/Statement.h"
 #include "reportgen/ReportSql.h"
 #include "users/LoggedUser.h"
 
@@ -28,7 +29,7 @@ bool EscopoDasEmpresas::temColunaDeEmpresa(const QString& tabela)
     QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATION_FIELDS where "
                                            "trim(RDB$RELATION_NAME) = :T and trim(RDB$FIELD_NAME) = :C"),
                             {{QStringLiteral("T"), tabela.trimmed().toUpper()}, {QStringLiteral("C"), kColunaDeEmpresa}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 bool EscopoDasEmpresas::colunaDeEmpresa(const QString& coluna)

@@ -377,7 +377,7 @@ QStringList TDaMoEtiqueta::nomesDoCatalogo()
     QSqlQuery q = ler(QStringLiteral("select distinct trim(A.RDB$RELATION_NAME) ") + kCatalogoDaFonte +
                       QStringLiteral("union select distinct trim(A.RDB$FIELD_NAME) ") + kCatalogoDaFonte);
     QStringList nomes;
-    while (q.next())
+    while (db::nextRow(q))
         nomes << q.value(0).toString();
     return nomes;
 }

@@ -238,9 +238,6 @@ TEST_F(SearchPresetsTest, ResultsByRule)
 // table no schema script makes is a failure, not a preset to skip.
 TEST_F(SearchPresetsTest, EveryPresetOpensOnTheSchemaAndListsOnlyTheUsersCompanies)
 {
-    // The incoming invoices' views come with the incoming windows' own
-    // schema; until then their presets have nothing to open.
-    const QSet<QString> notYetInTheSchema = {"VW_NOTA_ENTRADA", "VW_ENTRADAAVULSA"};
     const QSet<QString> tables = relations();
     QSet<QString> procedures;
     {
@@ -260,8 +257,7 @@ TEST_F(SearchPresetsTest, EveryPresetOpensOnTheSchemaAndListsOnlyTheUsersCompani
         const QString table = d.Tabela.trimmed().toUpper();
         const QString relation = table.section('(', 0, 0).trimmed();
         if (!(table.contains('(') ? procedures : tables).contains(relation)) {
-            if (!notYetInTheSchema.contains(relation))
-                missing << QString::fromUtf8(row->rotina) + ": " + relation;
+            missing << QString::fromUtf8(row->rotina) + ": " + relation;
             continue;
         }
         SCOPED_TRACE(row->rotina);

@@ -47,7 +47,7 @@ bool MovementClearing::documentoExiste(const QString& documento)
 {
     QSqlQuery q = consultar(QStringLiteral("select first 1 MB_REGISTRO from BANCOMOV where MB_DOCUMENTO = :DOCUMENTO"),
                             {{QStringLiteral("DOCUMENTO"), documento}});
-    return q.next();
+    return db::nextRow(q);
 }
 
 QList<MovementClearing::Movimento> MovementClearing::abertos(const QString& documento, const QString& tipo)
