@@ -303,6 +303,12 @@ TEST_F(ItemFormTest, TheInvoiceTotalsAndSummaryFollowEachItemTypedInTheItemForm)
     EXPECT_EQ(form.lbTotalProdutos->text(), "241,02");
     EXPECT_EQ(resumo(), "5102 241,02 43,38");
     EXPECT_EQ(caixas().count(), 1) << textos().join(" | ").toStdString();
+
+    // Past a thousand the total is grouped as every amount on screen is:
+    // 241,02 + 2.258,98.
+    digitarItem("1", "2258,98");
+    form.btnIncluirItem->click();
+    EXPECT_EQ(form.lbTotalProdutos->text(), "2.500,00");
 }
 
 TEST_F(ItemFormTest, AProductSearchOpensTheBaseReductionOnlyForAProductThatIsNotIpiExempt)

@@ -1,5 +1,6 @@
 #include "invoicing/forms/TfmNotaSaida.h"
 
+#include "common/AmountText.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/EmailContacts.h"
 #include "common/IniRoutines.h"
@@ -137,7 +138,7 @@ QString chaveIni(const char* nome)
 
 QString dinheiro(const Decimal& v)
 {
-    return v.toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return amountText(v, 2);
 }
 
 }  // namespace
