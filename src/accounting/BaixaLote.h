@@ -35,6 +35,26 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna);
 // their value there, and a line released by the title's net value carries
 // the whole TI_VLRTITULO, so it is worked out from the lines written.
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos);
+// What a settlement added to or took from the title, from where the
+// settlement keeps it (TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, the amount
+// paid in TI_VLRBAIXADO): interest, fine and discount beyond what the
+// title's own lines of those codes already carry (`dasLinhas`, in that
+// order), so that the title's value plus interest and fine less discount is
+// what the bank moved. A settlement may keep in those columns the title's
+// own parts (the payables window starts from them) or only what it added
+// (the receivables window works them out of the amount): whichever adds up
+// to the amount paid is taken. `confere` is false when neither does; the
+// title's checks then refuse it instead of posting an entry the bank's
+// statement would not match.
+struct AcrescimosBaixa {
+    std::array<Decimal, 3> valores;  // interest, fine, discount
+    Decimal pago;                    // what the bank moved
+    bool confere = true;
+    bool algum() const { return !valores[0].isZero() || !valores[1].isZero() || !valores[2].isZero(); }
+};
+AcrescimosBaixa AcrescimosDaBaixa(const QSqlRecord& titulo, const std::array<Decimal, 3>& dasLinhas);
+// The log's finding for a settlement whose amount paid does not add up.
+QString MensagemBaixaNaoConfere(const AcrescimosBaixa& a, const Decimal& valorTitulo);
 // The line of each configured code an entry writes, in the order of the
 // codes (interest, fine, discount), with its code's row among `codigos`:
 // the first line of the code among `configurados` (keyed by `chave`); none

@@ -46,6 +46,11 @@ private:
                      const std::optional<QSqlRecord>& item, bool historicoDebito, const QString& centro = {});
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    // The title's interest, fine and discount lines and what each carries.
+    std::array<std::optional<LinhaConfigurada>, 3> especiais(const QSqlRecord& t,
+                                                             std::array<Decimal, 3>& valores) const;
+    // What the settlement added beyond those lines; none for a provision.
+    AcrescimosBaixa acrescimos(const QSqlRecord& t, const std::array<Decimal, 3>& valores) const;
     int codigo(int i) const
     {
         const ConfiguracaoIntegracao& c = run_.configuracao;
@@ -107,6 +112,31 @@ QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
                        {"Desconto", codigo(2)}});
 }
 
+std::array<std::optional<LinhaConfigurada>, 3> BaixaDespesas::especiais(const QSqlRecord& t,
+                                                                         std::array<Decimal, 3>& valores) const
+{
+    // An expense released by the title's net value carries the whole
+    // TI_VLRTITULO in place of the line's own amount.
+    auto linhas = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("DS_REGISTRO"),
+                                     {codigo(0), codigo(1), codigo(2)}, run_.Despesas);
+    for (std::size_t i = 0; i < 3; ++i)
+        valores[i] = !linhas[i] ? Decimal()
+                     : TextoColuna(linhas[i]->codigo, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
+                         ? ValorColuna(t, "TI_VLRTITULO")
+                         : ValorColuna(linhas[i]->linha, "IT_VLRTOTAL");
+    return linhas;
+}
+
+AcrescimosBaixa BaixaDespesas::acrescimos(const QSqlRecord& t, const std::array<Decimal, 3>& valores) const
+{
+    if (provisao_) {
+        AcrescimosBaixa a;
+        a.pago = ValorColuna(t, "TI_VLRTITULO");
+        return a;
+    }
+    return AcrescimosDaBaixa(t, valores);
+}
+
 bool BaixaDespesas::verificar(const QSqlRecord& t)
 {
     bool ok = true;
@@ -158,11 +188,20 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
         }
     }
     const QList<QSqlRecord> configurados = itensConfigurados(t);
+    std::array<Decimal, 3> dasLinhas;
+    especiais(t, dasLinhas);
+    const AcrescimosBaixa extra = acrescimos(t, dasLinhas);
+    if (!extra.confere) {
+        registrar(t, MensagemBaixaNaoConfere(extra, ValorColuna(t, "TI_VLRTITULO")), true);
+        ok = false;
+    }
     for (int i = 0; i < 3; ++i) {
         const int ds = codigo(i);
-        const bool tem = ds > 0 && std::any_of(configurados.begin(), configurados.end(), [ds](const QSqlRecord& r) {
+        // What the settlement paid beyond the lines needs its code's account
+        // as much as a line of the code does.
+        const bool tem = (ds > 0 && std::any_of(configurados.begin(), configurados.end(), [ds](const QSqlRecord& r) {
                              return r.value("DS_REGISTRO").toInt() == ds;
-                         });
+                         })) || !extra.valores[std::size_t(i)].isZero();
         // The worksheet takes an interest, fine or discount line as it is.
         if (!tem || planilha())
             continue;
@@ -246,21 +285,13 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
 {
     const QList<QSqlRecord> lista = itens(t);
     const std::optional<QSqlRecord> primeiro = lista.isEmpty() ? std::nullopt : std::optional(lista.first());
-    // The interest, fine and discount lines, each from its code's account; an
-    // expense released by the title's net value carries the whole
-    // TI_VLRTITULO in place of the line's own amount.
-    const auto especiais = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("DS_REGISTRO"),
-                                              {codigo(0), codigo(1), codigo(2)}, run_.Despesas);
+    // The interest, fine and discount lines, each from its code's account.
     std::array<Decimal, 3> valores;
+    const auto especiais = this->especiais(t, valores);
     Decimal acrescimos, descontos;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!especiais[i])
-            continue;
-        valores[i] = TextoColuna(especiais[i]->codigo, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
-                         ? ValorColuna(t, "TI_VLRTITULO")
-                         : ValorColuna(especiais[i]->linha, "IT_VLRTOTAL");
-        (i == 2 ? descontos : acrescimos) += valores[i];
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (especiais[i])
+            (i == 2 ? descontos : acrescimos) += valores[i];
     const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
     if (!fornecedor.isEmpty()) {
         // The supplier takes what the title's value leaves once those lines
@@ -299,6 +330,22 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
                                     desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa),
                         valores[i], especiais[i]->linha, !desconto);
         }
+    // What the settlement paid beyond the title (interest, fine) or was let
+    // off (discount), on the configured codes' accounts: the bank row takes
+    // the amount paid, so the entry balances with the bank's movement.
+    const AcrescimosBaixa extra = this->acrescimos(t, valores);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Decimal v = extra.valores[i];
+        const auto despesa = run_.Despesas.localizar(codigo(int(i)));
+        if (v.isZero() || !despesa)
+            continue;
+        const bool desconto = i == 2;
+        // A part below what the lines carried goes to the other side.
+        const bool debito = desconto ? v.sign() < 0 : v.sign() > 0;
+        acrescentar(t, debito,
+                    TextoColuna(*despesa, desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa),
+                    v.abs(), std::nullopt, !desconto);
+    }
 }
 
 void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
@@ -350,7 +397,11 @@ void BaixaDespesas::postarGrupo(qsizetype inicio, qsizetype fim)
             fecharLote(titulos_[j - 1], banco, dataLote, total, true);
             total = Decimal();
         }
-        total += ValorColuna(t, "TI_VLRTITULO");
+        {
+            std::array<Decimal, 3> valores;
+            especiais(t, valores);
+            total += acrescimos(t, valores).pago;
+        }
         temTitulo = true;
         if (numero_.isEmpty() || data != dataLote) {
             numero_ = CodigoBancoRegistro(t);
