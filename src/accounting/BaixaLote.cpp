@@ -204,6 +204,36 @@ bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QStr
     return erro.isEmpty() && run.Postagem->jaIntegrado(data, identificador);
 }
 
+QList<LinhaPostagem> EstornoAnterior(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                                     QStringList* meses)
+{
+    if (!PostagemOnLine(run) || !run.Postagem)
+        return {};
+    return run.Postagem->estornoDeOutrosMeses(data, identificador.left(10), meses);
+}
+
+QString MensagemEstorno(const QStringList& meses)
+{
+    return QString::fromUtf8("Baixa integrada em ") + meses.join(", ") + QString::fromUtf8(" estornada.");
+}
+
+QList<LinhaLancamento> LinhasDoEstorno(const QList<LinhaPostagem>& estorno, int modoSaida, const QDate& data)
+{
+    QList<LinhaLancamento> linhas;
+    for (const LinhaPostagem& p : estorno) {
+        LinhaLancamento l;
+        l.debito = !p.debito.isEmpty();
+        l.conta = l.debito ? p.debito : p.credito;
+        l.valor = p.valor;
+        l.historicos = p.historico;
+        l.historico = TextoHistorico(modoSaida, p.historico);
+        l.identificador = p.identificador;
+        l.data = data;
+        linhas << l;
+    }
+    return linhas;
+}
+
 void LoteTexto::interromper(Fim fim, const QString& erro)
 {
     if (fim == Fim::Item)

@@ -6,6 +6,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -87,6 +88,27 @@ QString CodigoBancoRegistro(const QSqlRecord& titulo);
 QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item);
 // A split row's four-digit cost centre; empty when it names none.
 QString CentroDoRateio(const QSqlRecord& rateio);
+
+// The rows a title's own statements returned (its lines, its interest,
+// fine and discount lines), kept while the title is checked and posted so
+// that each statement runs once a title.
+class ConsultasDoTitulo {
+public:
+    template <class Consultar>
+    QList<QSqlRecord> obter(char tipo, const QVariant& titulo, Consultar consultar)
+    {
+        const QString chave = QLatin1Char(tipo) + titulo.toString();
+        auto it = linhas_.constFind(chave);
+        if (it == linhas_.constEnd())
+            it = linhas_.insert(chave, consultar());
+        return *it;
+    }
+    // Once a group is done its titles' rows go.
+    void limpar() { linhas_.clear(); }
+
+private:
+    QHash<QString, QList<QSqlRecord>> linhas_;
+};
 
 // One side of an entry.
 struct LinhaLancamento {
@@ -190,6 +212,17 @@ bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& iden
     return achou;
 }
 
+// On-Line: the rows that undo the title's integration in another month,
+// its settlement having been cancelled and made again since (see
+// PostagemContabil::estornoDeOutrosMeses); none otherwise. `meses` gets the
+// months it was found in.
+QList<LinhaPostagem> EstornoAnterior(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                                     QStringList* meses = nullptr);
+// The log's line of such a reversal.
+QString MensagemEstorno(const QStringList& meses);
+// The rows of a reversal as lines of an entry on `data`.
+QList<LinhaLancamento> LinhasDoEstorno(const QList<LinhaPostagem>& estorno, int modoSaida, const QDate& data);
+
 template <class Registrar>
 bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QString& identificador,
                          Registrar registrar)
@@ -199,6 +232,9 @@ bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QStri
         registrar(QString::fromUtf8("Lançamento já integrado."), true);
         return false;
     }
+    QStringList meses;
+    if (PostagemOnLine(run) && !EstornoAnterior(run, data, identificador, &meses).isEmpty())
+        registrar(MensagemEstorno(meses), false);
     registrar(QString::fromUtf8("Lançamento OK."), false);
     return true;
 }

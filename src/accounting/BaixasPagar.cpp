@@ -70,6 +70,7 @@ private:
     bool provisao_;
     const QList<QSqlRecord>& titulos_;
     LoteTexto lote_;
+    mutable ConsultasDoTitulo consultas_;
     QString numero_;
 };
 
@@ -88,20 +89,23 @@ void BaixaDespesas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 QList<QSqlRecord> BaixaDespesas::itens(const QSqlRecord& t) const
 {
     // A provision leaves out the cash-basis codes, booked when paid.
-    return LinhasConsulta(QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
+    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
                               (provisao_
                                    ? QStringLiteral("and (coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
                                                     "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
                                    : QStringLiteral("where i.TI_REGISTRO = :Titulo and "
                                                     "d.DS_LIBERACONTABILIDADE = 'S' order by i.IT_REGISTRO")),
                           {{"Titulo", t.value("TI_REGISTRO")}});
+    });
 }
 
 QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
 {
     // The code through an expression (see kDespesaDoItem): the lines are
     // found by their title, not among every line of the three codes.
-    return LinhasConsulta(QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
+    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
                                      "t.TI_REGISTRO from FORTITITENS i "
                                      "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
                                      "where i.TI_REGISTRO = :Titulo and "
@@ -110,6 +114,7 @@ QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
                        {"Juros", codigo(0)},
                        {"Multa", codigo(1)},
                        {"Desconto", codigo(2)}});
+    });
 }
 
 std::array<std::optional<LinhaConfigurada>, 3> BaixaDespesas::especiais(const QSqlRecord& t,
@@ -283,6 +288,13 @@ void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
 {
+    // A settlement integrated in another month and made again since: what
+    // is left of that entry is undone in this one.
+    if (!provisao_)
+        for (const LinhaLancamento& l : LinhasDoEstorno(
+                 EstornoAnterior(run_, t.value(colunaData()).toDate(), "D" + TextoColuna(t, "TI_REGISTRO")),
+                 run_.ModoSaida, t.value(colunaData()).toDate()))
+            lote_.acrescentar(l);
     const QList<QSqlRecord> lista = itens(t);
     const std::optional<QSqlRecord> primeiro = lista.isEmpty() ? std::nullopt : std::optional(lista.first());
     // The interest, fine and discount lines, each from its code's account.
@@ -440,6 +452,7 @@ void BaixaDespesas::executar()
         if (cheque != chequeGrupo) {
             if (grupoOk)
                 postarGrupo(inicioGrupo, i);
+            consultas_.limpar();
             inicioGrupo = i;
             chequeGrupo = cheque;
             grupoOk = true;

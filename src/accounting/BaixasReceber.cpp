@@ -70,6 +70,7 @@ private:
     bool provisao_;
     const QList<QSqlRecord>& titulos_;
     LoteTexto lote_;
+    mutable ConsultasDoTitulo consultas_;
     QString numero_;
 };
 
@@ -88,18 +89,21 @@ void BaixaReceitas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 
 QList<QSqlRecord> BaixaReceitas::itensLiberados(const QSqlRecord& t) const
 {
-    return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
+    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
                                          "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                                          "where i.TI_REGISTRO = :Titulo and "
                                          "coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' order by i.IT_REGISTRO"),
                           {{"Titulo", t.value("TI_REGISTRO")}});
+    });
 }
 
 QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
 {
     // The code through an expression (see kDespesaDoItem): the lines are
     // found by their title, not among every line of the three codes.
-    return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
+    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
                                          "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                                          "where i.TI_REGISTRO = :Titulo and "
                                          "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
@@ -107,6 +111,7 @@ QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
                            {"Juros", codigo(0)},
                            {"Multa", codigo(1)},
                            {"Desconto", codigo(2)}});
+    });
 }
 
 std::array<std::optional<LinhaConfigurada>, 3> BaixaReceitas::especiais(const QSqlRecord& t,
@@ -266,6 +271,13 @@ void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
 {
+    // A settlement integrated in another month and made again since: what
+    // is left of that entry is undone in this one.
+    if (!provisao_)
+        for (const LinhaLancamento& l : LinhasDoEstorno(
+                 EstornoAnterior(run_, t.value(colunaData()).toDate(), "R" + TextoColuna(t, "TI_REGISTRO")),
+                 run_.ModoSaida, t.value(colunaData()).toDate()))
+            lote_.acrescentar(l);
     // The interest, fine and discount lines, at their own amounts.
     std::array<Decimal, 3> valores;
     const auto especiais = this->especiais(t, valores);
@@ -407,6 +419,7 @@ void BaixaReceitas::executar()
         if (aviso != avisoGrupo) {
             if (grupoOk)
                 postarGrupo(inicioGrupo, i);
+            consultas_.limpar();
             inicioGrupo = i;
             avisoGrupo = aviso;
             grupoOk = true;

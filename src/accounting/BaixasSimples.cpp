@@ -141,6 +141,7 @@ private:
     bool pagar_;
     bool provisao_;
     const QList<QSqlRecord>& titulos_;
+    mutable ConsultasDoTitulo consultas_;
 };
 
 void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
@@ -168,7 +169,9 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
                      "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                      "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
                      "order by i.IT_REGISTRO");
-    return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")}});
+    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")}});
+    });
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
@@ -179,10 +182,12 @@ QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
                                                 "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto)")
                                : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo and "
                                                 "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto)");
-    return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
+    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
                                 {"Juros", codigo(0)},
                                 {"Multa", codigo(1)},
                                 {"Desconto", codigo(2)}});
+    });
 }
 
 AcrescimosBaixa BaixasSimples::acrescimos(const QSqlRecord& t) const
@@ -507,7 +512,12 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const QString erro = run_.Postagem->abrirPeriodo(data);
         if (!erro.isEmpty())
             throw std::runtime_error(erro.toStdString());
-        run_.Postagem->postarLote(data, online, false);
+        // A settlement integrated in another month and made again since:
+        // what is left of that entry is undone with this one.
+        const QList<LinhaPostagem> estorno =
+            provisao_ ? QList<LinhaPostagem>()
+                      : EstornoAnterior(run_, data, QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO"));
+        run_.Postagem->postarLote(data, online, false, estorno);
     } catch (const std::exception& e) {
         registrar(t, QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what()), true);
     }
@@ -520,6 +530,7 @@ void BaixasSimples::executar()
         return;
     }
     for (const QSqlRecord& t : titulos_) {
+        consultas_.limpar();
         bool ok = verificar(t);
         if (ok && run_.ModoSaida == OnLine &&
             JaIntegrado(run_, t.value("TI_DTABAIXA").toDate(),
@@ -528,6 +539,12 @@ void BaixasSimples::executar()
             registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
             ok = false;
         }
+        QStringList meses;
+        if (ok && run_.ModoSaida == OnLine &&
+            !EstornoAnterior(run_, t.value("TI_DTABAIXA").toDate(),
+                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO"), &meses)
+                 .isEmpty())
+            registrar(t, MensagemEstorno(meses), false);
         if (ok && (!planilha() || !pagar_))
             registrar(t, QString::fromUtf8("Lançamento OK."), false);
         // The payables worksheet lists every title; the rest only those
@@ -563,6 +580,7 @@ void BaixasSimples::executarProvisao()
 {
     // Each title is posted on its own checks, listed on the worksheet too.
     for (const QSqlRecord& t : titulos_) {
+        consultas_.limpar();
         const bool ok = verificar(t);
         if (ok && pagar_ && jaIntegrado(t)) {
             // On the worksheet it is listed all the same, unsaid.

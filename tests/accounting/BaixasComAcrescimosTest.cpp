@@ -4,6 +4,8 @@
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/PostagemContabil.h"
+#include "finance/payables/PayableSettlementCancel.h"
+#include "finance/receivables/ReceivableSettlement.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
 #include "support/PxDump.h"
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kv::accounting {
 namespace acrescimos {
@@ -134,12 +138,12 @@ protected:
         fixture::BaixarPeloServico(pagar, registro, b);
     }
 
-    ResultadoIntegracao rodar()
+    ResultadoIntegracao rodar(const char* inicial = "01/03/2025", const char* final_ = "31/03/2025")
     {
         run_ = std::make_unique<IntegracaoContabil>();
         EscolhasIntegracao e;
-        e.dataInicial = "01/03/2025";
-        e.dataFinal = "31/03/2025";
+        e.dataInicial = QString::fromLatin1(inicial);
+        e.dataFinal = QString::fromLatin1(final_);
         e.empresas = {"0001"};
         e.destino = "0001";
         e.nomeDestino = " Matriz Ltda";
@@ -204,14 +208,15 @@ protected:
         return saldo;
     }
 
-    // What the bank statement moved on account 1 in March: in less out.
-    Decimal extrato()
+    // What the bank statement moved on account 1 from March (to April): in
+    // less out.
+    Decimal extrato(const char* ate = "2025-03-31")
     {
         const auto soma = [&](const char* tipo) {
             return Decimal::fromString(
                 scalar(QStringLiteral("select coalesce(sum(MB_VALOR), 0) from BANCOMOV where CT_REGISTRO = 1 and "
-                                      "MB_TIPO = '%1' and MB_DATALACTO between '2025-03-01' and '2025-03-31'")
-                           .arg(QLatin1String(tipo)))
+                                      "MB_TIPO = '%1' and MB_DATALACTO between '2025-03-01' and '%2'")
+                           .arg(QLatin1String(tipo), QLatin1String(ate)))
                     .toString());
         };
         return soma("D") - soma("C");
@@ -287,6 +292,76 @@ TEST_P(BaixasComAcrescimosTest, ASettlementWhoseAmountDoesNotAddUpIsRefusedAndNo
     EXPECT_TRUE(r.log.join('\n').contains(QString::fromUtf8("Valor baixado 1.100,00 não confere"))) << r.log.join('\n').toStdString();
     EXPECT_TRUE(movimento().isEmpty());
 }
+
+// A settlement integrated in March, cancelled ("Excluir Cheque" for the
+// payable) and settled again in April: the April run finds the March entry,
+// undoes what is left of it and posts the new settlement, so that the books
+// hold the April settlement once and the bank matches its statement; a
+// second April run finds it integrated.
+class BaixaCanceladaTest : public BaixasComAcrescimosTest {};
+
+TEST_P(BaixaCanceladaTest, ASettlementCancelledAndMadeAgainInAnotherMonthIsPostedOnceWithItsReversal)
+{
+    titulo(true, 1, 10, Baixa("1000", "0", "0", "0", "101"));
+    titulo(false, 11, 10, Baixa("1000", "0", "0", "0", "AV1"));
+    ASSERT_TRUE(rodar().erro.isEmpty());
+    const qsizetype marco = fixture::LerLancamentos(QDir(data_.path()).filePath("Contabil/2025"), "0001").size();
+    ASSERT_GT(marco, 0);
+
+    finance::payables::PayableSettlementCancel::Plano p;
+    p.titulo = 1;
+    p.empresa = "0001";
+    p.movimentoTitulo = scalar("select MB_REGISTRO from FORTITULOS where TI_REGISTRO = 1").toInt();
+    p.contaRegistro = 1;
+    p.titulosCheque = finance::payables::PayableSettlementCancel::titulosDoCheque("101", 1);
+    p.opcao = finance::payables::PayableSettlementCancel::ExcluirCheque;
+    p.cheque = "101";
+    ASSERT_EQ(finance::payables::PayableSettlementCancel::executar(p), 1);
+    finance::receivables::ReceivableSettlement::cancelarBaixa(11, "0001");
+    BaixaServico pagar = Baixa("1020", "20", "0", "0", "201");
+    pagar.data = QDate(2025, 4, 8);
+    pagar.tipo = 11;
+    pagar.tipoCodigo = "0001";
+    fixture::BaixarPeloServico(true, 1, pagar);
+    BaixaServico receber = Baixa("1030", "30", "0", "0", "AV2");
+    receber.data = QDate(2025, 4, 8);
+    receber.tipoCodigo = "0001";
+    fixture::BaixarPeloServico(false, 11, receber);
+
+    const ResultadoIntegracao abril = rodar("01/04/2025", "30/04/2025");
+    EXPECT_TRUE(abril.erro.isEmpty()) << abril.erro.toStdString();
+    for (const auto& [tipo, titulo] : {std::pair{"D", 1}, std::pair{"R", 11}})
+        EXPECT_TRUE(abril.log.contains(LinhaLog(tipo, "0001", QString::number(titulo),
+                                                QString::fromUtf8("Baixa integrada em 03/2025 estornada."))))
+            << abril.log.join('\n').toStdString();
+    // Over both months the books hold the April settlements alone: the
+    // supplier 1.000 and interest 20 paid, the client 1.000 and interest 30
+    // received; the bank 1.030 - 1.020 = 10, as its statement (March's
+    // movements went with their settlements).
+    EXPECT_EQ(extrato("2025-04-30"), dinheiro("10"));
+    const QMap<QString, Decimal> m = movimento();
+    EXPECT_EQ(m.value("00050"), dinheiro("10"));
+    EXPECT_EQ(m.value("00200"), dinheiro("20"));
+    EXPECT_EQ(m.value("00201"), dinheiro("-30"));
+    EXPECT_EQ(m.value(GetParam().simples ? "00100" : "00300"), dinheiro("1000"));
+    EXPECT_EQ(m.value(GetParam().simples ? "00111" : "00400"), dinheiro("-1000"));
+    const QString pasta = QDir(data_.path()).filePath("Contabil/2025");
+    fixture::AuditarLancamentos(pasta, "0001");
+    QList<fixture::LinhaLancada> linhas = fixture::LerLancamentos(pasta, "0001");
+    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [](const fixture::LinhaLancada& l) { return l.mes == 3; }),
+              marco);
+
+    const ResultadoIntegracao outra = rodar("01/04/2025", "30/04/2025");
+    for (const auto& [tipo, titulo] : {std::pair{"D", 1}, std::pair{"R", 11}})
+        EXPECT_TRUE(outra.log.contains(
+            LinhaLog(tipo, "0001", QString::number(titulo), QString::fromUtf8("Lançamento já integrado."))))
+            << outra.log.join('\n').toStdString();
+    EXPECT_EQ(fixture::LerLancamentos(pasta, "0001").size(), linhas.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnLine, BaixaCanceladaTest,
+                         ::testing::Values(Saida{OnLine, false, "Dobradas"}, Saida{OnLine, true, "Simples"}),
+                         [](const ::testing::TestParamInfo<Saida>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(Saidas, BaixasComAcrescimosTest,
                          ::testing::Values(Saida{OnLine, false, "OnLine"}, Saida{OnLine, true, "OnLineSimples"},
