@@ -261,6 +261,8 @@ TEST_F(IntegracaoInterrompidaTest, ARunKilledAtAnyTableWriteLosesAndDoublesNothi
         const ResultadoIntegracao r = rodar(morta.path());
         EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_TRUE(r.log.filter("Problemas").isEmpty()) << r.log.join('\n').toStdString();
+        // The run's own check of the balances against the entries.
+        EXPECT_TRUE(r.log.filter(QString::fromUtf8("não confere")).isEmpty()) << r.log.join('\n').toStdString();
         EXPECT_EQ(vezes(morta.path()), umaVezCada());
         fixture::AuditarLancamentos(pastaAno(morta.path()), "0001");
         LocalAccountingTables::instance().fecharTodas();
