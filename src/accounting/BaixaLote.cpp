@@ -1,10 +1,12 @@
 #include "accounting/BaixaLote.h"
 
 #include "accounting/BaixasPagar.h"
+#include "accounting/HistoryTemplates.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "common/Formatting.h"
 
+#include <QLocale>
 #include <QSqlField>
 
 #include <algorithm>
@@ -26,6 +28,47 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna)
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos)
 {
     return ValorColuna(titulo, "TI_VLRTITULO") - acrescimos + descontos;
+}
+
+AcrescimosBaixa AcrescimosDaBaixa(const QSqlRecord& titulo, const std::array<Decimal, 3>& dasLinhas)
+{
+    AcrescimosBaixa a;
+    const Decimal valor = ValorColuna(titulo, "TI_VLRTITULO");
+    // A title settled before the amount was kept, or a provision: the
+    // title's value is what moves.
+    if (titulo.value("TI_VLRBAIXADO").isNull() || TextoColuna(titulo, "TI_BAIXADO") != QLatin1String("S")) {
+        a.pago = valor;
+        return a;
+    }
+    a.pago = ValorColuna(titulo, "TI_VLRBAIXADO");
+    const std::array<Decimal, 3> colunas = {ValorColuna(titulo, "TI_VLRJUROS"), ValorColuna(titulo, "TI_VLRMULTA"),
+                                            ValorColuna(titulo, "TI_VLRDESCONTO")};
+    const Decimal diferenca = a.pago - valor;
+    const auto soma = [](const std::array<Decimal, 3>& v) { return v[0] + v[1] - v[2]; };
+    if (soma(colunas) == diferenca) {
+        a.valores = colunas;
+        return a;
+    }
+    std::array<Decimal, 3> alem;
+    for (std::size_t i = 0; i < 3; ++i)
+        alem[i] = colunas[i] - dasLinhas[i];
+    if (soma(alem) == diferenca) {
+        a.valores = alem;
+        return a;
+    }
+    a.valores = colunas;
+    a.confere = false;
+    return a;
+}
+
+QString MensagemBaixaNaoConfere(const AcrescimosBaixa& a, const Decimal& valorTitulo)
+{
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return QString::fromUtf8("Valor baixado ") + ValorHistorico(a.pago, brasil) +
+           QString::fromUtf8(" não confere com o título ") + ValorHistorico(valorTitulo, brasil) +
+           QString::fromUtf8(", juros ") + ValorHistorico(a.valores[0], brasil) + QString::fromUtf8(", multa ") +
+           ValorHistorico(a.valores[1], brasil) + QString::fromUtf8(" e desconto ") +
+           ValorHistorico(a.valores[2], brasil) + ".";
 }
 
 std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QSqlRecord>& configurados,
@@ -159,6 +202,36 @@ bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QStr
     erro = run.Postagem->abrirPeriodo(data, &emUso);
     emUsoFora = emUso;
     return erro.isEmpty() && run.Postagem->jaIntegrado(data, identificador);
+}
+
+QList<LinhaPostagem> EstornoAnterior(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                                     QStringList* meses)
+{
+    if (!PostagemOnLine(run) || !run.Postagem)
+        return {};
+    return run.Postagem->estornoDeOutrosMeses(data, identificador.left(10), meses);
+}
+
+QString MensagemEstorno(const QStringList& meses)
+{
+    return QString::fromUtf8("Baixa integrada em ") + meses.join(", ") + QString::fromUtf8(" estornada.");
+}
+
+QList<LinhaLancamento> LinhasDoEstorno(const QList<LinhaPostagem>& estorno, int modoSaida, const QDate& data)
+{
+    QList<LinhaLancamento> linhas;
+    for (const LinhaPostagem& p : estorno) {
+        LinhaLancamento l;
+        l.debito = !p.debito.isEmpty();
+        l.conta = l.debito ? p.debito : p.credito;
+        l.valor = p.valor;
+        l.historicos = p.historico;
+        l.historico = TextoHistorico(modoSaida, p.historico);
+        l.identificador = p.identificador;
+        l.data = data;
+        linhas << l;
+    }
+    return linhas;
 }
 
 void LoteTexto::interromper(Fim fim, const QString& erro)

@@ -6,6 +6,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -35,6 +36,26 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna);
 // their value there, and a line released by the title's net value carries
 // the whole TI_VLRTITULO, so it is worked out from the lines written.
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos);
+// What a settlement added to or took from the title, from where the
+// settlement keeps it (TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, the amount
+// paid in TI_VLRBAIXADO): interest, fine and discount beyond what the
+// title's own lines of those codes already carry (`dasLinhas`, in that
+// order), so that the title's value plus interest and fine less discount is
+// what the bank moved. A settlement may keep in those columns the title's
+// own parts (the payables window starts from them) or only what it added
+// (the receivables window works them out of the amount): whichever adds up
+// to the amount paid is taken. `confere` is false when neither does; the
+// title's checks then refuse it instead of posting an entry the bank's
+// statement would not match.
+struct AcrescimosBaixa {
+    std::array<Decimal, 3> valores;  // interest, fine, discount
+    Decimal pago;                    // what the bank moved
+    bool confere = true;
+    bool algum() const { return !valores[0].isZero() || !valores[1].isZero() || !valores[2].isZero(); }
+};
+AcrescimosBaixa AcrescimosDaBaixa(const QSqlRecord& titulo, const std::array<Decimal, 3>& dasLinhas);
+// The log's finding for a settlement whose amount paid does not add up.
+QString MensagemBaixaNaoConfere(const AcrescimosBaixa& a, const Decimal& valorTitulo);
 // The line of each configured code an entry writes, in the order of the
 // codes (interest, fine, discount), with its code's row among `codigos`:
 // the first line of the code among `configurados` (keyed by `chave`); none
@@ -67,6 +88,27 @@ QString CodigoBancoRegistro(const QSqlRecord& titulo);
 QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item);
 // A split row's four-digit cost centre; empty when it names none.
 QString CentroDoRateio(const QSqlRecord& rateio);
+
+// The rows a title's own statements returned (its lines, its interest,
+// fine and discount lines), kept while the title is checked and posted so
+// that each statement runs once a title.
+class ConsultasDoTitulo {
+public:
+    template <class Consultar>
+    QList<QSqlRecord> obter(char tipo, const QVariant& titulo, Consultar consultar)
+    {
+        const QString chave = QLatin1Char(tipo) + titulo.toString();
+        auto it = linhas_.constFind(chave);
+        if (it == linhas_.constEnd())
+            it = linhas_.insert(chave, consultar());
+        return *it;
+    }
+    // Once a group is done its titles' rows go.
+    void limpar() { linhas_.clear(); }
+
+private:
+    QHash<QString, QList<QSqlRecord>> linhas_;
+};
 
 // One side of an entry.
 struct LinhaLancamento {
@@ -170,6 +212,17 @@ bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& iden
     return achou;
 }
 
+// On-Line: the rows that undo the title's integration in another month,
+// its settlement having been cancelled and made again since (see
+// PostagemContabil::estornoDeOutrosMeses); none otherwise. `meses` gets the
+// months it was found in.
+QList<LinhaPostagem> EstornoAnterior(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                                     QStringList* meses = nullptr);
+// The log's line of such a reversal.
+QString MensagemEstorno(const QStringList& meses);
+// The rows of a reversal as lines of an entry on `data`.
+QList<LinhaLancamento> LinhasDoEstorno(const QList<LinhaPostagem>& estorno, int modoSaida, const QDate& data);
+
 template <class Registrar>
 bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QString& identificador,
                          Registrar registrar)
@@ -179,6 +232,9 @@ bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QStri
         registrar(QString::fromUtf8("Lançamento já integrado."), true);
         return false;
     }
+    QStringList meses;
+    if (PostagemOnLine(run) && !EstornoAnterior(run, data, identificador, &meses).isEmpty())
+        registrar(MensagemEstorno(meses), false);
     registrar(QString::fromUtf8("Lançamento OK."), false);
     return true;
 }

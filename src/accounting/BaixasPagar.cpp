@@ -46,6 +46,11 @@ private:
                      const std::optional<QSqlRecord>& item, bool historicoDebito, const QString& centro = {});
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    // The title's interest, fine and discount lines and what each carries.
+    std::array<std::optional<LinhaConfigurada>, 3> especiais(const QSqlRecord& t,
+                                                             std::array<Decimal, 3>& valores) const;
+    // What the settlement added beyond those lines; none for a provision.
+    AcrescimosBaixa acrescimos(const QSqlRecord& t, const std::array<Decimal, 3>& valores) const;
     int codigo(int i) const
     {
         const ConfiguracaoIntegracao& c = run_.configuracao;
@@ -65,6 +70,7 @@ private:
     bool provisao_;
     const QList<QSqlRecord>& titulos_;
     LoteTexto lote_;
+    mutable ConsultasDoTitulo consultas_;
     QString numero_;
 };
 
@@ -83,20 +89,23 @@ void BaixaDespesas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 QList<QSqlRecord> BaixaDespesas::itens(const QSqlRecord& t) const
 {
     // A provision leaves out the cash-basis codes, booked when paid.
-    return LinhasConsulta(QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
+    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
                               (provisao_
                                    ? QStringLiteral("and (coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
                                                     "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
                                    : QStringLiteral("where i.TI_REGISTRO = :Titulo and "
                                                     "d.DS_LIBERACONTABILIDADE = 'S' order by i.IT_REGISTRO")),
                           {{"Titulo", t.value("TI_REGISTRO")}});
+    });
 }
 
 QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
 {
     // The code through an expression (see kDespesaDoItem): the lines are
     // found by their title, not among every line of the three codes.
-    return LinhasConsulta(QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
+    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
                                      "t.TI_REGISTRO from FORTITITENS i "
                                      "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
                                      "where i.TI_REGISTRO = :Titulo and "
@@ -105,6 +114,32 @@ QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
                        {"Juros", codigo(0)},
                        {"Multa", codigo(1)},
                        {"Desconto", codigo(2)}});
+    });
+}
+
+std::array<std::optional<LinhaConfigurada>, 3> BaixaDespesas::especiais(const QSqlRecord& t,
+                                                                         std::array<Decimal, 3>& valores) const
+{
+    // An expense released by the title's net value carries the whole
+    // TI_VLRTITULO in place of the line's own amount.
+    auto linhas = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("DS_REGISTRO"),
+                                     {codigo(0), codigo(1), codigo(2)}, run_.Despesas);
+    for (std::size_t i = 0; i < 3; ++i)
+        valores[i] = !linhas[i] ? Decimal()
+                     : TextoColuna(linhas[i]->codigo, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
+                         ? ValorColuna(t, "TI_VLRTITULO")
+                         : ValorColuna(linhas[i]->linha, "IT_VLRTOTAL");
+    return linhas;
+}
+
+AcrescimosBaixa BaixaDespesas::acrescimos(const QSqlRecord& t, const std::array<Decimal, 3>& valores) const
+{
+    if (provisao_) {
+        AcrescimosBaixa a;
+        a.pago = ValorColuna(t, "TI_VLRTITULO");
+        return a;
+    }
+    return AcrescimosDaBaixa(t, valores);
 }
 
 bool BaixaDespesas::verificar(const QSqlRecord& t)
@@ -158,11 +193,20 @@ bool BaixaDespesas::verificar(const QSqlRecord& t)
         }
     }
     const QList<QSqlRecord> configurados = itensConfigurados(t);
+    std::array<Decimal, 3> dasLinhas;
+    especiais(t, dasLinhas);
+    const AcrescimosBaixa extra = acrescimos(t, dasLinhas);
+    if (!extra.confere) {
+        registrar(t, MensagemBaixaNaoConfere(extra, ValorColuna(t, "TI_VLRTITULO")), true);
+        ok = false;
+    }
     for (int i = 0; i < 3; ++i) {
         const int ds = codigo(i);
-        const bool tem = ds > 0 && std::any_of(configurados.begin(), configurados.end(), [ds](const QSqlRecord& r) {
+        // What the settlement paid beyond the lines needs its code's account
+        // as much as a line of the code does.
+        const bool tem = (ds > 0 && std::any_of(configurados.begin(), configurados.end(), [ds](const QSqlRecord& r) {
                              return r.value("DS_REGISTRO").toInt() == ds;
-                         });
+                         })) || !extra.valores[std::size_t(i)].isZero();
         // The worksheet takes an interest, fine or discount line as it is.
         if (!tem || planilha())
             continue;
@@ -244,23 +288,22 @@ void BaixaDespesas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
 {
+    // A settlement integrated in another month and made again since: what
+    // is left of that entry is undone in this one.
+    if (!provisao_)
+        for (const LinhaLancamento& l : LinhasDoEstorno(
+                 EstornoAnterior(run_, t.value(colunaData()).toDate(), "D" + TextoColuna(t, "TI_REGISTRO")),
+                 run_.ModoSaida, t.value(colunaData()).toDate()))
+            lote_.acrescentar(l);
     const QList<QSqlRecord> lista = itens(t);
     const std::optional<QSqlRecord> primeiro = lista.isEmpty() ? std::nullopt : std::optional(lista.first());
-    // The interest, fine and discount lines, each from its code's account; an
-    // expense released by the title's net value carries the whole
-    // TI_VLRTITULO in place of the line's own amount.
-    const auto especiais = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("DS_REGISTRO"),
-                                              {codigo(0), codigo(1), codigo(2)}, run_.Despesas);
+    // The interest, fine and discount lines, each from its code's account.
     std::array<Decimal, 3> valores;
+    const auto especiais = this->especiais(t, valores);
     Decimal acrescimos, descontos;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!especiais[i])
-            continue;
-        valores[i] = TextoColuna(especiais[i]->codigo, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
-                         ? ValorColuna(t, "TI_VLRTITULO")
-                         : ValorColuna(especiais[i]->linha, "IT_VLRTOTAL");
-        (i == 2 ? descontos : acrescimos) += valores[i];
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (especiais[i])
+            (i == 2 ? descontos : acrescimos) += valores[i];
     const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
     if (!fornecedor.isEmpty()) {
         // The supplier takes what the title's value leaves once those lines
@@ -299,6 +342,22 @@ void BaixaDespesas::linhasDoTitulo(const QSqlRecord& t)
                                     desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa),
                         valores[i], especiais[i]->linha, !desconto);
         }
+    // What the settlement paid beyond the title (interest, fine) or was let
+    // off (discount), on the configured codes' accounts: the bank row takes
+    // the amount paid, so the entry balances with the bank's movement.
+    const AcrescimosBaixa extra = this->acrescimos(t, valores);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Decimal v = extra.valores[i];
+        const auto despesa = run_.Despesas.localizar(codigo(int(i)));
+        if (v.isZero() || !despesa)
+            continue;
+        const bool desconto = i == 2;
+        // A part below what the lines carried goes to the other side.
+        const bool debito = desconto ? v.sign() < 0 : v.sign() > 0;
+        acrescentar(t, debito,
+                    TextoColuna(*despesa, desconto ? run_.colunas.creditoDespesa : run_.colunas.debitoDespesa),
+                    v.abs(), std::nullopt, !desconto);
+    }
 }
 
 void BaixaDespesas::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
@@ -350,7 +409,11 @@ void BaixaDespesas::postarGrupo(qsizetype inicio, qsizetype fim)
             fecharLote(titulos_[j - 1], banco, dataLote, total, true);
             total = Decimal();
         }
-        total += ValorColuna(t, "TI_VLRTITULO");
+        {
+            std::array<Decimal, 3> valores;
+            especiais(t, valores);
+            total += acrescimos(t, valores).pago;
+        }
         temTitulo = true;
         if (numero_.isEmpty() || data != dataLote) {
             numero_ = CodigoBancoRegistro(t);
@@ -389,6 +452,7 @@ void BaixaDespesas::executar()
         if (cheque != chequeGrupo) {
             if (grupoOk)
                 postarGrupo(inicioGrupo, i);
+            consultas_.limpar();
             inicioGrupo = i;
             chequeGrupo = cheque;
             grupoOk = true;

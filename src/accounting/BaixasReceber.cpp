@@ -42,6 +42,12 @@ private:
                       bool pontoFinal = true);
     QList<QSqlRecord> itensLiberados(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    // The title's interest, fine and discount lines and what each carries.
+    std::array<std::optional<LinhaConfigurada>, 3> especiais(const QSqlRecord& t,
+                                                             std::array<Decimal, 3>& valores) const;
+    // What the settlement added beyond those lines; none for a provision.
+    AcrescimosBaixa acrescimos(const QSqlRecord& t) const;
+    void linhasDaBaixa(const QSqlRecord& t);
     int codigo(int i) const
     {
         const ConfiguracaoIntegracao& c = run_.configuracao;
@@ -64,6 +70,7 @@ private:
     bool provisao_;
     const QList<QSqlRecord>& titulos_;
     LoteTexto lote_;
+    mutable ConsultasDoTitulo consultas_;
     QString numero_;
 };
 
@@ -82,18 +89,21 @@ void BaixaReceitas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 
 QList<QSqlRecord> BaixaReceitas::itensLiberados(const QSqlRecord& t) const
 {
-    return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
+    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
                                          "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                                          "where i.TI_REGISTRO = :Titulo and "
                                          "coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' order by i.IT_REGISTRO"),
                           {{"Titulo", t.value("TI_REGISTRO")}});
+    });
 }
 
 QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
 {
     // The code through an expression (see kDespesaDoItem): the lines are
     // found by their title, not among every line of the three codes.
-    return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
+    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
                                          "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                                          "where i.TI_REGISTRO = :Titulo and "
                                          "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
@@ -101,6 +111,29 @@ QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
                            {"Juros", codigo(0)},
                            {"Multa", codigo(1)},
                            {"Desconto", codigo(2)}});
+    });
+}
+
+std::array<std::optional<LinhaConfigurada>, 3> BaixaReceitas::especiais(const QSqlRecord& t,
+                                                                         std::array<Decimal, 3>& valores) const
+{
+    auto linhas = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("RE_REGISTRO"),
+                                     {codigo(0), codigo(1), codigo(2)}, run_.Receitas);
+    for (std::size_t i = 0; i < 3; ++i)
+        valores[i] = linhas[i] ? ValorColuna(linhas[i]->linha, "IT_VLRTOTAL") : Decimal();
+    return linhas;
+}
+
+AcrescimosBaixa BaixaReceitas::acrescimos(const QSqlRecord& t) const
+{
+    if (provisao_) {
+        AcrescimosBaixa a;
+        a.pago = ValorColuna(t, "TI_VLRTITULO");
+        return a;
+    }
+    std::array<Decimal, 3> valores;
+    especiais(t, valores);
+    return AcrescimosDaBaixa(t, valores);
 }
 
 bool BaixaReceitas::verificar(const QSqlRecord& t)
@@ -147,11 +180,18 @@ bool BaixaReceitas::verificar(const QSqlRecord& t)
         }
     }
     const QList<QSqlRecord> especiais = itensConfigurados(t);
+    const AcrescimosBaixa extra = acrescimos(t);
+    if (!extra.confere) {
+        registrar(t, MensagemBaixaNaoConfere(extra, ValorColuna(t, "TI_VLRTITULO")), true);
+        ok = false;
+    }
     for (int i = 0; i < 3; ++i) {
         const int re = codigo(i);
-        const bool tem = re > 0 && std::any_of(especiais.begin(), especiais.end(), [re](const QSqlRecord& r) {
+        // What the settlement received beyond the lines needs its code's
+        // account as much as a line of the code does.
+        const bool tem = (re > 0 && std::any_of(especiais.begin(), especiais.end(), [re](const QSqlRecord& r) {
                              return r.value("RE_REGISTRO").toInt() == re;
-                         });
+                         })) || !extra.valores[std::size_t(i)].isZero();
         if (!tem)
             continue;
         const QString nome = QString::fromLatin1(kNomesReceita[std::size_t(i)]);
@@ -231,16 +271,25 @@ void BaixaReceitas::acrescentar(const QSqlRecord& t, bool debito, const QString&
 
 void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
 {
+    // A settlement integrated in another month and made again since: what
+    // is left of that entry is undone in this one.
+    if (!provisao_)
+        for (const LinhaLancamento& l : LinhasDoEstorno(
+                 EstornoAnterior(run_, t.value(colunaData()).toDate(), "R" + TextoColuna(t, "TI_REGISTRO")),
+                 run_.ModoSaida, t.value(colunaData()).toDate()))
+            lote_.acrescentar(l);
     // The interest, fine and discount lines, at their own amounts.
-    const auto especiais = LinhasConfiguradas(itensConfigurados(t), QStringLiteral("RE_REGISTRO"),
-                                              {codigo(0), codigo(1), codigo(2)}, run_.Receitas);
+    std::array<Decimal, 3> valores;
+    const auto especiais = this->especiais(t, valores);
     Decimal acrescimos, descontos;
     for (std::size_t i = 0; i < 3; ++i)
         if (especiais[i])
-            (i == 2 ? descontos : acrescimos) += ValorColuna(especiais[i]->linha, "IT_VLRTOTAL");
+            (i == 2 ? descontos : acrescimos) += valores[i];
     const Decimal proprio = ValorProprioTitulo(t, acrescimos, descontos);
-    if (proprio.isZero())
+    if (proprio.isZero()) {
+        linhasDaBaixa(t);
         return;
+    }
     const QList<QSqlRecord> liberados = itensLiberados(t);
     const QString cliente = TextoColuna(t, run_.colunas.cliente);
     if (!cliente.isEmpty()) {
@@ -273,6 +322,28 @@ void BaixaReceitas::linhasDoTitulo(const QSqlRecord& t)
                                 desconto ? run_.colunas.debitoReceita : run_.colunas.creditoReceita),
                     ValorColuna(item, "IT_VLRTOTAL"), historico(t, desconto, TextoColuna(item, "IT_DESCRICAO"), re),
                     !desconto, true);
+    }
+    linhasDaBaixa(t);
+}
+
+void BaixaReceitas::linhasDaBaixa(const QSqlRecord& t)
+{
+    // What the settlement received beyond the title (interest, fine) or let
+    // off (discount), on the configured codes' accounts: the bank line takes
+    // the amount received, so the entry balances with the bank's movement.
+    const AcrescimosBaixa extra = acrescimos(t);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Decimal v = extra.valores[i];
+        const int re = codigo(int(i));
+        const auto receita = run_.Receitas.localizar(re);
+        if (v.isZero() || !receita)
+            continue;
+        const bool desconto = i == 2;
+        // A part below what the lines carried goes to the other side.
+        const bool debito = desconto ? v.sign() > 0 : v.sign() < 0;
+        acrescentar(t, debito,
+                    TextoColuna(*receita, debito ? run_.colunas.debitoReceita : run_.colunas.creditoReceita), v.abs(),
+                    historico(t, desconto, std::nullopt, re), !desconto, true);
     }
 }
 
@@ -322,7 +393,7 @@ void BaixaReceitas::postarGrupo(qsizetype inicio, qsizetype fim)
             if (outroBanco)
                 numero_.clear();
         }
-        total += ValorColuna(t, "TI_VLRTITULO");
+        total += acrescimos(t).pago;
         temTitulo = true;
         if (numero_.isEmpty() || data != dataLote)
             numero_ = CodigoBancoRegistro(t);
@@ -348,6 +419,7 @@ void BaixaReceitas::executar()
         if (aviso != avisoGrupo) {
             if (grupoOk)
                 postarGrupo(inicioGrupo, i);
+            consultas_.limpar();
             inicioGrupo = i;
             avisoGrupo = aviso;
             grupoOk = true;

@@ -10,6 +10,8 @@
 #include "common/LocalAccountingTables.h"
 #include "common/Formatting.h"
 
+#include <QSqlField>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -92,6 +94,13 @@ private:
     QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    // What the settlement added beyond the title's own interest, fine and
+    // discount lines; none for a provision.
+    AcrescimosBaixa acrescimos(const QSqlRecord& t) const;
+    // The title's lines with, after them, one line of the configured code
+    // for each part the settlement added: each its own entry against the
+    // bank, as a line of that code is.
+    QList<QSqlRecord> itensComBaixa(const QSqlRecord& t) const;
     int codigo(int i) const
     {
         const ConfiguracaoIntegracao& c = run_.configuracao;
@@ -132,6 +141,7 @@ private:
     bool pagar_;
     bool provisao_;
     const QList<QSqlRecord>& titulos_;
+    mutable ConsultasDoTitulo consultas_;
 };
 
 void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
@@ -159,7 +169,9 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
                      "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                      "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
                      "order by i.IT_REGISTRO");
-    return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")}});
+    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")}});
+    });
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
@@ -170,10 +182,60 @@ QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
                                                 "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto)")
                                : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo and "
                                                 "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto)");
-    return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
+    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
+        return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
                                 {"Juros", codigo(0)},
                                 {"Multa", codigo(1)},
                                 {"Desconto", codigo(2)}});
+    });
+}
+
+AcrescimosBaixa BaixasSimples::acrescimos(const QSqlRecord& t) const
+{
+    if (provisao_) {
+        AcrescimosBaixa a;
+        a.pago = ValorColuna(t, "TI_VLRTITULO");
+        return a;
+    }
+    const QList<QSqlRecord> linhas = itensConfigurados(t);
+    std::array<Decimal, 3> dasLinhas;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int k = codigo(int(i));
+        const auto achada = std::find_if(linhas.begin(), linhas.end(),
+                                         [&](const QSqlRecord& r) { return k > 0 && r.value(chave()).toInt() == k; });
+        if (achada == linhas.end())
+            continue;
+        const auto c = pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
+        dasLinhas[i] = pagar_ && c && TextoColuna(*c, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
+                           ? ValorColuna(t, "TI_VLRTITULO")
+                           : ValorColuna(*achada, "IT_VLRTOTAL");
+    }
+    return AcrescimosDaBaixa(t, dasLinhas);
+}
+
+QList<QSqlRecord> BaixasSimples::itensComBaixa(const QSqlRecord& t) const
+{
+    QList<QSqlRecord> lista = itens(t);
+    const AcrescimosBaixa extra = acrescimos(t);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Decimal v = extra.valores[i];
+        const auto c = pagar_ ? run_.Despesas.localizar(codigo(int(i))) : run_.Receitas.localizar(codigo(int(i)));
+        if (v.isZero() || !c)
+            continue;
+        QSqlRecord linha = *c;
+        const auto campo = [&](const QString& nome, const QVariant& valor) {
+            if (!linha.contains(nome))
+                linha.append(QSqlField(nome, QMetaType(QMetaType::QString)));
+            linha.setValue(nome, valor);
+        };
+        // Its own amount, never the title's net value.
+        campo(QStringLiteral("DS_LIB_PELOVLRLIQUIDO"), QStringLiteral("N"));
+        campo(QStringLiteral("IT_VLRTOTAL"), v.toString());
+        campo(QStringLiteral("IT_DESCRICAO"), QString());
+        campo(QStringLiteral("IT_REGISTRO"), QVariant());
+        lista << linha;
+    }
+    return lista;
 }
 
 QString BaixasSimples::liberacaoPrimeiroItem(const QSqlRecord& t) const
@@ -225,7 +287,7 @@ bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
     conferir(contaBanco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
              QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."));
     QStringList vistas = {contaBanco.trimmed()};
-    for (const QSqlRecord& item : itens(t)) {
+    for (const QSqlRecord& item : itensComBaixa(t)) {
         if (!pagar_ && !codigoDoItem(item))
             continue;
         const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
@@ -279,7 +341,7 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
     if (liberada && !planilha()) {
         const QString contaBanco = banco(t), contaParte = parte(t);
         const QString colunaTitulo = t.value(colunaParte()).toString();
-        for (const QSqlRecord& item : itens(t)) {
+        for (const QSqlRecord& item : itensComBaixa(t)) {
             if (!pagar_ && !codigoDoItem(item))
                 continue;
             const Decimal v = valorItem(t, item);
@@ -322,11 +384,16 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
     if (provisao_ && pagar_ && planilha())
         return ok;
     const QList<QSqlRecord> especiais = itensConfigurados(t);
+    const AcrescimosBaixa extra = acrescimos(t);
+    if (!extra.confere)
+        falha(MensagemBaixaNaoConfere(extra, ValorColuna(t, "TI_VLRTITULO")));
     for (int i = 0; i < 3; ++i) {
         const int k = codigo(i);
-        const bool tem = k > 0 && std::any_of(especiais.begin(), especiais.end(), [&](const QSqlRecord& r) {
+        // What the settlement added needs its code's account as much as a
+        // line of the code does.
+        const bool tem = (k > 0 && std::any_of(especiais.begin(), especiais.end(), [&](const QSqlRecord& r) {
                              return r.value(chave()).toInt() == k;
-                         });
+                         })) || !extra.valores[std::size_t(i)].isZero();
         if (!tem)
             continue;
         const QString nome = QString::fromLatin1(kNomesSimples[std::size_t(i)]);
@@ -359,7 +426,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
     const QDate data = t.value(provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
     const bool documento = run_.ModoSaida == TextoLayout2 || planilha();
     QList<LinhaPostagem> online;
-    for (const QSqlRecord& item : itens(t)) {
+    for (const QSqlRecord& item : itensComBaixa(t)) {
         const auto codigoItemRow = codigoDoItem(item);
         if (!pagar_ && !codigoItemRow)
             continue;
@@ -445,7 +512,12 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const QString erro = run_.Postagem->abrirPeriodo(data);
         if (!erro.isEmpty())
             throw std::runtime_error(erro.toStdString());
-        run_.Postagem->postarLote(data, online, false);
+        // A settlement integrated in another month and made again since:
+        // what is left of that entry is undone with this one.
+        const QList<LinhaPostagem> estorno =
+            provisao_ ? QList<LinhaPostagem>()
+                      : EstornoAnterior(run_, data, QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO"));
+        run_.Postagem->postarLote(data, online, false, estorno);
     } catch (const std::exception& e) {
         registrar(t, QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what()), true);
     }
@@ -458,6 +530,7 @@ void BaixasSimples::executar()
         return;
     }
     for (const QSqlRecord& t : titulos_) {
+        consultas_.limpar();
         bool ok = verificar(t);
         if (ok && run_.ModoSaida == OnLine &&
             JaIntegrado(run_, t.value("TI_DTABAIXA").toDate(),
@@ -466,6 +539,12 @@ void BaixasSimples::executar()
             registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
             ok = false;
         }
+        QStringList meses;
+        if (ok && run_.ModoSaida == OnLine &&
+            !EstornoAnterior(run_, t.value("TI_DTABAIXA").toDate(),
+                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO"), &meses)
+                 .isEmpty())
+            registrar(t, MensagemEstorno(meses), false);
         if (ok && (!planilha() || !pagar_))
             registrar(t, QString::fromUtf8("Lançamento OK."), false);
         // The payables worksheet lists every title; the rest only those
@@ -501,6 +580,7 @@ void BaixasSimples::executarProvisao()
 {
     // Each title is posted on its own checks, listed on the worksheet too.
     for (const QSqlRecord& t : titulos_) {
+        consultas_.limpar();
         const bool ok = verificar(t);
         if (ok && pagar_ && jaIntegrado(t)) {
             // On the worksheet it is listed all the same, unsaid.

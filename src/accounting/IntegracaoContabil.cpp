@@ -606,6 +606,12 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     // written and the tables given up.
     if (Postagem) {
         icPasso(r, [this] { Postagem->gravar(); });
+        // What the run wrote is checked against itself: the balances of
+        // every month it posted in against the sum of that month's entries.
+        icPasso(r, [this] {
+            for (const QString& l : Postagem->conferirSaldos())
+                RegistrarErro(l);
+        });
         Postagem.reset();
     }
     if (online) {

@@ -7,6 +7,10 @@
 #include "platform/ParadoxTable.h"
 #include "platform/ParadoxWriteSet.h"
 
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -234,6 +238,115 @@ bool PostagemContabil::jaIntegrado(const QDate& data, const QString& identificad
     return periodo(data)->lancamentos->locate({QStringLiteral("Lc_Ide")}, {identificador}, true);
 }
 
+void PostagemContabil::lerIntegracoesAnteriores()
+{
+    anterioresLidas_ = true;
+    const QString codigo = configuracaoGlobal().codigo;
+    const QDir contabil(LocalAccountingTables::instance().folder());
+    const QRegularExpression ano(QStringLiteral("^\\d{4}$"));
+    const QRegularExpression nome("^La" + QRegularExpression::escape(codigo) + "(\\d\\d)\\.db$",
+                                  QRegularExpression::CaseInsensitiveOption);
+    for (const QString& pasta : contabil.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!ano.match(pasta).hasMatch())
+            continue;
+        const QDir dir(contabil.filePath(pasta));
+        for (const QString& arquivo : dir.entryList(QDir::Files)) {
+            const QRegularExpressionMatch m = nome.match(arquivo);
+            if (!m.hasMatch())
+                continue;
+            const int periodo = pasta.toInt() * 100 + m.captured(1).toInt();
+            paradox::TableData dados;
+            try {
+                dados = paradox::readTable(dir.filePath(arquivo));
+            } catch (const std::exception&) {
+                // A month that cannot be read holds nothing this check can undo.
+                continue;
+            }
+            const auto campo = [&](const char* n) {
+                for (int i = 0; i < dados.fields.size(); ++i)
+                    if (dados.fields[i].name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+                        return i;
+                return -1;
+            };
+            const int ide = campo("Lc_Ide"), deb = campo("Lc_Deb"), cre = campo("Lc_Cre"), vld = campo("Lc_Vld"),
+                      vlc = campo("Lc_Vlc"), lcm = campo("Lc_Lcm"), ctr = campo("Lc_Ctr");
+            if (ide < 0 || deb < 0 || cre < 0 || vld < 0 || vlc < 0 || lcm < 0 || ctr < 0)
+                continue;
+            for (const paradox::Row& r : std::as_const(dados.rows)) {
+                LinhaAnterior l;
+                l.periodo = periodo;
+                l.lote = r.value(ctr).toString().trimmed();
+                l.debito = r.value(deb).toString().trimmed();
+                l.credito = r.value(cre).toString().trimmed();
+                l.valorDebito = Decimal::fromDouble(r.value(vld).toDouble());
+                l.valorCredito = Decimal::fromDouble(r.value(vlc).toDouble());
+                l.multiplo = r.value(lcm).toBool();
+                const QString id = r.value(ide).toString().trimmed().toUpper();
+                if (!id.isEmpty())
+                    anteriores_[id] << l;
+                else if (l.multiplo && !l.lote.isEmpty())
+                    bancoDoLote_.insert(QString::number(periodo) + "|" + l.lote,
+                                        {l.debito.isEmpty() ? l.credito : l.debito, !l.debito.isEmpty()});
+            }
+        }
+    }
+}
+
+QList<LinhaPostagem> PostagemContabil::estornoDeOutrosMeses(const QDate& data, const QString& identificador,
+                                                            QStringList* meses)
+{
+    if (!anterioresLidas_)
+        lerIntegracoesAnteriores();
+    const auto it = anteriores_.constFind(identificador.trimmed().toUpper());
+    if (it == anteriores_.constEnd())
+        return {};
+    const int esteMes = chavePeriodo(data);
+    // What is left of them on each account, and, for the rows of a multiple
+    // entry that name one side only, the bank's part of their batch (a
+    // single entry's row names the bank itself).
+    std::map<QString, Decimal> contas, lotes;
+    QStringList achados;
+    for (const LinhaAnterior& l : *it) {
+        if (l.periodo == esteMes)
+            continue;
+        const QString mes = StrZero(l.periodo % 100, 2) + "/" + QString::number(l.periodo / 100);
+        if (!achados.contains(mes))
+            achados << mes;
+        if (!l.debito.isEmpty())
+            contas[l.debito] += l.valorDebito;
+        if (!l.credito.isEmpty())
+            contas[l.credito] -= l.valorCredito;
+        if (l.multiplo && (l.debito.isEmpty() || l.credito.isEmpty()))
+            lotes[QString::number(l.periodo) + "|" + l.lote] += l.valorDebito - l.valorCredito;
+    }
+    QList<LinhaPostagem> estorno;
+    const QStringList historico = {QString::fromUtf8("ESTORNO DA INTEGRAÇÃO DE ") + achados.join(", ")};
+    const auto lado = [&](const QString& conta, const Decimal& v, const QString& id) {
+        LinhaPostagem p;
+        p.valor = v.abs();
+        (v.sign() > 0 ? p.debito : p.credito) = conta;
+        (v.sign() > 0 ? p.valorDebito : p.valorCredito) = v.abs();
+        p.historico = historico;
+        p.identificador = id;
+        estorno << p;
+    };
+    for (const auto& [conta, v] : contas)
+        if (!v.isZero())
+            lado(conta, -v, identificador);
+    for (const auto& [lote, v] : lotes) {
+        if (v.isZero())
+            continue;
+        const auto banco = bancoDoLote_.value(lote);
+        if (banco.first.isEmpty())
+            throw std::runtime_error(
+                (QString::fromUtf8("Lançamento de outro mês sem a linha do banco: ") + identificador).toStdString());
+        lado(banco.first, v, QString());
+    }
+    if (meses && !estorno.isEmpty())
+        *meses = achados;
+    return estorno;
+}
+
 bool PostagemContabil::usaCentroCusto(const QString& conta) const
 {
     if (configuracaoGlobal().centroDeCusto != QLatin1String("True"))
@@ -245,12 +358,18 @@ bool PostagemContabil::usaCentroCusto(const QString& conta) const
     return plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true) && plano.value(QStringLiteral("Pl_Cus")).toBool();
 }
 
-void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>& linhas, bool multiplo)
+void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>& linhas, bool multiplo,
+                                  const QList<LinhaPostagem>& estornoAntes)
 {
     Periodo& p = *periodo(data);
     const int registro = p.proximoRegistro, lote = p.proximoLote;
     const int sp = conjunto_->savepoint();
     try {
+        if (!estornoAntes.isEmpty()) {
+            const QString numeroEstorno = StrZero(p.proximoLote++, 7);
+            for (const LinhaPostagem& l : estornoAntes)
+                postarLinha(p, data, l, numeroEstorno);
+        }
         const QString numero = multiplo ? StrZero(p.proximoLote++, 7) : QString();
         for (int i = 0; i < linhas.size(); ++i) {
             if (antesDeCadaLinha())
@@ -473,6 +592,44 @@ void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& cent
 void PostagemContabil::gravar()
 {
     conjunto_->flush();
+}
+
+QStringList PostagemContabil::conferirSaldos()
+{
+    QStringList achados;
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    for (const auto& [chave, p] : periodos_) {
+        std::map<QString, Decimal> debitos, creditos;
+        ParadoxTable& l = *p->lancamentos;
+        for (l.first(); !l.eof(); l.next()) {
+            const QString deb = l.text(QStringLiteral("Lc_Deb")).trimmed(), cre = l.text(QStringLiteral("Lc_Cre")).trimmed();
+            if (!deb.isEmpty())
+                debitos[deb] += Decimal::fromDouble(l.value(QStringLiteral("Lc_Vld")).toDouble());
+            if (!cre.isEmpty())
+                creditos[cre] += Decimal::fromDouble(l.value(QStringLiteral("Lc_Vlc")).toDouble());
+        }
+        ParadoxTable& s = *p->ano->saldos;
+        const QString mes = StrZero(p->mes, 2) + "/" + QString::number(chave / 100);
+        for (s.first(); !s.eof(); s.next()) {
+            const QString conta = s.text(QStringLiteral("Sl_Cta")).trimmed();
+            if (conta.isEmpty() || !s.text(QStringLiteral("Sl_Cus")).trimmed().isEmpty())
+                continue;
+            for (const bool debito : {true, false}) {
+                const Decimal saldo =
+                    Decimal::fromDouble(s.value(mesColuna(debito ? "Sl_D" : "Sl_C", p->mes)).toDouble()).rounded(2);
+                const auto& somas = debito ? debitos : creditos;
+                const auto it = somas.find(conta);
+                const Decimal lancado = (it == somas.end() ? Decimal() : it->second).rounded(2);
+                if (saldo != lancado)
+                    achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") + mes +
+                                   QString::fromUtf8(" não confere com os lançamentos: ") +
+                                   QString::fromUtf8(debito ? "débitos " : "créditos ") +
+                                   ValorHistorico(saldo, brasil) + QString::fromUtf8(" no saldo, ") +
+                                   ValorHistorico(lancado, brasil) + QString::fromUtf8(" nos lançamentos.");
+            }
+        }
+    }
+    return achados;
 }
 
 void PostagemContabil::liberar()

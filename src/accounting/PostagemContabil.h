@@ -3,6 +3,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,14 +89,32 @@ public:
     // Whether the month's entries (those written by this run too) hold the
     // identifier, compared without regard to case.
     bool jaIntegrado(const QDate& data, const QString& identificador);
+    // What the entries of every other month of the books hold of the
+    // identifier, turned round: the one-sided rows that undo what is left of
+    // an earlier integration (a settlement integrated, cancelled and settled
+    // again in another month) on each account it moved, with the bank's
+    // part of a multiple entry on the bank account of its batch. None when
+    // no other month holds
+    // the identifier or what it holds is undone already; `meses` gets the
+    // months found ("03/2025"). The months are read once per posting.
+    QList<LinhaPostagem> estornoDeOutrosMeses(const QDate& data, const QString& identificador,
+                                              QStringList* meses = nullptr);
 
     // Posts one entry on `data`: a multiple entry (its rows share a new
     // batch number) or a single entry of one row. Nothing of it stays when a
     // row fails: the exception goes on to the caller. Needs abrirPeriodo().
-    void postarLote(const QDate& data, const QList<LinhaPostagem>& linhas, bool multiplo = true);
+    // `estornoAntes`: rows that undo an earlier integration, posted first as
+    // a multiple entry of their own, all or nothing with the entry.
+    void postarLote(const QDate& data, const QList<LinhaPostagem>& linhas, bool multiplo = true,
+                    const QList<LinhaPostagem>& estornoAntes = {});
     // Writes what the entries did to the files (each table once); the tables
     // stay held.
     void gravar();
+    // The balances of every month held against the sum of its entries: for
+    // each postable account's balance row (no cost centre), its month's
+    // debit and credit columns against its entries' debits and credits.
+    // One line per difference; none when they agree.
+    QStringList conferirSaldos();
     // Gives the tables up (after gravar(), or dropping what was not written).
     void liberar();
 
@@ -121,6 +140,17 @@ private:
     // A balance row of the account (and cost centre) from the chart, with v.
     void anexarSaldo(Ano& a, const QString& conta, const QString& centro, const QString& coluna, const Decimal& v);
     void somarRateio(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v, bool debito);
+
+    struct LinhaAnterior {
+        int periodo = 0;  // year * 100 + month
+        QString lote, debito, credito;
+        Decimal valorDebito, valorCredito;
+        bool multiplo = false;
+    };
+    void lerIntegracoesAnteriores();
+    bool anterioresLidas_ = false;
+    QHash<QString, QList<LinhaAnterior>> anteriores_;  // by identifier, upper case
+    QHash<QString, std::pair<QString, bool>> bancoDoLote_;  // "period|batch" -> account, on the debit side
 
     QString grauAnalitico_;
     bool seteDigitos_ = false;

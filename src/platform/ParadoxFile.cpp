@@ -2,6 +2,7 @@
 
 #include "platform/ParadoxCompare.h"
 #include "platform/ParadoxHeaderCheck.h"
+#include "platform/ParadoxJournal.h"
 #include "platform/ParadoxLibrary.h"
 #include "platform/Win1252.h"
 
@@ -22,6 +23,8 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+
+#include <unistd.h>
 
 namespace kv::paradox {
 
@@ -672,20 +675,29 @@ TableData readTable(const QString& dbPath)
     return data;
 }
 
-void writeTable(const QString& dbPath, const TableData& data)
+namespace {
+
+// A table's files built in a scratch folder, before any reaches the table's
+// own folder.
+struct BuiltTable {
+    QString base, folder;
+    QString db, px, memo;  // px and memo empty when the table has none
+    QStringList indexes;   // .XG0, .XG1, ... in order
+};
+
+BuiltTable buildTable(const QTemporaryDir& scratch, const QString& dbPath, const TableData& data)
 {
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw ParadoxError("Cannot create a work folder: " + scratch.errorString());
+    BuiltTable b;
     const QFileInfo info(dbPath);
-    const QString base = tableBaseName(info.fileName());
-    const QString folder = info.absolutePath();
+    b.base = tableBaseName(info.fileName());
+    b.folder = info.absolutePath();
 
-    const QString tmpDb = scratch.filePath("t.db");
-    const QString tmpPx = data.keyFieldCount > 0 ? scratch.filePath("t.px") : QString();
-    writeFile(tmpDb, data.fields, data.keyFieldCount, base, data.rows, tmpPx, data.primaryIndexName);
+    b.db = scratch.filePath("t.db");
+    b.px = data.keyFieldCount > 0 ? scratch.filePath("t.px") : QString();
+    writeFile(b.db, data.fields, data.keyFieldCount, b.base, data.rows, b.px, data.primaryIndexName);
+    if (hasMemo(data.fields))
+        b.memo = memoFileOf(b.db);
 
-    QStringList tmpIndexes;
     for (int k = 0; k < data.secondary.size(); ++k) {
         const IndexDef& def = data.secondary[k];
         QList<FieldDef> fields;
@@ -716,24 +728,99 @@ void writeTable(const QString& dbPath, const TableData& data)
         const QString tmp = scratch.filePath(QString("t.XG%1").arg(k));
         writeFile(tmp, fields, 0, def.name + (def.caseInsensitive ? kCaseInsensitiveMark() : QString()),
                   rows);
-        tmpIndexes.append(tmp);
+        b.indexes.append(tmp);
     }
+    return b;
+}
+
+// A copy synced to the disk, so that a journal naming it as complete never
+// lies after a crash.
+void copySynced(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw ParadoxError("Cannot read " + from);
+    const QByteArray bytes = in.readAll();
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
+        !out.flush() || ::fsync(out.handle()) != 0)
+        throw ParadoxError("Cannot write " + to + ": " + out.errorString());
+}
+
+}  // namespace
+
+void writeTable(const QString& dbPath, const TableData& data)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw ParadoxError("Cannot create a work folder: " + scratch.errorString());
+    const BuiltTable b = buildTable(scratch, dbPath, data);
+    const QString& base = b.base;
+    const QString& folder = b.folder;
 
     // The data file last but one: index files of another shape beside an old
     // data file are ignored by the reader, so a failure here never loses rows.
     removeFiles(filesOfTable(folder, base, {".XG?", ".YG?"}));
     // The memo file goes in right before the data file it belongs to.
     const QStringList oldMemo = filesOfTable(folder, base, {".mb"});
-    if (hasMemo(data.fields))
-        copyInto(memoFileOf(tmpDb), oldMemo.isEmpty() ? QDir(folder).filePath(base + ".mb") : oldMemo.first());
+    if (!b.memo.isEmpty())
+        copyInto(b.memo, oldMemo.isEmpty() ? QDir(folder).filePath(base + ".mb") : oldMemo.first());
     else
         removeFiles(oldMemo);
-    for (int k = 0; k < tmpIndexes.size(); ++k)
-        copyInto(tmpIndexes[k], QDir(folder).filePath(base + QString(".XG%1").arg(k)));
-    copyInto(tmpDb, dbPath);
+    for (int k = 0; k < b.indexes.size(); ++k)
+        copyInto(b.indexes[k], QDir(folder).filePath(base + QString(".XG%1").arg(k)));
+    copyInto(b.db, dbPath);
     removeFiles(filesOfTable(folder, base, {".px"}));
-    if (!tmpPx.isEmpty())
-        copyInto(tmpPx, QDir(folder).filePath(base + ".px"));
+    if (!b.px.isEmpty())
+        copyInto(b.px, QDir(folder).filePath(base + ".px"));
+}
+
+StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJournal& journal,
+                       const std::function<void(const QString& file)>& beforeFile)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw ParadoxError("Cannot create a work folder: " + scratch.errorString());
+    const BuiltTable b = buildTable(scratch, dbPath, data);
+    const QDir dir(b.folder);
+    // Each new file beside the one it replaces (that one's spelling kept).
+    const auto target = [&](const QString& ext) {
+        const QStringList there = filesOfTable(b.folder, b.base, {ext});
+        return there.isEmpty() ? dir.filePath(b.base + ext) : there.first();
+    };
+    StagedTable s;
+    const auto stage = [&](const QString& built, const QString& to) {
+        if (beforeFile)
+            beforeFile(QFileInfo(to).fileName());
+        const QString staged = journal.stagedName(to);
+        copySynced(built, staged);
+        s.moves.append({staged, to});
+    };
+    // In the order they are put in place: indexes, memo, data, primary index.
+    QStringList targets;
+    for (int k = 0; k < b.indexes.size(); ++k) {
+        targets << target(QString(".XG%1").arg(k));
+        stage(b.indexes[k], targets.last());
+    }
+    if (!b.memo.isEmpty()) {
+        targets << target(".mb");
+        stage(b.memo, targets.last());
+    }
+    stage(b.db, dbPath);
+    s.stagedDataFile = s.moves.last().first;
+    targets << dbPath;
+    if (!b.px.isEmpty()) {
+        targets << target(".px");
+        stage(b.px, targets.last());
+    }
+    const auto same = [&](const QString& f) {
+        return std::any_of(targets.begin(), targets.end(),
+                           [&](const QString& t) { return t.compare(f, Qt::CaseInsensitive) == 0; });
+    };
+    for (const QString& old : filesOfTable(b.folder, b.base, {".XG?", ".YG?", ".mb", ".px"}))
+        if (!same(old))
+            s.removals << old;
+    return s;
 }
 
 }  // namespace kv::paradox

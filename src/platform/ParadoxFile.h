@@ -3,9 +3,12 @@
 #include "platform/ParadoxTypes.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 // The files of one Paradox table, read and written through pxlib: the data
 // file (.db), its primary index (.px) and the secondary indexes (.XGn).
@@ -51,6 +54,20 @@ int recordCountOf(const QString& dbPath);
 // (the table's other .XG/.YG files are removed). The .db is rewritten in place,
 // so a lock held on it stays valid. Throws ParadoxError.
 void writeTable(const QString& dbPath, const TableData& data);
+
+class ParadoxJournal;
+
+// A table's new files written beside its own under the journal's names,
+// each complete and synced: the moves that put them in place (in their
+// order, the data file last but one) and the table's files that then go.
+// `beforeFile` is called with each file's name before it is written.
+struct StagedTable {
+    QList<QPair<QString, QString>> moves;  // new file -> the table's file
+    QStringList removals;
+    QString stagedDataFile;  // the new .db
+};
+StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJournal& journal,
+                       const std::function<void(const QString& file)>& beforeFile = {});
 
 // Size in bytes that a field takes in a record.
 int fieldBytes(const FieldDef& field);

@@ -44,6 +44,16 @@ void ParadoxLock::release()
     exclusive_ = false;
 }
 
+void ParadoxLock::takeOver(ParadoxLock& other, const QString& path)
+{
+    release();
+    fd_ = other.fd_;
+    exclusive_ = other.exclusive_;
+    path_ = path;
+    other.fd_ = -1;
+    other.exclusive_ = false;
+}
+
 bool ParadoxLock::heldElsewhere(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);

@@ -23,6 +23,10 @@ public:
     // another holder keeps the table open).
     void makeExclusive();
     void release();
+    // Takes `other`'s lock as this one's, for the file now at `path` (a new
+    // file locked before it was moved over the old one), and gives up its
+    // own.
+    void takeOver(ParadoxLock& other, const QString& path);
     bool held() const { return fd_ >= 0; }
     bool exclusive() const { return exclusive_; }
 

@@ -1,12 +1,15 @@
 #include "platform/ParadoxTable.h"
 
 #include "platform/ParadoxCompare.h"
+#include "platform/ParadoxJournal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace kv::paradox {
@@ -90,6 +93,13 @@ void ParadoxTable::open()
 {
     if (active())
         return;
+    // A write of several tables stopped half-way is finished, or one stopped
+    // before it was complete discarded, before anything is read: its journal
+    // lies in the table's folder, or in the one above when the write took
+    // tables of sibling folders (two years of the same books).
+    const QString pasta = QFileInfo(folder_.isEmpty() ? QStringLiteral(".") : folder_).absoluteFilePath();
+    ParadoxJournal::recover(pasta);
+    ParadoxJournal::recover(QFileInfo(pasta).absolutePath());
     const QString path = filePath();
     if (!QFileInfo::exists(path))
         throw ParadoxError("Table does not exist.\nTable: " + path);
@@ -804,6 +814,42 @@ void ParadoxTable::releaseSavepoint(int savepoint)
             if (it.key() < below.nextId && !below.before.contains(it.key()))
                 below.before.insert(it.key(), it.value());
     }
+}
+
+StagedTable ParadoxTable::stageWrite(ParadoxJournal& journal, const std::function<void(const QString&)>& beforeFile)
+{
+    requireActive();
+    TableData out;
+    out.fields = data_.fields;
+    out.keyFieldCount = data_.keyFieldCount;
+    out.primaryIndexName = data_.primaryIndexName;
+    out.secondary = data_.secondary;
+    for (const Entry& e : std::as_const(rows_))
+        out.rows.append(e.values);
+    return stageTable(filePath(), out, journal, beforeFile);
+}
+
+void ParadoxTable::putStagedInPlace(const StagedTable& staged, const std::function<void(const QString&)>& beforeFile)
+{
+    requireActive();
+    const QString path = filePath();
+    // The new data file is locked before it takes the old one's name, so
+    // that nobody finds the table free in between.
+    ParadoxLock nova;
+    nova.acquire(staged.stagedDataFile, true);
+    for (const auto& [de, para] : staged.moves) {
+        if (beforeFile)
+            beforeFile(QFileInfo(para).fileName());
+        if (::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0)
+            throw ParadoxError("Cannot put " + para + " in place.");
+    }
+    for (const QString& r : staged.removals)
+        QFile::remove(r);
+    lock_.takeOver(nova, path);
+    dirty_ = false;
+    const QFileInfo info(path);
+    loadedSize_ = info.size();
+    loadedTime_ = info.lastModified().toMSecsSinceEpoch();
 }
 
 void ParadoxTable::persist(const QList<Entry>& rows)

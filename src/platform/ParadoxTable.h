@@ -137,6 +137,14 @@ public:
     // writes the files once instead of at every row.
     void setDeferredWrites(bool deferred) { deferWrites_ = deferred; }
     void flush();
+    // Whether deferred changes wait for flush().
+    bool hasUnwrittenChanges() const { return dirty_ && active(); }
+    // The write of those changes in two steps, for a write set that puts
+    // several tables in place together: the new files written beside the
+    // table's under the journal's names, then put in place, the table's
+    // exclusive lock moving to the new data file.
+    StagedTable stageWrite(ParadoxJournal& journal, const std::function<void(const QString& file)>& beforeFile = {});
+    void putStagedInPlace(const StagedTable& staged, const std::function<void(const QString& file)>& beforeFile = {});
 
     // Views following the table: called after every move, state or data change.
     int addListener(std::function<void()> listener);

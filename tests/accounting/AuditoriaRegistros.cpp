@@ -42,7 +42,8 @@ struct Titulo {
 Titulo lerTitulo(bool pagar, bool provisao, const QString& registro)
 {
     db::DataSet ds;
-    ds.sql() << QStringLiteral("select TI_DTAEMISSAO, TI_DTABAIXA, TI_VLRTITULO from %1 where TI_REGISTRO = :R")
+    ds.sql() << QStringLiteral("select TI_DTAEMISSAO, TI_DTABAIXA, TI_VLRTITULO, TI_VLRBAIXADO, TI_BAIXADO from %1 "
+                               "where TI_REGISTRO = :R")
                     .arg(pagar ? "FORTITULOS" : "CLITITULOS");
     ds.setParam(QStringLiteral("R"), registro.toInt());
     ds.open();
@@ -51,7 +52,10 @@ Titulo lerTitulo(bool pagar, bool provisao, const QString& registro)
         return t;
     t.existe = true;
     t.data = ds.value(provisao ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA")).toDate();
-    t.valor = ds.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
+    // A settlement's bank record is what was paid; a provision's the title.
+    const bool pago = !provisao && ds.value(QStringLiteral("TI_BAIXADO")).toString().trimmed() == QLatin1String("S") &&
+                      !ds.value(QStringLiteral("TI_VLRBAIXADO")).isNull();
+    t.valor = ds.field(pago ? QStringLiteral("TI_VLRBAIXADO") : QStringLiteral("TI_VLRTITULO")).asDecimal();
     return t;
 }
 

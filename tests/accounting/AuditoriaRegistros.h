@@ -12,7 +12,8 @@ namespace kv::accounting::fixture {
 // document. Every entry's debits add up to its credits; every title record
 // names a stored title and carries the day of its date (the issue date of a
 // provision, else the settlement date); every bank record is the sum of
-// TI_VLRTITULO of the titles its entry names.
+// what the titles its entry names paid (TI_VLRBAIXADO; a provision's
+// TI_VLRTITULO).
 void AuditarRegistrosTexto(const QStringList& registros, bool pagar, bool provisao);
 
 }  // namespace kv::accounting::fixture

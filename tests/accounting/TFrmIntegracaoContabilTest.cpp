@@ -378,6 +378,29 @@ TEST_F(TFrmIntegracaoContabilTest, TheOutputModeShowsItsFieldsAndTheLayoutDescri
     EXPECT_FALSE(f.gridLayout->isColumnHidden(2)) << "the columns come back";
 }
 
+// A fixed-size dialog: no output mode makes it grow, so "Processar" and
+// "Fechar" stay on a screen of 900 pixels.
+TEST_F(TFrmIntegracaoContabilTest, TheWindowKeepsItsSizeWhicheverOutputModeIsChosen)
+{
+    TFrmIntegracaoContabil& f = *form_;
+    QApplication::processEvents();
+    const QSize tamanho = f.size();
+    EXPECT_LT(tamanho.height(), 860);
+    for (QRadioButton* modo : {f.RaBuTexto, f.RaBuTexto2, f.RaBuTexto3, f.rbtPlanilhaContabil, f.RaBuTexto2,
+                               f.RaBuOnLine}) {
+        SCOPED_TRACE(modo->text().toStdString());
+        modo->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_EQ(f.size(), tamanho);
+        const QPoint fim = f.BtnFechar->mapTo(&f, QPoint(0, f.BtnFechar->height()));
+        EXPECT_LE(fim.y(), f.height());
+        test::fotografar(f, qPrintable("TFrmIntegracaoContabil-tamanho-" + modo->objectName()));
+    }
+    f.PnlProgresso->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), tamanho) << "the progress panel takes the same place";
+}
+
 TEST_F(TFrmIntegracaoContabilTest, TheTextFileNameIsAskedForAndAnExistingFileConfirmed)
 {
     TFrmIntegracaoContabil& f = *form_;

@@ -3,6 +3,8 @@
 #include "db/DataSet.h"
 #include "finance/receivables/TIncluiContasAReceber.h"
 #include "finance/receivables/TIncluiContasApagar.h"
+#include "finance/payables/PayableSettlement.h"
+#include "finance/receivables/ReceivableSettlement.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -77,6 +79,57 @@ void BaixarTitulo(bool pagar, int registro, const QDate& baixa)
     s.DataVencimento = s.DataBaixa = baixa;
     ds.close();
     ASSERT_TRUE(s.Baixar()) << s.Erro.toStdString();
+}
+
+void BaixarPeloServico(bool pagar, int registro, const BaixaServico& b)
+{
+    db::DataSet ds;
+    ds.sql() << QStringLiteral("select CECODEMP, CT_REGISTRO, TI_VLRTITULO from %1 where TI_REGISTRO = :R")
+                    .arg(pagar ? "FORTITULOS" : "CLITITULOS");
+    ds.setParam(QStringLiteral("R"), registro);
+    ds.open();
+    ASSERT_FALSE(ds.eof()) << "no title " << registro;
+    const QString empresa = ds.field(QStringLiteral("CECODEMP")).asString();
+    const int conta = ds.value(QStringLiteral("CT_REGISTRO")).toInt();
+    const Decimal valor = ds.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
+    ds.close();
+    const auto dec = [](const char* v) { return Decimal::fromString(QString::fromLatin1(v)); };
+    try {
+        if (pagar) {
+            finance::payables::PayableSettlement::Pedido p;
+            p.registro = registro;
+            p.empresa = p.empresaTitulo = empresa;
+            p.contaRegistro = conta;
+            p.tipoRegistro = b.tipo;
+            p.tipoCodigo = b.tipoCodigo;
+            p.cheque = b.documento;
+            p.dataBaixa = b.data;
+            p.valorTitulo = valor;
+            p.valorBaixado = dec(b.pago);
+            p.juros = dec(b.juros);
+            p.multa = dec(b.multa);
+            p.desconto = dec(b.desconto);
+            p.gerarTitulos = b.gerarTitulos;
+            finance::payables::PayableSettlement::baixar(p);
+        } else {
+            finance::receivables::ReceivableSettlement::Pedido p;
+            p.registro = registro;
+            p.empresa = empresa;
+            p.dataBaixa = p.dataCompensacao = b.data;
+            p.aviso = b.documento;
+            p.contaRegistro = conta;
+            p.tipoCodigo = b.tipoCodigo;
+            p.valorTitulo = valor;
+            p.valorBaixado = dec(b.pago);
+            p.juros = dec(b.juros);
+            p.multa = dec(b.multa);
+            p.desconto = dec(b.desconto);
+            p.gerarTitulos = b.gerarTitulos;
+            finance::receivables::ReceivableSettlement::baixar(p);
+        }
+    } catch (const std::exception& e) {
+        FAIL() << "settlement of " << registro << ": " << e.what();
+    }
 }
 
 void CompararGolden(const QString& nome, const QByteArray& bytes)

@@ -47,6 +47,25 @@ void GravarTitulo(bool pagar, const TituloGravado& titulo);
 // on `baixa`, for its value, through the title's account.
 void BaixarTitulo(bool pagar, int registro, const QDate& baixa);
 
+// A settlement as the settlement windows hand it to their services
+// (PayableSettlement::baixar, ReceivableSettlement::baixar): the amount paid
+// with its interest, fine and discount, the cheque or notice, and whether a
+// shortfall becomes a remainder title.
+struct BaixaServico {
+    QDate data;
+    const char* pago = "0";
+    const char* juros = "0";
+    const char* multa = "0";
+    const char* desconto = "0";
+    QString documento;  // cheque or notice
+    bool gerarTitulos = false;
+    int tipo = 0;  // TP_REGISTRO of the settlement type (payables); its code is "0001" + ...
+    QString tipoCodigo;
+};
+// Settles an open title through its side's settlement service; fails the
+// running test on a refusal or a database error.
+void BaixarPeloServico(bool pagar, int registro, const BaixaServico& baixa);
+
 // A line from its text value ("1000", "-3,5" is not taken: use ".").
 LinhaTitulo Linha(int codigo, const char* valor, const QString& descricao = {});
 

@@ -1,10 +1,16 @@
 #include "platform/ParadoxWriteSet.h"
 #include "support/PxDump.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kv::paradox {
 namespace {
@@ -137,6 +143,140 @@ TEST_F(ParadoxWriteSetTest, OnlyTablesHeldExclusiveJoinAndUnknownSavepointsAreRe
     ParadoxWriteSet set;
     EXPECT_THROW(set.add(a), ParadoxError);
     EXPECT_THROW(set.rollbackTo(1), ParadoxError);
+}
+
+// Two tables in two folders, one with a secondary index, each with one row;
+// a write set adds a row to both and flushes.
+class ParadoxWriteSetKillTest : public ::testing::Test {
+protected:
+    QString pasta(const char* nome) const { return QDir(dir_.path()).filePath(nome); }
+    void criar()
+    {
+        for (const char* nome : {"2025", "2026"}) {
+            QDir(pasta(nome)).removeRecursively();
+            QDir().mkpath(pasta(nome));
+            ParadoxTable t(pasta(nome), "T");
+            t.setFieldDefs({{"Codigo", FieldType::Alpha, 5, false}, {"Valor", FieldType::Number, 0, false}});
+            t.createTable(1);
+            t.setExclusive(true);
+            t.open();
+            if (QByteArray(nome) == "2025")
+                t.addIndex(IndexDef{"PorValor", {"Valor"}});
+            t.append();
+            t.setValue("Codigo", "00001");
+            t.setValue("Valor", 1.0);
+            t.post();
+            t.close();
+        }
+    }
+    // The flush, stopped by `hook` at its steps.
+    void gravar()
+    {
+        ParadoxTable a(pasta("2025"), "T"), b(pasta("2026"), "T");
+        a.setExclusive(true);
+        b.setExclusive(true);
+        a.open();
+        b.open();
+        ParadoxWriteSet set;
+        set.add(a);
+        set.add(b);
+        for (ParadoxTable* t : {&a, &b}) {
+            t->append();
+            t->setValue("Codigo", "00002");
+            t->setValue("Valor", 2.0);
+            t->post();
+        }
+        set.flush();
+    }
+    QStringList codigos(const char* nome) const
+    {
+        return test::pxdump(QDir(pasta(nome)).filePath("T.db")).column("Codigo");
+    }
+    QStringList sobras() const
+    {
+        QStringList l;
+        for (QDirIterator it(dir_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            if (const QString f = it.next(); QFileInfo(f).fileName().startsWith("~kvj"))
+                l << f;
+        return l;
+    }
+    QTemporaryDir dir_;
+};
+
+// kill -9 at every step of a flush of two tables, before each table is
+// written, between the files of one, at the commit and while the files are
+// put in place: the next open finds both tables whole, either both as they
+// were or both with the new row, and no file of the write left behind.
+TEST_F(ParadoxWriteSetKillTest, AFlushKilledAtAnyStepLeavesBothTablesAsTheyWereOrBothWritten)
+{
+    QStringList passos;
+    criar();
+    ParadoxWriteSet::stepHookForTesting() = [&](const QString& p) { passos << p; };
+    gravar();
+    ParadoxWriteSet::stepHookForTesting() = nullptr;
+    ASSERT_TRUE(passos.contains("commit"));
+    ASSERT_GE(passos.filter("stage T ").size(), 4) << passos.join(", ").toStdString();
+    ASSERT_GE(passos.filter("put T ").size(), 4) << passos.join(", ").toStdString();
+    const qsizetype commit = passos.indexOf("commit");
+    for (qsizetype i = 0; i < passos.size(); ++i) {
+        const QString parar = passos[i];
+        SCOPED_TRACE(parar.toStdString());
+        criar();
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            ParadoxWriteSet::stepHookForTesting() = [&](const QString& p) {
+                if (p == parar)
+                    std::raise(SIGKILL);
+            };
+            gravar();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(filho, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // The next open of either table finishes or discards the write.
+        ParadoxTable a(pasta("2025"), "T"), b(pasta("2026"), "T");
+        a.open();
+        b.open();
+        const QStringList esperado =
+            i <= commit ? QStringList{"00001"} : QStringList{"00001", "00002"};
+        EXPECT_EQ(a.recordCount(), esperado.size());
+        EXPECT_EQ(b.recordCount(), esperado.size());
+        a.close();
+        b.close();
+        // An independent reader agrees, and the index is the table's.
+        EXPECT_EQ(codigos("2025"), esperado);
+        EXPECT_EQ(codigos("2026"), esperado);
+        ParadoxTable porValor(pasta("2025"), "T");
+        porValor.open();
+        porValor.setIndexName("PorValor");
+        EXPECT_EQ(porValor.recordCount(), esperado.size());
+        porValor.close();
+        EXPECT_TRUE(sobras().isEmpty()) << sobras().join(' ').toStdString();
+    }
+}
+
+// A write still at work is never touched by another open.
+TEST_F(ParadoxWriteSetKillTest, AnOpenLeavesTheJournalOfAWriteStillAtWork)
+{
+    criar();
+    bool visto = false;
+    ParadoxWriteSet::stepHookForTesting() = [&](const QString& p) {
+        if (p != "put T")
+            return;
+        visto = true;
+        EXPECT_FALSE(sobras().isEmpty());
+        ParadoxWriteSet::recover(dir_.path());
+        ParadoxWriteSet::recover(pasta("2025"));
+        EXPECT_FALSE(sobras().isEmpty());
+    };
+    gravar();
+    ParadoxWriteSet::stepHookForTesting() = nullptr;
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(codigos("2025"), QStringList({"00001", "00002"}));
+    EXPECT_EQ(codigos("2026"), QStringList({"00001", "00002"}));
+    EXPECT_TRUE(sobras().isEmpty()) << sobras().join(' ').toStdString();
 }
 
 }  // namespace

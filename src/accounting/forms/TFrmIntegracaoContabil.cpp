@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -219,9 +220,8 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     gridLayout->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridLayout->verticalHeader()->hide();
     gridLayout->horizontalHeader()->setStretchLastSection(true);
-    gridLayout->setMinimumHeight(150);
+    gridLayout->setFixedHeight(120);
     gl->addWidget(gridLayout);
-    raiz->addWidget(gbLayout);
 
     PnlProgresso = new QGroupBox(QString::fromUtf8(" Progresso da integração:"), this);
     PnlProgresso->setObjectName(QStringLiteral("PnlProgresso"));
@@ -243,7 +243,19 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     prl->addWidget(Label13, 3, 0, 1, 2);
     prl->addWidget(Label14, 4, 0, 1, 2);
     PnlProgresso->hide();
-    raiz->addWidget(PnlProgresso);
+    // The layout description and the progress panel (never shown together:
+    // the run hides the one before it shows the other) take turns in one
+    // place of its own size, so the window keeps its size whichever output
+    // mode is chosen; a longer layout scrolls inside its grid.
+    auto* vez = new QWidget(this);
+    vez->setObjectName(QStringLiteral("PnlLayoutProgresso"));
+    auto* vl = new QVBoxLayout(vez);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->addWidget(gbLayout);
+    vl->addWidget(PnlProgresso);
+    vl->addStretch();
+    vez->setFixedHeight(std::max(gbLayout->sizeHint().height(), PnlProgresso->sizeHint().height()));
+    raiz->addWidget(vez);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -272,9 +284,15 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     MaskEdit1->installEventFilter(this);
 
     EdCaminhoTexto->setText(configuracaoGlobal().aplicacao + QStringLiteral("Integracao.Txt"));
-    RaBuOnLine->setChecked(true);
-    // A fixed-size window that still grows with the panels it shows.
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    // A fixed-size window: as large as its largest output mode makes it, and
+    // that size whichever mode is chosen.
+    QSize tamanho;
+    for (QRadioButton* r : {RaBuTexto, RaBuTexto2, RaBuTexto3, rbtPlanilhaContabil, RaBuOnLine}) {
+        r->setChecked(true);
+        raiz->activate();
+        tamanho = tamanho.expandedTo(raiz->totalSizeHint());
+    }
+    setFixedSize(tamanho);
 }
 
 TFrmIntegracaoContabil::~TFrmIntegracaoContabil()

@@ -1,0 +1,158 @@
+#include "platform/ParadoxJournal.h"
+
+#include "platform/ParadoxTypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <atomic>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace kv::paradox {
+
+namespace {
+
+// Every name of a write starts so: no table's file name does, so no search
+// for a table's files ever meets them.
+const QString kPrefixo = QStringLiteral("~kvj");
+const QString kFim = QStringLiteral(".jnl");
+const QString kCommit = QStringLiteral("COMMIT");
+
+QByteArray nativo(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+void renomear(const QString& de, const QString& para)
+{
+    if (::rename(nativo(de).constData(), nativo(para).constData()) != 0)
+        throw ParadoxError("Cannot put " + para + " in place.");
+}
+
+}  // namespace
+
+void ParadoxJournal::syncPath(const QString& path, bool folder)
+{
+    const int fd = ::open(nativo(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+ParadoxJournal::ParadoxJournal(const QString& folder) : folder_(QDir::cleanPath(folder))
+{
+    static std::atomic<int> contador{0};
+    tag_ = kPrefixo + QString::number(::getpid()) + "_" + QString::number(++contador) + "~";
+    path_ = QDir(folder_).filePath(tag_ + kFim);
+    fd_ = ::open(nativo(path_).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd_ < 0)
+        throw ParadoxError("Cannot start the write of the tables in " + folder_ + ".");
+    ::flock(fd_, LOCK_EX);
+}
+
+ParadoxJournal::~ParadoxJournal()
+{
+    if (fd_ < 0)
+        return;
+    if (!committed_) {
+        // Nothing was put in place: the new files go, the tables stay.
+        for (const QString& s : std::as_const(staged_))
+            QFile::remove(s);
+        QFile::remove(path_);
+    }
+    // Committed but not finished (a move failed): the next open finishes it.
+    ::close(fd_);
+}
+
+void ParadoxJournal::append(const QString& line, bool sync)
+{
+    const QByteArray bytes = (line + '\n').toUtf8();
+    qsizetype feito = 0;
+    while (feito < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n <= 0)
+            throw ParadoxError("Cannot write the journal " + path_ + ".");
+        feito += n;
+    }
+    if (sync)
+        ::fsync(fd_);
+}
+
+QString ParadoxJournal::stagedName(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString staged = QDir(info.absolutePath()).filePath(tag_ + info.fileName());
+    append("S\t" + QDir(folder_).relativeFilePath(staged), false);
+    staged_ << staged;
+    return staged;
+}
+
+void ParadoxJournal::commit(const QList<QPair<QString, QString>>& moves, const QStringList& removals)
+{
+    const QDir base(folder_);
+    for (const auto& [de, para] : moves)
+        append("M\t" + base.relativeFilePath(de) + "\t" + base.relativeFilePath(para), false);
+    for (const QString& r : removals)
+        append("X\t" + base.relativeFilePath(r), false);
+    append(kCommit, true);
+    committed_ = true;
+}
+
+void ParadoxJournal::finish()
+{
+    QFile::remove(path_);
+    syncPath(folder_, true);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+void ParadoxJournal::recover(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList journals = dir.entryList({kPrefixo + "*" + kFim}, QDir::Files | QDir::Hidden);
+    for (const QString& nome : journals) {
+        const QString path = dir.filePath(nome);
+        const int fd = ::open(nativo(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A writer still at work holds its journal.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        QFile f;
+        QList<QStringList> linhas;
+        if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (!l.isEmpty())
+                    linhas << QString::fromUtf8(l).split('\t');
+        f.close();
+        const bool feito = !linhas.isEmpty() && linhas.last().value(0) == kCommit;
+        QSet<QString> pastas;
+        for (const QStringList& l : std::as_const(linhas)) {
+            if (feito && l.value(0) == "M" && l.size() == 3) {
+                const QString de = dir.filePath(l[1]), para = dir.filePath(l[2]);
+                if (QFileInfo::exists(de))
+                    renomear(de, para);
+                pastas << QFileInfo(para).absolutePath();
+            } else if (feito && l.value(0) == "X" && l.size() == 2) {
+                QFile::remove(dir.filePath(l[1]));
+            } else if (!feito && l.value(0) == "S" && l.size() == 2) {
+                QFile::remove(dir.filePath(l[1]));
+            }
+        }
+        for (const QString& p : std::as_const(pastas))
+            syncPath(p, true);
+        QFile::remove(path);
+        ::close(fd);
+    }
+}
+
+}  // namespace kv::paradox
