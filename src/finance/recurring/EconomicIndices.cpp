@@ -73,7 +73,7 @@ QList<EconomicIndices::Indice> EconomicIndices::indices()
                                  "order by IE_CODIGO, IE_REGISTRO"));
     q.open();
     QList<Indice> out;
-    for (q.first(); !q.eof(); db::nextRow(q))
+    for (q.first(); !q.eof(); q.next())
         out << Indice{int(q.field(0).asInteger()), int(q.field(1).asInteger()), q.field(2).asString().trimmed(),
                       int(q.field(3).asInteger())};
     return out;
@@ -86,7 +86,7 @@ QList<EconomicIndices::Valor> EconomicIndices::valores(int indice)
     q.setParam(QStringLiteral("Indice"), indice);
     q.open();
     QList<Valor> out;
-    for (q.first(); !q.eof(); db::nextRow(q))
+    for (q.first(); !q.eof(); q.next())
         out << Valor{int(q.field(0).asInteger()), q.field(1).asDate(),
                      q.field(2).isNull() ? Decimal() : Decimal::fromDouble(q.field(2).value().toDouble())};
     return out;
