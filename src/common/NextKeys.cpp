@@ -13,16 +13,22 @@ namespace kv {
 
 namespace {
 
+// Through the layer's one path, so a company or type typed wider than its
+// column compares as its value (no row, so the first code) and any other
+// failure is an error.
 QVariant maximum(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw std::runtime_error(q.lastError().text().toStdString());
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    if (!kv::db::nextRow(q))
+    QString named;
+    int marker = 0;
+    for (const QChar c : sql)
+        named += c == QLatin1Char('?') ? QStringLiteral(":P%1").arg(marker++) : QString(c);
+    QSqlQuery q = db::executeStatement(db, named, [&](const QString& name) -> std::optional<QVariant> {
+        const int i = name.mid(1).toInt();
+        if (!name.startsWith(QLatin1Char('P')) || i < 0 || i >= values.size())
+            return std::nullopt;
+        return values[i];
+    });
+    if (!db::nextRow(q))
         return {};
     return q.value(0);
 }
