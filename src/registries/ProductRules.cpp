@@ -250,7 +250,10 @@ bool ProductRules::referenciado(int registro)
         QSqlQuery q = executarComValores(
             QStringLiteral(
                 "SELECT RDB$RELATION_NAME AS TABELA FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME=:CAMPO\n"
-                "AND RDB$RELATION_NAME<>'PRODUTOS'"),
+                "AND RDB$RELATION_NAME<>'PRODUTOS'\n"
+                // The stock lock row is the product's own, made and removed
+                // with it: no use of the product.
+                "AND RDB$RELATION_NAME<>'ESTOQUE_PRODUTO_TRAVA'"),
             {{QStringLiteral("CAMPO"), QStringLiteral("PR_REGISTRO")}});
         static const QRegularExpression nome(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
         while (db::nextRow(q)) {
