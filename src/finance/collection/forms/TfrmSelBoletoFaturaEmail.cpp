@@ -363,9 +363,14 @@ TfrmSelBoletoFaturaEmail::TfrmSelBoletoFaturaEmail(QWidget* parent) : QDialog(pa
     // FormCreate: the company the user works in, the first tab, the shared log emptied.
     edtEmpresa->setText(configuracaoEmpresa().CECODEMP);
     pgcOpcoes->setCurrentIndex(0);
-    log_ = std::make_unique<TFLogEmail>(this);
+    log_ = new TFLogEmail(this);
     log_->cdsLog.clear();
     HabilitarBotao(true);
+}
+
+TFLogEmail& TfrmSelBoletoFaturaEmail::logEmail()
+{
+    return *log_;
 }
 
 TfrmSelBoletoFaturaEmail::~TfrmSelBoletoFaturaEmail() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 #include "finance/collection/OpcoesBoleto.h"
@@ -83,7 +84,7 @@ public:
     QGroupBox* gbInstrucoesRemessa;
     QComboBox *cbInstrucao1, *cbInstrucao2;
 
-    TFLogEmail& logEmail() { return *log_; }
+    TFLogEmail& logEmail();
     db::DataSet* boletos() const { return cdsBoleto_.get(); }
     db::DataSet* faturas() const { return quDuplicata_.get(); }
 
@@ -120,7 +121,9 @@ private:
     OpcoesCobrancaEmail opcoesFormulario() const;
     QString caption() const;
 
-    std::unique_ptr<TFLogEmail> log_;
+    // A child window: Qt owns it with the form, and whoever closes the
+    // windows may delete it first.
+    QPointer<TFLogEmail> log_;
     std::unique_ptr<db::DataSet> cdsBoleto_, quDuplicata_;
     FiltroCobrancaEmail filtro_;
     bool carregado_ = false;
