@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <csignal>
 
@@ -72,6 +73,23 @@ protected:
                                  : QString();
     }
 
+    // The visible window whose caption matches, asked every 200 ms.
+    // A search is asked again rather than once with --sync: xdotool gives up
+    // with an X error when a window it is enumerating closes under it, as
+    // the login window does while the main window opens.
+    QString waitForWindow(const QString& captionPattern, int attempts = 300)
+    {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            const QString id = xdotool({"search", "--onlyvisible", "--name", captionPattern});
+            if (!id.isEmpty())
+                return id;
+            if (program_.state() == QProcess::NotRunning)
+                return {};
+            QThread::msleep(200);
+        }
+        return {};
+    }
+
     // Starts the program and logs in with the remembered user and password.
     void startLoggedIn()
     {
@@ -79,13 +97,19 @@ protected:
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.start(KV_USUARIOS, {});
         ASSERT_TRUE(program_.waitForStarted());
-        const QString login = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Korvane$"});
+        const QString login = waitForWindow("^Korvane$");
         ASSERT_FALSE(login.isEmpty()) << program_.readAll().toStdString();
-        xdotool({"windowfocus", "--sync", login});
-        xdotool({"key", "Return"});
-        // The main window's caption is exactly its own.
-        const QString main = xdotool(
-            {"search", "--sync", "--onlyvisible", "--name", QString::fromUtf8("^Gerenciador de Usuários$")});
+        // A key pressed while the window is still being mapped is lost, so
+        // Return is pressed again for as long as the login window stays up.
+        QString main;
+        for (int attempt = 0; attempt < 20 && main.isEmpty(); ++attempt) {
+            if (!xdotool({"search", "--onlyvisible", "--name", "^Korvane$"}).isEmpty()) {
+                xdotool({"windowfocus", "--sync", login});
+                xdotool({"key", "Return"});
+            }
+            // The main window's caption is exactly its own.
+            main = waitForWindow(QString::fromUtf8("^Gerenciador de Usuários$"), 15);
+        }
         ASSERT_FALSE(main.isEmpty()) << program_.readAll().toStdString();
     }
 
