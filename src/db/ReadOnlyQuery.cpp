@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -21,7 +22,8 @@ namespace kv::db {
 
 namespace {
 
-constexpr short kUtf8 = 4;  // the engine's character set id of UTF8
+constexpr short kUtf8 = 4;        // the engine's character set id of UTF8
+constexpr short kUnicodeFss = 3;  // and of UNICODE_FSS
 
 using Descriptor = std::unique_ptr<XSQLDA, decltype(&std::free)>;
 
@@ -93,6 +95,10 @@ struct ReadOnlyQuery::Engine {
     QByteArray buffer;
     std::vector<short> indicators;
     bool cursorOpen = false;
+    ParsedSql parsed;
+    // Per marker, the characters its parameter holds; -1 for one that takes
+    // no text.
+    std::vector<int> capacity;
 
     ~Engine() { end(); }
 
@@ -289,24 +295,9 @@ void ReadOnlyQuery::run(const QVariantMap& values)
         e->fail(status, sql_);
     if (isc_dsql_allocate_statement(status, &e->db, &e->statement))
         e->fail(status, sql_);
-    e->outputs = newDescriptor(32);
-    const ParsedSql parsed = parseParameters(sql_);
-    markers_ = parsed.names;
-    const QByteArray text = parsed.positional.toUtf8();
-    if (isc_dsql_prepare(status, &e->transaction, &e->statement, 0, text.constData(), SQL_DIALECT_V6,
-                         e->outputs.get()))
-        e->fail(status, sql_);
-    if (e->outputs->sqld > e->outputs->sqln) {
-        e->outputs = newDescriptor(e->outputs->sqld);
-        if (isc_dsql_describe(status, &e->statement, SQLDA_VERSION1, e->outputs.get()))
-            e->fail(status, sql_);
-    }
-    e->inputs = newDescriptor(short(parsed.names.size()));
-    if (isc_dsql_describe_bind(status, &e->statement, SQLDA_VERSION1, e->inputs.get()))
-        e->fail(status, sql_);
-    if (e->inputs->sqld != parsed.names.size())
-        throw DatabaseError(QStringLiteral("The statement's parameters do not match its markers"), sql_);
-    e->layOutColumns();
+    e->parsed = parseParameters(sql_);
+    markers_ = e->parsed.names;
+    prepare(*e, e->parsed.positional);
     XSQLDA* out = e->outputs.get();
     for (int i = 0; i < out->sqld; ++i) {
         const XSQLVAR& v = out->sqlvar[i];
@@ -317,6 +308,39 @@ void ReadOnlyQuery::run(const QVariantMap& values)
     }
     engine_ = std::move(e);
     execute(values);
+}
+
+void ReadOnlyQuery::prepare(Engine& e, const QString& text) const
+{
+    ISC_STATUS_ARRAY status;
+    e.outputs = newDescriptor(32);
+    const QByteArray utf8 = text.toUtf8();
+    if (isc_dsql_prepare(status, &e.transaction, &e.statement, 0, utf8.constData(), SQL_DIALECT_V6,
+                         e.outputs.get()))
+        e.fail(status, sql_);
+    if (e.outputs->sqld > e.outputs->sqln) {
+        e.outputs = newDescriptor(e.outputs->sqld);
+        if (isc_dsql_describe(status, &e.statement, SQLDA_VERSION1, e.outputs.get()))
+            e.fail(status, sql_);
+    }
+    e.inputs = newDescriptor(short(e.parsed.names.size()));
+    if (isc_dsql_describe_bind(status, &e.statement, SQLDA_VERSION1, e.inputs.get()))
+        e.fail(status, sql_);
+    if (e.inputs->sqld != e.parsed.names.size())
+        throw DatabaseError(QStringLiteral("The statement's parameters do not match its markers"), sql_);
+    // The engine measures a text in characters; the description gives bytes
+    // of the parameter's character set (one a character for a set not named
+    // here, the most it could hold, so no text is taken for too long).
+    e.capacity.assign(size_t(e.inputs->sqld), -1);
+    for (int i = 0; i < e.inputs->sqld; ++i) {
+        const XSQLVAR& v = e.inputs->sqlvar[i];
+        const int type = v.sqltype & ~1;
+        if (type != SQL_TEXT && type != SQL_VARYING)
+            continue;
+        const int bytes = v.sqlsubtype == kUtf8 ? 4 : v.sqlsubtype == kUnicodeFss ? 3 : 1;
+        e.capacity[size_t(i)] = v.sqllen / bytes;
+    }
+    e.layOutColumns();
 }
 
 void ReadOnlyQuery::execute(const QVariantMap& values)
@@ -330,6 +354,22 @@ void ReadOnlyQuery::execute(const QVariantMap& values)
             throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(name), sql_);
         }
         bound << *it;
+    }
+    // A text longer than the parameter it fills (a range's bound, a filter
+    // typed wider than its column) would be refused only at the first fetch,
+    // and a report would read as having no rows: such a marker is written
+    // as a text of the value's own length, so the value compares as itself.
+    QList<int> overlong;
+    for (int i = 0; i < int(bound.size()) && i < int(e->capacity.size()); ++i)
+        if (bound[i].typeId() == QMetaType::QString && e->capacity[size_t(i)] >= 0 &&
+            bound[i].toString().toUcs4().size() > e->capacity[size_t(i)])
+            overlong << i;
+    if (!overlong.isEmpty()) {
+        prepare(*e, e->parsed.withMarkers([&](int i) {
+            return overlong.contains(i)
+                       ? QStringLiteral("CAST(? AS VARCHAR(%1))").arg(std::clamp(int(bound[i].toString().size()), 1, 8191))
+                       : QStringLiteral("?");
+        }));
     }
     XSQLDA* in = e->inputs.get();
     // Each value goes as a 64-bit integer, a double or text; the engine

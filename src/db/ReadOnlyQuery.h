@@ -64,6 +64,9 @@ private:
     struct Engine;
     void run(const QVariantMap& values);
     void execute(const QVariantMap& values);
+    // Prepares `text` (the statement with its markers as ?) on the engine's
+    // statement and describes its columns and parameters.
+    void prepare(Engine& engine, const QString& text) const;
     QString sql_;
     QVariantMap parameters_;
     QString connectionName_;

@@ -97,6 +97,49 @@ TEST_F(ReadOnlyQueryTest, ARerunReadsTheRowsOfItsNewValues)
 
 // The transaction is read only: whatever the text comes to, a write is the
 // engine's error and nothing changes.
+// A text longer than the parameter it fills (a range's bound "9999999"
+// against CHAR(5), a key typed too long) compares as itself, in a first run
+// and in a rerun: the range keeps its rows, the key finds none, and neither
+// reads as an error or as the end of the rows.
+TEST_F(ReadOnlyQueryTest, ATextLongerThanItsParameterComparesAsItself)
+{
+    exec("insert into RO_T (ID, NOME, TEXTO) values (3, '00042', 'X')");
+    const struct {
+        const char* nome;
+        const char* sql;
+        QVariantMap valores;
+        QList<int> ids;
+    } casos[] = {
+        {"range bound", "select ID from RO_T where NOME between :DE and :ATE order by ID",
+         {{"DE", "00000"}, {"ATE", "9999999"}}, {3}},
+        {"lower bound", "select ID from RO_T where NOME >= :DE order by ID", {{"DE", "000420"}}, {1}},
+        {"key too long", "select ID from RO_T where NOME = :K", {{"K", "000420"}}, {}},
+        {"key too long, accented", "select ID from RO_T where NOME = :K", {{"K", "Açãooo"}}, {}},
+        {"varchar filter", "select ID from RO_T where TEXTO like :T order by ID",
+         {{"T", QString(30, QLatin1Char('%'))}}, {1, 3}},
+    };
+    for (const auto& c : casos) {
+        const auto ids = [](ReadOnlyQuery& q) {
+            QList<int> l;
+            while (q.next())
+                l << q.value(0).toInt();
+            return l;
+        };
+        try {
+            ReadOnlyQuery q(QString::fromLatin1(c.sql), c.valores);
+            q.open();
+            EXPECT_EQ(ids(q), c.ids) << c.nome;
+            ReadOnlyQuery r(QString::fromLatin1(c.sql));
+            r.rerun({{"DE", "00000"}, {"ATE", "00001"}, {"K", "00042"}, {"T", "D%"}});
+            ids(r);
+            r.rerun(c.valores);
+            EXPECT_EQ(ids(r), c.ids) << c.nome << ", rerun";
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << c.nome << ": " << e.what();
+        }
+    }
+}
+
 TEST_F(ReadOnlyQueryTest, AWriteIsRefused)
 {
     exec("create procedure RO_GRAVA returns (N integer) as begin update RO_T set ID = ID + 10; N = 1; "

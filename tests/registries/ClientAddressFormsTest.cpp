@@ -9,6 +9,7 @@
 #include "registries/forms/TfrmCliEdEntrega.h"
 #include "registries/forms/TfrmCliEdFaturamento.h"
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -228,6 +229,52 @@ TEST_F(ClientAddressFormsTest, TheSearchButtonGivesTheClientAndTheDeliveryFormFo
     EXPECT_FALSE(f->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(f->CodigoCliente, 0);
     ui::RegisterForms::remove("frmCliEdEntrega");
+}
+
+// The address forms have no menu item of their own: the client registry's
+// governs them, from the moment they are made and after every state change.
+TEST_F(ClientAddressFormsTest, TheClientRegistrysRightsGovernTheAddressForms)
+{
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
+    exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (901, 'CADASTRO', 1)");
+    exec("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values (901, 7, 901)");
+    exec("insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+         "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select first 1 901, 901, "
+         "ME_REGISTRO, 'S', 'S', 'S', 'S', 'S', 'S', 'N' from MENUS where ME_SISTEMA = 'KVMARLO' and "
+         "upper(ME_NOME_FORM) = 'FRMCADCLIENT'");
+    exec("insert into CLI_EDCOBRANCA (CB_REGISTRO, CFCODIGO, CB_CODIGO) values (60, 8, '000001')");
+    test::LoggedUserSession sessao(7);
+    installRegistryForms();
+    struct Caso {
+        const char* direitos;  // GI_INCLUIR, GI_EDITAR, GI_EXCLUIR
+        bool incluir, editar, excluir;
+    };
+    for (const Caso& caso : {Caso{"SSS", true, true, true}, Caso{"NNN", false, false, false},
+                             Caso{"SNN", true, false, false}, Caso{"NNS", false, false, true}}) {
+        const QString d = QString::fromLatin1(caso.direitos);
+        exec(QStringLiteral("update GRUPOUSUARIOSITENS set GI_INCLUIR = '%1', GI_EDITAR = '%2', GI_EXCLUIR = '%3' "
+                            "where GI_REGISTRO = 901")
+                 .arg(d[0], d[1], d[2]));
+        for (const char* nome : {"frmCliEdCobranca", "frmCliEdEntrega", "frmCliEdFaturamento"}) {
+            std::unique_ptr<QWidget> w(ui::RegisterForms::create(QString::fromLatin1(nome)));
+            auto* f = qobject_cast<ClientAddressForm*>(w.get());
+            ASSERT_TRUE(f) << nome;
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            f->CodigoCliente = 8;
+            f->show();
+            f->CarregarEnderecos();
+            const std::string onde = std::string(nome) + " " + caso.direitos;
+            for (int vez = 0; vez < 2; ++vez) {
+                EXPECT_EQ(test::control<QToolButton>(*f, "TBtnIncluir")->isEnabled(), caso.incluir) << onde;
+                EXPECT_EQ(test::control<QToolButton>(*f, "TBtnEditar")->isEnabled(), caso.editar) << onde;
+                EXPECT_EQ(test::control<QToolButton>(*f, "TBtnExcluir")->isEnabled(), caso.excluir) << onde;
+                // A state change runs the form's own button rules again.
+                f->DaSoPadraoStateChange();
+            }
+        }
+    }
+    for (const char* nome : {"frmCliEdCobranca", "frmCliEdEntrega", "frmCliEdFaturamento"})
+        ui::RegisterForms::remove(QString::fromLatin1(nome));
 }
 
 class ClientAddressCepTest : public ClientAddressFormsTest {

@@ -110,6 +110,57 @@ TEST_F(ImprRelGeradoFormTest, ConfirmsFramesAndPrintsTheFilteredRows)
     EXPECT_NE(ui::TFrmQckrptPreview::instancia(), nullptr);
 }
 
+// A report whose second row fails as it is fetched (a computed column
+// dividing by zero on that row) shows the engine's text and no preview:
+// never a report of the rows read before the failure, nor an empty one.
+TEST_F(ImprRelGeradoFormTest, AReportWhoseFetchFailsShowsTheEnginesTextAndNoPreview)
+{
+    exec("ALTER TABLE ATIVIDADE ADD KV_TESTE_FALHA COMPUTED BY (AT_DESCRICAO || (1 / (CAST(AT_CODIGO AS INTEGER) - 2)))");
+    TDaMoEtiqueta& m = TDaMoEtiqueta::instancia();
+    const int fonte = m.novaChaveDeFonte();
+    m.adicionarTabela(fonte, "ATIVIDADE");
+    m.adicionarCampo(fonte, "ATIVIDADE", "AT_CODIGO");
+    m.adicionarCampo(fonte, "ATIVIDADE", "KV_TESTE_FALHA");
+    m.salvarFonte(fonte, "Atividades com falha");
+    ModeloDeDesenho d;
+    BandaDoDesenho detalhe{BandaDoDesenho::Tipo::Detalhe, 5, {}, {}};
+    ItemDoDesenho campo;
+    campo.tipo = ItemDoDesenho::Tipo::Campo;
+    campo.campo = "KV_TESTE_FALHA";
+    campo.area = QRectF(0, 0, 60, 5);
+    detalhe.itens << campo;
+    d.bandas << detalhe;
+    ModeloDeRelatorio modelo;
+    modelo.nome = "Falha na leitura";
+    modelo.fonteId = fonte;
+    modelo.tipoRel = "1";
+    modelo.modelo = d.paraXml();
+    CatalogoDeModelos(m).gravar(modelo);
+
+    TfrmImprRelGerado f;
+    int linha = -1;
+    for (int r = 0; r < f.grdRelatorios->rowCount(); ++r)
+        if (f.grdRelatorios->item(r, 3)->text() == "Atividades com falha")
+            linha = r;
+    ASSERT_GE(linha, 0);
+    f.grdRelatorios->selectRow(linha);
+    f.btnConfirmar->click();
+    boxes_->clear();
+    EXPECT_FALSE(f.Imprimir());
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_TRUE(boxes_->last().text.contains("divide by zero", Qt::CaseInsensitive)) << boxes_->last().text.toStdString();
+    EXPECT_EQ(ui::TFrmQckrptPreview::instancia(), nullptr);
+    EXPECT_TRUE(f.ultimasLinhas().isEmpty());
+
+    // The window goes on: the other report prints.
+    for (int r = 0; r < f.grdRelatorios->rowCount(); ++r)
+        if (f.grdRelatorios->item(r, 3)->text() == "Atividades")
+            f.grdRelatorios->selectRow(r);
+    f.btnConfirmar->click();
+    EXPECT_TRUE(f.Imprimir()) << boxes_->last().text.toStdString();
+    EXPECT_EQ(f.ultimasLinhas().size(), 2);
+}
+
 // A client with two notes saved as the notes window saves them, and one
 // invoice of 100,00 saved by the invoice save: a source over the invoice and
 // the notes filtered by an amount, a date and a time.

@@ -541,23 +541,35 @@ TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes
         return linha;
     };
     empresaEDireitos(banco);
-    // Reference rows (supplier, buyer) and the order waiting for approval.
+    // Reference rows: the supplier, the buyer and the payment terms.
     for (const QString& sql :
          {QStringLiteral("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA) values (1, '0001', "
                          "'00001', 'ACME')"),
           QStringLiteral("insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (1, '0001', 1, "
                          "'JOAO')"),
-          QStringLiteral("insert into ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, OC_DTACOMPRA, CFCODIGO, CO_REGISTRO, "
-                         "OC_STATUS) values (7, 7, '0001', current_timestamp, 1, 1, '0')")})
+          QStringLiteral("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) values (52, '00001', "
+                         "'A VISTA')")})
         consultar(sql);
+    // The order waiting for approval, entered in the order form and saved
+    // as a clerk saves it.
+    const Result pedido = run(KV_KORVANE_FORM,
+                              {"--check", "--do", "click:BtnIncluir", "--do", "type:EdFornecedor=1", "--do",
+                               "type:EdComprador=1", "--do", "type:EdFormaPagto=00001", "--do", "click:BtnGravar",
+                               "--do", "see:EdNumero=000001", "TfrmPedidoCompra"},
+                              ambiente());
+    ASSERT_EQ(pedido.exitCode, 0) << pedido.out.toStdString();
+    const QVariantList gravado = consultar("select OC_REGISTRO, OC_STATUS from ORDCOMPRA where OC_CODIGO = 1");
+    ASSERT_EQ(gravado.size(), 2) << pedido.out.toStdString();
+    EXPECT_EQ(gravado[1].toString(), "0");
+    const QString registro = gravado[0].toString();
     const QStringList aprovar = {"--check", "--do", "click:BtnLocalizar", "--do", "row:GridPedido=0"};
     const Result nao = run(KV_KORVANE_FORM,
                            aprovar + QStringList{"--do", QString::fromUtf8("answer:Não"), "--do", "click:BtnAprovar",
                                                  "TfrmAprovacaoPedCompra"},
                            ambiente());
     EXPECT_EQ(nao.exitCode, 0) << nao.out.toStdString();
-    EXPECT_TRUE(nao.out.contains(QString::fromUtf8("Deseja Aprovar o Pedido Nº 000007 ?"))) << nao.out.toStdString();
-    EXPECT_EQ(consultar("select OC_STATUS from ORDCOMPRA where OC_REGISTRO = 7").value(0).toString(), "0");
+    EXPECT_TRUE(nao.out.contains(QString::fromUtf8("Deseja Aprovar o Pedido Nº 000001 ?"))) << nao.out.toStdString();
+    EXPECT_EQ(consultar("select OC_STATUS from ORDCOMPRA where OC_REGISTRO = " + registro).value(0).toString(), "0");
 
     const Result sim = run(
         KV_KORVANE_FORM,
@@ -566,7 +578,7 @@ TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes
     EXPECT_TRUE(sim.out.contains("answered: Sim")) << sim.out.toStdString();
     const QVariantList aprovado = consultar(
         "select O.OC_STATUS, O.US_REGISTRO, U.US_NOME from ORDCOMPRA O left join USUARIOS U on U.US_REGISTRO = "
-        "O.US_REGISTRO where O.OC_REGISTRO = 7");
+        "O.US_REGISTRO where O.OC_REGISTRO = " + registro);
     ASSERT_EQ(aprovado.size(), 3);
     EXPECT_EQ(aprovado[0].toString(), "1");
     EXPECT_EQ(aprovado[2].toString().trimmed(), "admin");
@@ -662,23 +674,8 @@ TEST_F(KorvaneFormSweepTest, AUserWhoMayOnlySearchCanWriteNothingInAnyForm)
     comandos({"update GRUPOUSUARIOSITENS set GI_INCLUIR = 'N', GI_EDITAR = 'N', GI_EXCLUIR = 'N', "
               "GI_VISUALIZALOG = 'N' where GU_REGISTRO = 1"});
     const QProcessEnvironment env = ambiente();
-    // Windows that still offer a write button to such a user (none of them
-    // writes: the sweep's "database changed" never fires for them). Each is
-    // printed; any other form with a fault fails.
-    const QStringList notYetMended = {
-        "TfrmCliEdCobranca", "TfrmCliEdEntrega", "TfrmCliEdFaturamento", "TfrmEmpEdEntrega", "TfrmEndCobranca",
-        "TfrmClassObsCliente", "TfrmCadObsCliente", "TfrmCadServicos", "TFcaAlqIss", "TfrmBaixaFornecedor",
-        "TFrmConsultaTransferencia", "TFRMCancelaCopiaCheque", "TfrmSaidaAvulsa", "TFrmCadMotivo",
-        "TfmImportacaoProcesso", "TFrmSaldoEstoque", "TfrmCadReceitaAvulsa", "TFrm_TabelasRelEtiqueta",
-        "TFRMCadLayOut"};
-    QStringList others;
-    for (const QString& fault : sweep("rights", env)) {
-        if (!notYetMended.contains(fault.section('\t', 1, 1)) || fault.contains("database changed"))
-            others << fault;
-        else
-            std::printf("not yet mended: %s\n", qPrintable(fault));
-    }
-    EXPECT_TRUE(others.isEmpty()) << others.size() << " forms:\n" << others.join('\n').toStdString();
+    const QStringList faults = sweep("rights", env);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();
 }
 
 // An order approved from the portfolio at a level that sends e-mail: opened

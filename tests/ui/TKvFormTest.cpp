@@ -143,6 +143,31 @@ TEST_F(KvFormTest, UnknownOrInvalidCodesReportAndReturnTheFocus)
     }
 }
 
+// A lookup whose row fails as it is fetched (a computed column dividing by
+// zero on that row alone) shows the engine's text, fills nothing, and the
+// form goes on looking up the other rows.
+TEST_F(KvFormTest, ALookupWhoseFetchFailsShowsTheEnginesText)
+{
+    exec("ALTER TABLE EMPRESAS ADD KV_TESTE_RAZAO COMPUTED BY (EM_RAZAO || (1 / (CAST(CECODEMP AS INTEGER) - 2)))");
+    exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CIDADE) VALUES ('0002', 'Empresa Dois', 'Natal')");
+    form_->pesquisa(0).CampoRotuloAux[0] = "KV_TESTE_RAZAO";
+    form_->LbEmpresa->setText("anterior");
+    form_->EdDespesa->setFocus();
+    leave(form_->EdEmpresa, "2");
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
+    EXPECT_TRUE(boxes_->last().text.contains("divide by zero", Qt::CaseInsensitive)) << boxes_->last().text.toStdString();
+    EXPECT_NE(form_->LbEmpresa->text(), "Empresa Dois");
+    EXPECT_NE(form_->LbCidade->text(), "0");
+
+    boxes_->clear();
+    form_->EdDespesa->setFocus();
+    leave(form_->EdEmpresa, "7");
+    EXPECT_EQ(boxes_->count(), 0);
+    EXPECT_EQ(form_->LbEmpresa->text(), "Empresa Sete");
+    EXPECT_EQ(form_->LbCidade->text(), "Empresa Sete0");
+}
+
 TEST_F(KvFormTest, CompanyOfTheItemLimitsTheLookup)
 {
     form_->pesquisa(1).CodEmpresa = "0007";

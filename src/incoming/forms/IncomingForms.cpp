@@ -39,6 +39,7 @@ void installIncomingForms()
         }
     };
     ui::RegisterForms::add(QStringLiteral("fmImportacaoProcesso"), std::move(processo));
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("fmImportacaoProcesso"));
     ui::RegisterForms::addWindow<TfrmNotaEntradaCompra>(QStringLiteral("TfrmNotaEntradaCompra"));
     ui::RegisterForms::addWindow<TfrmNotaEntrada>(QStringLiteral("TfrmNotaEntrada"));
     ui::RegisterForms::addWindow<TfrmEntradaAvulsa>(QStringLiteral("TfrmEntradaAvulsa"));

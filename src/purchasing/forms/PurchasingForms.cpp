@@ -49,6 +49,7 @@ void installPurchasingForms()
             form->LocalizarRegistro(c.list->value(QStringLiteral("MR_REGISTRO")));
     };
     ui::RegisterForms::add(QStringLiteral("TFrmCadMotivo"), motivos);
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("TFrmCadMotivo"));
     ui::RegisterForms::Entry requisicao;
     requisicao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReqMaterial; };
     ui::RegisterForms::add(QStringLiteral("TfrmCadReqMaterial"), requisicao);

@@ -59,7 +59,11 @@ template <typename Form> Form* criarRegistro()
     return form;
 }
 
-template <typename Form> void registrar(const QString& nome, const QString& coluna)
+// Every window registered here keeps its record buttons within the rights
+// of its menu item (`direitosDe`, the form itself when empty) from the
+// moment it is made.
+template <typename Form>
+void registrar(const QString& nome, const QString& coluna, const QString& direitosDe = {})
 {
     ui::RegisterForms::Entry entry;
     entry.create = [](const ui::MenuRights&) -> QWidget* { return criarRegistro<Form>(); };
@@ -69,6 +73,7 @@ template <typename Form> void registrar(const QString& nome, const QString& colu
                 form->LocalizarRegistro(c.list->value(coluna));
         };
     ui::RegisterForms::add(nome, std::move(entry));
+    ui::RegisterForms::gateByMenuItem(nome, direitosDe);
 }
 
 // A registry form other subsystems also open with its typed request; a
@@ -81,6 +86,7 @@ template <typename Form> void registrarComPedido(const QString& nome, const QStr
     ui::RegisterForms::Entry entry = *ui::RegisterForms::find(nome);
     entry.locate = localizar;
     ui::RegisterForms::add(nome, std::move(entry));
+    ui::RegisterForms::gateByMenuItem(nome);
 }
 
 // The windows that are no registry forms (the ICMS grids, the tools between
@@ -90,13 +96,15 @@ template <typename Form> void registrarJanela(const QString& nome)
     ui::RegisterForms::Entry entry;
     entry.create = [](const ui::MenuRights&) -> QWidget* { return new Form; };
     ui::RegisterForms::add(nome, std::move(entry));
+    ui::RegisterForms::gateByMenuItem(nome);
 }
 
 // A client's address form: the search's client filter is the form's client,
-// and the chosen row is located by its key.
+// and the chosen row is located by its key. It has no menu item of its own:
+// the client registry that opens it governs its rights.
 template <typename Form> void registrarEnderecoCliente(const QString& nome, const QString& coluna)
 {
-    registrar<Form>(nome, coluna);
+    registrar<Form>(nome, coluna, QStringLiteral("frmCadClient"));
     ui::RegisterForms::Entry entry = *ui::RegisterForms::find(nome);
     entry.prepare = [](QWidget& w, const ui::RegisterForms::Context& c) {
         if (auto* form = qobject_cast<ClientAddressForm*>(&w))

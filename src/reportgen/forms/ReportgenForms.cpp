@@ -79,6 +79,10 @@ void installReportgenForms()
     registrar<TGeraEtiqueta>(QStringLiteral("GeraEtiqueta"));
     registrar<TImprimeEtiqueta>(QStringLiteral("ImprimeEtiqueta"));
     registrar<TFRMCadLayOut>(QStringLiteral("FRMCadLayOut"));
+    // The data sources and layouts write with no rights of their own: their
+    // menu items govern their record buttons.
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("Frm_TabelasRelEtiqueta"));
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("FRMCadLayOut"));
     registrar<TFrmLegendaWord>(QStringLiteral("FrmLegendaWord"));
     registrar<TFuaSelTextos>(QStringLiteral("FuaSelTextos"));
     registrar<TFrmEditor>(QStringLiteral("FrmEditor"));

@@ -105,6 +105,7 @@ void installSalesForms()
     ui::RegisterForms::Entry saidaAvulsa;
     saidaAvulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmSaidaAvulsa; };
     ui::RegisterForms::add(QStringLiteral("TfrmSaidaAvulsa"), saidaAvulsa);
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("TfrmSaidaAvulsa"));
     ui::RegisterForms::Entry faturamentoPorTipo;
     faturamentoPorTipo.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmRelFaturamento2; };
     ui::RegisterForms::add(QStringLiteral("TFrmRelFaturamento2"), faturamentoPorTipo);

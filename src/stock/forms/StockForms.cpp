@@ -70,6 +70,7 @@ void installStockForms()
     adicionarConsulta<TfmPrinEtqCodBarras>("TfmPrinEtqCodBarras");
     adicionarConsulta<TFrmRelEstoqueCusto>("TFrmRelEstoqueCusto");
     adicionarConsulta<TfrmPlanilhaCustosPro>("TfrmPlanilhaCustosPro");
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("TFrmSaldoEstoque"));
 }
 
 }  // namespace kv::stock

@@ -4,6 +4,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/MessageService.h"
 #include "ui/FormCatalogue.h"
+#include "ui/forms/WriteRightsGate.h"
 #include "users/LoggedUser.h"
 
 #include <QApplication>
@@ -19,6 +20,33 @@ QHash<QString, RegisterForms::Entry>& RegisterForms::entries()
 void RegisterForms::add(const QString& formName, Entry entry)
 {
     entries().insert(formName, std::move(entry));
+}
+
+void RegisterForms::gateByMenuItem(const QString& formName, const QString& rightsForm)
+{
+    const auto it = entries().find(formName);
+    if (it == entries().end() || !it->create)
+        return;
+    // A form registered by its class name ("TfrmSaidaAvulsa") has its menu
+    // item under the form's name ("frmSaidaAvulsa").
+    QString nome = rightsForm;
+    if (nome.isEmpty())
+        nome = FormCatalogue::find(formName) && FormCatalogue::find(formName)->classe.compare(
+                                                     formName, Qt::CaseInsensitive) == 0
+                   ? FormCatalogue::nomeDoForm(formName)
+                   : formName;
+    it->create = [create = it->create, nome](const MenuRights& opener) -> QWidget* {
+        QWidget* form = create(opener);
+        if (!form)
+            return form;
+        try {
+            gateWriteButtons(*form, users::loggedUser().formRights(nome));
+        } catch (...) {
+            delete form;
+            throw;
+        }
+        return form;
+    };
 }
 
 void RegisterForms::remove(const QString& formName)

@@ -88,6 +88,12 @@ public:
     }
 
     static void add(const QString& formName, Entry entry);
+    // From now on the registered form's record buttons (see gateWriteButtons)
+    // follow the logged-in user's rights on the menu item of `rightsForm`
+    // (the form itself when empty; the parent form for a child window that
+    // has no menu item of its own), whoever opens it and with whatever
+    // rights the opener passes.
+    static void gateByMenuItem(const QString& formName, const QString& rightsForm = {});
     static void remove(const QString& formName);
     static bool contains(const QString& formName);
     // By form name, or by class name ("TfrmCadFormaPagto"), case ignored.

@@ -124,6 +124,8 @@ void installBankForms()
     registrarJanela<TFRMChequeAvulso>(QStringLiteral("FRMChequeAvulso"));
     registrarJanela<TFRMCancelaCopiaCheque>(QStringLiteral("FRMCancelaCopiaCheque"));
     registrarJanela<TFrmCancelaCheque>(QStringLiteral("FrmCancelaCheque"));
+    for (const char* janela : {"FrmConsultaTransferencia", "FRMCancelaCopiaCheque"})
+        ui::RegisterForms::gateByMenuItem(QString::fromLatin1(janela));
 }
 
 }  // namespace kv::finance::bank

@@ -82,6 +82,7 @@ void installPayablesForms()
                                                                f->carregarDireitos();
                                                                return f;
                                                            });
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("frmBaixaFornecedor"));
 
     ui::RegisterForms::addEntryPoint<TfrmConsultaForTitulos>(QStringLiteral("frmConsultaForTitulos"),
                                                               [](const ui::MenuRights&) {

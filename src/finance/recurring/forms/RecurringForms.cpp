@@ -46,6 +46,7 @@ void installRecurringForms()
     ui::RegisterForms::add(QStringLiteral("frmRelPreNota"), preNota);
     avulsa.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmCadReceitaAvulsa; };
     ui::RegisterForms::add(QStringLiteral("frmCadReceitaAvulsa"), avulsa);
+    ui::RegisterForms::gateByMenuItem(QStringLiteral("frmCadReceitaAvulsa"));
     reajuste.create = [](const ui::MenuRights&) -> QWidget* { return new TFrmReajusteFixos; };
     ui::RegisterForms::add(QStringLiteral("FrmReajusteFixos"), reajuste);
     simulacao.create = [](const ui::MenuRights&) -> QWidget* { return new TfrmRelSimReajuste; };
