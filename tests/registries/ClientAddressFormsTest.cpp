@@ -238,10 +238,11 @@ TEST_F(ClientAddressFormsTest, TheClientRegistrysRightsGovernTheAddressForms)
     exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
     exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (901, 'CADASTRO', 1)");
     exec("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values (901, 7, 901)");
+    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM) values (901, 'KVMARLO', "
+         "'mnuClientes', 'frmCadClient')");
     exec("insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
-         "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select first 1 901, 901, "
-         "ME_REGISTRO, 'S', 'S', 'S', 'S', 'S', 'S', 'N' from MENUS where ME_SISTEMA = 'KVMARLO' and "
-         "upper(ME_NOME_FORM) = 'FRMCADCLIENT'");
+         "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) values (901, 901, 901, 'S', 'S', "
+         "'S', 'S', 'S', 'S', 'N')");
     exec("insert into CLI_EDCOBRANCA (CB_REGISTRO, CFCODIGO, CB_CODIGO) values (60, 8, '000001')");
     test::LoggedUserSession sessao(7);
     installRegistryForms();

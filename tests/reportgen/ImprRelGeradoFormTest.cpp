@@ -157,8 +157,18 @@ TEST_F(ImprRelGeradoFormTest, AReportWhoseFetchFailsShowsTheEnginesTextAndNoPrev
         if (f.grdRelatorios->item(r, 3)->text() == "Atividades")
             f.grdRelatorios->selectRow(r);
     f.btnConfirmar->click();
+    ASSERT_EQ(f.frames.size(), 2);
+    auto* texto = qobject_cast<TfrmFiltroTexto*>(f.frames[0]);
+    auto* numero = qobject_cast<TfrmFiltroNumero*>(f.frames[1]);
+    ASSERT_TRUE(texto && numero);
+    numero->rbIntervalo->setChecked(true);
+    numero->edInicial->setText("0");
+    numero->edFinal->setText("9999");
+    texto->edTexto->setText("AGUA");
+    texto->rbAproximado->setChecked(true);
     EXPECT_TRUE(f.Imprimir()) << boxes_->last().text.toStdString();
     EXPECT_EQ(f.ultimasLinhas().size(), 2);
+    EXPECT_NE(ui::TFrmQckrptPreview::instancia(), nullptr);
 }
 
 // A client with two notes saved as the notes window saves them, and one

@@ -645,7 +645,7 @@ protected:
         for (const QString& line : r.out.split('\n')) {
             if (line.startsWith("fault\t"))
                 faults << line;
-            if (line.startsWith("not swept\t") || line.startsWith("covered "))
+            if (line.startsWith("not swept\t") || line.startsWith("covered ") || line.startsWith("note\t"))
                 std::printf("%s\n", qPrintable(line));
         }
         EXPECT_TRUE(r.out.contains("covered ")) << r.exitCode << " " << r.out.toStdString();
@@ -661,6 +661,17 @@ protected:
 TEST_F(KorvaneFormSweepTest, EveryEditOfEveryFormTakesALongValue)
 {
     const QStringList faults = sweep("long", ambiente());
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();
+}
+
+// Every report and filter button of every built form, pressed with the
+// form's own defaults and again with each bound and filter at its field's
+// full width plus one character: no error escaping, no engine error shown,
+// the program alive to the end, and no "no rows" for the wide bounds where
+// the defaults found rows.
+TEST_F(KorvaneFormSweepTest, EveryReportRunsWithItsDefaultsAndWithBoundsOneWiderThanTheirFields)
+{
+    const QStringList faults = sweep("bounds", ambiente());
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();
 }
 

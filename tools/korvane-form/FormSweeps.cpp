@@ -27,7 +27,7 @@ namespace kv::tools {
 
 namespace {
 
-const QStringList kKinds = {QStringLiteral("long"), QStringLiteral("rights")};
+const QStringList kKinds = {QStringLiteral("long"), QStringLiteral("rights"), QStringLiteral("bounds")};
 
 // Longer than any code or key a form looks up (a company has 4 characters,
 // a client 5, an account 10, a document 12).
@@ -95,6 +95,42 @@ bool writeButton(const QAbstractButton* b)
     return texts.contains(textOf(b), Qt::CaseInsensitive);
 }
 
+// The buttons that run a report or a filter: they read, they do not write.
+bool readButton(const QAbstractButton* b)
+{
+    static const QStringList texts = {
+        QStringLiteral("Imprimir"),   QStringLiteral("Visualizar"), QStringLiteral("Localizar"),
+        QStringLiteral("Pesquisar"),  QStringLiteral("Consultar"),  QStringLiteral("Filtrar"),
+        QStringLiteral("Preview"),    QStringLiteral("Listar"),     QString::fromUtf8("Visualizar Impressão"),
+        QString::fromUtf8("Relatório")};
+    return texts.contains(textOf(b), Qt::CaseInsensitive);
+}
+
+// What a report or filter says when it found nothing to show.
+bool saysNoRows(const QString& text)
+{
+    static const QRegularExpression none(
+        QString::fromUtf8("nenhum registro|não há|nao ha|não existe|nao existe|sem dados|dados insuficientes|"
+                          "nada a imprimir|nenhuma? .* encontrad|sem movimento"),
+        QRegularExpression::CaseInsensitiveOption);
+    return none.match(text).hasMatch();
+}
+
+// A bound of the full width of its field plus one character: a lower bound
+// (by the edit's name) of zeros, an upper bound or a filter of nines. The
+// width is the edit's length limit, or its mask's, or that of the longest
+// code when it has neither.
+QString wideBound(const QLineEdit& edit)
+{
+    int width = edit.maxLength() < 32767 ? edit.maxLength() : 0;
+    if (!width && !edit.inputMask().isEmpty())
+        width = int(edit.displayText().size());
+    if (!width)
+        width = int(kLongValue.size()) - 1;
+    static const QRegularExpression lower(QStringLiteral("(Ini|Inic|Inicial|De|Menor|Primeir)([A-Z0-9_]|$)"));
+    return QString(width + 1, lower.match(edit.objectName()).hasMatch() ? QLatin1Char('0') : QLatin1Char('9'));
+}
+
 void sendKey(QWidget* w, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -127,9 +163,13 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
     MessageService::setAnswerer([this](const MessageRequest& r) {
         if (failureShown(r))
             errors_ << r.text.simplified();
+        boxes_ << r.text.simplified();
         return r.defaultButton;
     });
-    ModalRunner::setDriver([](QDialog&) { return int(QDialog::Rejected); });
+    ModalRunner::setDriver([this](QDialog&) {
+        ++dialogs_;
+        return int(QDialog::Rejected);
+    });
     // A window that waits for an answer outside the modal runner (a file
     // dialog, a box of Qt's own) is closed after a while, and said.
     QStringList waited;
@@ -167,9 +207,16 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
         QStringList faults;
         DatabaseMark before, after;
         ui::runUserAction([&] { before = databaseMark(); });
-        faults = kind_ == QLatin1String("long") ? sweepLong(*form, tried) : sweepRights(*form, tried);
+        if (kind_ == QLatin1String("long"))
+            faults = sweepLong(*form, tried);
+        else if (kind_ == QLatin1String("rights"))
+            faults = sweepRights(*form, tried);
+        else
+            faults = sweepBounds(*form, tried);
         ui::runUserAction([&] { after = databaseMark(); });
-        if (!(before == after))
+        if (!(before == after) && kind_ == QLatin1String("bounds"))
+            out_ << "note\t" << classe << "\tthe database changed while its reports ran\n";
+        else if (!(before == after))
             faults << QStringLiteral("the database changed (rows %1 -> %2, newest version %3 -> %4)")
                           .arg(before.rows)
                           .arg(after.rows)
@@ -281,6 +328,83 @@ QStringList FormSweeps::sweepRights(QWidget& form, int& tried)
         ui::runUserAction([&] { sendKey(&form, key); });
     }
     QApplication::processEvents();
+    return faults;
+}
+
+// One run of a form's report and filter buttons: the boxes they showed and
+// whether anything showed rows (a dialog, a window of its own, a list
+// with rows).
+FormSweeps::Outcome FormSweeps::runReports(QWidget& form)
+{
+    Outcome o;
+    const int boxesBefore = int(boxes_.size());
+    for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+        if (!b || !readButton(b) || !reachable(b))
+            continue;
+        ++o.pressed;
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+        const int dialogsBefore = dialogs_;
+        QPointer<QAbstractButton> button(b);
+        ui::runUserAction([&] {
+            if (button)
+                button->click();
+        });
+        QApplication::processEvents();
+        if (dialogs_ > dialogsBefore)
+            o.rowsShown = true;
+        QList<QPointer<QWidget>> opened;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!windowsBefore.contains(w) && w->isVisible())
+                opened << w;
+        if (!opened.isEmpty())
+            o.rowsShown = true;
+        ui::runUserAction([&] {
+            for (const QPointer<QWidget>& w : opened)
+                if (w)
+                    w->close();
+        });
+        QApplication::processEvents();
+    }
+    for (QAbstractItemView* v : form.findChildren<QAbstractItemView*>())
+        if (v->isVisible() && v->model() && v->model()->rowCount() > 0)
+            o.rowsShown = true;
+    o.boxes = boxes_.mid(boxesBefore);
+    for (const QString& text : std::as_const(o.boxes))
+        if (saysNoRows(text))
+            o.noRows << text;
+    return o;
+}
+
+QStringList FormSweeps::sweepBounds(QWidget& form, int& tried)
+{
+    QStringList faults;
+    // With the form's own defaults.
+    const Outcome defaults = runReports(form);
+    if (!defaults.pressed)
+        return faults;
+    tried += defaults.pressed;
+    // With every bound and filter edit at its field's full width plus one.
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (!edit || !reachable(edit) || edit->isReadOnly() || edit->objectName().isEmpty() ||
+            edit->objectName().startsWith(QLatin1String("qt_")) || edit->inputMask().contains(QLatin1Char('/')))
+            continue;
+        const QString bound = wideBound(*edit);
+        ui::runUserAction([&] {
+            edit->setFocus();
+            edit->selectAll();
+            edit->insert(bound);
+            emit edit->textEdited(edit->text());
+            emit edit->editingFinished();
+        });
+        QApplication::processEvents();
+    }
+    const Outcome wide = runReports(form);
+    tried += wide.pressed;
+    // Rows found with the defaults must be found with bounds that take in
+    // the defaults' range.
+    if (defaults.rowsShown && defaults.noRows.isEmpty() && !wide.noRows.isEmpty())
+        faults << QStringLiteral("no rows with bounds one wider than their fields, rows with the defaults (%1): %2")
+                      .arg(defaults.boxes.join(QStringLiteral(" / ")), wide.noRows.join(QStringLiteral(" / ")));
     return faults;
 }
 

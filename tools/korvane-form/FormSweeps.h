@@ -22,6 +22,14 @@ namespace kv::tools {
 //           "Excluir" enabled, in a record toolbar or as a button, from the
 //           moment the form shows; those buttons, Insert, Delete and a double
 //           click on each list are tried anyway, and nothing may be written
+//   bounds  presses each report and filter button ("Imprimir", "Visualizar",
+//           "Localizar" ...) with the form's own defaults, then with every
+//           bound and filter edit at its field's full width plus one
+//           character (zeros for a lower bound, nines otherwise): no error
+//           escaping a handler, no engine error shown, and no "no rows"
+//           answer for the wide bounds where the defaults showed rows (a
+//           dialog, a window, a list with rows, and no "no rows"). A form
+//           whose reports change the database (a work table) gets a note
 //
 // Each form gives one line: "swept\t<class>\t<edits, buttons, keys tried>",
 // "fault\t<class>\t<what went wrong>" or "not swept\t<class>\t<why>", and a
@@ -47,11 +55,21 @@ private:
     // The faults of one opened form.
     QStringList sweepLong(QWidget& form, int& tried);
     QStringList sweepRights(QWidget& form, int& tried);
+    QStringList sweepBounds(QWidget& form, int& tried);
+    struct Outcome {
+        int pressed = 0;       // report and filter buttons pressed
+        bool rowsShown = false;
+        QStringList boxes;     // every box shown meanwhile
+        QStringList noRows;    // those that said there was nothing
+    };
+    Outcome runReports(QWidget& form);
 
     QString kind_;
     Opener opener_;
     QTextStream& out_;
     QStringList errors_;  // the error boxes shown since the form opened
+    QStringList boxes_;   // every box shown
+    int dialogs_ = 0;     // dialogs run (and closed unanswered)
 };
 
 }  // namespace kv::tools
