@@ -671,6 +671,18 @@ TEST_F(KorvaneFormSweepTest, EveryEditOfEveryFormTakesALongValue)
 // the defaults found rows.
 TEST_F(KorvaneFormSweepTest, EveryReportRunsWithItsDefaultsAndWithBoundsOneWiderThanTheirFields)
 {
+    // Something to find: a purchase order saved through the order form, on
+    // its reference rows.
+    comandos({"insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA) values (1, '0001', '00001', "
+              "'ACME')",
+              "insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (1, '0001', 1, 'JOAO')",
+              "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) values (52, '00001', 'A VISTA')"});
+    const Result pedido = run(KV_KORVANE_FORM,
+                              {"--check", "--do", "click:BtnIncluir", "--do", "type:EdFornecedor=1", "--do",
+                               "type:EdComprador=1", "--do", "type:EdFormaPagto=00001", "--do", "click:BtnGravar",
+                               "--do", "see:EdNumero=000001", "TfrmPedidoCompra"},
+                              ambiente());
+    ASSERT_EQ(pedido.exitCode, 0) << pedido.out.toStdString();
     const QStringList faults = sweep("bounds", ambiente());
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();
 }
