@@ -1,0 +1,377 @@
+#include "MonthMoneyAndBooks.h"
+
+#include "MonthClosing.h"
+#include "MonthFigures.h"
+
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
+#include "db/UnitOfWork.h"
+#include "finance/bank/AccountStatement.h"
+#include "finance/bank/AccountTransfer.h"
+#include "finance/bank/BalanceQuery.h"
+#include "finance/collection/ArquivoRemessa.h"
+#include "finance/collection/BaixaAutomaticaTitulos.h"
+#include "finance/collection/BankModule.h"
+#include "finance/collection/EmissaoBoletos.h"
+#include "finance/payables/PayableSettlement.h"
+#include "finance/payables/PayableTitleEntry.h"
+#include "finance/payables/forms/TfrmPagarTit.h"
+#include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/RemainderTitles.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "platform/gui/ModalRunner.h"
+#include "ui/TKvQuery.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "users/LoggedUser.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "support/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::scenario {
+
+using finance_collection::ArquivoRemessa::Gravar;
+
+namespace {
+
+// A record of `tamanho` blanks with each text at its 1-based position: the
+// bank's return as the bank writes it.
+QString registro(int tamanho, const std::vector<std::pair<int, QString>>& partes)
+{
+    QString l(tamanho, QLatin1Char(' '));
+    for (const auto& [p, t] : partes)
+        l.replace(p - 1, t.size(), t);
+    return l;
+}
+
+// Positions `de` to `ate` of a record, 1-based, inclusive.
+QString campo(const QString& linha, int de, int ate)
+{
+    return linha.mid(de - 1, ate - de + 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Boletos, remittance and return.
+//
+// The collecting account: bank 237, agency 1234, account 0056789, carteira
+// 09, the account's last nosso número 40, the bank's next file number 5. The
+// three titles are due 10/03, 16/03 and 20/03/2026, worth 1000.00, 600.00 and
+// 400.00; their nosso números, digits, bar codes and typing lines are worked
+// in MonthFigures.h.
+void collectThroughTheBank(const MonthMoney& m, MoneyDone& done)
+{
+    using namespace finance_collection;
+    ASSERT_EQ(m.titulosReceber.size(), 3);
+
+    // The remittance first: the run draws the nosso números and writes them
+    // into the titles, and the boletos printed after it carry the same ones.
+    EmissaoBoletos remessa;
+    remessa.EmpresaTitulos = m.empresa;
+    remessa.opcoes.TipoOperacao = 1;
+    remessa.opcoes.ContaRegistro = m.contaCobranca;
+    remessa.opcoes.ContaTexto = m.codigoContaCobranca;
+    remessa.opcoes.ContaMostrada = QStringLiteral("COBRANCA");
+    remessa.opcoes.Arquivo = m.pasta + QStringLiteral("/CB1003A1.REM");
+    remessa.CarteiraAberta = true;
+    ASSERT_TRUE(remessa.GerarBoletos());
+    EXPECT_TRUE(remessa.ArquivoGerado);
+    QFile arquivo(remessa.opcoes.Arquivo);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> bytes = arquivo.readAll().split('\n');
+    QStringList l;
+    for (const QByteArray& b : bytes)
+        if (!b.isEmpty())
+            l << QString::fromLatin1(b).remove(QLatin1Char('\r'));
+    // Header, one detail a title, trailer; every record 400 characters.
+    ASSERT_EQ(l.size(), 5);
+    for (const QString& r : l)
+        EXPECT_EQ(r.size(), 400);
+    EXPECT_EQ(campo(l[0], 77, 79), "237");
+    EXPECT_EQ(campo(l[0], 111, 117), "0000005");  // the bank's file number, then 6
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // Value in cents (13), nosso número (11) with its digit.
+        EXPECT_EQ(campo(l[i + 1], 127, 139), kRemessa[i].valor13);
+        EXPECT_EQ(campo(l[i + 1], 71, 82), kRemessa[i].nossoNumero12);
+    }
+    EXPECT_EQ(campo(l[4], 1, 1), "9");
+
+    // The boletos of the same titles, printed.
+    EmissaoBoletos impressao;
+    QList<BoletoDados> paginas;
+    impressao.EmpresaTitulos = m.empresa;
+    impressao.opcoes.TipoOperacao = 0;
+    impressao.opcoes.ContaRegistro = m.contaCobranca;
+    impressao.opcoes.ContaTexto = m.codigoContaCobranca;
+    impressao.opcoes.ContaMostrada = QStringLiteral("COBRANCA");
+    impressao.CarteiraAberta = true;
+    impressao.Saida = [&paginas](const BoletoDados& b) { paginas.append(b); };
+    ASSERT_TRUE(impressao.GerarBoletos());
+    ASSERT_EQ(paginas.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(paginas[i].CodigoBarra, kBoleto[i].codigoBarras);
+        EXPECT_EQ(paginas[i].LinhaDigit, kBoleto[i].linhaDigitavel);
+        EXPECT_EQ(paginas[i].VlrDocumento, Decimal::fromString(kBoleto[i].valor));
+    }
+
+    // The bank's return of 18/03/2026: title 1 paid with 12.50 of interest,
+    // title 2 with a discount of 30.00, title 3 paid 250.00 of its 400.00.
+    //   settled 1: 1000.00 + 12.50 = 1012.50
+    //   settled 2:  600.00 - 30.00 =  570.00
+    //   3: 250.00 + 0 < 400.00: refused, the title stays open
+    struct Pago {
+        const char* documento;
+        const char* valor;
+        const char* pago;
+        const char* juros;
+        const char* desconto;
+    };
+    const Pago pagos[3] = {{"", "0000000100000", "0000000101250", "0000000001250", "0000000000000"},
+                           {"", "0000000060000", "0000000057000", "0000000000000", "0000000003000"},
+                           {"", "0000000040000", "0000000025000", "0000000000000", "0000000000000"}};
+    QStringList retorno{registro(400, {{1, "02RETORNO01COBRANCA"},
+                                       {27, campo(l[0], 27, 46)},
+                                       {77, "237"},
+                                       {95, "180326"},
+                                       {395, "000001"}})};
+    for (int i = 0; i < 3; ++i) {
+        const QString& det = l[i + 1];
+        retorno << registro(400, {{1, "1"},
+                                  {21, campo(det, 21, 37)},
+                                  {38, campo(det, 38, 62)},
+                                  {71, campo(det, 71, 82)},
+                                  {109, "06"},
+                                  {111, "180326"},
+                                  {117, campo(det, 111, 120)},
+                                  {147, campo(det, 121, 126)},
+                                  {153, pagos[i].valor},
+                                  {176, "0000000000000"},
+                                  {241, pagos[i].desconto},
+                                  {254, pagos[i].pago},
+                                  {267, pagos[i].juros},
+                                  {296, "180326"},
+                                  {395, QStringLiteral("%1").arg(i + 2, 6, 10, QLatin1Char('0'))}});
+    }
+    retorno << registro(400, {{1, "9"}, {395, "000005"}});
+    const QString ret = m.pasta + QStringLiteral("/CB1803A1.RET");
+    Gravar(ret, retorno);
+    BaixaAutomaticaTitulos baixa;
+    baixa.Arquivo = ret;
+    baixa.TipoRegistro = m.tipoCobranca;
+    baixa.TipoCodigo = m.codigoTipoCobranca;
+    baixa.caption = QStringLiteral("Korvane");
+    ASSERT_TRUE(baixa.Baixar());
+    ASSERT_EQ(baixa.Linhas.size(), 3);
+    // In the order of the occurrence code, then the line: all three are 06.
+    const struct {
+        const char* baixado;
+        const char* rejeitado;
+        const char* mensagem;
+    } esperado[3] = {{"S", "N", "06.Baixado "},
+                     {"S", "N", "06.Baixado "},
+                     {"N", "S", "Valor pago diferente do valor do original do documento."}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(baixa.Linhas[i].TI_Baixado, esperado[i].baixado);
+        EXPECT_EQ(baixa.Linhas[i].Rejeitado, esperado[i].rejeitado);
+        EXPECT_EQ(baixa.Linhas[i].MSG, esperado[i].mensagem);
+    }
+    EXPECT_EQ(
+        linhas(QStringLiteral("select TI_REGISTRO, TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_VLRDESCONTO "
+                              "from CLITITULOS where TI_REGISTRO in (%1, %2, %3) order by TI_REGISTRO")
+                   .arg(m.titulosReceber[0])
+                   .arg(m.titulosReceber[1])
+                   .arg(m.titulosReceber[2])),
+        (QStringList{QStringLiteral("%1|S|1012.5|12.5|0").arg(m.titulosReceber[0]),
+                     QStringLiteral("%1|S|570|0|30").arg(m.titulosReceber[1]),
+                     QStringLiteral("%1|N|0|-|-").arg(m.titulosReceber[2])}));
+
+    // Title 3's 250.00 taken at the settlement window, the shortfall a
+    // remainder title due 20/04/2026, in the one unit of work of "&Baixar".
+    {
+        using finance::receivables::ReceivableSettlement;
+        using finance::receivables::RemainderTitles;
+        db::UnitOfWork work;
+        RemainderTitles::Titulo resto =
+            RemainderTitles::propor(m.titulosReceber[2], Decimal::fromString(kResto3), Decimal(), 1, 0);
+        resto.vencimento = QDate(2026, 4, 20);
+        ASSERT_EQ(RemainderTitles::verificar(resto), QString());
+        done.tituloResto = RemainderTitles::gravar(m.titulosReceber[2], resto);
+        ReceivableSettlement::Pedido p;
+        p.registro = m.titulosReceber[2];
+        p.empresa = m.empresa;
+        p.dataBaixa = p.dataCompensacao = QDate(2026, 3, 20);
+        p.contaRegistro = m.contaCobranca;
+        p.tipoCodigo = m.codigoTipoCobranca;
+        p.valorTitulo = Decimal::fromString("400.00");
+        p.valorBaixado = Decimal::fromString(kRecebido3);
+        p.gerarTitulos = true;
+        ASSERT_FALSE(ReceivableSettlement::verificar(p).has_value())
+            << ReceivableSettlement::verificar(p)->texto.toStdString();
+        ReceivableSettlement::baixar(p);
+        work.commit();
+    }
+    EXPECT_EQ(linhas(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO from CLITITULOS "
+                                    "where TI_REGISTRO = %1")
+                         .arg(m.titulosReceber[2])),
+              QStringList{QStringLiteral("S|250|250")});
+    EXPECT_EQ(linhas(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_ORIGEM from CLITITULOS "
+                                    "where TI_REGISTRO = %1")
+                         .arg(done.tituloResto)),
+              QStringList{QStringLiteral("N|150|%1").arg(m.titulosReceber[2])});
+}
+
+// ---------------------------------------------------------------------------
+// The service payable and its cheque.
+void payWithWithholding(const MonthMoney& m, MoneyDone& done)
+{
+    using finance::payables::PayableSettlement;
+    using finance::payables::TfrmPagarTit;
+    finance::receivables::installReceivablesForms();
+    const int antes =
+        linhas(QStringLiteral("select coalesce(max(TI_REGISTRO), 0) from FORTITULOS")).value(0).toInt();
+    {
+        TfrmPagarTit f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        users::Rights r;
+        r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
+        f.setDireitos(r);
+        f.TBtnIncluirClick();
+        f.Edt_Empresa->setText(QString::number(m.empresa.toInt()));
+        f.Edt_EmpresaExit();
+        f.MaFo_Reduzido->setText(QString::number(m.fornecedor));
+        f.MaFo_ReduzidoExit();
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), QDate(2026, 3, 9));
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), QDate(2026, 3, 25));
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QStringLiteral("NFS77"));
+        f.DBGrid2->item(0, 0)->setText(m.despesaServico);
+        f.DBGrid2->item(0, 2)->setText(QStringLiteral("1.000,00"));
+        f.MaParcela->setText(QStringLiteral("001/001"));
+        ModalRunner::setDriver([](QDialog& d) {
+            auto& dialogo = dynamic_cast<finance::receivables::TfrmGerarTitulo&>(d);
+            dialogo.findChild<QPushButton*>(QStringLiteral("BT_Gravar"))->click();
+            return dialogo.result();
+        });
+        f.BtnGravarClick();
+        ModalRunner::setDriver({});
+        EXPECT_FALSE(f.entrada->editando());
+    }
+    const QStringList gravados = linhas(
+        QStringLiteral(
+            "select TI_REGISTRO, coalesce(TI_ORIGEM, 0), TI_VLRTITULO from FORTITULOS where TI_REGISTRO > %1 "
+            "order by TI_REGISTRO")
+            .arg(antes));
+    ASSERT_EQ(gravados.size(), 2) << gravados.join(QLatin1Char(' ')).toStdString();
+    done.tituloPagar = gravados[0].section(QLatin1Char('|'), 0, 0).toInt();
+    done.tituloImposto = gravados[1].section(QLatin1Char('|'), 0, 0).toInt();
+    // The supplier's title is the service less the withheld tax (985.00); the
+    // tax's title (15.00) points back at it.
+    EXPECT_EQ(gravados,
+              (QStringList{QStringLiteral("%1|0|985").arg(done.tituloPagar),
+                           QStringLiteral("%1|%2|15").arg(done.tituloImposto).arg(done.tituloPagar)}));
+
+    // Paid by cheque on 25/03/2026 with interest, from the paying account.
+    PayableSettlement::Pedido p;
+    const QVariantMap t = PayableSettlement::carregar(done.tituloPagar).value();
+    p.registro = done.tituloPagar;
+    p.empresa = p.empresaTitulo = m.empresa;
+    p.fornecedorOrigem = t.value(QStringLiteral("FO_ORIGEM")).toInt();
+    p.contaCodigo = m.codigoContaPagadora;
+    p.contaRegistro = m.contaPagadora;
+    p.tipoCodigo = m.codigoTipoPagamento;
+    p.tipoRegistro = m.tipoPagamento;
+    p.cheque = QStringLiteral("000101");
+    p.dataBaixa = QDate(2026, 3, 25);
+    p.valorTitulo = Decimal::fromString(kLiquidoPagar);
+    p.valorBaixado = Decimal::fromString(kPagoCheque);
+    p.juros = Decimal::fromString(kJurosPagar);
+    PayableSettlement::baixar(p);
+    EXPECT_EQ(
+        linhas(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_CHEQUE from FORTITULOS "
+                              "where TI_REGISTRO = %1")
+                   .arg(done.tituloPagar)),
+        QStringList{QStringLiteral("S|994.85|9.85|000101")});
+    // One bank movement out of the paying account, for the cheque.
+    EXPECT_EQ(
+        linhas(QStringLiteral("select MB_TIPO, MB_VALOR, MB_DOCUMENTO from BANCOMOV where CT_REGISTRO = %1")
+                   .arg(m.contaPagadora)),
+        QStringList{QStringLiteral("C|994.85|000101")});
+}
+
+// ---------------------------------------------------------------------------
+// The transfer, the statement and the balances.
+void transferAndBalances(const MonthMoney& m)
+{
+    using namespace finance::bank;
+    AccountTransfer::Transferencia t;
+    t.data = QDate(2026, 3, 21);
+    t.documento = QStringLiteral("TR0321");
+    t.valor = Decimal::fromString(kTransferencia);
+    t.contaOrigem = m.codigoContaCobranca;
+    t.contaDestino = m.codigoContaPagadora;
+    t.historicoOrigem = AccountTransfer::historicoOrigem(AccountTransfer::conta(t.contaDestino));
+    t.historicoDestino = AccountTransfer::historicoDestino(AccountTransfer::conta(t.contaOrigem));
+    ASSERT_FALSE(AccountTransfer::existeParecida(t));
+    const AccountTransfer::Resultado r = AccountTransfer::gravar(t);
+    EXPECT_GT(r.numero, 0);
+
+    // The collecting account's statement of March, cleared movements by date:
+    //   18/03 in  1012.50  balance 1012.50
+    //   18/03 in   570.00  1012.50 + 570.00 = 1582.50
+    //   20/03 in   250.00  1582.50 + 250.00 = 1832.50
+    //   21/03 out 1500.00  1832.50 - 1500.00 = 332.50
+    AccountStatement::Filtro e;
+    e.conta = m.contaCobranca;
+    e.inicio = QDate(2026, 3, 1);
+    e.fim = QDate(2026, 3, 31);
+    const AccountStatement::Extrato extrato = AccountStatement::resumido(e);
+    EXPECT_EQ(extrato.saldoAnterior, Decimal());
+    QStringList movimentos;
+    for (const AccountStatement::Linha& l : extrato.linhas)
+        movimentos << QStringLiteral("%1|%2|%3|%4")
+                          .arg(l.movimento.efetiva.toString(QStringLiteral("dd/MM")), l.movimento.tipo,
+                               l.movimento.valor.toString(2), l.saldo.toString(2));
+    EXPECT_EQ(movimentos, (QStringList{"18/03|D|1012.50|1012.50", "18/03|D|570.00|1582.50",
+                                       "20/03|D|250.00|1832.50", "21/03|C|1500.00|332.50"}));
+    EXPECT_EQ(extrato.saldoReal, Decimal::fromString(kSaldoCobranca));
+
+    // The balance query at the month's end.
+    BalanceQuery::Filtro f;
+    f.data = QDate(2026, 3, 31);
+    f.empresa = m.empresa;
+    const BalanceQuery::Resultado saldos = BalanceQuery::consultar(f);
+    QStringList porConta;
+    for (const BalanceQuery::Linha& l : saldos.linhas)
+        porConta << QStringLiteral("%1|%2").arg(l.registro).arg(l.saldo.toString(2));
+    EXPECT_EQ(porConta, (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(kSaldoCobranca),
+                                     QStringLiteral("%1|%2").arg(m.contaPagadora).arg(kSaldoPagadora)}));
+    EXPECT_EQ(saldos.total, Decimal::fromString(kSaldoTotal));
+}
+
+QStringList linhas(const QString& sql)
+{
+    db::DataSet q;
+    q.sql() << sql;
+    q.open();
+    QStringList l;
+    while (!q.eof()) {
+        QStringList c;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            c << (q.field(i).isNull() ? QStringLiteral("-") : q.field(i).asString().trimmed());
+        l << c.join(QLatin1Char('|'));
+        q.next();
+    }
+    return l;
+}
+
+}  // namespace kv::scenario

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The month's money and books: the collection of the sales titles through
+// the bank, a payable with its withholding paid by cheque, a transfer and the
+// accounts' balances. Each step asserts its own figures (gtest) and leaves in
+// the month what the next step and the closing read.
+namespace kv::scenario {
+
+// What the money steps need from the month before them and from the
+// company's registries.
+struct MonthMoney {
+    QString empresa = QStringLiteral("0001");
+    QString pasta;                // where the steps write their files
+    int cliente = 0;              // CFCODIGO of the sales client
+    int fornecedor = 0;           // CFCODIGO of the service supplier
+    int contaCobranca = 0;        // CT_REGISTRO of the collecting account (bank 237)
+    QString codigoContaCobranca;  // its CT_CODIGO as typed
+    int contaPagadora = 0;        // CT_REGISTRO of the account that pays by cheque
+    QString codigoContaPagadora;
+    int tipoCobranca = 0;  // TP_REGISTRO of the collection type (bank movements)
+    QString codigoTipoCobranca;
+    int tipoPagamento = 0;  // TP_REGISTRO of the payment type (bank movements)
+    QString codigoTipoPagamento;
+    QString despesaServico;  // the withholding service expense as typed, "003.012"
+    // The sales invoice's receivable titles, in due order: three, worth
+    // 1000.00, 600.00 and 400.00 (the month's figures are worked from them).
+    QList<int> titulosReceber;
+};
+
+// What the money steps leave for the closing.
+struct MoneyDone {
+    int tituloResto = 0;    // the remainder title of the part settlement
+    int tituloPagar = 0;    // the service payable, net of its withholding
+    int tituloImposto = 0;  // the withheld tax's own title
+};
+
+// Boletos (bar code and typing line) of the three titles, their remittance
+// file, the bank's return settling the first with interest and the second
+// with a discount (the third, paid in part, refused by the return and then
+// settled in part at the window's service with a remainder title).
+void collectThroughTheBank(const MonthMoney& m, MoneyDone& done);
+// The service payable typed on the payables window, its tax withheld, and
+// its net title settled by cheque with interest.
+void payWithWithholding(const MonthMoney& m, MoneyDone& done);
+// A transfer from the collecting account to the paying one, the statement of
+// the collecting account and the balance query of both.
+void transferAndBalances(const MonthMoney& m);
+
+}  // namespace kv::scenario
