@@ -95,4 +95,28 @@ inline constexpr const char* kReceberEmAberto = "150.00";
 // Payables open: the tax title alone, 15.00.
 inline constexpr const char* kPagarEmAberto = "15.00";
 
+// The books of March, double entry (accounts of the chart: 00050 the
+// collecting bank, 00051 the paying bank, 00400 the client, 00300 the
+// supplier, 00201 interest received, 00220 discount granted, 00200 interest
+// paid). Each settlement and the transfer:
+//   title 1:  D 00050 1012.50   C 00400 1000.00   C 00201 12.50
+//   title 2:  D 00050  570.00   D 00220   30.00   C 00400 600.00
+//   title 3:  D 00050  250.00   C 00400  250.00  (the title reduced to what was paid)
+//   payable:  D 00300  985.00   D 00200    9.85   C 00051 994.85
+//   transfer: D 00051 1500.00   C 00050 1500.00
+// Debits less credits of each account:
+//   00050: 1012.50 + 570.00 + 250.00 - 1500.00 = 332.50 (the collecting account's balance)
+//   00051: 1500.00 - 994.85 = 505.15 (the paying account's balance)
+//   00400: -(1000.00 + 600.00 + 250.00) = -1850.00
+//   00201: -12.50;  00220: 30.00;  00300: 985.00;  00200: 9.85
+//   all:   332.50 + 505.15 - 1850.00 - 12.50 + 30.00 + 985.00 + 9.85 = 0
+struct SaldoConta {
+    const char* conta;
+    const char* saldo;
+};
+inline constexpr SaldoConta kLivros[7] = {
+    {"00050", "332.50"}, {"00051", "505.15"}, {"00200", "9.85"},     {"00201", "-12.50"},
+    {"00220", "30.00"},  {"00300", "985.00"}, {"00400", "-1850.00"},
+};
+
 }  // namespace kv::scenario

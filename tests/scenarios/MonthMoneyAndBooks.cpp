@@ -3,6 +3,8 @@
 #include "MonthClosing.h"
 #include "MonthFigures.h"
 
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRun.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
@@ -25,11 +27,14 @@
 #include "ui/forms/TKvDBGrid.h"
 #include "users/LoggedUser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "support/PxDump.h"
 #include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +361,117 @@ void transferAndBalances(const MonthMoney& m)
     EXPECT_EQ(porConta, (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(kSaldoCobranca),
                                      QStringLiteral("%1|%2").arg(m.contaPagadora).arg(kSaldoPagadora)}));
     EXPECT_EQ(saldos.total, Decimal::fromString(kSaldoTotal));
+}
+
+// ---------------------------------------------------------------------------
+// The accounting integration.
+namespace {
+
+Decimal valorTexto(QString texto)
+{
+    return Decimal::fromString(
+        texto.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+accounting::ResultadoIntegracao integrar(const MonthMoney& m, int modo,
+                                         std::unique_ptr<accounting::IntegracaoContabil>& run)
+{
+    run = std::make_unique<accounting::IntegracaoContabil>();
+    accounting::EscolhasIntegracao e;
+    e.dataInicial = QStringLiteral("01/03/2026");
+    e.dataFinal = QStringLiteral("31/03/2026");
+    e.empresas = {m.empresa};
+    e.destino = m.empresa;
+    e.nomeDestino = QStringLiteral(" Matriz Ltda");
+    e.modo = modo;
+    e.tipo = QStringLiteral("Korvane");
+    e.bancoMov = true;
+    e.caminhoDados = m.pastaContabil;
+    e.caminhoTexto = QDir(m.pasta).filePath(QStringLiteral("Integracao.Txt"));
+    const auto falha = run->Preparar(e);
+    EXPECT_FALSE(falha) << (falha ? falha->mensagem.toStdString() : "");
+    return run->Executar();
+}
+
+// The entries of the On-Line books of March: each account's debits less credits.
+QMap<QString, Decimal> livrosDeMarco(const MonthMoney& m, int* lancamentos)
+{
+    const test::PxDump d = test::pxdump(
+        QDir(m.pastaContabil)
+            .filePath(QStringLiteral("Contabil/2026/La%1%2.db").arg(m.empresa, QStringLiteral("03"))));
+    EXPECT_TRUE(d.ok);
+    const QStringList deb = d.column(QStringLiteral("Lc_Deb")), cre = d.column(QStringLiteral("Lc_Cre")),
+                      vd = d.column(QStringLiteral("Lc_Vld")), vc = d.column(QStringLiteral("Lc_Vlc"));
+    QMap<QString, Decimal> saldo;
+    for (qsizetype i = 0; i < d.rows.size(); ++i) {
+        if (!deb[i].trimmed().isEmpty())
+            saldo[deb[i].trimmed()] += Decimal::fromString(vd[i]);
+        if (!cre[i].trimmed().isEmpty())
+            saldo[cre[i].trimmed()] -= Decimal::fromString(vc[i]);
+    }
+    if (lancamentos)
+        *lancamentos = int(d.rows.size());
+    return saldo;
+}
+
+QStringList porConta(const QMap<QString, Decimal>& saldo)
+{
+    QStringList l;
+    for (auto i = saldo.cbegin(); i != saldo.cend(); ++i)
+        if (!i.value().isZero())
+            l << i.key() + QLatin1Char('|') + i.value().toString(2);
+    return l;
+}
+
+QStringList livrosEsperados()
+{
+    QStringList l;
+    for (const SaldoConta& c : kLivros)
+        l << QStringLiteral("%1|%2").arg(QLatin1String(c.conta), QLatin1String(c.saldo));
+    return l;
+}
+
+}  // namespace
+
+void postTheBooks(const MonthMoney& m)
+{
+    using namespace accounting;
+    std::unique_ptr<IntegracaoContabil> run;
+
+    // The third text layout: "date;debit;credit;value;..." a record.
+    ResultadoIntegracao r = integrar(m, TextoLayout3, run);
+    EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    EXPECT_TRUE(r.arquivoGravado);
+    QMap<QString, Decimal> texto;
+    for (const QString& registro : run->registrosTexto) {
+        const QStringList c = registro.split(QLatin1Char(';'));
+        const Decimal v = valorTexto(c.value(3));
+        if (!c.value(1).trimmed().isEmpty())
+            texto[c.value(1).trimmed()] += v;
+        if (!c.value(2).trimmed().isEmpty())
+            texto[c.value(2).trimmed()] -= v;
+    }
+    EXPECT_EQ(porConta(texto), livrosEsperados())
+        << run->registrosTexto.join(QLatin1Char('\n')).toStdString();
+    // The file holds the same records, Windows-1252, each ended by CR LF.
+    QFile arquivo(QDir(m.pasta).filePath(QStringLiteral("Integracao.Txt")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(),
+              (run->registrosTexto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+
+    // On-Line: the entries of March in the books, then a second run that
+    // finds everything integrated and posts nothing.
+    r = integrar(m, OnLine, run);
+    EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    for (const QString& l : r.log)
+        EXPECT_TRUE(l.contains(QString::fromUtf8("Lançamento OK"))) << l.toStdString();
+    int lancamentos = 0;
+    EXPECT_EQ(porConta(livrosDeMarco(m, &lancamentos)), livrosEsperados());
+    r = integrar(m, OnLine, run);
+    EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    int depois = 0;
+    EXPECT_EQ(porConta(livrosDeMarco(m, &depois)), livrosEsperados());
+    EXPECT_EQ(depois, lancamentos) << "the second run posted again";
 }
 
 QStringList linhas(const QString& sql)

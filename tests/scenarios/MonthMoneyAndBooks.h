@@ -28,6 +28,11 @@ struct MonthMoney {
     int tipoPagamento = 0;  // TP_REGISTRO of the payment type (bank movements)
     QString codigoTipoPagamento;
     QString despesaServico;  // the withholding service expense as typed, "003.012"
+    // The accounting data folder, where the On-Line run writes the books,
+    // and the codes of the accounts the registries name: the two bank
+    // accounts', the client's, the supplier's, sales, service, interest and
+    // discount.
+    QString pastaContabil;
     // The sales invoice's receivable titles, in due order: three, worth
     // 1000.00, 600.00 and 400.00 (the month's figures are worked from them).
     QList<int> titulosReceber;
@@ -51,5 +56,10 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done);
 // A transfer from the collecting account to the paying one, the statement of
 // the collecting account and the balance query of both.
 void transferAndBalances(const MonthMoney& m);
+
+// The accounting integration of March, double entry: the third text layout
+// and On-Line (twice: the second run posts nothing), against the entries
+// worked by hand; each account's debits less credits.
+void postTheBooks(const MonthMoney& m);
 
 }  // namespace kv::scenario

@@ -4,13 +4,19 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthClosing.h"
 
+#include "accounting/IntegracaoContabil.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
+#include "common/LocalFiscalTables.h"
 #include "finance/collection/BankModule.h"
 #include "finance/receivables/TIncluiContasAReceber.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 #include "users/LoggedUser.h"
+
 #include "users/TConfigModulos.h"
+#include <QTemporaryDir>
 
 namespace kv::scenario {
 namespace {
@@ -77,7 +83,37 @@ protected:
         exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 1, "
              "'0001')");
 
+        // The accounting side: each registry row names its account, the
+        // codes of interest and discount, and the books' company and chart.
+        exec("UPDATE EMPRESAS SET EM_CODIGOCONFURADOR = '0001' WHERE CECODEMP = '0001'");
+        exec("UPDATE CONTAS SET CT_CTCTB = '00050', CT_CONTACOMPLETA = '00050', CT_LIBERACONTABILIDADE = 'S' "
+             "WHERE CT_REGISTRO = 1");
+        exec("UPDATE CONTAS SET CT_CTCTB = '00051', CT_CONTACOMPLETA = '00051', CT_LIBERACONTABILIDADE = 'S' "
+             "WHERE CT_REGISTRO = 2");
+        exec("UPDATE CLIENTES SET PL_CTA = '00400', CL_CONTACOMPLETA = '00400' WHERE CFCODIGO = 1");
+        exec("UPDATE FORNECEDORES SET PL_CTA = '00300', FO_CONTACOMPLETA = '00300' WHERE CFCODIGO = 1");
+        exec("UPDATE RECEITAS SET RE_LIBERACONTABILIDADE = 'S'");
+        exec("UPDATE RECEITAS SET RE_CTCRE = '00111', RE_CONTACOMPLETACRED = '00111' WHERE RE_REGISTRO = 21");
+        exec("UPDATE RECEITAS SET RE_CTCRE = '00201', RE_CONTACOMPLETACRED = '00201' WHERE RE_REGISTRO = 22");
+        exec("UPDATE RECEITAS SET RE_CTDEB = '00220', RE_CONTACOMPLETA = '00220' WHERE RE_REGISTRO = 23");
+        exec("UPDATE DESPESAS SET DS_LIBERACONTABILIDADE = 'S'");
+        exec("UPDATE DESPESAS SET DS_CTDEB = '00200', DS_CONTACOMPLETA = '00200' WHERE DS_REGISTRO = 11");
+        exec("UPDATE DESPESAS SET DS_CTDEB = '00100', DS_CONTACOMPLETA = '00100' WHERE DS_REGISTRO = 14");
+        exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_JURDESPESA, CO_DESDESPESA, CO_JURRECEITA, "
+             "CO_DESRECEITA, CO_DESCRDEB1, CO_DESCRCRED1, CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1, "
+             "CO_PARTIDASIMPLESDESP, CO_PARTIDASIMPLESREC) VALUES (1, '0001', 11, 11, 22, 23, "
+             "'PAGTO <NDOCUMENTO>', 'CHEQUE <CHEQUE>', 'AVISO <CHEQUE>', 'RECTO <NDOCUMENTO>', 'N', 'N')");
+        LerConfiguracoes();
+        configuracaoGlobal().dados = livros_.path();
+        configuracaoGlobal().codigo = QStringLiteral("0001");
+        configuracaoGlobal().centroDeCusto = QStringLiteral("False");
+        GravarConfiguracoes();
+        configuracaoGlobal().mesAno = 32026;
+        accounting::IntegracaoContabil::restaurarRotinas();
+        prepararLivros();
+
         m.pasta = home();
+        m.pastaContabil = livros_.path();
         m.cliente = 1;
         m.fornecedor = 1;
         m.contaCobranca = 1;
@@ -117,11 +153,53 @@ protected:
              linhas(QStringLiteral("select TI_REGISTRO from CLITITULOS order by TI_DTAVENCIMENTO")))
             m.titulosReceber << r.toInt();
     }
+    // The books' company (5-digit groups) and the chart with every account
+    // the registries name.
+    void prepararLivros()
+    {
+        LocalFiscalTables& base = LocalFiscalTables::instance();
+        ASSERT_TRUE(base.AbrirArquivoEmpresa(1));
+        base.empresa()->append();
+        base.empresa()->setValue("CEcodemp", QStringLiteral("0001"));
+        base.empresa()->setValue("CEnom", QStringLiteral("Matriz Ltda"));
+        base.empresa()->post();
+        base.AbrirArquivoEmpresa(2);
+        ASSERT_TRUE(base.AbrirArquivoParamt(1));
+        base.paramt()->append();
+        base.paramt()->setValue("PaCodEmp", QStringLiteral("0001"));
+        base.paramt()->setValue("PactCFGPlano", false);
+        base.paramt()->post();
+        base.AbrirArquivoParamt(2);
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        t.setFolder(QString());
+        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
+        const struct {
+            const char *grupo, *grau, *conta;
+        } plano[] = {{"10000", "1", ""},      {"11000", "2", ""},      {"11100", "3", ""},
+                     {"11101", "4", ""},      {"11101", "5", "00050"}, {"11101", "5", "00051"},
+                     {"11101", "5", "00400"}, {"20000", "1", ""},      {"21000", "2", ""},
+                     {"21100", "3", ""},      {"21101", "4", ""},      {"21101", "5", "00300"},
+                     {"30000", "1", ""},      {"31000", "2", ""},      {"31100", "3", ""},
+                     {"31101", "4", ""},      {"31101", "5", "00100"}, {"31101", "5", "00111"},
+                     {"31101", "5", "00200"}, {"31101", "5", "00201"}, {"31101", "5", "00220"}};
+        for (const auto& c : plano) {
+            t.TaPlano()->append();
+            t.TaPlano()->setValue("Pl_Gp1", QString::fromLatin1(c.grupo));
+            t.TaPlano()->setValue("Pl_Gra", QString::fromLatin1(c.grau));
+            t.TaPlano()->setValue("Pl_Cta", QString::fromLatin1(c.conta));
+            t.TaPlano()->setValue("Pl_Cus", false);
+            t.TaPlano()->post();
+        }
+        t.AbrirArquivoPlanoContas(2);
+    }
     void TearDown() override
     {
+        accounting::IntegracaoContabil::restaurarRotinas();
+        LocalAccountingTables::instance().fecharTodas();
         configuracaoEmpresa() = ConfiguracaoEmpresa();
         DatabaseTest::TearDown();
     }
+    QTemporaryDir livros_;
     MonthMoney m;
 };
 
@@ -131,6 +209,7 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     collectThroughTheBank(m, done);
     payWithWithholding(m, done);
     transferAndBalances(m);
+    postTheBooks(m);
 }
 
 }  // namespace
