@@ -1,4 +1,4 @@
-#include "ScenarioCompany.h"
+#include "MonthPurchasesAndSales.h"
 
 namespace kv::scenario {
 namespace {
@@ -22,6 +22,13 @@ TEST_F(MonthScenarioTest, TheCompanysRegistriesComeFromTheirSaves)
               (QStringList{"000001 P N", "000002 P N", "000003 P S", "000004 S N"}));
     EXPECT_GT(c.clientePf, c.clientePj);
     EXPECT_GT(c.fornecedorB, c.fornecedorA);
+}
+
+// The month in order, each step reading what the one before saved.
+TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
+{
+    PurchaseOutputs compra;
+    ASSERT_NO_FATAL_FAILURE(step1(codes(), compra));
 }
 
 }  // namespace

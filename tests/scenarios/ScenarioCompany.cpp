@@ -57,6 +57,11 @@ QStringList linhas(const QString& sql)
     return l;
 }
 
+QString dinheiro(const QString& coluna)
+{
+    return QStringLiteral("cast(cast(%1 as numeric(18,2)) as varchar(24))").arg(coluna);
+}
+
 void executar(const QString& sql)
 {
     QSqlQuery q(db::connection(db::kMainConnection));

@@ -9,6 +9,12 @@
 #include <QVariant>
 
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace kv::scenario {
 
@@ -110,6 +116,8 @@ QVariant valor(const QString& sql);
 Decimal decimal(const QString& sql);
 // Every row as its columns joined by one space, nulls as "-".
 QStringList linhas(const QString& sql);
+// The SQL that reads a money column as its text with two decimals ("570.00").
+QString dinheiro(const QString& coluna);
 // A statement of reference data that must succeed.
 void executar(const QString& sql);
 
