@@ -9,6 +9,6 @@ namespace kv::scenario {
 
 // The rows of a query, each row its columns joined by "|" (null as "-",
 // texts trimmed): how the steps compare what the program wrote.
-QStringList linhas(const QString& sql);
+QStringList rowsOf(const QString& sql);
 
 }  // namespace kv::scenario

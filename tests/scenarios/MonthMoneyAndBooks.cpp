@@ -34,8 +34,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "ScenarioCompany.h"  // also how a QString prints in a failure
 #include "support/PxDump.h"
-#include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +191,7 @@ void collectThroughTheBank(const MonthMoney& m, MoneyDone& done)
         EXPECT_EQ(baixa.Linhas[i].MSG, esperado[i].mensagem);
     }
     EXPECT_EQ(
-        linhas(QStringLiteral("select TI_REGISTRO, TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_VLRDESCONTO "
+        rowsOf(QStringLiteral("select TI_REGISTRO, TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_VLRDESCONTO "
                               "from CLITITULOS where TI_REGISTRO in (%1, %2, %3) order by TI_REGISTRO")
                    .arg(m.titulosReceber[0])
                    .arg(m.titulosReceber[1])
@@ -225,11 +225,11 @@ void collectThroughTheBank(const MonthMoney& m, MoneyDone& done)
         ReceivableSettlement::baixar(p);
         work.commit();
     }
-    EXPECT_EQ(linhas(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO from CLITITULOS "
+    EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO from CLITITULOS "
                                     "where TI_REGISTRO = %1")
                          .arg(m.titulosReceber[2])),
               QStringList{QStringLiteral("S|250|250")});
-    EXPECT_EQ(linhas(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_ORIGEM from CLITITULOS "
+    EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_ORIGEM from CLITITULOS "
                                     "where TI_REGISTRO = %1")
                          .arg(done.tituloResto)),
               QStringList{QStringLiteral("N|150|%1").arg(m.titulosReceber[2])});
@@ -243,7 +243,7 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
     using finance::payables::TfrmPagarTit;
     finance::receivables::installReceivablesForms();
     const int antes =
-        linhas(QStringLiteral("select coalesce(max(TI_REGISTRO), 0) from FORTITULOS")).value(0).toInt();
+        rowsOf(QStringLiteral("select coalesce(max(TI_REGISTRO), 0) from FORTITULOS")).value(0).toInt();
     {
         TfrmPagarTit f;
         f.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -271,7 +271,7 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
         ModalRunner::setDriver({});
         EXPECT_FALSE(f.entrada->editando());
     }
-    const QStringList gravados = linhas(
+    const QStringList gravados = rowsOf(
         QStringLiteral(
             "select TI_REGISTRO, coalesce(TI_ORIGEM, 0), TI_VLRTITULO from FORTITULOS where TI_REGISTRO > %1 "
             "order by TI_REGISTRO")
@@ -302,13 +302,13 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
     p.juros = Decimal::fromString(kJurosPagar);
     PayableSettlement::baixar(p);
     EXPECT_EQ(
-        linhas(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_CHEQUE from FORTITULOS "
+        rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_CHEQUE from FORTITULOS "
                               "where TI_REGISTRO = %1")
                    .arg(done.tituloPagar)),
         QStringList{QStringLiteral("S|994.85|9.85|000101")});
     // One bank movement out of the paying account, for the cheque.
     EXPECT_EQ(
-        linhas(QStringLiteral("select MB_TIPO, MB_VALOR, MB_DOCUMENTO from BANCOMOV where CT_REGISTRO = %1")
+        rowsOf(QStringLiteral("select MB_TIPO, MB_VALOR, MB_DOCUMENTO from BANCOMOV where CT_REGISTRO = %1")
                    .arg(m.contaPagadora)),
         QStringList{QStringLiteral("C|994.85|000101")});
 }
@@ -474,7 +474,7 @@ void postTheBooks(const MonthMoney& m)
     EXPECT_EQ(depois, lancamentos) << "the second run posted again";
 }
 
-QStringList linhas(const QString& sql)
+QStringList rowsOf(const QString& sql)
 {
     db::DataSet q;
     q.sql() << sql;

@@ -4,6 +4,7 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthClosing.h"
 
+#include "ScenarioCompany.h"  // also how a QString prints in a failure
 #include "accounting/IntegracaoContabil.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -11,7 +12,6 @@
 #include "common/LocalFiscalTables.h"
 #include "finance/collection/BankModule.h"
 #include "finance/receivables/TIncluiContasAReceber.h"
-#include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 #include "users/LoggedUser.h"
 
@@ -150,7 +150,7 @@ protected:
         }
         m.titulosReceber.clear();
         for (const QString& r :
-             linhas(QStringLiteral("select TI_REGISTRO from CLITITULOS order by TI_DTAVENCIMENTO")))
+             rowsOf(QStringLiteral("select TI_REGISTRO from CLITITULOS order by TI_DTAVENCIMENTO")))
             m.titulosReceber << r.toInt();
     }
     // The books' company (5-digit groups) and the chart with every account
