@@ -210,6 +210,7 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     payWithWithholding(m, done);
     transferAndBalances(m);
     postTheBooks(m);
+    closeTheMonth(m, done);
 }
 
 }  // namespace
