@@ -88,12 +88,18 @@ inline constexpr const char* kSaldoCobranca = "332.50";
 inline constexpr const char* kSaldoPagadora = "505.15";
 inline constexpr const char* kSaldoTotal = "837.65";
 
-// Receivables open at the close: the remainder alone, 150.00; issued
-// 1000.00 + 600.00 + 400.00 = 2000.00, settled at face 1000.00 + 600.00 +
-// 250.00 = 1850.00 (the remainder title takes the rest of title 3).
-inline constexpr const char* kReceberEmAberto = "150.00";
+// Receivables open at the close: the remainder and the contract's title,
+// 150.00 + 2100.00 = 2250.00; every title 1000.00 + 600.00 + 250.00 (title 3
+// reduced to what was paid) + 150.00 + 2100.00 = 4100.00, less what the
+// settlements took at face 1000.00 + 600.00 + 250.00 = 1850.00: 2250.00.
+inline constexpr const char* kReceberEmAberto = "2250.00";
 // Payables open: the tax title alone, 15.00.
 inline constexpr const char* kPagarEmAberto = "15.00";
+
+// The contract: 2000.00 a month, readjusted in March by 5%:
+// 2000.00 * 1.05 = 2100.00, billed on 20/03/2026, due on the 25th.
+inline constexpr const char* kContrato = "2000.00";
+inline constexpr const char* kContratoReajustado = "2100.00";
 
 // The books of March, double entry (accounts of the chart: 00050 the
 // collecting bank, 00051 the paying bank, 00400 the client, 00300 the

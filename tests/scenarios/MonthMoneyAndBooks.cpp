@@ -22,7 +22,12 @@
 #include "finance/receivables/RemainderTitles.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "finance/recurring/ContractReadjustment.h"
+#include "finance/recurring/FixedRevenues.h"
+#include "finance/recurring/MonthlyBilling.h"
+#include "finance/recurring/MonthlyBillingRun.h"
 #include "platform/gui/ModalRunner.h"
+#include "support/ScriptedAnswerer.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "users/LoggedUser.h"
@@ -472,6 +477,108 @@ void postTheBooks(const MonthMoney& m)
     int depois = 0;
     EXPECT_EQ(porConta(livrosDeMarco(m, &depois)), livrosEsperados());
     EXPECT_EQ(depois, lancamentos) << "the second run posted again";
+}
+
+// ---------------------------------------------------------------------------
+// The fixed-revenue contract and the month's billing.
+namespace {
+
+// Every row the billing run leaves, without the keys it draws: invoices,
+// their items, the titles of billed invoices and their lines.
+QStringList retratoDoFaturamento()
+{
+    QStringList r;
+    r << rowsOf(
+        QStringLiteral("select NF_NUMERO, NF_SERIE, CFCODIGO, cast(NF_VLRTOTALNF as numeric(15,2)) from "
+                       "NOTASAIDA order by NF_SERIE, NF_NUMERO"));
+    r << rowsOf(
+        QStringLiteral("select N.NF_NUMERO, I.IT_DESCRICAO, cast(I.IT_VLRTOTAL as numeric(15,2)) from "
+                       "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO order by 1, 2"));
+    r << rowsOf(
+        QStringLiteral("select N.NF_NUMERO, T.TI_DUPLICATA, cast(T.TI_DTAVENCIMENTO as date), "
+                       "cast(T.TI_VLRTITULO as numeric(15,2)), (select list(cast(I.IT_VLRTOTAL as "
+                       "numeric(15,2)), ',') from CLITITITENS I where I.TI_REGISTRO = T.TI_REGISTRO) from "
+                       "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO order by 1"));
+    r << rowsOf(QStringLiteral("select count(*) from CLITITULOS"));
+    return r;
+}
+
+}  // namespace
+
+void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done)
+{
+    using namespace finance::recurring;
+    // The contract: one monthly service item of 2000.00 since March 2025,
+    // readjusted every March, due on the 25th.
+    FixedRevenues::Item item;
+    item.produto = m.produtoContrato;
+    item.cadastro = item.inicio = QDate(2025, 3, 5);
+    item.mesBase = 3;
+    item.vencimento = 25;
+    item.valor = Decimal::fromString(kContrato);
+    item.contrato = true;
+    item.ativo = true;
+    item.meses.fill(true);
+    FixedRevenues::Entrada e;
+    e.cliente = m.cliente;
+    e.receita = m.receitaContrato;
+    e.operacao = m.operacaoContrato;
+    e.itens = {item};
+    const int fixo = FixedRevenues::gravar(e);
+    ASSERT_GT(fixo, 0);
+
+    // March's readjustment by a fixed 5%: 2000.00 * 1.05 = 2100.00.
+    ContractReadjustment::Pedido r;
+    r.mes = 3;
+    r.ano = 2026;
+    r.clienteInicial = ContractReadjustment::codigoInicial(QString());
+    r.clienteFinal = ContractReadjustment::codigoFinal(QString());
+    r.percentual = Decimal::fromString(QStringLiteral("5"));
+    const QList<ContractReadjustment::Item> reajustados = ContractReadjustment::processar(r, 0);
+    ASSERT_EQ(reajustados.size(), 1);
+    EXPECT_TRUE(reajustados[0].reajustado) << reajustados[0].status.toStdString();
+    EXPECT_EQ(reajustados[0].valorAnterior, Decimal::fromString(kContrato));
+    EXPECT_EQ(reajustados[0].valorNovo, Decimal::fromString(kContratoReajustado));
+    EXPECT_EQ(rowsOf(QStringLiteral("select cast(IT_VALOR as numeric(15,2)) from FIXOS_RECEITAS_ITENS where "
+                                    "FR_REGISTRO = %1")
+                         .arg(fixo)),
+              QStringList{QStringLiteral("2100")});
+
+    // The billing of March, twice: the second run leaves the rows of one.
+    MonthlyBillingRequest p;
+    p.mesAno = QStringLiteral("032026");
+    p.dataEmissao = QStringLiteral("20/03/2026");
+    p.serie = QStringLiteral("1");
+    QStringList primeiro;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        boxes.clear();
+        boxes.reply(MessageButton::Yes);  // the confirmation
+        const MonthlyBillingRun::Resultado feito = MonthlyBillingRun::executar(
+            p, 0,
+            [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("501"); },
+            nullptr, QDate(2026, 3, 20));
+        ASSERT_TRUE(feito.gerado);
+        EXPECT_EQ(feito.notas, 1);
+        const QStringList agora = retratoDoFaturamento();
+        if (vez == 0)
+            primeiro = agora;
+        else
+            EXPECT_EQ(agora, primeiro);
+    }
+    // The number typed is the series' last one: the invoice is 501 + 1 =
+    // 502, its title's document the number in six digits. One invoice of the
+    // readjusted 2100.00, its title due on the 25th with its one line;
+    // receivables now hold the three sales titles, the remainder and this
+    // one: 3 + 1 + 1 = 5.
+    EXPECT_EQ(primeiro,
+              (QStringList{QStringLiteral("502|1|%1|2100").arg(m.cliente),
+                           QStringLiteral("502|CONSULTORIA MENSAL|2100"),
+                           QStringLiteral("502|000502|25/03/2026|2100|2100.00"), QStringLiteral("5")}));
+    done.tituloContrato =
+        rowsOf(QStringLiteral("select T.TI_REGISTRO from CLITITULOS T where T.NF_REGISTRO is not null"))
+            .value(0)
+            .toInt();
 }
 
 QStringList rowsOf(const QString& sql)

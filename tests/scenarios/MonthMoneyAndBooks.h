@@ -10,6 +10,10 @@
 // the bank, a payable with its withholding paid by cheque, a transfer and the
 // accounts' balances. Each step asserts its own figures (gtest) and leaves in
 // the month what the next step and the closing read.
+namespace kv::test {
+class ScriptedAnswerer;
+}
+
 namespace kv::scenario {
 
 // What the money steps need from the month before them and from the
@@ -27,7 +31,11 @@ struct MonthMoney {
     QString codigoTipoCobranca;
     int tipoPagamento = 0;  // TP_REGISTRO of the payment type (bank movements)
     QString codigoTipoPagamento;
-    QString despesaServico;  // the withholding service expense as typed, "003.012"
+    QString despesaServico;
+    int produtoContrato = 0;   // PR_REGISTRO of the contract's service, "CONSULTORIA MENSAL"
+    int receitaContrato = 0;   // RE_REGISTRO its titles take
+    int operacaoContrato = 0;  // OD_REGISTRO of the billing, posting to receivables  // the withholding
+                               // service expense as typed, "003.012"
     // The accounting data folder, where the On-Line run writes the books,
     // and the codes of the accounts the registries name: the two bank
     // accounts', the client's, the supplier's, sales, service, interest and
@@ -40,9 +48,10 @@ struct MonthMoney {
 
 // What the money steps leave for the closing.
 struct MoneyDone {
-    int tituloResto = 0;    // the remainder title of the part settlement
-    int tituloPagar = 0;    // the service payable, net of its withholding
-    int tituloImposto = 0;  // the withheld tax's own title
+    int tituloResto = 0;     // the remainder title of the part settlement
+    int tituloPagar = 0;     // the service payable, net of its withholding
+    int tituloImposto = 0;   // the withheld tax's own title
+    int tituloContrato = 0;  // the title of the contract's March invoice
 };
 
 // Boletos (bar code and typing line) of the three titles, their remittance
@@ -56,6 +65,11 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done);
 // A transfer from the collecting account to the paying one, the statement of
 // the collecting account and the balance query of both.
 void transferAndBalances(const MonthMoney& m);
+
+// A fixed-revenue contract readjusted in its base month and billed for
+// March twice (the second run leaves the rows of one). `boxes` answers the
+// run's confirmation.
+void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done);
 
 // The accounting integration of March, double entry: the third text layout
 // and On-Line (twice: the second run posts nothing), against the entries

@@ -112,6 +112,24 @@ protected:
         accounting::IntegracaoContabil::restaurarRotinas();
         prepararLivros();
 
+        // The contract's service, its billing operation (posting to
+        // receivables) and the invoices' series.
+        c.EM_CLIENTECOD = QStringLiteral("0001");
+        c.EM_PRODUTOCOD = QStringLiteral("0001");
+        exec("UPDATE EMPRESAS SET EM_NOTASERVICOS = 'S' WHERE CECODEMP = '0001'");
+        exec("UPDATE CODIGOS SET CO_SERIES1 = '1', CO_VLRMINIMOIRRF = 10, CO_VLRMINIMOINSS = 10, "
+             "CO_BASEMINIMACOFINS = 0 WHERE CO_REGISTRO = 1");
+        exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (9, '0001', "
+             "'000009', "
+             "'CONSULTORIA MENSAL')");
+        exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, TP_REGISTRO) "
+             "VALUES "
+             "(1, '0001', '0001', 'S', 21, 7)");
+        exec("UPDATE CLIENTES SET CL_STATUS = 'A' WHERE CFCODIGO = 1");
+        m.produtoContrato = 9;
+        m.receitaContrato = 21;
+        m.operacaoContrato = 1;
+
         m.pasta = home();
         m.pastaContabil = livros_.path();
         m.cliente = 1;
@@ -209,6 +227,7 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     collectThroughTheBank(m, done);
     payWithWithholding(m, done);
     transferAndBalances(m);
+    billTheContract(m, *boxes_, done);
     postTheBooks(m);
     closeTheMonth(m, done);
 }
