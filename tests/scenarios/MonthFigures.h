@@ -101,6 +101,10 @@ inline constexpr const char* kPagarEmAberto = "15.00";
 inline constexpr const char* kContrato = "2000.00";
 inline constexpr const char* kContratoReajustado = "2100.00";
 
+// Revenues settled in March at their lines' value: 1000.00 + 600.00 +
+// 250.00 = 1850.00.
+inline constexpr const char* kReceitaMarco = "1850.00";
+
 // The books of March, double entry (accounts of the chart: 00050 the
 // collecting bank, 00051 the paying bank, 00400 the client, 00300 the
 // supplier, 00201 interest received, 00220 discount granted, 00200 interest

@@ -26,6 +26,13 @@
 #include "finance/recurring/FixedRevenues.h"
 #include "finance/recurring/MonthlyBilling.h"
 #include "finance/recurring/MonthlyBillingRun.h"
+#include "finance/reports/AnnualPlanning.h"
+#include "finance/reports/Budget.h"
+#include "finance/reports/BudgetAnalysis.h"
+#include "finance/reports/CashFlowRun.h"
+#include "finance/reports/HorizontalAnalysisRun.h"
+#include "finance/reports/MonthlyComparativeRun.h"
+#include "finance/reports/VerticalAnalysisRun.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/TKvQuery.h"
@@ -579,6 +586,129 @@ void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDo
         rowsOf(QStringLiteral("select T.TI_REGISTRO from CLITITULOS T where T.NF_REGISTRO is not null"))
             .value(0)
             .toInt();
+}
+
+// ---------------------------------------------------------------------------
+// The month's reports: cash flow, analyses, comparative and budget.
+void analyseTheMonth(const MonthMoney& m)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+
+    // Cash flow of March, open titles by due date: on 25/03 the contract's
+    // title (2100.00) comes in and the withheld tax's title (15.00, due with
+    // its document) goes out; nothing else is open in March.
+    //   subtotal: 2100.00 - 15.00 = 2085.00
+    CashFlowFilter fc;
+    fc.inicial = QDate(2026, 3, 1);
+    fc.final = QDate(2026, 3, 31);
+    fc.empresas = {m.empresa};
+    const CashFlowTotals t = CashFlowRun::executar(fc, execucao, QDate(2026, 3, 31));
+    EXPECT_EQ(t.receber, Decimal::fromString(kContratoReajustado));
+    EXPECT_EQ(t.pagar, Decimal::fromString(kRetido));
+    EXPECT_EQ(t.subtotal, Decimal::fromString(QStringLiteral("2085.00")));
+    auto dias = CashFlowRun::linhas(execucao);
+    EXPECT_EQ(dias->recordCount(), 31);  // one row a day of March
+    QStringList movimentados;
+    for (dias->first(); !dias->eof(); dias->next())
+        if (!dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().isZero() ||
+            !dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().isZero())
+            movimentados << dias->field(QStringLiteral("DATA")).asDate().toString(QStringLiteral("dd/MM")) +
+                                QLatin1Char('|') +
+                                dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().toString(2) +
+                                QLatin1Char('|') +
+                                dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().toString(2);
+    EXPECT_EQ(movimentados, QStringList{QStringLiteral("25/03|2100.00|15.00")});
+
+    // Revenues settled in March by settlement date, one row a line: the
+    // sales code 001.001's lines of the three sales titles, 1000.00, 600.00
+    // and 250.00 (title 3's line reduced with it); interest and discount are
+    // the title's, not lines.
+    VerticalAnalysisFilter fv;
+    fv.receitas = true;
+    fv.data = DataFluxo::Pagamento;
+    fv.situacao = SituacaoFluxo::Quitados;
+    fv.inicial = QDate(2026, 3, 1);
+    fv.final = QDate(2026, 3, 31);
+    VerticalAnalysisRun::executar(fv, execucao, QDate(2026, 3, 31));
+    auto av = VerticalAnalysisRun::linhas(execucao, true);
+    QStringList vertical;
+    for (av->first(); !av->eof(); av->next())
+        vertical << QStringLiteral("%1|%2.%3|%4")
+                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
+                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
+                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
+                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
+    vertical.sort();
+    EXPECT_EQ(vertical, (QStringList{"0001|1.1|1000.00", "0001|1.1|250.00", "0001|1.1|600.00"}));
+
+    // The same revenues month by month (one column, March), group 001 as
+    // one line: 1000.00 + 600.00 + 250.00 = 1850.00.
+    HorizontalAnalysisFilter fh;
+    fh.receitas = true;
+    fh.colunas = {{QDate(2026, 3, 1), QDate(2026, 3, 31)}};
+    fh.data = DataFluxo::Pagamento;
+    fh.situacao = SituacaoFluxo::Quitados;
+    fh.empresas = {m.empresa};
+    fh.codigos = {{1, std::nullopt}};
+    HorizontalAnalysisRun::executar(fh, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
+    auto ah = HorizontalAnalysisRun::linhas(execucao, true);
+    QStringList horizontal;
+    for (ah->first(); !ah->eof(); ah->next())
+        horizontal << QStringLiteral("%1.%2|%3")
+                          .arg(ah->field(QStringLiteral("RE_COD1")).asInteger())
+                          .arg(ah->field(QStringLiteral("RE_COD2")).asInteger())
+                          .arg(ah->field(QStringLiteral("COLUNA_01")).asDecimal().toString(2));
+    EXPECT_EQ(horizontal, QStringList{QStringLiteral("1.0|%1").arg(kReceitaMarco)});
+
+    // The comparative of March, settled titles by settlement date at their
+    // value: received 1000.00 + 600.00 + 250.00 = 1850.00, paid 985.00,
+    // surplus 1850.00 - 985.00 = 865.00.
+    MonthlyComparativeFilter fm;
+    fm.mesInicial = fm.mesFinal = 3;
+    fm.anoInicial = fm.anoFinal = 2026;
+    fm.empresas = {m.empresa};
+    MonthlyComparativeRun::executar(fm, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
+    auto mc = MonthlyComparativeRun::linhas(execucao);
+    ASSERT_EQ(mc->recordCount(), 1);
+    mc->first();
+    EXPECT_EQ(mc->field(QStringLiteral("MES")).asInteger(), 3);
+    EXPECT_EQ(mc->field(QStringLiteral("RECEBIMENTOS")).asDecimal(), Decimal::fromString(kReceitaMarco));
+    EXPECT_EQ(mc->field(QStringLiteral("PAGAMENTOS")).asDecimal(), Decimal::fromString(kLiquidoPagar));
+    EXPECT_EQ(mc->field(QStringLiteral("SUPERAVIT")).asDecimal(),
+              Decimal::fromString(QStringLiteral("865.00")));
+    EXPECT_EQ(mc->field(QStringLiteral("DEFICT")).asDecimal(), Decimal());
+
+    // The budget of the services code for March, 1200.00, against what was
+    // issued under it in March (the service document's line, 1000.00):
+    // realised less budget 1000.00 - 1200.00 = -200.00.
+    EscopoOrcamento e{m.empresa, m.empresa, 2026, false};
+    Budget::preparar(e);
+    QStringList grupos;
+    for (const GrupoOrcamento& g : Budget::grupos(e))
+        grupos << g.texto;
+    EXPECT_TRUE(grupos.contains(QStringLiteral("003.000 - SERVICOS")))
+        << grupos.join(QLatin1Char('|')).toStdString();
+    QList<LinhaOrcamento> linhas = Budget::linhas(e, 3);
+    ASSERT_EQ(linhas.size(), 1);
+    linhas[0].meses[2] = Decimal::fromString(QStringLiteral("1200.00"));
+    linhas[0].digitado[2] = true;
+    Budget::gravar(e, linhas[0]);
+    EXPECT_EQ(Budget::total(e), Decimal::fromString(QStringLiteral("1200.00")));
+    PlanningChoices pc;
+    pc.ano = 2026;
+    pc.mesInicial = pc.mesFinal = 3;
+    pc.empresas = {m.empresa};
+    pc.empresaAtual = m.empresa;
+    QStringList analise;
+    for (const LinhaAnaliseOrcamento& a : BudgetAnalysis::linhas(pc))
+        if (a.orcamento)
+            analise << QStringLiteral("%1.%2|%3|%4|%5")
+                           .arg(a.linha.cod1)
+                           .arg(a.linha.cod2)
+                           .arg(a.realizado.value_or(Decimal()).toString(2), a.orcamento->toString(2),
+                                a.diferenca().toString(2));
+    EXPECT_EQ(analise, QStringList{QStringLiteral("3.12|1000.00|1200.00|-200.00")});
 }
 
 QStringList rowsOf(const QString& sql)

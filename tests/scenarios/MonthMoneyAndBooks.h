@@ -71,6 +71,11 @@ void transferAndBalances(const MonthMoney& m);
 // run's confirmation.
 void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done);
 
+// The cash flow of March, the vertical and horizontal analyses of its
+// revenues, the monthly comparative and the services budget with its
+// analysis.
+void analyseTheMonth(const MonthMoney& m);
+
 // The accounting integration of March, double entry: the third text layout
 // and On-Line (twice: the second run posts nothing), against the entries
 // worked by hand; each account's debits less credits.

@@ -65,9 +65,10 @@ protected:
             exec(QStringLiteral("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, "
                                 "RE_REDUTOR, RE_JUROS, RE_DESCONTO) VALUES %1")
                      .arg(QLatin1String(r)));
-        for (const char* d : {"(10, 1, 0, 'DESPESAS GERAIS')", "(11, 1, 3, 'JUROS PAGOS')",
-                              "(14, 3, 12, 'SERVICOS PRESTADOS')", "(15, 5, 1, 'IRRF RETIDO')",
-                              "(16, 5, 2, 'IRRF A RECOLHER')"})
+        for (const char* d :
+             {"(10, 1, 0, 'DESPESAS GERAIS')", "(11, 1, 3, 'JUROS PAGOS')",
+              "(14, 3, 12, 'SERVICOS PRESTADOS')", "(15, 5, 1, 'IRRF RETIDO')",
+              "(16, 5, 2, 'IRRF A RECOLHER')", "(17, 3, 0, 'SERVICOS')", "(18, 5, 0, 'IMPOSTOS')"})
             exec(QStringLiteral("INSERT INTO DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1) VALUES %1")
                      .arg(QLatin1String(d)));
         exec("UPDATE DESPESAS SET CECODEMP = '0001'");
@@ -228,6 +229,7 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     payWithWithholding(m, done);
     transferAndBalances(m);
     billTheContract(m, *boxes_, done);
+    analyseTheMonth(m);
     postTheBooks(m);
     closeTheMonth(m, done);
 }
