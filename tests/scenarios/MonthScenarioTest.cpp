@@ -29,6 +29,8 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
 {
     PurchaseOutputs compra;
     ASSERT_NO_FATAL_FAILURE(step1(codes(), compra));
+    IncomingOutputs entrada;
+    ASSERT_NO_FATAL_FAILURE(step2(codes(), compra, entrada));
 }
 
 }  // namespace

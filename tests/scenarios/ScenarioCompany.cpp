@@ -121,7 +121,8 @@ void ScenarioCompany::referencia()
         "'OUTRAS', '3', 'N')",
         "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (4, '010', "
         "'TRIBUTADA COM ST', '1', 'S')",
-        "insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) values (1, '050', 'SAIDA TRIBUTADA')",
+        "insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO, RTI_TIPO) values (1, '050', 'SAIDA TRIBUTADA', "
+        "'1')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (1, '5102', 'VENDA')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (2, '6102', 'VENDA FORA')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (3, '5933', 'SERVICO')",
