@@ -14,6 +14,10 @@
 #include "incoming/TDmNotaEntrada.h"
 #include "incoming/TDmNotaEntradaClassica.h"
 #include "incoming/TotaisNotaEntrada.h"
+#include "invoicing/GravacaoNota.h"
+#include "invoicing/ItemTyping.h"
+#include "invoicing/NotaSaidaTotais.h"
+#include "invoicing/TdmNotaSaida.h"
 #include "purchasing/AprovacaoPedidoCompra.h"
 #include "purchasing/DecisoesRequisicao.h"
 #include "purchasing/GeracaoPedidosCotacao.h"
@@ -22,6 +26,7 @@
 #include "purchasing/TDmCotacao.h"
 #include "purchasing/TDmRequisicao.h"
 #include "support/DecimalText.h"
+#include "support/ScriptedAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +425,129 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
     EXPECT_EQ(out.seriesRecebidas, (QStringList{"MTR-0001", "MTR-0002"}));
     EXPECT_EQ(estoque(c.motor), QStringLiteral("2.0000 %1").arg(entrada::custoMotor));
 }
-void step3(const ScenarioCodes&, const IncomingOutputs&, SalesOutputs&) {}
+// ---------------------------------------------------------------------------
+// Step 3. The sale to COMERCIAL BOA VISTA (SP, nature 5102), one invoice of
+// goods and a service with an invoice discount of 100.00, by hand:
+//   CHAPA    4 x 100.00 = 400.00, MOTOR 1 x 1,600.00 = 1,600.00: goods 2,000.00
+//   discount rate P = 100.00 / 2,000.00 x 100 = 5.0000 %
+//   CHAPA share 400.00 x 5 % = 20.00: subtotal 380.00, ICMS 18 % of 380.00 = 68.40
+//   MOTOR share 1,600.00 x 5 % = 80.00: subtotal 1,520.00, ICMS 18 % = 273.60
+//   goods 1,900.00 (ICMS 342.00 on a base of 1,900.00)
+//   MONTAGEM 2 x 150.00 = 300.00, ISS 5 % = 15.00
+//   invoice total = goods 1,900.00 + services 300.00 = 2,200.00
+//   titles by 30/60 from the issue date: 2,200.00 / 2 = 1,100.00 at +30 and +60
+//   stock after: CHAPA 10 - 4 = 6, MOTOR 2 - 1 = 1, average costs unchanged.
+namespace venda {
+const char* const subtotalChapa = "380.00";   // 4 x 100.00 - 20.00
+const char* const icmsChapa = "68.40";        // 380.00 x 18 / 100
+const char* const rateioChapa = "20.00";      // 400.00 x 5 / 100
+const char* const subtotalMotor = "1520.00";  // 1600.00 - 80.00
+const char* const icmsMotor = "273.60";       // 1520.00 x 18 / 100
+const char* const rateioMotor = "80.00";      // 1600.00 x 5 / 100
+const char* const produtos = "1900.00";       // 380.00 + 1520.00
+const char* const icms = "342.00";            // 68.40 + 273.60
+const char* const servicos = "300.00";        // 2 x 150.00
+const char* const iss = "15.00";              // 300.00 x 5 / 100
+const char* const desconto = "100.00";
+const char* const total = "2200.00";          // 1900.00 + 300.00
+const char* const parcela = "1100.00";        // 2200.00 / 2
+constexpr int numero = 1;
+}  // namespace venda
+
+void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
+{
+    using namespace invoicing;
+    // The boxes the invoice shows, told when a step is refused.
+    kv::test::ScriptedAnswerer caixas;
+    auto textos = [&caixas] {
+        QStringList t;
+        for (const MessageRequest& m : caixas.shown())
+            t << m.text;
+        return t.join(QStringLiteral(" | ")).toStdString();
+    };
+    const QDate hoje = QDate::currentDate();
+    TdmNotaSaida dm;
+    dm.NovaNota();
+    db::DataSet& h = dm.QuNfSaida;
+    h.setValue(QStringLiteral("NF_TIPO"), QStringLiteral("M"));
+    h.setValue(QStringLiteral("NF_STATUS"), QStringLiteral("1"));
+    h.setValue(QStringLiteral("NF_SERIE"), QStringLiteral("1"));
+    h.setValue(QStringLiteral("NF_NUMERO"), venda::numero);
+    h.setValue(QStringLiteral("NF_TIPO_CLI_FOR"), QStringLiteral("C"));
+    h.setValue(QStringLiteral("CFCODIGO"), c.clientePj);
+    h.setValue(QStringLiteral("NO_REGISTRO"), c.naturezaVenda);
+    h.setValue(QStringLiteral("OD_REGISTRO"), c.operacaoSaida);
+    h.setValue(QStringLiteral("FO_REGISTRO"), c.forma3060);
+    h.setValue(QStringLiteral("DV_REGISTRO"), c.divisao);
+    h.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(hoje, QTime(10, 0)));
+    NotaSaidaFormState& f = dm.formulario;
+    f.tela.codigoNatureza = QStringLiteral("5102");
+    f.NaturezasOperacao = {QString::number(c.naturezaVenda), QString::number(c.naturezaVendaFora)};
+    f.ufParceiro = c.estado;
+    f.notaMercantil = true;
+    f.LimitarLinhasCorpo = false;
+    f.TotalLinhasCorpo = 20;
+    ASSERT_TRUE(kv::test::digitarItem(dm, {0, c.chapaCodigo.toLatin1().constData(), 4}, hoje));
+    ASSERT_TRUE(kv::test::digitarItem(dm, {0, c.motorCodigo.toLatin1().constData(), 1}, hoje));
+    ASSERT_TRUE(kv::test::digitarItem(dm, {1, c.montagemCodigo.toLatin1().constData(), 2, "150.00"}, hoje)) << textos();
+    f.paginaItem = 0;
+    h.setValue(QStringLiteral("NF_VLRDESCNOTA"), dec(venda::desconto));
+    DescontoValorDigitado(dm);
+    InteracaoGravacao interacao;
+    interacao.parcelas = confirmarParcelas;
+    int impressoes = 0;
+    interacao.imprimir = [&impressoes] { ++impressoes; };
+    interacao.gerarNFe = [] {};
+    const ResultadoGravacao r = GravarNotaSaida(dm, interacao);
+    ASSERT_TRUE(r.gravada) << textos();
+    out.nota = r.registro;
+    out.numero = venda::numero;
+    out.serie = QStringLiteral("1");
+    out.emissao = hoje;
+    out.cliente = c.clientePj;
+    out.total = dec(venda::total);
+    out.totalProdutos = dec(venda::produtos);
+    out.totalServicos = dec(venda::servicos);
+    out.desconto = dec(venda::desconto);
+
+    const QString daNota = QStringLiteral(" where NF_REGISTRO = %1").arg(out.nota);
+    EXPECT_EQ(linhas(QStringLiteral("select PR_REGISTRO, %1, %2, %3 from NOTASAIDAITENS")
+                         .arg(dinheiro("IT_VLRDESCRATEIO"), dinheiro("IT_VLRSUBTOTAL"), dinheiro("IT_VLRICMS")) +
+                     daNota + QStringLiteral(" and IT_TIPOPRODUTO = 'P' order by PR_REGISTRO")),
+              (QStringList{QStringLiteral("%1 %2 %3 %4").arg(c.chapa).arg(venda::rateioChapa, venda::subtotalChapa, venda::icmsChapa),
+                           QStringLiteral("%1 %2 %3 %4").arg(c.motor).arg(venda::rateioMotor, venda::subtotalMotor, venda::icmsMotor)}));
+    EXPECT_EQ(linhas(QStringLiteral("select %1, %2 from NOTASAIDAITENS")
+                         .arg(dinheiro("IT_VLRSUBTOTAL"), dinheiro("IT_VLRISS")) +
+                     daNota + QStringLiteral(" and IT_TIPOPRODUTO = 'S'")),
+              QStringList{QStringLiteral("%1 %2").arg(venda::servicos, venda::iss)});
+    const struct {
+        const char* coluna;
+        const char* esperado;
+    } cabecalho[] = {{"NF_VLRSUBTOTAL", venda::produtos}, {"NF_VLRBASEICMS", venda::produtos},
+                     {"NF_VLRICMS", venda::icms},         {"NF_VLRTOTALSRV", venda::servicos},
+                     {"NF_VLRISS", venda::iss},           {"NF_VLRDESCNOTA", venda::desconto},
+                     {"NF_VLRTOTALNF", venda::total}};
+    for (const auto& k : cabecalho)
+        EXPECT_EQ(linhas(QStringLiteral("select %1 from NOTASAIDA").arg(dinheiro(QLatin1String(k.coluna))) + daNota),
+                  QStringList{QLatin1String(k.esperado)})
+            << k.coluna;
+    EXPECT_EQ(linhas(QStringLiteral("select TI_PARCELA, %1, cast(TI_DTAVENCIMENTO as date), CFCODIGO from CLITITULOS")
+                         .arg(dinheiro("TI_VLRTITULO")) +
+                     daNota + QStringLiteral(" order by TI_PARCELA")),
+              (QStringList{QStringLiteral("1 %1 %2 %3").arg(venda::parcela, data(hoje.addDays(30))).arg(c.clientePj),
+                           QStringLiteral("2 %1 %2 %3").arg(venda::parcela, data(hoje.addDays(60))).arg(c.clientePj)}));
+    for (const QString& l : linhas(QStringLiteral("select TI_REGISTRO, %1, cast(TI_DTAVENCIMENTO as date) from "
+                                                  "CLITITULOS")
+                                       .arg(dinheiro("TI_VLRTITULO")) +
+                                   daNota + QStringLiteral(" order by TI_PARCELA"))) {
+        const QStringList c3 = l.split(u' ');
+        out.titulos << c3.value(0).toInt();
+        out.valoresTitulos << dec(c3.value(1).toLatin1().constData());
+        out.vencimentos << QDate::fromString(c3.value(2), Qt::ISODate);
+    }
+    // The goods left the stock at their average cost.
+    EXPECT_EQ(estoque(c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));
+    EXPECT_EQ(estoque(c.motor), QStringLiteral("1.0000 %1").arg(entrada::custoMotor));
+}
 
 }  // namespace kv::scenario

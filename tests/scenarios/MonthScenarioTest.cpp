@@ -31,6 +31,8 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     ASSERT_NO_FATAL_FAILURE(step1(codes(), compra));
     IncomingOutputs entrada;
     ASSERT_NO_FATAL_FAILURE(step2(codes(), compra, entrada));
+    SalesOutputs venda;
+    ASSERT_NO_FATAL_FAILURE(step3(codes(), entrada, venda));
 }
 
 }  // namespace

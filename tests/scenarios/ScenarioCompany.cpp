@@ -106,7 +106,8 @@ void ScenarioCompany::referencia()
 {
     const char* linhasReferencia[] = {
         "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_PEDIDO, CO_PRODFORN, CO_CARACTER_SUFIXO, CO_PARTCOTACAO, "
-        "CO_COMPRASFIN) values (1, '0001', 1, 'S', '/', 5, '1')",
+        "CO_COMPRASFIN, CO_VENDASFIN, CO_VENDASPRODUTO, CO_DEFAULT_TIPO_SUFIXO) values (1, '0001', 1, 'S', '/', 5, "
+        "'1', '2', '0', '2')",
         "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CNPJ, EM_CIDADE, EM_ESTADO, CO_REGISTRO) "
         "values ('0001', 'KORVANE INDUSTRIA E COMERCIO LTDA', 'KORVANE', '11222333000181', 'SAO PAULO', 'SP', 1)",
         "insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')",
@@ -123,9 +124,13 @@ void ScenarioCompany::referencia()
         "'TRIBUTADA COM ST', '1', 'S')",
         "insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO, RTI_TIPO) values (1, '050', 'SAIDA TRIBUTADA', "
         "'1')",
-        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (1, '5102', 'VENDA')",
-        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (2, '6102', 'VENDA FORA')",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (1, '5102', 'VENDA', '1')",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (2, '6102', 'VENDA FORA', "
+        "'1')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (3, '5933', 'SERVICO')",
+        "insert into ALQICMS (AL_REGISTRO, AL_DESTINO, SP_, RJ_) values (1, 'SP', 18, 12)",
+        "insert into ALQICMS (AL_REGISTRO, AL_DESTINO, SP_, RJ_) values (2, 'RJ', 12, 20)",
+        "insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0001', 1, 'LOJA')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (5, '1102', 'COMPRA')",
         "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', 2, 5, "
         "'MATERIAL')",
@@ -148,8 +153,8 @@ void ScenarioCompany::referencia()
         "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, TP_REGISTRO, "
         "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (61, '0001', '0010', 'COMPRA', 'S', 12, 0, 1, "
         "1, 5)",
-        "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO) values (70, '0001', "
-        "'0020', 'VENDA', 1)",
+        "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO, OS_REGISTRO, OD_INTEGRA) "
+        "values (70, '0001', '0020', 'VENDA', 1, 2, 'S')",
     };
     for (const char* sql : linhasReferencia)
         executar(QString::fromUtf8(sql));
@@ -256,9 +261,13 @@ void ScenarioCompany::produtos()
         return kv::test::gravarProduto(p);
     };
     codes_.parafuso = gravar("000001", "PARAFUSO", {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}});
-    codes_.chapa = gravar("000002", "CHAPA DE ACO", {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}});
+    codes_.chapa = gravar("000002", "CHAPA DE ACO",
+                          {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}, {"PR_VLRVENDA", QVariant::fromValue(Decimal(100))}});
     codes_.motor = gravar("000003", "MOTOR ELETRICO",
-                          {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}, {"PR_CONTROLESERIE", "S"}});
+                          {{"PR_TIPO", "P"},
+                           {"PR_UNDVENDA", "UN"},
+                           {"PR_CONTROLESERIE", "S"},
+                           {"PR_VLRVENDA", QVariant::fromValue(Decimal(1600))}});
     // The service through the service registry's own save.
     {
         using registries::ServiceRules;
@@ -270,6 +279,8 @@ void ScenarioCompany::produtos()
         ServiceRules::novoServico(*q, codes_.montagemCodigo);
         q->setValue(QStringLiteral("PR_DESCRICAO"), QStringLiteral("MONTAGEM"));
         q->setValue(QStringLiteral("PR_UNDVENDA"), QStringLiteral("HR"));
+        q->setValue(QStringLiteral("PR_VLRVENDA"), Decimal(150));
+        q->setValue(QStringLiteral("PR_ALQISS"), Decimal(5));
         ServiceRules::Gravacao g;
         g.empresa = ServiceRules::empresaProdutos();
         ServiceRules::gravar(*q, g);
