@@ -18,7 +18,11 @@
 #include "invoicing/ItemTyping.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "NfeTestSupport.h"
+#include "nfe/TNfeGeracao.h"
 #include "purchasing/AprovacaoPedidoCompra.h"
+#include "registries/CertificateStore.h"
+#include "support/NfeAuthorityStandIn.h"
 #include "purchasing/DecisoesRequisicao.h"
 #include "purchasing/GeracaoPedidosCotacao.h"
 #include "purchasing/ImportacaoRequisicao.h"
@@ -27,6 +31,8 @@
 #include "purchasing/TDmRequisicao.h"
 #include "support/DecimalText.h"
 #include "support/ScriptedAnswerer.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -454,6 +460,56 @@ const char* const parcela = "1100.00";        // 2200.00 / 2
 constexpr int numero = 1;
 }  // namespace venda
 
+namespace {
+
+// The NF-e window's generation of the saved invoice: opened, built and
+// signed with the test A1 (the sending offer answered No).
+void gerarNfe(const ScenarioCodes& c, SalesOutputs& out)
+{
+    using kv::test::NfeTestPki;
+    ASSERT_TRUE(NfeTestPki::instance().ok()) << qPrintable(NfeTestPki::instance().error());
+    kv::test::NfeAuthorityStandIn autoridade;
+    ASSERT_TRUE(autoridade.start(QStringLiteral(KV_NFE_SCHEMAS))) << qPrintable(autoridade.error());
+    const QString pasta = qEnvironmentVariable("KORVANE_HOME") + QStringLiteral("/programa/");
+    QDir().mkpath(pasta + QStringLiteral("Nfe/Log"));
+    QDir().mkpath(pasta + QStringLiteral("Nfe/LogErro"));
+    ASSERT_TRUE(autoridade.writeServerList(pasta + QStringLiteral("nfeServidoresHom.ini"), {"SP", "SVC-AN", "SVC-RS"}));
+    qputenv("KORVANE_NFE_SENHA_CERTIFICADO", NfeTestPki::a1Password().toUtf8());
+    registries::Pkcs12FolderStore loja(NfeTestPki::instance().a1Folder(),
+                                       [](const QString&) { return NfeTestPki::a1Password(); });
+    executar(QStringLiteral("insert into CERTIFICADOS_NFE (CECODEMP, CERTIFICADO, DATA_VALIDADE) values ('%1', '%2', "
+                            "'2030-01-01')")
+                 .arg(c.empresa, NfeTestPki::a1Name()));
+    nfe::TNfeGeracao::Opcoes o;
+    o.Registro = out.nota;
+    o.empresa = c.empresa;
+    o.usuario = c.usuario;
+    o.pastaPrograma = pasta;
+    o.versaoPrograma = QStringLiteral("Korvane 1.0");
+    o.caBundle = NfeTestPki::instance().caCertificate();
+    o.certificados = &loja;
+    o.esperar = [](int) {};
+    kv::test::ScriptedAnswerer caixas;
+    caixas.reply(MessageButton::No);
+    nfe::TNfeGeracao g(o);
+    ASSERT_TRUE(g.Abrir());
+    g.Gerar();
+    qunsetenv("KORVANE_NFE_SENHA_CERTIFICADO");
+    out.chaveNfe = valor(QStringLiteral("select NFE_ID from NOTASAIDA where NF_REGISTRO = %1").arg(out.nota))
+                       .toString()
+                       .trimmed();
+    out.xmlAssinado = valor(QStringLiteral("select NFE_XMLASSINADO from NOTASAIDA where NF_REGISTRO = %1")
+                                .arg(out.nota))
+                          .toString();
+    ASSERT_EQ(out.chaveNfe.size(), 44) << qPrintable(out.chaveNfe);
+    // cUF 35, year and month of issue, the company's CNPJ, model 55, series 1, number 1.
+    EXPECT_TRUE(out.chaveNfe.startsWith(QStringLiteral("35") + out.emissao.toString(QStringLiteral("yyMM")) +
+                                        QStringLiteral("1122233300018155001000000001")))
+        << qPrintable(out.chaveNfe);
+}
+
+}  // namespace
+
 void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
 {
     using namespace invoicing;
@@ -545,6 +601,18 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
         out.valoresTitulos << dec(c3.value(1).toLatin1().constData());
         out.vencimentos << QDate::fromString(c3.value(2), Qt::ISODate);
     }
+    // Its NF-e, built from the saved invoice, signed with the test
+    // certificate and checked against the schema; vNF = vProd 2,000.00 -
+    // vDesc 100.00 + vServ 300.00 = 2,200.00.
+    ASSERT_NO_FATAL_FAILURE(gerarNfe(c, out));
+    EXPECT_TRUE(out.xmlAssinado.contains(QStringLiteral("<vNF>%1</vNF>").arg(venda::total)));
+    EXPECT_TRUE(out.xmlAssinado.contains(QStringLiteral("<vProd>2000.00</vProd>")));  // 400.00 + 1600.00
+    EXPECT_TRUE(out.xmlAssinado.contains(QStringLiteral("<vDesc>%1</vDesc>").arg(venda::desconto)));
+    EXPECT_TRUE(out.xmlAssinado.contains(
+        QStringLiteral("<ISSQNtot><vServ>%1</vServ><vBC>%1</vBC><vISS>%2</vISS>").arg(venda::servicos, venda::iss)));
+    EXPECT_TRUE(out.xmlAssinado.contains(QStringLiteral("<Signature")));
+    EXPECT_EQ(kv::nfe::test::errosDeEsquema(out.xmlAssinado, QStringLiteral("nfe_v4.00.xsd")).toStdString(), "");
+
     // The goods left the stock at their average cost.
     EXPECT_EQ(estoque(c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));
     EXPECT_EQ(estoque(c.motor), QStringLiteral("1.0000 %1").arg(entrada::custoMotor));
