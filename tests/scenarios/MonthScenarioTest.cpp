@@ -1,3 +1,4 @@
+#include "MonthInvariants.h"
 #include "MonthPurchasesAndSales.h"
 
 namespace kv::scenario {
@@ -33,6 +34,10 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     ASSERT_NO_FATAL_FAILURE(step2(codes(), compra, entrada));
     SalesOutputs venda;
     ASSERT_NO_FATAL_FAILURE(step3(codes(), entrada, venda));
+
+    // The month closes.
+    stockEqualsItsMovements();
+    invoicesEqualTheirPartsTitlesAndNfe();
 }
 
 }  // namespace
