@@ -27,6 +27,7 @@ struct IncomingOutputs {
     int numero = 0;
     Decimal total;                  // NF_VLRTOTAL as worked by hand
     QList<int> titulos;             // its FORTITULOS keys, by instalment
+    int notaMotor = 0;              // the classic invoice of the serial-numbered motor
     QStringList seriesRecebidas;    // serial numbers of the motor received
 };
 

@@ -1,3 +1,4 @@
+#include "MonthInvariants.h"
 #include "MonthPurchasesAndSales.h"
 
 namespace kv::scenario {
@@ -29,6 +30,14 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
 {
     PurchaseOutputs compra;
     ASSERT_NO_FATAL_FAILURE(step1(codes(), compra));
+    IncomingOutputs entrada;
+    ASSERT_NO_FATAL_FAILURE(step2(codes(), compra, entrada));
+    SalesOutputs venda;
+    ASSERT_NO_FATAL_FAILURE(step3(codes(), entrada, venda));
+
+    // The month closes.
+    stockEqualsItsMovements();
+    invoicesEqualTheirPartsTitlesAndNfe();
 }
 
 }  // namespace

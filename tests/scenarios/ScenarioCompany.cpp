@@ -106,9 +106,15 @@ void ScenarioCompany::referencia()
 {
     const char* linhasReferencia[] = {
         "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_PEDIDO, CO_PRODFORN, CO_CARACTER_SUFIXO, CO_PARTCOTACAO, "
-        "CO_COMPRASFIN) values (1, '0001', 1, 'S', '/', 5, '1')",
-        "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CNPJ, EM_CIDADE, EM_ESTADO, CO_REGISTRO) "
-        "values ('0001', 'KORVANE INDUSTRIA E COMERCIO LTDA', 'KORVANE', '11222333000181', 'SAO PAULO', 'SP', 1)",
+        "CO_COMPRASFIN, CO_VENDASFIN, CO_VENDASPRODUTO, CO_DEFAULT_TIPO_SUFIXO, CO_NFE, NFE_TIPO_EMISSAO, "
+        "CO_CASASSAIDA, CO_NFECERTIFICADO) values (1, '0001', 1, 'S', '/', 5, '1', '2', '0', '2', 2, '1', 2, 2)",
+        "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CNPJ, EM_ENDERECO, EM_NUMERO, EM_BAIRRO, "
+        "EM_CIDADE, EM_ESTADO, EM_CEP, EM_TELEFONE, EM_INSCESTADUAL, EM_CRT, MU_CODIGOMUNICIPIO, EM_TPIMP_DANFE, "
+        "NFE_QTDE_TENTATIVAS, CO_REGISTRO) values ('0001', 'KORVANE INDUSTRIA E COMERCIO LTDA', 'KORVANE', "
+        "'11222333000181', 'RUA DA CONSOLACAO', '1000', 'CENTRO', 'SAO PAULO', 'SP', '01302-000', '1133334444', "
+        "'111.222.333.444', 3, '3550308', '1', 3, 1)",
+        "insert into TABELA_PAISES (CODIGO, SIGLA, NOME) values (1058, 'BR', 'BRASIL')",
+        "insert into PISCOFINSTRIB (RTP_REGISTRO, RTP_CODIGO, RTP_DESCRICAO) values (1, '07', 'ISENTA')",
         "insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')",
         "insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0001')",
         "insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (41, '0001', 3, 'JOSE')",
@@ -121,10 +127,15 @@ void ScenarioCompany::referencia()
         "'OUTRAS', '3', 'N')",
         "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (4, '010', "
         "'TRIBUTADA COM ST', '1', 'S')",
-        "insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) values (1, '050', 'SAIDA TRIBUTADA')",
-        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (1, '5102', 'VENDA')",
-        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (2, '6102', 'VENDA FORA')",
+        "insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO, RTI_TIPO) values (1, '050', 'SAIDA TRIBUTADA', "
+        "'1')",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (1, '5102', 'VENDA', '1')",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (2, '6102', 'VENDA FORA', "
+        "'1')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (3, '5933', 'SERVICO')",
+        "insert into ALQICMS (AL_REGISTRO, AL_DESTINO, SP_, RJ_) values (1, 'SP', 18, 12)",
+        "insert into ALQICMS (AL_REGISTRO, AL_DESTINO, SP_, RJ_) values (2, 'RJ', 12, 20)",
+        "insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0001', 1, 'LOJA')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (5, '1102', 'COMPRA')",
         "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', 2, 5, "
         "'MATERIAL')",
@@ -147,8 +158,8 @@ void ScenarioCompany::referencia()
         "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, TP_REGISTRO, "
         "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (61, '0001', '0010', 'COMPRA', 'S', 12, 0, 1, "
         "1, 5)",
-        "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO) values (70, '0001', "
-        "'0020', 'VENDA', 1)",
+        "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO, OS_REGISTRO, OD_INTEGRA, "
+        "NO_REGISTRO, NO_REGISTRO1, NO_REGISTRO3) values (70, '0001', '0020', 'VENDA', 1, 2, 'S', 1, 1, 3)",
     };
     for (const char* sql : linhasReferencia)
         executar(QString::fromUtf8(sql));
@@ -177,7 +188,9 @@ void ScenarioCompany::clientes()
                                                         {"CL_RAZAO", "COMERCIAL BOA VISTA LTDA"},
                                                         {"CL_FANTASIA", "BOA VISTA"},
                                                         {"CL_CNPJ", "12345678000195"},
-                                                        {"CL_INSC", "ISENTO"},
+                                                        {"CL_INSC", ""},
+                                                        {"MU_CODIGOMUNICIPIO", "3509502"},
+                                                        {"CL_PAIS", "BRA"},
                                                         {"CL_ENDERECO", "RUA DAS FLORES"},
                                                         {"CL_NUMERO", "100"},
                                                         {"CL_BAIRRO", "CENTRO"},
@@ -196,7 +209,9 @@ void ScenarioCompany::clientes()
                                                         {"CL_CIDADE", "RIO DE JANEIRO"},
                                                         {"CL_EST", "RJ"},
                                                         {"CL_CEP", "22021001"},
-                                                        {"CL_TELRES1", "2125253636"}});
+                                                        {"CL_TELRES1", "2125253636"},
+                                                        {"MU_CODIGOMUNICIPIO", "3304557"},
+                                                        {"CL_PAIS", "BRA"}});
 }
 
 // Two suppliers of goods as the supplier window saves them: the key drawn in
@@ -255,9 +270,21 @@ void ScenarioCompany::produtos()
         return kv::test::gravarProduto(p);
     };
     codes_.parafuso = gravar("000001", "PARAFUSO", {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}});
-    codes_.chapa = gravar("000002", "CHAPA DE ACO", {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}});
+    codes_.chapa = gravar("000002", "CHAPA DE ACO",
+                          {{"PR_TIPO", "P"},
+                           {"PR_UNDVENDA", "UN"},
+                           {"PR_VLRVENDA", QVariant::fromValue(Decimal(100))},
+                           {"PR_CLASSFISCAL", "7208.51.00"},
+                           {"RTP_SAI_CODIGO_PIS", "07"},
+                           {"RTP_SAI_CODIGO_COFINS", "07"}});
     codes_.motor = gravar("000003", "MOTOR ELETRICO",
-                          {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}, {"PR_CONTROLESERIE", "S"}});
+                          {{"PR_TIPO", "P"},
+                           {"PR_UNDVENDA", "UN"},
+                           {"PR_CONTROLESERIE", "S"},
+                           {"PR_VLRVENDA", QVariant::fromValue(Decimal(1600))},
+                           {"PR_CLASSFISCAL", "8501.40.00"},
+                           {"RTP_SAI_CODIGO_PIS", "07"},
+                           {"RTP_SAI_CODIGO_COFINS", "07"}});
     // The service through the service registry's own save.
     {
         using registries::ServiceRules;
@@ -269,6 +296,9 @@ void ScenarioCompany::produtos()
         ServiceRules::novoServico(*q, codes_.montagemCodigo);
         q->setValue(QStringLiteral("PR_DESCRICAO"), QStringLiteral("MONTAGEM"));
         q->setValue(QStringLiteral("PR_UNDVENDA"), QStringLiteral("HR"));
+        q->setValue(QStringLiteral("PR_VLRVENDA"), Decimal(150));
+        q->setValue(QStringLiteral("PR_ALQISS"), Decimal(5));
+        q->setValue(QStringLiteral("PR_CODSERVICO"), QStringLiteral("0107"));
         ServiceRules::Gravacao g;
         g.empresa = ServiceRules::empresaProdutos();
         ServiceRules::gravar(*q, g);
