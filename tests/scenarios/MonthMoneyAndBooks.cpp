@@ -83,10 +83,11 @@ QString campo(const QString& linha, int de, int ate)
 // three titles are due 10/03, 16/03 and 20/03/2026, worth 1000.00, 600.00 and
 // 400.00; their nosso números, digits, bar codes and typing lines are worked
 // in MonthFigures.h.
-void collectThroughTheBank(const MonthMoney& m, MoneyDone& done)
+void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyDone& done)
 {
     using namespace finance_collection;
-    ASSERT_EQ(m.titulosReceber.size(), 3);
+    const qsizetype n = cobranca.titulos.size();
+    ASSERT_EQ(m.titulosReceber.size(), n);
 
     // The remittance first: the run draws the nosso números and writes them
     // into the titles, and the boletos printed after it carry the same ones.
@@ -102,24 +103,26 @@ void collectThroughTheBank(const MonthMoney& m, MoneyDone& done)
     EXPECT_TRUE(remessa.ArquivoGerado);
     QFile arquivo(remessa.opcoes.Arquivo);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QList<QByteArray> bytes = arquivo.readAll().split('\n');
+    const QByteArray bytes = arquivo.readAll();
     QStringList l;
-    for (const QByteArray& b : bytes)
+    for (const QByteArray& b : bytes.split('\n'))
         if (!b.isEmpty())
             l << QString::fromLatin1(b).remove(QLatin1Char('\r'));
-    // Header, one detail a title, trailer; every record 400 characters.
-    ASSERT_EQ(l.size(), 5);
+    // Header, one detail a title, trailer; every record 400 characters
+    // ended by CR LF.
+    ASSERT_EQ(l.size(), n + 2);
+    EXPECT_EQ(bytes.size(), (n + 2) * 402);
     for (const QString& r : l)
         EXPECT_EQ(r.size(), 400);
     EXPECT_EQ(campo(l[0], 77, 79), "237");
-    EXPECT_EQ(campo(l[0], 111, 117), "0000005");  // the bank's file number, then 6
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(campo(l[0], 111, 117), cobranca.numeroArquivo7);  // the bank's file number
+    for (qsizetype i = 0; i < n; ++i) {
         SCOPED_TRACE(i);
         // Value in cents (13), nosso número (11) with its digit.
-        EXPECT_EQ(campo(l[i + 1], 127, 139), kRemessa[i].valor13);
-        EXPECT_EQ(campo(l[i + 1], 71, 82), kRemessa[i].nossoNumero12);
+        EXPECT_EQ(campo(l[i + 1], 127, 139), cobranca.titulos[i].valor13);
+        EXPECT_EQ(campo(l[i + 1], 71, 82), cobranca.titulos[i].nossoNumero12);
     }
-    EXPECT_EQ(campo(l[4], 1, 1), "9");
+    EXPECT_EQ(campo(l.last(), 1, 1), "9");
 
     // The boletos of the same titles, printed.
     EmissaoBoletos impressao;
@@ -132,53 +135,51 @@ void collectThroughTheBank(const MonthMoney& m, MoneyDone& done)
     impressao.CarteiraAberta = true;
     impressao.Saida = [&paginas](const BoletoDados& b) { paginas.append(b); };
     ASSERT_TRUE(impressao.GerarBoletos());
-    ASSERT_EQ(paginas.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(paginas.size(), n);
+    for (qsizetype i = 0; i < n; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(paginas[i].CodigoBarra, kBoleto[i].codigoBarras);
-        EXPECT_EQ(paginas[i].LinhaDigit, kBoleto[i].linhaDigitavel);
-        EXPECT_EQ(paginas[i].VlrDocumento, Decimal::fromString(kBoleto[i].valor));
+        const TituloCobrado& t = cobranca.titulos[i];
+        const QString bc = paginas[i].CodigoBarra, ld = paginas[i].LinhaDigit;
+        EXPECT_EQ(paginas[i].VlrDocumento, Decimal::fromString(QString::fromLatin1(t.valor)));
+        if (t.codigoBarras) {
+            EXPECT_EQ(bc, t.codigoBarras);
+            EXPECT_EQ(ld, t.linhaDigitavel);
+        } else {
+            // Due on a day of the run: the parts that do not depend on it.
+            EXPECT_EQ(bc.left(4), "2379");
+            EXPECT_EQ(bc.mid(9, 10), QString::fromLatin1(t.valor13).right(10));
+            EXPECT_EQ(bc.mid(19), t.campoLivre);
+            EXPECT_EQ(ld.section(QLatin1Char(' '), 0, 2), t.linhaCampos123);
+            EXPECT_EQ(ld.section(QLatin1Char(' '), 3, 3), bc.mid(4, 1));
+            EXPECT_EQ(ld.section(QLatin1Char(' '), 4, 4), bc.mid(5, 14));
+        }
     }
 
-    // The bank's return of 18/03/2026: title 1 paid with 12.50 of interest,
-    // title 2 with a discount of 30.00, title 3 paid 250.00 of its 400.00.
-    //   settled 1: 1000.00 + 12.50 = 1012.50
-    //   settled 2:  600.00 - 30.00 =  570.00
-    //   3: 250.00 + 0 < 400.00: refused, the title stays open
-    struct Pago {
-        const char* documento;
-        const char* valor;
-        const char* pago;
-        const char* juros;
-        const char* desconto;
-    };
-    const Pago pagos[3] = {{"", "0000000100000", "0000000101250", "0000000001250", "0000000000000"},
-                           {"", "0000000060000", "0000000057000", "0000000000000", "0000000003000"},
-                           {"", "0000000040000", "0000000025000", "0000000000000", "0000000000000"}};
-    QStringList retorno{registro(400, {{1, "02RETORNO01COBRANCA"},
-                                       {27, campo(l[0], 27, 46)},
-                                       {77, "237"},
-                                       {95, "180326"},
-                                       {395, "000001"}})};
-    for (int i = 0; i < 3; ++i) {
+    // The bank's return, in the bank's layout, of what each title was paid.
+    const QString dia = cobranca.dataRetorno.toString(QStringLiteral("ddMMyy"));
+    QStringList retorno{registro(
+        400,
+        {{1, "02RETORNO01COBRANCA"}, {27, campo(l[0], 27, 46)}, {77, "237"}, {95, dia}, {395, "000001"}})};
+    for (qsizetype i = 0; i < n; ++i) {
         const QString& det = l[i + 1];
+        const TituloCobrado& t = cobranca.titulos[i];
         retorno << registro(400, {{1, "1"},
                                   {21, campo(det, 21, 37)},
                                   {38, campo(det, 38, 62)},
                                   {71, campo(det, 71, 82)},
                                   {109, "06"},
-                                  {111, "180326"},
+                                  {111, dia},
                                   {117, campo(det, 111, 120)},
                                   {147, campo(det, 121, 126)},
-                                  {153, pagos[i].valor},
+                                  {153, t.valor13},
                                   {176, "0000000000000"},
-                                  {241, pagos[i].desconto},
-                                  {254, pagos[i].pago},
-                                  {267, pagos[i].juros},
-                                  {296, "180326"},
+                                  {241, t.desconto13},
+                                  {254, t.pago13},
+                                  {267, t.juros13},
+                                  {296, dia},
                                   {395, QStringLiteral("%1").arg(i + 2, 6, 10, QLatin1Char('0'))}});
     }
-    retorno << registro(400, {{1, "9"}, {395, "000005"}});
+    retorno << registro(400, {{1, "9"}, {395, QStringLiteral("%1").arg(n + 2, 6, 10, QLatin1Char('0'))}});
     const QString ret = m.pasta + QStringLiteral("/CB1803A1.RET");
     Gravar(ret, retorno);
     BaixaAutomaticaTitulos baixa;
@@ -187,64 +188,58 @@ void collectThroughTheBank(const MonthMoney& m, MoneyDone& done)
     baixa.TipoCodigo = m.codigoTipoCobranca;
     baixa.caption = QStringLiteral("Korvane");
     ASSERT_TRUE(baixa.Baixar());
-    ASSERT_EQ(baixa.Linhas.size(), 3);
-    // In the order of the occurrence code, then the line: all three are 06.
-    const struct {
-        const char* baixado;
-        const char* rejeitado;
-        const char* mensagem;
-    } esperado[3] = {{"S", "N", "06.Baixado "},
-                     {"S", "N", "06.Baixado "},
-                     {"N", "S", "Valor pago diferente do valor do original do documento."}};
-    for (int i = 0; i < 3; ++i) {
+    // In the order of the occurrence code, then the line: all are 06.
+    ASSERT_EQ(baixa.Linhas.size(), n);
+    for (qsizetype i = 0; i < n; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(baixa.Linhas[i].TI_Baixado, esperado[i].baixado);
-        EXPECT_EQ(baixa.Linhas[i].Rejeitado, esperado[i].rejeitado);
-        EXPECT_EQ(baixa.Linhas[i].MSG, esperado[i].mensagem);
+        const TituloCobrado& t = cobranca.titulos[i];
+        EXPECT_EQ(baixa.Linhas[i].TI_Baixado, t.baixado);
+        EXPECT_EQ(baixa.Linhas[i].Rejeitado, t.rejeitado);
+        EXPECT_EQ(baixa.Linhas[i].MSG, QString::fromUtf8(t.mensagem));
+        EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_VLRDESCONTO from "
+                                        "CLITITULOS where TI_REGISTRO = %1")
+                             .arg(m.titulosReceber[i])),
+                  QStringList{QString::fromLatin1(t.depois)});
     }
-    EXPECT_EQ(
-        rowsOf(QStringLiteral("select TI_REGISTRO, TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_VLRDESCONTO "
-                              "from CLITITULOS where TI_REGISTRO in (%1, %2, %3) order by TI_REGISTRO")
-                   .arg(m.titulosReceber[0])
-                   .arg(m.titulosReceber[1])
-                   .arg(m.titulosReceber[2])),
-        (QStringList{QStringLiteral("%1|S|1012.5|12.5|0").arg(m.titulosReceber[0]),
-                     QStringLiteral("%1|S|570|0|30").arg(m.titulosReceber[1]),
-                     QStringLiteral("%1|N|0|-|-").arg(m.titulosReceber[2])}));
+    if (cobranca.parcial < 0)
+        return;
 
-    // Title 3's 250.00 taken at the settlement window, the shortfall a
-    // remainder title due 20/04/2026, in the one unit of work of "&Baixar".
+    // The title paid in part taken at the settlement window, the shortfall
+    // a remainder title, in the one unit of work of "&Baixar".
     {
         using finance::receivables::ReceivableSettlement;
         using finance::receivables::RemainderTitles;
+        const int parcial = m.titulosReceber[cobranca.parcial];
         db::UnitOfWork work;
-        RemainderTitles::Titulo resto =
-            RemainderTitles::propor(m.titulosReceber[2], Decimal::fromString(kResto3), Decimal(), 1, 0);
-        resto.vencimento = QDate(2026, 4, 20);
+        RemainderTitles::Titulo resto = RemainderTitles::propor(
+            parcial, Decimal::fromString(QString::fromLatin1(cobranca.resto)), Decimal(), 1, 0);
+        resto.vencimento = cobranca.vencimentoResto;
         ASSERT_EQ(RemainderTitles::verificar(resto), QString());
-        done.tituloResto = RemainderTitles::gravar(m.titulosReceber[2], resto);
+        done.tituloResto = RemainderTitles::gravar(parcial, resto);
         ReceivableSettlement::Pedido p;
-        p.registro = m.titulosReceber[2];
+        p.registro = parcial;
         p.empresa = m.empresa;
-        p.dataBaixa = p.dataCompensacao = QDate(2026, 3, 20);
+        p.dataBaixa = p.dataCompensacao = cobranca.dataParcial;
         p.contaRegistro = m.contaCobranca;
         p.tipoCodigo = m.codigoTipoCobranca;
-        p.valorTitulo = Decimal::fromString("400.00");
-        p.valorBaixado = Decimal::fromString(kRecebido3);
+        p.valorTitulo = Decimal::fromString(QString::fromLatin1(cobranca.titulos[cobranca.parcial].valor));
+        p.valorBaixado = Decimal::fromString(QString::fromLatin1(cobranca.pagoParcial));
         p.gerarTitulos = true;
-        ASSERT_FALSE(ReceivableSettlement::verificar(p).has_value())
-            << ReceivableSettlement::verificar(p)->texto.toStdString();
+        const auto recusa = ReceivableSettlement::verificar(p);
+        ASSERT_FALSE(recusa.has_value()) << recusa->texto.toStdString();
         ReceivableSettlement::baixar(p);
         work.commit();
     }
     EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO from CLITITULOS "
                                     "where TI_REGISTRO = %1")
-                         .arg(m.titulosReceber[2])),
-              QStringList{QStringLiteral("S|250|250")});
+                         .arg(m.titulosReceber[cobranca.parcial])),
+              QStringList{QString::fromLatin1(cobranca.parcialDepois)});
     EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_ORIGEM from CLITITULOS "
                                     "where TI_REGISTRO = %1")
                          .arg(done.tituloResto)),
-              QStringList{QStringLiteral("N|150|%1").arg(m.titulosReceber[2])});
+              QStringList{QStringLiteral("N|%1|%2")
+                              .arg(QString::fromLatin1(cobranca.restoTexto))
+                              .arg(m.titulosReceber[cobranca.parcial])});
 }
 
 // ---------------------------------------------------------------------------

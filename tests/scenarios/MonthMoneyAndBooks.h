@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MonthFigures.h"
+
 #include "platform/Decimal.h"
 
 #include <QDate>
@@ -54,11 +56,12 @@ struct MoneyDone {
     int tituloContrato = 0;  // the title of the contract's March invoice
 };
 
-// Boletos (bar code and typing line) of the three titles, their remittance
-// file, the bank's return settling the first with interest and the second
-// with a discount (the third, paid in part, refused by the return and then
-// settled in part at the window's service with a remainder title).
-void collectThroughTheBank(const MonthMoney& m, MoneyDone& done);
+// Boletos (bar code and typing line) of the titles, their remittance file,
+// and the bank's return of what each was paid, against `cobranca`'s hand-
+// worked figures: with interest, with a discount, and a title paid in part,
+// which the return refuses and the settlement window's service then settles
+// in part with a remainder title.
+void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyDone& done);
 // The service payable typed on the payables window, its tax withheld, and
 // its net title settled by cheque with interest.
 void payWithWithholding(const MonthMoney& m, MoneyDone& done);

@@ -225,7 +225,7 @@ protected:
 TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
 {
     MoneyDone done;
-    collectThroughTheBank(m, done);
+    collectThroughTheBank(m, cobrancaDoMes(), done);
     payWithWithholding(m, done);
     transferAndBalances(m);
     billTheContract(m, *boxes_, done);
