@@ -76,9 +76,8 @@ void abertoConfere(const char* tabela, const QString& empresa, const Decimal& po
 
 }  // namespace
 
-void closeTheMonth(const MonthMoney& m, const MoneyDone& done)
+void bankAccountsEqualTheBooks(const MonthMoney& m)
 {
-    // Each bank account against its account in the books.
     const QMap<QString, Decimal> contabil = livros(m);
     for (const QString& r : rowsOf(QStringLiteral("select CT_REGISTRO, CT_CONTACOMPLETA from CONTAS where "
                                                   "CECODEMP = '%1' and CT_CONTACOMPLETA is not null")
@@ -92,47 +91,57 @@ void closeTheMonth(const MonthMoney& m, const MoneyDone& done)
                 .arg(conta));
         EXPECT_EQ(contabil.value(contabilConta), movimentos);
     }
+}
 
-    // Receivables and payables: open = titles less settlements = portfolio.
-    finance::receivables::PortfolioFilter fr;
-    fr.inicio = QDate(2026, 1, 1);
-    fr.fim = QDate(2026, 12, 31);
-    fr.empresa = m.empresa;
-    fr.empresasUsuario = {m.empresa};
-    EXPECT_EQ(finance::receivables::ReceivablesPortfolio::verificar(fr), QString());
-    const finance::receivables::PortfolioTotals tr =
-        finance::receivables::ReceivablesPortfolio::calcularTotais(fr);
-    abertoConfere("CLITITULOS", m.empresa, tr.valorAberto, kReceberEmAberto);
-    finance::payables::PortfolioFilter fp;
-    fp.empresa = m.empresa;
-    fp.dataInicial = QDate(2026, 1, 1);
-    fp.dataFinal = QDate(2026, 12, 31);
-    const finance::payables::PortfolioTotals tp = finance::payables::PayablesPortfolio::calcularTotais(
-        finance::payables::PayablesPortfolio::totais(fp, {m.empresa}, false));
-    abertoConfere("FORTITULOS", m.empresa, tp.valorAberto, kPagarEmAberto);
+void openTitlesEqualTitlesLessSettlements(const MonthMoney& m, bool pagar, const char* esperado)
+{
+    Decimal portfolio;
+    if (pagar) {
+        finance::payables::PortfolioFilter fp;
+        fp.empresa = m.empresa;
+        fp.dataInicial = QDate(2000, 1, 1);
+        fp.dataFinal = QDate(2099, 12, 31);
+        portfolio = finance::payables::PayablesPortfolio::calcularTotais(
+                        finance::payables::PayablesPortfolio::totais(fp, {m.empresa}, false))
+                        .valorAberto;
+    } else {
+        finance::receivables::PortfolioFilter fr;
+        fr.inicio = QDate(2000, 1, 1);
+        fr.fim = QDate(2099, 12, 31);
+        fr.empresa = m.empresa;
+        fr.empresasUsuario = {m.empresa};
+        EXPECT_EQ(finance::receivables::ReceivablesPortfolio::verificar(fr), QString());
+        portfolio = finance::receivables::ReceivablesPortfolio::calcularTotais(fr).valorAberto;
+    }
+    abertoConfere(pagar ? "FORTITULOS" : "CLITITULOS", m.empresa, portfolio, esperado);
+}
 
-    // Every settled title has one bank movement of its own, and the bank's
-    // return read again changes nothing.
-    const QStringList antes =
-        rowsOf(QStringLiteral("select MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_VALOR from BANCOMOV "
-                              "order by MB_REGISTRO"));
-    const QStringList titulosAntes = rowsOf(
-        QStringLiteral("select TI_REGISTRO, TI_BAIXADO, TI_VLRBAIXADO from CLITITULOS order by TI_REGISTRO"));
+void aReturnReadAgainSettlesNothing(const MonthMoney& m)
+{
+    const QString movimentos = QStringLiteral(
+        "select MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_VALOR from BANCOMOV order by MB_REGISTRO");
+    const QString titulos =
+        QStringLiteral("select TI_REGISTRO, TI_BAIXADO, TI_VLRBAIXADO from CLITITULOS order by TI_REGISTRO");
+    const QStringList antes = rowsOf(movimentos), titulosAntes = rowsOf(titulos);
     finance_collection::BaixaAutomaticaTitulos baixa;
     baixa.Arquivo = QDir(m.pasta).filePath(QStringLiteral("CB1803A1.RET"));
     baixa.TipoRegistro = m.tipoCobranca;
     baixa.TipoCodigo = m.codigoTipoCobranca;
     baixa.caption = QStringLiteral("Korvane");
     ASSERT_TRUE(baixa.Baixar());
-    EXPECT_EQ(rowsOf(QStringLiteral("select MB_REGISTRO, CT_REGISTRO, MB_TIPO, MB_VALOR from BANCOMOV "
-                                    "order by MB_REGISTRO")),
-              antes);
-    EXPECT_EQ(rowsOf(QStringLiteral("select TI_REGISTRO, TI_BAIXADO, TI_VLRBAIXADO from CLITITULOS order by "
-                                    "TI_REGISTRO")),
-              titulosAntes);
-    // Movements: the three receipts and the transfer's two sides, the cheque:
-    // 3 + 2 + 1 = 6.
-    EXPECT_EQ(antes.size(), 6) << antes.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(rowsOf(movimentos), antes);
+    EXPECT_EQ(rowsOf(titulos), titulosAntes);
+}
+
+void closeTheMonth(const MonthMoney& m, const MoneyDone& done)
+{
+    bankAccountsEqualTheBooks(m);
+    openTitlesEqualTitlesLessSettlements(m, false, kReceberEmAberto);
+    openTitlesEqualTitlesLessSettlements(m, true, kPagarEmAberto);
+    aReturnReadAgainSettlesNothing(m);
+    // Every settled title has one bank movement of its own: the three
+    // receipts, the transfer's two sides and the cheque, 3 + 2 + 1 = 6.
+    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("6")});
     (void)done;
 }
 

@@ -23,4 +23,16 @@ QStringList rowsOf(const QString& sql);
 //   and moves no account, and every settled title has one bank movement.
 void closeTheMonth(const MonthMoney& m, const MoneyDone& done);
 
+// The pieces of the closing, for a month that has only some of the steps.
+// Each bank account that names an accounting account against it in the
+// On-Line books.
+void bankAccountsEqualTheBooks(const MonthMoney& m);
+// The open titles of CLITITULOS or FORTITULOS of the company: their values,
+// every title less what its settlement took at face value, and the
+// portfolio's open total, all equal to `esperado`.
+void openTitlesEqualTitlesLessSettlements(const MonthMoney& m, bool pagar, const char* esperado);
+// The collection's return file read again: no title changes and no bank
+// movement is written.
+void aReturnReadAgainSettlesNothing(const MonthMoney& m);
+
 }  // namespace kv::scenario

@@ -242,6 +242,26 @@ void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyD
                               .arg(m.titulosReceber[cobranca.parcial])});
 }
 
+MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const QList<int>& titulos)
+{
+    executar(
+        QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                       "values (90, '%1', '0090', 'COBRANCA', 'S')")
+            .arg(c.empresa));
+    MonthMoney m;
+    m.empresa = c.empresa;
+    m.pasta = pasta;
+    m.cliente = c.clientePj;
+    m.contaCobranca = c.conta;
+    m.codigoContaCobranca = QString::number(c.conta);
+    m.contaPagadora = c.contaCaixa;
+    m.codigoContaPagadora = QString::number(c.contaCaixa);
+    m.tipoCobranca = 90;
+    m.codigoTipoCobranca = QStringLiteral("0090");
+    m.titulosReceber = titulos;
+    return m;
+}
+
 // ---------------------------------------------------------------------------
 // The service payable and its cheque.
 void payWithWithholding(const MonthMoney& m, MoneyDone& done)

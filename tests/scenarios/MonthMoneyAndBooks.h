@@ -48,6 +48,13 @@ struct MonthMoney {
     QList<int> titulosReceber;
 };
 
+struct ScenarioCodes;
+
+// The money steps' view of the scenario company: its collecting account 1
+// (bank 237) and a collection type that moves the bank (written here, a
+// reference row), with the sales invoice's titles.
+MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const QList<int>& titulos);
+
 // What the money steps leave for the closing.
 struct MoneyDone {
     int tituloResto = 0;     // the remainder title of the part settlement
