@@ -33,6 +33,7 @@
 #include "finance/reports/HorizontalAnalysisRun.h"
 #include "finance/reports/MonthlyComparativeRun.h"
 #include "finance/reports/VerticalAnalysisRun.h"
+#include "fiscal/GeracaoTextoFiscal.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/TKvQuery.h"
@@ -724,6 +725,50 @@ void analyseTheMonth(const MonthMoney& m)
                            .arg(a.realizado.value_or(Decimal()).toString(2), a.orcamento->toString(2),
                                 a.diferenca().toString(2));
     EXPECT_EQ(analise, QStringList{QStringLiteral("3.12|1000.00|1200.00|-200.00")});
+}
+
+// ---------------------------------------------------------------------------
+// The fiscal text file of March.
+void fiscalFileOfTheMonth(const MonthMoney& m)
+{
+    fiscal::PedidoTextoFiscal p;
+    p.inicio = QDate(2026, 3, 1);
+    p.fim = QDate(2026, 3, 31);
+    p.servicos = true;
+    p.empresa = p.empresaClientes = p.empresaFornecedores = m.empresa;
+    p.destino = fiscal::DestinoTextoFiscal(m.pasta, p.inicio, p.fim);
+    EXPECT_TRUE(p.destino.endsWith(QStringLiteral("NS013103.TXT"))) << p.destino.toStdString();
+    const int escritas = fiscal::GerarTextoFiscal(p);
+    QFile arquivo(p.destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    QStringList registros;
+    for (const QByteArray& b : bytes.split('\n'))
+        if (!b.isEmpty())
+            registros << QString::fromLatin1(b).remove(QLatin1Char('\r'));
+    EXPECT_EQ(registros.size(), escritas);
+    // The contract's service invoice, one record 40: number 502 in nine
+    // digits, series "1" in three, issued 20/03/2026, its services 2100.00
+    // in 18 digits of cents, no ISS.
+    QStringList servicos;
+    Decimal total;
+    for (const QString& r : registros)
+        if (r.startsWith(QStringLiteral("40"))) {
+            EXPECT_EQ(r.size(), 288);
+            servicos << campo(r, 8, 16) + QLatin1Char('|') + campo(r, 26, 28) + QLatin1Char('|') +
+                            campo(r, 29, 36) + QLatin1Char('|') + campo(r, 37, 54) + QLatin1Char('|') +
+                            campo(r, 61, 78);
+            total += Decimal::fromUnits(campo(r, 37, 54).toLongLong(), 2);
+        }
+    EXPECT_EQ(servicos,
+              QStringList{QStringLiteral("000000502|1  |20032026|000000000000210000|000000000000000000")});
+    // The file's services equal the invoices' of the month.
+    const QStringList notas =
+        rowsOf(QStringLiteral("select cast(sum(NF_VLRTOTALNF) as numeric(15,2)) from NOTASAIDA "
+                              "where CECODEMP = '%1' and NF_DTAEMISSAO between '2026-03-01' and "
+                              "'2026-03-31 23:59:59'")
+                   .arg(m.empresa));
+    EXPECT_EQ(total, Decimal::fromString(notas.value(0)));
 }
 
 QStringList rowsOf(const QString& sql)

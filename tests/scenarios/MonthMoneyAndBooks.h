@@ -86,6 +86,10 @@ void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDo
 // analysis.
 void analyseTheMonth(const MonthMoney& m);
 
+// The fiscal text file of March with its service invoices: the contract's
+// invoice as its record 40, and the file's services equal to the invoices'.
+void fiscalFileOfTheMonth(const MonthMoney& m);
+
 // The accounting integration of March, double entry: the third text layout
 // and On-Line (twice: the second run posts nothing), against the entries
 // worked by hand; each account's debits less credits.

@@ -231,6 +231,7 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     billTheContract(m, *boxes_, done);
     analyseTheMonth(m);
     postTheBooks(m);
+    fiscalFileOfTheMonth(m);
     closeTheMonth(m, done);
 }
 
