@@ -33,6 +33,7 @@
 #include "finance/reports/HorizontalAnalysisRun.h"
 #include "finance/reports/MonthlyComparativeRun.h"
 #include "finance/reports/VerticalAnalysisRun.h"
+#include "fiscal/GeracaoIn86.h"
 #include "fiscal/GeracaoTextoFiscal.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/ScriptedAnswerer.h"
@@ -42,6 +43,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -769,6 +771,44 @@ void fiscalFileOfTheMonth(const MonthMoney& m)
                               "'2026-03-31 23:59:59'")
                    .arg(m.empresa));
     EXPECT_EQ(total, Decimal::fromString(notas.value(0)));
+}
+
+// ---------------------------------------------------------------------------
+// The IN86 files of March: the payable titles issued in the month (421) and
+// their suppliers (491).
+void in86OfTheMonth(const MonthMoney& m)
+{
+    fiscal::PedidoIn86 p;
+    p.empresas = {m.empresa};
+    p.inicio = QDate(2026, 3, 1);
+    p.fim = QDate(2026, 3, 31);
+    p.pasta = m.pasta;
+    p.nomeArquivo = QStringLiteral("IN86MARCO.TXT");
+    const fiscal::ResultadoIn86 r = fiscal::GerarIn86(p);
+    EXPECT_TRUE(r.gerou421) << r.erro421.toStdString();
+    EXPECT_TRUE(r.gerou491) << r.erro491.toStdString();
+    EXPECT_EQ(QFileInfo(r.arquivo421).fileName(), "IN86MARCO_421.txt");
+    // Two titles issued on 09/03/2026: the supplier's 985.00 and the
+    // withheld tax's 15.00 (its creditor the tax authority), each at its
+    // value less its discount (none), 17 digits of cents; due with the
+    // document on 25/03/2026.
+    QFile f421(r.arquivo421);
+    ASSERT_TRUE(f421.open(QIODevice::ReadOnly));
+    QStringList titulos;
+    for (const QByteArray& b : f421.readAll().split('\n'))
+        if (!b.trimmed().isEmpty()) {
+            const QString l = QString::fromLatin1(b).remove(QLatin1Char('\r'));
+            EXPECT_EQ(l.size(), 178);
+            titulos << campo(l, 29, 42) + QLatin1Char('|') + campo(l, 43, 50) + QLatin1Char('|') +
+                           campo(l, 101, 117) + QLatin1Char('|') + campo(l, 118, 121) + QLatin1Char('|') +
+                           campo(l, 159, 166);
+        }
+    EXPECT_EQ(titulos,
+              (QStringList{QStringLiteral("12345678000190|09032026|00000000000098500|PPag|25032026"),
+                           QStringLiteral("11222333000181|09032026|00000000000001500|PPag|25032026")}));
+    EXPECT_EQ(r.linhas421, 2);
+    // One line a supplier of those titles: 2.
+    EXPECT_EQ(r.linhas491, 2);
 }
 
 QStringList rowsOf(const QString& sql)

@@ -90,6 +90,10 @@ void analyseTheMonth(const MonthMoney& m);
 // invoice as its record 40, and the file's services equal to the invoices'.
 void fiscalFileOfTheMonth(const MonthMoney& m);
 
+// The IN86 files of March: a record 421 a payable title issued in the
+// month, a record 491 a supplier of them.
+void in86OfTheMonth(const MonthMoney& m);
+
 // The accounting integration of March, double entry: the third text layout
 // and On-Line (twice: the second run posts nothing), against the entries
 // worked by hand; each account's debits less credits.

@@ -76,11 +76,15 @@ protected:
         exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ, "
              "DS_REGISTRO) "
              "VALUES (1, '0001', '00001', 'SERVICOS GERAIS LTDA', 'J', '12345678000190', 14)");
+        // The tax authority, creditor of the withheld taxes.
+        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ) VALUES "
+             "(2, "
+             "'0001', '00002', 'RECEITA FEDERAL', 'J', '11222333000181')");
         // IRRF on services: 1.5%, collected from 10.00, no base limit.
         exec(
             "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
             "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
-            "CFCODIGO) VALUES (1, 15, 16, '1708', 1.5, 10, 0, 'N', 'D', 0)");
+            "CFCODIGO) VALUES (1, 15, 16, '1708', 1.5, 10, 0, 'N', 'D', 2)");
         exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 1, "
              "'0001')");
 
@@ -232,6 +236,7 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     analyseTheMonth(m);
     postTheBooks(m);
     fiscalFileOfTheMonth(m);
+    in86OfTheMonth(m);
     closeTheMonth(m, done);
 }
 
