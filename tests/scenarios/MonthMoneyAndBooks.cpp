@@ -19,6 +19,8 @@
 #include "finance/payables/PayableTitleEntry.h"
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/ReceivableTitleEntry.h"
+#include "finance/receivables/ReceivableTitleSave.h"
 #include "finance/receivables/RemainderTitles.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TfrmGerarTitulo.h"
@@ -263,6 +265,23 @@ MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const
     m.codigoTipoCobranca = QStringLiteral("0090");
     m.titulosReceber = titulos;
     return m;
+}
+
+void putOnTheCollectingAccount(const MonthMoney& m)
+{
+    for (int titulo : m.titulosReceber) {
+        SCOPED_TRACE(titulo);
+        finance::receivables::ReceivableTitleEntry entrada;
+        entrada.empresa = m.empresa;
+        entrada.localizar(titulo);
+        ASSERT_TRUE(entrada.temTitulo());
+        ASSERT_EQ(entrada.editar(false), QString());
+        entrada.QuTitulosR->setValue(QStringLiteral("CT_REGISTRO"), m.contaCobranca);
+        finance::receivables::ReceivableTitleSave::gravarEdicao(entrada);
+    }
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("select count(*) from CLITITULOS where CT_REGISTRO = %1").arg(m.contaCobranca)),
+        QStringList{QString::number(m.titulosReceber.size())});
 }
 
 // ---------------------------------------------------------------------------

@@ -55,6 +55,11 @@ struct ScenarioCodes;
 // reference row), with the sales invoice's titles.
 MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const QList<int>& titulos);
 
+// The titles put on the collecting account at the receivable title
+// window (its edit and save), as a user does before the boletos when the
+// invoice's operation names no account.
+void putOnTheCollectingAccount(const MonthMoney& m);
+
 // What the money steps leave for the closing.
 struct MoneyDone {
     int tituloResto = 0;     // the remainder title of the part settlement
