@@ -1,4 +1,6 @@
+#include "MonthClosing.h"
 #include "MonthInvariants.h"
+#include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
 namespace kv::scenario {
@@ -34,10 +36,20 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     ASSERT_NO_FATAL_FAILURE(step2(codes(), compra, entrada));
     SalesOutputs venda;
     ASSERT_NO_FATAL_FAILURE(step3(codes(), entrada, venda));
+    // The invoice's titles collected through the bank: boletos, the
+    // remittance and the bank's return (MonthMoneyAndBooks).
+    MonthMoney mes = moneyOfTheCompany(codes(), home(), venda.titulos);
+    MoneyDone feito;
+    ASSERT_NO_FATAL_FAILURE(putOnTheCollectingAccount(mes));
+    ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobrancaDaNota(venda.emissao), feito));
 
     // The month closes.
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
+    // Both sales titles settled at face, nothing open; the return read
+    // again settles nothing.
+    openTitlesEqualTitlesLessSettlements(mes, false, "0.00");
+    aReturnReadAgainSettlesNothing(mes);
 }
 
 }  // namespace
