@@ -20,6 +20,9 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "NfeTestSupport.h"
 #include "nfe/TNfeGeracao.h"
+#include "common/TConfigurarImpressora.h"
+#include "invoiceprint/ConfiguracaoImpressao.h"
+#include "invoiceprint/ImprimirNotas.h"
 #include "purchasing/AprovacaoPedidoCompra.h"
 #include "registries/CertificateStore.h"
 #include "support/NfeAuthorityStandIn.h"
@@ -33,6 +36,7 @@
 #include "support/ScriptedAnswerer.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -510,6 +514,58 @@ void gerarNfe(const ScenarioCodes& c, SalesOutputs& out)
 
 }  // namespace
 
+// The saved invoice printed to preview files, as the print window's preview
+// button prints it: on goods layout 1 ("M"), one bill of the total 2.200,00
+// (in words), the goods lines 380,00 and 1.520,00 after their discount
+// shares, goods 1.900,00 and ICMS 342,00; and on combined layout 14 ("C"),
+// whose boxes hold the services 300,00, the ISS 15,00, the products as the
+// total less the services 2.200,00 - 300,00 = 1.900,00 and the instalments
+// 1.100,00.
+void imprimir(const SalesOutputs& out)
+{
+    TConfigurarImpressora impressora;
+    impressora.Tipo = QStringLiteral("1");
+    impressora.Compactada = true;
+    impressora.Linhas = 55;
+    impressora.Porta = QStringLiteral("1");
+    impressora.PathImpressora = qEnvironmentVariable("KORVANE_HOME") + QStringLiteral("/porta.prn");
+    impressora.Gravar();
+    executar(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '1', CO_NFSAIDAITENS = 20, "
+                            "CO_NFSAIDACARIMBOS = 2, CO_LAYOUT_FATURA_LINHA = 8"));
+    const auto imprimirComo = [&](const QString& tipo) {
+        executar(QStringLiteral("update NOTASAIDA set NF_STATUS = '1' where NF_REGISTRO = %1").arg(out.nota));
+        invoiceprint::PedidoImpressaoNotas p;
+        p.notaInicial = p.notaFinal = out.numero;
+        p.modo = 2;
+        p.tipo = tipo;
+        const invoiceprint::ResultadoImpressaoNotas r =
+            invoiceprint::ImprimirNotas(p, invoiceprint::carregarConfiguracao(tipo.left(1)), {});
+        QFile f(r.destino);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(r.destino);
+        const QByteArray b = f.readAll();
+        f.close();
+        QFile::remove(r.destino);
+        return b;
+    };
+    const QByteArray mercantil = imprimirComo(QStringLiteral("M"));
+    EXPECT_TRUE(mercantil.contains("CHAPA DE ACO")) << mercantil.toStdString();
+    EXPECT_TRUE(mercantil.contains("MOTOR ELETRICO"));
+    EXPECT_TRUE(mercantil.contains("2.200,00")) << "total";
+    EXPECT_TRUE(mercantil.contains("DOIS MIL E DUZENTOS REAIS")) << "the total in words";
+    EXPECT_TRUE(mercantil.contains("380,00")) << "CHAPA after its share of the discount";
+    EXPECT_TRUE(mercantil.contains("1.520,00")) << "MOTOR after its share of the discount";
+    EXPECT_TRUE(mercantil.contains("1.900,00")) << "goods";
+    EXPECT_TRUE(mercantil.contains("342,00")) << "ICMS";
+    executar(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '14'"));
+    const QByteArray combinada = imprimirComo(QStringLiteral("C"));
+    EXPECT_TRUE(combinada.contains("2.200,00")) << "total\n" << combinada.toStdString();
+    EXPECT_TRUE(combinada.contains("300,00")) << "services";
+    EXPECT_TRUE(combinada.contains("15,00")) << "ISS";
+    EXPECT_TRUE(combinada.contains("1.900,00")) << "products";
+    EXPECT_TRUE(combinada.contains("1.100,00")) << "instalment";
+    EXPECT_TRUE(combinada.contains("MONTAGEM"));
+}
+
 void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
 {
     using namespace invoicing;
@@ -612,6 +668,9 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
         QStringLiteral("<ISSQNtot><vServ>%1</vServ><vBC>%1</vBC><vISS>%2</vISS>").arg(venda::servicos, venda::iss)));
     EXPECT_TRUE(out.xmlAssinado.contains(QStringLiteral("<Signature")));
     EXPECT_EQ(kv::nfe::test::errosDeEsquema(out.xmlAssinado, QStringLiteral("nfe_v4.00.xsd")).toStdString(), "");
+
+    // Printed on a goods layout and on a combined layout.
+    ASSERT_NO_FATAL_FAILURE(imprimir(out));
 
     // The goods left the stock at their average cost.
     EXPECT_EQ(estoque(c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));
