@@ -15,11 +15,21 @@
 #include "incoming/TDmNotaEntradaClassica.h"
 #include "incoming/TotaisNotaEntrada.h"
 #include "invoicing/GravacaoNota.h"
+#include "invoicing/ImportacaoPedido.h"
 #include "invoicing/ItemTyping.h"
+#include "invoicing/PedidoNota.h"
+#include "db/UnitOfWork.h"
+#include "sales/OrderApproval.h"
+#include "sales/OrderValues.h"
+#include "sales/SalesOrder.h"
+#include "sales/SalesOrderStore.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/TdmNotaSaida.h"
 #include "NfeTestSupport.h"
 #include "nfe/TNfeGeracao.h"
+#include "common/TConfigurarImpressora.h"
+#include "invoiceprint/ConfiguracaoImpressao.h"
+#include "invoiceprint/ImprimirNotas.h"
 #include "purchasing/AprovacaoPedidoCompra.h"
 #include "registries/CertificateStore.h"
 #include "support/NfeAuthorityStandIn.h"
@@ -33,6 +43,7 @@
 #include "support/ScriptedAnswerer.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -432,8 +443,9 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
     EXPECT_EQ(estoque(c.motor), QStringLiteral("2.0000 %1").arg(entrada::custoMotor));
 }
 // ---------------------------------------------------------------------------
-// Step 3. The sale to COMERCIAL BOA VISTA (SP, nature 5102), one invoice of
-// goods and a service with an invoice discount of 100.00, by hand:
+// Step 3. The sale to COMERCIAL BOA VISTA (SP, nature 5102): a sales order of
+// the goods approved, then invoiced with a service typed on the invoice, one
+// invoice of goods and a service with an invoice discount of 100.00, by hand:
 //   CHAPA    4 x 100.00 = 400.00, MOTOR 1 x 1,600.00 = 1,600.00: goods 2,000.00
 //   discount rate P = 100.00 / 2,000.00 x 100 = 5.0000 %
 //   CHAPA share 400.00 x 5 % = 20.00: subtotal 380.00, ICMS 18 % of 380.00 = 68.40
@@ -510,6 +522,123 @@ void gerarNfe(const ScenarioCodes& c, SalesOutputs& out)
 
 }  // namespace
 
+// The saved invoice printed to preview files, as the print window's preview
+// button prints it: on goods layout 1 ("M"), one bill of the total 2.200,00
+// (in words), the goods lines 380,00 and 1.520,00 after their discount
+// shares, goods 1.900,00 and ICMS 342,00; and on combined layout 14 ("C"),
+// whose boxes hold the services 300,00, the ISS 15,00, the products as the
+// total less the services 2.200,00 - 300,00 = 1.900,00 and the instalments
+// 1.100,00.
+void imprimir(const SalesOutputs& out)
+{
+    TConfigurarImpressora impressora;
+    impressora.Tipo = QStringLiteral("1");
+    impressora.Compactada = true;
+    impressora.Linhas = 55;
+    impressora.Porta = QStringLiteral("1");
+    impressora.PathImpressora = qEnvironmentVariable("KORVANE_HOME") + QStringLiteral("/porta.prn");
+    impressora.Gravar();
+    executar(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '1', CO_NFSAIDAITENS = 20, "
+                            "CO_NFSAIDACARIMBOS = 2, CO_LAYOUT_FATURA_LINHA = 8"));
+    const auto imprimirComo = [&](const QString& tipo) {
+        executar(QStringLiteral("update NOTASAIDA set NF_STATUS = '1' where NF_REGISTRO = %1").arg(out.nota));
+        invoiceprint::PedidoImpressaoNotas p;
+        p.notaInicial = p.notaFinal = out.numero;
+        p.modo = 2;
+        p.tipo = tipo;
+        const invoiceprint::ResultadoImpressaoNotas r =
+            invoiceprint::ImprimirNotas(p, invoiceprint::carregarConfiguracao(tipo.left(1)), {});
+        QFile f(r.destino);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(r.destino);
+        const QByteArray b = f.readAll();
+        f.close();
+        QFile::remove(r.destino);
+        return b;
+    };
+    const QByteArray mercantil = imprimirComo(QStringLiteral("M"));
+    EXPECT_TRUE(mercantil.contains("CHAPA DE ACO")) << mercantil.toStdString();
+    EXPECT_TRUE(mercantil.contains("MOTOR ELETRICO"));
+    EXPECT_TRUE(mercantil.contains("2.200,00")) << "total";
+    EXPECT_TRUE(mercantil.contains("DOIS MIL E DUZENTOS REAIS")) << "the total in words";
+    EXPECT_TRUE(mercantil.contains("380,00")) << "CHAPA after its share of the discount";
+    EXPECT_TRUE(mercantil.contains("1.520,00")) << "MOTOR after its share of the discount";
+    EXPECT_TRUE(mercantil.contains("1.900,00")) << "goods";
+    EXPECT_TRUE(mercantil.contains("342,00")) << "ICMS";
+    executar(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '14'"));
+    const QByteArray combinada = imprimirComo(QStringLiteral("C"));
+    EXPECT_TRUE(combinada.contains("2.200,00")) << "total\n" << combinada.toStdString();
+    EXPECT_TRUE(combinada.contains("300,00")) << "services";
+    EXPECT_TRUE(combinada.contains("15,00")) << "ISS";
+    EXPECT_TRUE(combinada.contains("1.900,00")) << "products";
+    EXPECT_TRUE(combinada.contains("1.100,00")) << "instalment";
+    EXPECT_TRUE(combinada.contains("MONTAGEM"));
+}
+
+// The sales order of the goods (4 CHAPA at 100.00 and 1 MOTOR at 1,600.00:
+// 400.00 + 1,600.00 = 2,000.00), saved by the order window's save at the
+// sellers' level and approved there by the sales manager; an operation that
+// titles at the invoice opens no titles at the approval. Its key.
+int pedidoDeVenda(const ScenarioCodes& c, const QDate& hoje)
+{
+    executar(QStringLiteral("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) values "
+                            "(4, 1, 'VENDEDOR', 'M')"));
+    executar(QStringLiteral("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) values "
+                            "(22, '0001', 6, 'DORA')"));
+    executar(QStringLiteral("update OPSAIDA set OD_INTEGRANANOTA = 'S' where OD_REGISTRO = %1").arg(c.operacaoSaida));
+    sales::SalesOrder o;
+    o.header.insert(QStringLiteral("PV_TIPO"), QStringLiteral("PV"));
+    o.header.insert(QStringLiteral("CFCODIGO"), c.clientePj);
+    o.header.insert(QStringLiteral("PV_DTAEMISSAO"), hoje);
+    o.header.insert(QStringLiteral("NV_REGISTRO"), 4);
+    o.header.insert(QStringLiteral("OD_REGISTRO"), c.operacaoSaida);
+    o.header.insert(QStringLiteral("FO_REGISTRO"), c.forma3060);
+    const auto item = [&o](int produto, const QString& codigo, const char* descricao, double qtde, const char* preco) {
+        sales::OrderRow i = o.novoItemProduto();
+        i.insert(QStringLiteral("IT_PRODUTO"), codigo);
+        i.insert(QStringLiteral("PR_REGISTRO"), produto);
+        i.insert(QStringLiteral("IT_DESCRICAO"), QString::fromLatin1(descricao));
+        i.insert(QStringLiteral("IT_UNIDADE"), QStringLiteral("UN"));
+        i.insert(QStringLiteral("IT_QUANTIDADE"), qtde);
+        i.insert(QStringLiteral("IT_VLRUNITARIO"), QVariant::fromValue(dec(preco)));
+        i.insert(QStringLiteral("IT_ALQIPI"), QVariant::fromValue(Decimal()));
+        i.insert(QStringLiteral("IT_ALQICMS"), QVariant::fromValue(Decimal(18)));
+        i.insert(QStringLiteral("IT_RTICMS"), QStringLiteral("000"));
+        i.insert(QStringLiteral("IT_RTICMSTIPO"), QStringLiteral("1"));
+        sales::calcularItemProduto(i);
+        o.produtos << i;
+    };
+    item(c.chapa, c.chapaCodigo, "CHAPA DE ACO", 4, "100.00");
+    item(c.motor, c.motorCodigo, "MOTOR ELETRICO", 1, "1600.00");
+    sales::OrderSaveResult r;
+    {
+        db::UnitOfWork work;
+        sales::OrderSaveContext ctx;
+        ctx.empresa = c.empresa;
+        ctx.usuario = c.usuario;
+        r = sales::gravarPedido(work, o, ctx);
+        work.commit();
+    }
+    EXPECT_GT(r.registro, 0);
+    EXPECT_EQ(linhas(QStringLiteral("select %1 from PEDIDOVENDAS where PV_REGISTRO = %2")
+                         .arg(dinheiro("PV_VLRTOTALNF"))
+                         .arg(r.registro)),
+              QStringList{"2000.00"});  // 4 x 100.00 + 1 x 1600.00
+    sales::OrderApproval::Aprovacao a;
+    a.pvRegistro = r.registro;
+    a.nivelEscolhido = 1;
+    a.registroNivel = 4;
+    a.aprovador = 22;
+    a.data = hoje;
+    a.usuario = c.usuario;
+    a.produtos = sales::OrderApproval::lerPedido(r.registro)->produtos;
+    const sales::OrderApproval::Resultado ap = sales::OrderApproval::aprovar(a);
+    EXPECT_TRUE(ap.aprovado);
+    EXPECT_TRUE(ap.titulos.isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("select VE_APROVADO from PEDIDOVENDAS where PV_REGISTRO = %1").arg(r.registro)),
+              QStringList{"S"});
+    return r.registro;
+}
+
 void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
 {
     using namespace invoicing;
@@ -543,8 +672,19 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     f.notaMercantil = true;
     f.LimitarLinhasCorpo = false;
     f.TotalLinhasCorpo = 20;
-    ASSERT_TRUE(kv::test::digitarItem(dm, {0, c.chapaCodigo.toLatin1().constData(), 4}, hoje));
-    ASSERT_TRUE(kv::test::digitarItem(dm, {0, c.motorCodigo.toLatin1().constData(), 1}, hoje));
+    // The approved order's number typed: its goods fill the invoice.
+    out.pedidoVenda = pedidoDeVenda(c, hoje);
+    ASSERT_GT(out.pedidoVenda, 0);
+    h.setValue(QStringLiteral("NF_NUMEROPEDIDO"),
+               valor(QStringLiteral("select PV_NUMERO from PEDIDOVENDAS where PV_REGISTRO = %1").arg(out.pedidoVenda))
+                   .toString());
+    AcoesPedido acoes;
+    acoes.CarregarPedido = [&dm](int pedido, int parte) { return ImportarPedido(dm, pedido, parte); };
+    acoes.Gravar = [] { return false; };
+    acoes.Incluir = [] {};
+    SairPedido(dm, acoes, QString(), false);
+    ASSERT_EQ(h.field(QStringLiteral("PV_REGISTRO")).asInteger(), out.pedidoVenda) << textos();
+    ASSERT_EQ(dm.cdsNfItens.recordCount(), 2) << textos();
     ASSERT_TRUE(kv::test::digitarItem(dm, {1, c.montagemCodigo.toLatin1().constData(), 2, "150.00"}, hoje)) << textos();
     f.paginaItem = 0;
     h.setValue(QStringLiteral("NF_VLRDESCNOTA"), dec(venda::desconto));
@@ -567,6 +707,10 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     out.desconto = dec(venda::desconto);
 
     const QString daNota = QStringLiteral(" where NF_REGISTRO = %1").arg(out.nota);
+    // The order is invoiced by it.
+    EXPECT_EQ(linhas(QStringLiteral("select PV_REGISTRO from NOTASAIDA") + daNota),
+              QStringList{QString::number(out.pedidoVenda)});
+    EXPECT_TRUE(sales::OrderApproval::pedidoFaturado(out.pedidoVenda));
     EXPECT_EQ(linhas(QStringLiteral("select PR_REGISTRO, %1, %2, %3 from NOTASAIDAITENS")
                          .arg(dinheiro("IT_VLRDESCRATEIO"), dinheiro("IT_VLRSUBTOTAL"), dinheiro("IT_VLRICMS")) +
                      daNota + QStringLiteral(" and IT_TIPOPRODUTO = 'P' order by PR_REGISTRO")),
@@ -612,6 +756,9 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
         QStringLiteral("<ISSQNtot><vServ>%1</vServ><vBC>%1</vBC><vISS>%2</vISS>").arg(venda::servicos, venda::iss)));
     EXPECT_TRUE(out.xmlAssinado.contains(QStringLiteral("<Signature")));
     EXPECT_EQ(kv::nfe::test::errosDeEsquema(out.xmlAssinado, QStringLiteral("nfe_v4.00.xsd")).toStdString(), "");
+
+    // Printed on a goods layout and on a combined layout.
+    ASSERT_NO_FATAL_FAILURE(imprimir(out));
 
     // The goods left the stock at their average cost.
     EXPECT_EQ(estoque(c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));

@@ -269,7 +269,13 @@ void ScenarioCompany::produtos()
         p.colunas = colunas;
         return kv::test::gravarProduto(p);
     };
-    codes_.parafuso = gravar("000001", "PARAFUSO", {{"PR_TIPO", "P"}, {"PR_UNDVENDA", "UN"}});
+    codes_.parafuso = gravar("000001", "PARAFUSO",
+                             {{"PR_TIPO", "P"},
+                              {"PR_UNDVENDA", "UN"},
+                              {"PR_VLRVENDA", QVariant::fromValue(Decimal(3))},
+                              {"PR_CLASSFISCAL", "7318.15.00"},
+                              {"RTP_SAI_CODIGO_PIS", "07"},
+                              {"RTP_SAI_CODIGO_COFINS", "07"}});
     codes_.chapa = gravar("000002", "CHAPA DE ACO",
                           {{"PR_TIPO", "P"},
                            {"PR_UNDVENDA", "UN"},
