@@ -371,11 +371,14 @@ void MonthlyBillingInvoices::iniciarNota(const Cliente& cliente, const Item& ite
     gerada.setParam(QStringLiteral("Dia"), vencimento.day());
     gerada.setParam(QStringLiteral("Cliente"), cliente.codigo);
     gerada.execSql();
-    if (!contrato) {
-        db::DataSet status(QStringLiteral("update NOTASAIDA set NF_STATUS = '4' where NF_REGISTRO = :Nota"));
-        status.setParam(QStringLiteral("Nota"), registro);
-        status.execSql();
-    }
+    // A contract invoice is a saved invoice ('1'), a delivery note '4': the
+    // readers of the month's invoices (the fiscal file, the billing
+    // reports) take only known states, and a null one would leave the
+    // invoice out of them.
+    db::DataSet status(QStringLiteral("update NOTASAIDA set NF_STATUS = :Status where NF_REGISTRO = :Nota"));
+    status.setParam(QStringLiteral("Status"), contrato ? QStringLiteral("1") : QStringLiteral("4"));
+    status.setParam(QStringLiteral("Nota"), registro);
+    status.execSql();
     aberta_ = Aberta();
     aberta_.existe = true;
     aberta_.registro = registro;

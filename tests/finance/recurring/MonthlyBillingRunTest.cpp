@@ -195,8 +195,8 @@ TEST_F(MonthlyBillingRunTest, BillsTheMonthIntoInvoicesTitlesAndCommissions)
 {
     contratos();
     const QString esperadoNotas = QStringLiteral(
-        "42/1 c1 10/04/2024 s- 1600.5000 iss 50.0300 irrf 9.0000 ; 43/1 c1 30/04/2024 s- 200.0000 iss 0.0000 "
-        "irrf 0.0000 ; 44/1 c2 05/04/2024 s- 100.0000 iss 0.0000 irrf 0.0000 ; 100/RO c1 10/04/2024 s4 80.0000 "
+        "42/1 c1 10/04/2024 s1 1600.5000 iss 50.0300 irrf 9.0000 ; 43/1 c1 30/04/2024 s1 200.0000 iss 0.0000 "
+        "irrf 0.0000 ; 44/1 c2 05/04/2024 s1 100.0000 iss 0.0000 irrf 0.0000 ; 100/RO c1 10/04/2024 s4 80.0000 "
         "iss 0.0000 irrf 0.0000");
     // IRRF 9.00 is under the 10.00 minimum: it stays in the title and still
     // gets its line; ISS leaves the title.

@@ -1,0 +1,218 @@
+#pragma once
+
+// The month's money figures, worked by hand from the collection, settlement
+// and bank rules; each with the sum that gives it. Never read back from the
+// program.
+#include <QDate>
+#include <QList>
+
+namespace kv::scenario {
+
+// The nosso número of bank 237 is the carteira followed by the number the
+// account draws (its last 40, so 41, 42 and 43): 09 41 -> 941, 942, 943.
+// One title collected through the bank: its value; the remittance's value
+// (13 digits of cents) and nosso número (11) with its digit; the bar code's
+// free field and the typing line's first three fields; the whole bar code
+// and typing line when the due date is fixed (nullptr when the title falls
+// due on a day of the run); what the bank's return says was paid, with its
+// interest and discount (13 digits of cents); and what the settlement leaves
+// (the return's outcome and message, the title's TI_BAIXADO, TI_VLRBAIXADO,
+// TI_VLRJUROS and TI_VLRDESCONTO as stored).
+struct TituloCobrado {
+    const char* valor;
+    const char* valor13;
+    const char* nossoNumero12;
+    const char* campoLivre;
+    const char* linhaCampos123;
+    const char* codigoBarras;
+    const char* linhaDigitavel;
+    const char* pago13;
+    const char* juros13;
+    const char* desconto13;
+    const char* baixado;
+    const char* rejeitado;
+    const char* mensagem;
+    const char* depois;
+};
+
+// A month's collection: the bank's file number in the remittance, the
+// titles, the day of the return, and the title paid in part (its index, -1
+// for none) with what the window takes and the remainder title.
+struct Cobranca {
+    const char* numeroArquivo7;
+    QList<TituloCobrado> titulos;
+    QDate dataRetorno;
+    int parcial = -1;
+    QDate dataParcial;
+    const char* pagoParcial = nullptr;
+    const char* resto = nullptr;
+    const char* restoTexto = nullptr;     // TI_VLRTITULO of the remainder as stored
+    const char* parcialDepois = nullptr;  // TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO of the settled part
+    QDate vencimentoResto;
+};
+
+inline constexpr const char* kBaixado = "06.Baixado ";
+inline constexpr const char* kValorDiferente = "Valor pago diferente do valor do original do documento.";
+
+// The month's own three titles on the collecting account (agency 1234,
+// account 0056789, carteira 09, last nosso número 40, next file number 5),
+// due 10/03, 16/03 and 20/03/2026, worth 1000.00, 600.00 and 400.00.
+// The remittance's detail of each title: value in cents over 13 digits, the
+// nosso número over 11 and its digit (modulo 11 of carteira and number,
+// 0900000000941, weights 2..7 repeated from the right; remainder 0 gives "0",
+// 1 gives "P", else 11 less the remainder); only the 9 of the carteira
+// (12th from the right, weight 7) and the number's digits count:
+//   941: 9*7 + 9*4 + 4*3 + 1*2 = 63+36+12+2 = 113; 113 % 11 = 3 -> 8
+//   942: 63 + 36 + 12 + 2*2 = 115; 115 % 11 = 5 -> 6
+//   943: 63 + 36 + 12 + 3*2 = 117; 117 % 11 = 7 -> 4
+// Each boleto: the bar code (bank 237, currency 9, its digit, the due
+// factor, the value in 10 digits of cents, the free field 1234 09 <nosso
+// número in 11> 0056789 0) and its typing line.
+// Due factor: days since 07/10/1997, restarting at 1000 past 9999:
+//   10/03/2026: 10381 days -> (10381 - 10000) % 9000 + 1000 = 1381
+//   16/03/2026: 10387 -> 1387;  20/03/2026: 10391 -> 1391
+// Bar code digit: modulo 11 of the other 43 digits, weights 2..9 repeated
+// from the right; 11 - remainder, where 0, 1, 10 or 11 give 1:
+//   941: weighted sum 534; 534 % 11 = 6 -> 5
+//   942: weighted sum 600; 600 % 11 = 6 -> 5
+//   943: weighted sum 564; 564 % 11 = 3 -> 8
+// Typing line fields (modulo 10, weights 2,1 from the right, a product's
+// digits added; 10 - sum % 10, 10 giving 0):
+//   field 1 "237912340" (bank, currency, free field 1-5): sum 35 -> 5
+//   field 2 "9000000009" (free field 6-15): sum 18 -> 2
+//   field 3 "4100567890" sum 37 -> 3; "4200567890" sum 39 -> 1; "4300567890" sum 41 -> 9
+//   field 4 the bar code digit; field 5 the due factor and the value.
+// Collected through the bank on 18/03/2026:
+//   title 1: 1000.00 + 12.50 interest = 1012.50
+//   title 2:  600.00 - 30.00 discount =  570.00
+//   title 3: 250.00 of 400.00 settled at the window on 20/03/2026, the
+//            remainder 400.00 - 250.00 = 150.00 a title of its own, open.
+inline constexpr const char* kRecebido1 = "1012.50";
+inline constexpr const char* kRecebido2 = "570.00";
+inline constexpr const char* kRecebido3 = "250.00";
+inline constexpr const char* kResto3 = "150.00";
+// Credits of the collecting account: 1012.50 + 570.00 + 250.00 = 1832.50.
+inline constexpr const char* kCreditosCobranca = "1832.50";
+
+inline Cobranca cobrancaDoMes()
+{
+    Cobranca c;
+    c.numeroArquivo7 = "0000005";
+    c.titulos = {
+        {"1000.00", "0000000100000", "000000009418", "1234090000000094100567890",
+         "23791.23405 90000.000092 41005.678903", "23795138100001000001234090000000094100567890",
+         "23791.23405 90000.000092 41005.678903 5 13810000100000", "0000000101250", "0000000001250",
+         "0000000000000", "S", "N", kBaixado, "S|1012.5|12.5|0"},
+        {"600.00", "0000000060000", "000000009426", "1234090000000094200567890",
+         "23791.23405 90000.000092 42005.678901", "23795138700000600001234090000000094200567890",
+         "23791.23405 90000.000092 42005.678901 5 13870000060000", "0000000057000", "0000000000000",
+         "0000000003000", "S", "N", kBaixado, "S|570|0|30"},
+        {"400.00", "0000000040000", "000000009434", "1234090000000094300567890",
+         "23791.23405 90000.000092 43005.678909", "23798139100000400001234090000000094300567890",
+         "23791.23405 90000.000092 43005.678909 8 13910000040000", "0000000025000", "0000000000000",
+         "0000000000000", "N", "S", kValorDiferente, "N|0|-|-"},
+    };
+    c.dataRetorno = QDate(2026, 3, 18);
+    c.parcial = 2;
+    c.dataParcial = QDate(2026, 3, 20);
+    c.pagoParcial = kRecebido3;
+    c.resto = kResto3;
+    c.restoTexto = "150";
+    c.parcialDepois = "S|250|250";
+    c.vencimentoResto = QDate(2026, 4, 20);
+    return c;
+}
+
+// The sales invoice's two titles of 1100.00 on the company's account 1
+// (agency 001234 and account 0005678901, cut to the bank's 4 and 7 digits:
+// 1234 and 5678901; carteira 09; last nosso número 0; next file number 1),
+// due 30 and 60 days after the invoice: nosso números 09 1 -> 91 and 92.
+//   nosso-número digit (weights 2..7 from the right over 0900000000091):
+//     91: 9*7 + 9*3 + 1*2 = 63+27+2 = 92; 92 % 11 = 4 -> 7
+//     92: 63 + 27 + 2*2 = 94; 94 % 11 = 6 -> 5
+//   free field: 1234 09 00000000091 5678901 0 and ...092...
+//   typing line (modulo 10, weights 2,1 from the right):
+//     field 1 "237912340": sum 35 -> 5
+//     field 2 "9000000000": sum 9 -> 1
+//     field 3 "9156789010": sum 43 -> 7;  "9256789010": sum 45 -> 5
+// The bank returns on `dia`: the first paid with 11.00 of interest, 1100.00
+// + 11.00 = 1111.00; the second with 22.00 of discount, 1100.00 - 22.00 =
+// 1078.00.
+inline Cobranca cobrancaDaNota(const QDate& dia)
+{
+    Cobranca c;
+    c.numeroArquivo7 = "0000001";
+    c.titulos = {
+        {"1100.00", "0000000110000", "000000000917", "1234090000000009156789010",
+         "23791.23405 90000.000001 91567.890107", nullptr, nullptr, "0000000111100", "0000000001100",
+         "0000000000000", "S", "N", kBaixado, "S|1111|11|0"},
+        {"1100.00", "0000000110000", "000000000925", "1234090000000009256789010",
+         "23791.23405 90000.000001 92567.890105", nullptr, nullptr, "0000000107800", "0000000000000",
+         "0000000002200", "S", "N", kBaixado, "S|1078|0|22"},
+    };
+    c.dataRetorno = dia;
+    return c;
+}
+
+// The service payable: 1000.00 of service, 1.5% withheld: 1000.00 * 0.015 =
+// 15.00 (above the 10.00 minimum), so the supplier's title is 1000.00 - 15.00
+// = 985.00 and the tax title 15.00. Paid by cheque on 25/03/2026 with 9.85
+// interest: 985.00 + 9.85 = 994.85.
+inline constexpr const char* kServico = "1000.00";
+inline constexpr const char* kRetido = "15.00";
+inline constexpr const char* kLiquidoPagar = "985.00";
+inline constexpr const char* kJurosPagar = "9.85";
+inline constexpr const char* kPagoCheque = "994.85";
+
+// The transfer of 21/03/2026 from the collecting account to the paying one.
+inline constexpr const char* kTransferencia = "1500.00";
+// Balances at 31/03/2026:
+//   collecting: 1832.50 - 1500.00 = 332.50
+//   paying:     1500.00 - 994.85  = 505.15
+//   both:        332.50 + 505.15  = 837.65 (= 1832.50 - 994.85)
+inline constexpr const char* kSaldoCobranca = "332.50";
+inline constexpr const char* kSaldoPagadora = "505.15";
+inline constexpr const char* kSaldoTotal = "837.65";
+
+// Receivables open at the close: the remainder and the contract's title,
+// 150.00 + 2100.00 = 2250.00; every title 1000.00 + 600.00 + 250.00 (title 3
+// reduced to what was paid) + 150.00 + 2100.00 = 4100.00, less what the
+// settlements took at face 1000.00 + 600.00 + 250.00 = 1850.00: 2250.00.
+inline constexpr const char* kReceberEmAberto = "2250.00";
+// Payables open: the tax title alone, 15.00.
+inline constexpr const char* kPagarEmAberto = "15.00";
+
+// The contract: 2000.00 a month, readjusted in March by 5%:
+// 2000.00 * 1.05 = 2100.00, billed on 20/03/2026, due on the 25th.
+inline constexpr const char* kContrato = "2000.00";
+inline constexpr const char* kContratoReajustado = "2100.00";
+
+// Revenues settled in March at their lines' value: 1000.00 + 600.00 +
+// 250.00 = 1850.00.
+inline constexpr const char* kReceitaMarco = "1850.00";
+
+// The books of March, double entry (accounts of the chart: 00050 the
+// collecting bank, 00051 the paying bank, 00400 the client, 00300 the
+// supplier, 00201 interest received, 00220 discount granted, 00200 interest
+// paid). Each settlement and the transfer:
+//   title 1:  D 00050 1012.50   C 00400 1000.00   C 00201 12.50
+//   title 2:  D 00050  570.00   D 00220   30.00   C 00400 600.00
+//   title 3:  D 00050  250.00   C 00400  250.00  (the title reduced to what was paid)
+//   payable:  D 00300  985.00   D 00200    9.85   C 00051 994.85
+//   transfer: D 00051 1500.00   C 00050 1500.00
+// Debits less credits of each account:
+//   00050: 1012.50 + 570.00 + 250.00 - 1500.00 = 332.50 (the collecting account's balance)
+//   00051: 1500.00 - 994.85 = 505.15 (the paying account's balance)
+//   00400: -(1000.00 + 600.00 + 250.00) = -1850.00
+//   00201: -12.50;  00220: 30.00;  00300: 985.00;  00200: 9.85
+//   all:   332.50 + 505.15 - 1850.00 - 12.50 + 30.00 + 985.00 + 9.85 = 0
+struct SaldoConta {
+    const char* conta;
+    const char* saldo;
+};
+inline constexpr SaldoConta kLivros[7] = {
+    {"00050", "332.50"}, {"00051", "505.15"}, {"00200", "9.85"},     {"00201", "-12.50"},
+    {"00220", "30.00"},  {"00300", "985.00"}, {"00400", "-1850.00"},
+};
+
+}  // namespace kv::scenario

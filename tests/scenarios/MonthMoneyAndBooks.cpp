@@ -1,0 +1,849 @@
+#include "MonthMoneyAndBooks.h"
+
+#include "MonthClosing.h"
+#include "MonthFigures.h"
+
+#include "accounting/IntegracaoContabil.h"
+#include "accounting/IntegrationRun.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "db/DataSet.h"
+#include "db/UnitOfWork.h"
+#include "finance/bank/AccountStatement.h"
+#include "finance/bank/AccountTransfer.h"
+#include "finance/bank/BalanceQuery.h"
+#include "finance/collection/ArquivoRemessa.h"
+#include "finance/collection/BaixaAutomaticaTitulos.h"
+#include "finance/collection/BankModule.h"
+#include "finance/collection/EmissaoBoletos.h"
+#include "finance/payables/PayableSettlement.h"
+#include "finance/payables/PayableTitleEntry.h"
+#include "finance/payables/forms/TfrmPagarTit.h"
+#include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/ReceivableTitleEntry.h"
+#include "finance/receivables/ReceivableTitleSave.h"
+#include "finance/receivables/RemainderTitles.h"
+#include "finance/receivables/forms/ReceivablesForms.h"
+#include "finance/receivables/forms/TfrmGerarTitulo.h"
+#include "finance/recurring/ContractReadjustment.h"
+#include "finance/recurring/FixedRevenues.h"
+#include "finance/recurring/MonthlyBilling.h"
+#include "finance/recurring/MonthlyBillingRun.h"
+#include "finance/reports/AnnualPlanning.h"
+#include "finance/reports/Budget.h"
+#include "finance/reports/BudgetAnalysis.h"
+#include "finance/reports/CashFlowRun.h"
+#include "finance/reports/HorizontalAnalysisRun.h"
+#include "finance/reports/MonthlyComparativeRun.h"
+#include "finance/reports/VerticalAnalysisRun.h"
+#include "fiscal/GeracaoIn86.h"
+#include "fiscal/GeracaoTextoFiscal.h"
+#include "platform/gui/ModalRunner.h"
+#include "support/ScriptedAnswerer.h"
+#include "ui/TKvQuery.h"
+#include "ui/forms/TKvDBGrid.h"
+#include "users/LoggedUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "ScenarioCompany.h"  // also how a QString prints in a failure
+#include "support/PxDump.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::scenario {
+
+using finance_collection::ArquivoRemessa::Gravar;
+
+namespace {
+
+// A record of `tamanho` blanks with each text at its 1-based position: the
+// bank's return as the bank writes it.
+QString registro(int tamanho, const std::vector<std::pair<int, QString>>& partes)
+{
+    QString l(tamanho, QLatin1Char(' '));
+    for (const auto& [p, t] : partes)
+        l.replace(p - 1, t.size(), t);
+    return l;
+}
+
+// Positions `de` to `ate` of a record, 1-based, inclusive.
+QString campo(const QString& linha, int de, int ate)
+{
+    return linha.mid(de - 1, ate - de + 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Boletos, remittance and return.
+//
+// The collecting account: bank 237, agency 1234, account 0056789, carteira
+// 09, the account's last nosso número 40, the bank's next file number 5. The
+// three titles are due 10/03, 16/03 and 20/03/2026, worth 1000.00, 600.00 and
+// 400.00; their nosso números, digits, bar codes and typing lines are worked
+// in MonthFigures.h.
+void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyDone& done)
+{
+    using namespace finance_collection;
+    const qsizetype n = cobranca.titulos.size();
+    ASSERT_EQ(m.titulosReceber.size(), n);
+
+    // The remittance first: the run draws the nosso números and writes them
+    // into the titles, and the boletos printed after it carry the same ones.
+    EmissaoBoletos remessa;
+    remessa.EmpresaTitulos = m.empresa;
+    remessa.opcoes.TipoOperacao = 1;
+    remessa.opcoes.ContaRegistro = m.contaCobranca;
+    remessa.opcoes.ContaTexto = m.codigoContaCobranca;
+    remessa.opcoes.ContaMostrada = QStringLiteral("COBRANCA");
+    remessa.opcoes.Arquivo = m.pasta + QStringLiteral("/CB1003A1.REM");
+    remessa.CarteiraAberta = true;
+    ASSERT_TRUE(remessa.GerarBoletos());
+    EXPECT_TRUE(remessa.ArquivoGerado);
+    QFile arquivo(remessa.opcoes.Arquivo);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    QStringList l;
+    for (const QByteArray& b : bytes.split('\n'))
+        if (!b.isEmpty())
+            l << QString::fromLatin1(b).remove(QLatin1Char('\r'));
+    // Header, one detail a title, trailer; every record 400 characters
+    // ended by CR LF.
+    ASSERT_EQ(l.size(), n + 2);
+    EXPECT_EQ(bytes.size(), (n + 2) * 402);
+    for (const QString& r : l)
+        EXPECT_EQ(r.size(), 400);
+    EXPECT_EQ(campo(l[0], 77, 79), "237");
+    EXPECT_EQ(campo(l[0], 111, 117), cobranca.numeroArquivo7);  // the bank's file number
+    for (qsizetype i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        // Value in cents (13), nosso número (11) with its digit.
+        EXPECT_EQ(campo(l[i + 1], 127, 139), cobranca.titulos[i].valor13);
+        EXPECT_EQ(campo(l[i + 1], 71, 82), cobranca.titulos[i].nossoNumero12);
+    }
+    EXPECT_EQ(campo(l.last(), 1, 1), "9");
+
+    // The boletos of the same titles, printed.
+    EmissaoBoletos impressao;
+    QList<BoletoDados> paginas;
+    impressao.EmpresaTitulos = m.empresa;
+    impressao.opcoes.TipoOperacao = 0;
+    impressao.opcoes.ContaRegistro = m.contaCobranca;
+    impressao.opcoes.ContaTexto = m.codigoContaCobranca;
+    impressao.opcoes.ContaMostrada = QStringLiteral("COBRANCA");
+    impressao.CarteiraAberta = true;
+    impressao.Saida = [&paginas](const BoletoDados& b) { paginas.append(b); };
+    ASSERT_TRUE(impressao.GerarBoletos());
+    ASSERT_EQ(paginas.size(), n);
+    for (qsizetype i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const TituloCobrado& t = cobranca.titulos[i];
+        const QString bc = paginas[i].CodigoBarra, ld = paginas[i].LinhaDigit;
+        EXPECT_EQ(paginas[i].VlrDocumento, Decimal::fromString(QString::fromLatin1(t.valor)));
+        if (t.codigoBarras) {
+            EXPECT_EQ(bc, t.codigoBarras);
+            EXPECT_EQ(ld, t.linhaDigitavel);
+        } else {
+            // Due on a day of the run: the parts that do not depend on it.
+            EXPECT_EQ(bc.left(4), "2379");
+            EXPECT_EQ(bc.mid(9, 10), QString::fromLatin1(t.valor13).right(10));
+            EXPECT_EQ(bc.mid(19), t.campoLivre);
+            EXPECT_EQ(ld.section(QLatin1Char(' '), 0, 2), t.linhaCampos123);
+            EXPECT_EQ(ld.section(QLatin1Char(' '), 3, 3), bc.mid(4, 1));
+            EXPECT_EQ(ld.section(QLatin1Char(' '), 4, 4), bc.mid(5, 14));
+        }
+    }
+
+    // The bank's return, in the bank's layout, of what each title was paid.
+    const QString dia = cobranca.dataRetorno.toString(QStringLiteral("ddMMyy"));
+    QStringList retorno{registro(
+        400,
+        {{1, "02RETORNO01COBRANCA"}, {27, campo(l[0], 27, 46)}, {77, "237"}, {95, dia}, {395, "000001"}})};
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& det = l[i + 1];
+        const TituloCobrado& t = cobranca.titulos[i];
+        retorno << registro(400, {{1, "1"},
+                                  {21, campo(det, 21, 37)},
+                                  {38, campo(det, 38, 62)},
+                                  {71, campo(det, 71, 82)},
+                                  {109, "06"},
+                                  {111, dia},
+                                  {117, campo(det, 111, 120)},
+                                  {147, campo(det, 121, 126)},
+                                  {153, t.valor13},
+                                  {176, "0000000000000"},
+                                  {241, t.desconto13},
+                                  {254, t.pago13},
+                                  {267, t.juros13},
+                                  {296, dia},
+                                  {395, QStringLiteral("%1").arg(i + 2, 6, 10, QLatin1Char('0'))}});
+    }
+    retorno << registro(400, {{1, "9"}, {395, QStringLiteral("%1").arg(n + 2, 6, 10, QLatin1Char('0'))}});
+    const QString ret = m.pasta + QStringLiteral("/CB1803A1.RET");
+    Gravar(ret, retorno);
+    BaixaAutomaticaTitulos baixa;
+    baixa.Arquivo = ret;
+    baixa.TipoRegistro = m.tipoCobranca;
+    baixa.TipoCodigo = m.codigoTipoCobranca;
+    baixa.caption = QStringLiteral("Korvane");
+    ASSERT_TRUE(baixa.Baixar());
+    // In the order of the occurrence code, then the line: all are 06.
+    ASSERT_EQ(baixa.Linhas.size(), n);
+    for (qsizetype i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const TituloCobrado& t = cobranca.titulos[i];
+        EXPECT_EQ(baixa.Linhas[i].TI_Baixado, t.baixado);
+        EXPECT_EQ(baixa.Linhas[i].Rejeitado, t.rejeitado);
+        EXPECT_EQ(baixa.Linhas[i].MSG, QString::fromUtf8(t.mensagem));
+        EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_VLRDESCONTO from "
+                                        "CLITITULOS where TI_REGISTRO = %1")
+                             .arg(m.titulosReceber[i])),
+                  QStringList{QString::fromLatin1(t.depois)});
+    }
+    if (cobranca.parcial < 0)
+        return;
+
+    // The title paid in part taken at the settlement window, the shortfall
+    // a remainder title, in the one unit of work of "&Baixar".
+    {
+        using finance::receivables::ReceivableSettlement;
+        using finance::receivables::RemainderTitles;
+        const int parcial = m.titulosReceber[cobranca.parcial];
+        db::UnitOfWork work;
+        RemainderTitles::Titulo resto = RemainderTitles::propor(
+            parcial, Decimal::fromString(QString::fromLatin1(cobranca.resto)), Decimal(), 1, 0);
+        resto.vencimento = cobranca.vencimentoResto;
+        ASSERT_EQ(RemainderTitles::verificar(resto), QString());
+        done.tituloResto = RemainderTitles::gravar(parcial, resto);
+        ReceivableSettlement::Pedido p;
+        p.registro = parcial;
+        p.empresa = m.empresa;
+        p.dataBaixa = p.dataCompensacao = cobranca.dataParcial;
+        p.contaRegistro = m.contaCobranca;
+        p.tipoCodigo = m.codigoTipoCobranca;
+        p.valorTitulo = Decimal::fromString(QString::fromLatin1(cobranca.titulos[cobranca.parcial].valor));
+        p.valorBaixado = Decimal::fromString(QString::fromLatin1(cobranca.pagoParcial));
+        p.gerarTitulos = true;
+        const auto recusa = ReceivableSettlement::verificar(p);
+        ASSERT_FALSE(recusa.has_value()) << recusa->texto.toStdString();
+        ReceivableSettlement::baixar(p);
+        work.commit();
+    }
+    EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO from CLITITULOS "
+                                    "where TI_REGISTRO = %1")
+                         .arg(m.titulosReceber[cobranca.parcial])),
+              QStringList{QString::fromLatin1(cobranca.parcialDepois)});
+    EXPECT_EQ(rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRTITULO, TI_ORIGEM from CLITITULOS "
+                                    "where TI_REGISTRO = %1")
+                         .arg(done.tituloResto)),
+              QStringList{QStringLiteral("N|%1|%2")
+                              .arg(QString::fromLatin1(cobranca.restoTexto))
+                              .arg(m.titulosReceber[cobranca.parcial])});
+}
+
+MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const QList<int>& titulos)
+{
+    executar(
+        QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                       "values (90, '%1', '0090', 'COBRANCA', 'S')")
+            .arg(c.empresa));
+    MonthMoney m;
+    m.empresa = c.empresa;
+    m.pasta = pasta;
+    m.cliente = c.clientePj;
+    m.contaCobranca = c.conta;
+    m.codigoContaCobranca = QString::number(c.conta);
+    m.contaPagadora = c.contaCaixa;
+    m.codigoContaPagadora = QString::number(c.contaCaixa);
+    m.tipoCobranca = 90;
+    m.codigoTipoCobranca = QStringLiteral("0090");
+    m.titulosReceber = titulos;
+    return m;
+}
+
+void putOnTheCollectingAccount(const MonthMoney& m)
+{
+    for (int titulo : m.titulosReceber) {
+        SCOPED_TRACE(titulo);
+        finance::receivables::ReceivableTitleEntry entrada;
+        entrada.empresa = m.empresa;
+        entrada.localizar(titulo);
+        ASSERT_TRUE(entrada.temTitulo());
+        ASSERT_EQ(entrada.editar(false), QString());
+        entrada.QuTitulosR->setValue(QStringLiteral("CT_REGISTRO"), m.contaCobranca);
+        finance::receivables::ReceivableTitleSave::gravarEdicao(entrada);
+    }
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("select count(*) from CLITITULOS where CT_REGISTRO = %1").arg(m.contaCobranca)),
+        QStringList{QString::number(m.titulosReceber.size())});
+}
+
+// ---------------------------------------------------------------------------
+// The service payable and its cheque.
+void payWithWithholding(const MonthMoney& m, MoneyDone& done)
+{
+    using finance::payables::PayableSettlement;
+    using finance::payables::TfrmPagarTit;
+    finance::receivables::installReceivablesForms();
+    const int antes =
+        rowsOf(QStringLiteral("select coalesce(max(TI_REGISTRO), 0) from FORTITULOS")).value(0).toInt();
+    {
+        TfrmPagarTit f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        users::Rights r;
+        r.Incluir = r.Editar = r.Excluir = r.Localizar = true;
+        f.setDireitos(r);
+        f.TBtnIncluirClick();
+        f.Edt_Empresa->setText(QString::number(m.empresa.toInt()));
+        f.Edt_EmpresaExit();
+        f.MaFo_Reduzido->setText(QString::number(m.fornecedor));
+        f.MaFo_ReduzidoExit();
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), QDate(2026, 3, 9));
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), QDate(2026, 3, 25));
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QStringLiteral("NFS77"));
+        f.DBGrid2->item(0, 0)->setText(m.despesaServico);
+        f.DBGrid2->item(0, 2)->setText(QStringLiteral("1.000,00"));
+        f.MaParcela->setText(QStringLiteral("001/001"));
+        ModalRunner::setDriver([](QDialog& d) {
+            auto& dialogo = dynamic_cast<finance::receivables::TfrmGerarTitulo&>(d);
+            dialogo.findChild<QPushButton*>(QStringLiteral("BT_Gravar"))->click();
+            return dialogo.result();
+        });
+        f.BtnGravarClick();
+        ModalRunner::setDriver({});
+        EXPECT_FALSE(f.entrada->editando());
+    }
+    const QStringList gravados = rowsOf(
+        QStringLiteral(
+            "select TI_REGISTRO, coalesce(TI_ORIGEM, 0), TI_VLRTITULO from FORTITULOS where TI_REGISTRO > %1 "
+            "order by TI_REGISTRO")
+            .arg(antes));
+    ASSERT_EQ(gravados.size(), 2) << gravados.join(QLatin1Char(' ')).toStdString();
+    done.tituloPagar = gravados[0].section(QLatin1Char('|'), 0, 0).toInt();
+    done.tituloImposto = gravados[1].section(QLatin1Char('|'), 0, 0).toInt();
+    // The supplier's title is the service less the withheld tax (985.00); the
+    // tax's title (15.00) points back at it.
+    EXPECT_EQ(gravados,
+              (QStringList{QStringLiteral("%1|0|985").arg(done.tituloPagar),
+                           QStringLiteral("%1|%2|15").arg(done.tituloImposto).arg(done.tituloPagar)}));
+
+    // Paid by cheque on 25/03/2026 with interest, from the paying account.
+    PayableSettlement::Pedido p;
+    const QVariantMap t = PayableSettlement::carregar(done.tituloPagar).value();
+    p.registro = done.tituloPagar;
+    p.empresa = p.empresaTitulo = m.empresa;
+    p.fornecedorOrigem = t.value(QStringLiteral("FO_ORIGEM")).toInt();
+    p.contaCodigo = m.codigoContaPagadora;
+    p.contaRegistro = m.contaPagadora;
+    p.tipoCodigo = m.codigoTipoPagamento;
+    p.tipoRegistro = m.tipoPagamento;
+    p.cheque = QStringLiteral("000101");
+    p.dataBaixa = QDate(2026, 3, 25);
+    p.valorTitulo = Decimal::fromString(kLiquidoPagar);
+    p.valorBaixado = Decimal::fromString(kPagoCheque);
+    p.juros = Decimal::fromString(kJurosPagar);
+    PayableSettlement::baixar(p);
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_CHEQUE from FORTITULOS "
+                              "where TI_REGISTRO = %1")
+                   .arg(done.tituloPagar)),
+        QStringList{QStringLiteral("S|994.85|9.85|000101")});
+    // One bank movement out of the paying account, for the cheque.
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("select MB_TIPO, MB_VALOR, MB_DOCUMENTO from BANCOMOV where CT_REGISTRO = %1")
+                   .arg(m.contaPagadora)),
+        QStringList{QStringLiteral("C|994.85|000101")});
+}
+
+// ---------------------------------------------------------------------------
+// The transfer, the statement and the balances.
+void transferAndBalances(const MonthMoney& m)
+{
+    using namespace finance::bank;
+    AccountTransfer::Transferencia t;
+    t.data = QDate(2026, 3, 21);
+    t.documento = QStringLiteral("TR0321");
+    t.valor = Decimal::fromString(kTransferencia);
+    t.contaOrigem = m.codigoContaCobranca;
+    t.contaDestino = m.codigoContaPagadora;
+    t.historicoOrigem = AccountTransfer::historicoOrigem(AccountTransfer::conta(t.contaDestino));
+    t.historicoDestino = AccountTransfer::historicoDestino(AccountTransfer::conta(t.contaOrigem));
+    ASSERT_FALSE(AccountTransfer::existeParecida(t));
+    const AccountTransfer::Resultado r = AccountTransfer::gravar(t);
+    EXPECT_GT(r.numero, 0);
+
+    // The collecting account's statement of March, cleared movements by date:
+    //   18/03 in  1012.50  balance 1012.50
+    //   18/03 in   570.00  1012.50 + 570.00 = 1582.50
+    //   20/03 in   250.00  1582.50 + 250.00 = 1832.50
+    //   21/03 out 1500.00  1832.50 - 1500.00 = 332.50
+    AccountStatement::Filtro e;
+    e.conta = m.contaCobranca;
+    e.inicio = QDate(2026, 3, 1);
+    e.fim = QDate(2026, 3, 31);
+    const AccountStatement::Extrato extrato = AccountStatement::resumido(e);
+    EXPECT_EQ(extrato.saldoAnterior, Decimal());
+    QStringList movimentos;
+    for (const AccountStatement::Linha& l : extrato.linhas)
+        movimentos << QStringLiteral("%1|%2|%3|%4")
+                          .arg(l.movimento.efetiva.toString(QStringLiteral("dd/MM")), l.movimento.tipo,
+                               l.movimento.valor.toString(2), l.saldo.toString(2));
+    EXPECT_EQ(movimentos, (QStringList{"18/03|D|1012.50|1012.50", "18/03|D|570.00|1582.50",
+                                       "20/03|D|250.00|1832.50", "21/03|C|1500.00|332.50"}));
+    EXPECT_EQ(extrato.saldoReal, Decimal::fromString(kSaldoCobranca));
+
+    // The balance query at the month's end.
+    BalanceQuery::Filtro f;
+    f.data = QDate(2026, 3, 31);
+    f.empresa = m.empresa;
+    const BalanceQuery::Resultado saldos = BalanceQuery::consultar(f);
+    QStringList porConta;
+    for (const BalanceQuery::Linha& l : saldos.linhas)
+        porConta << QStringLiteral("%1|%2").arg(l.registro).arg(l.saldo.toString(2));
+    EXPECT_EQ(porConta, (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(kSaldoCobranca),
+                                     QStringLiteral("%1|%2").arg(m.contaPagadora).arg(kSaldoPagadora)}));
+    EXPECT_EQ(saldos.total, Decimal::fromString(kSaldoTotal));
+}
+
+// ---------------------------------------------------------------------------
+// The accounting integration.
+namespace {
+
+Decimal valorTexto(QString texto)
+{
+    return Decimal::fromString(
+        texto.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+accounting::ResultadoIntegracao integrar(const MonthMoney& m, int modo,
+                                         std::unique_ptr<accounting::IntegracaoContabil>& run)
+{
+    run = std::make_unique<accounting::IntegracaoContabil>();
+    accounting::EscolhasIntegracao e;
+    e.dataInicial = QStringLiteral("01/03/2026");
+    e.dataFinal = QStringLiteral("31/03/2026");
+    e.empresas = {m.empresa};
+    e.destino = m.empresa;
+    e.nomeDestino = QStringLiteral(" Matriz Ltda");
+    e.modo = modo;
+    e.tipo = QStringLiteral("Korvane");
+    e.bancoMov = true;
+    e.caminhoDados = m.pastaContabil;
+    e.caminhoTexto = QDir(m.pasta).filePath(QStringLiteral("Integracao.Txt"));
+    const auto falha = run->Preparar(e);
+    EXPECT_FALSE(falha) << (falha ? falha->mensagem.toStdString() : "");
+    return run->Executar();
+}
+
+// The entries of the On-Line books of March: each account's debits less credits.
+QMap<QString, Decimal> livrosDeMarco(const MonthMoney& m, int* lancamentos)
+{
+    const test::PxDump d = test::pxdump(
+        QDir(m.pastaContabil)
+            .filePath(QStringLiteral("Contabil/2026/La%1%2.db").arg(m.empresa, QStringLiteral("03"))));
+    EXPECT_TRUE(d.ok);
+    const QStringList deb = d.column(QStringLiteral("Lc_Deb")), cre = d.column(QStringLiteral("Lc_Cre")),
+                      vd = d.column(QStringLiteral("Lc_Vld")), vc = d.column(QStringLiteral("Lc_Vlc"));
+    QMap<QString, Decimal> saldo;
+    for (qsizetype i = 0; i < d.rows.size(); ++i) {
+        if (!deb[i].trimmed().isEmpty())
+            saldo[deb[i].trimmed()] += Decimal::fromString(vd[i]);
+        if (!cre[i].trimmed().isEmpty())
+            saldo[cre[i].trimmed()] -= Decimal::fromString(vc[i]);
+    }
+    if (lancamentos)
+        *lancamentos = int(d.rows.size());
+    return saldo;
+}
+
+QStringList porConta(const QMap<QString, Decimal>& saldo)
+{
+    QStringList l;
+    for (auto i = saldo.cbegin(); i != saldo.cend(); ++i)
+        if (!i.value().isZero())
+            l << i.key() + QLatin1Char('|') + i.value().toString(2);
+    return l;
+}
+
+QStringList livrosEsperados()
+{
+    QStringList l;
+    for (const SaldoConta& c : kLivros)
+        l << QStringLiteral("%1|%2").arg(QLatin1String(c.conta), QLatin1String(c.saldo));
+    return l;
+}
+
+}  // namespace
+
+void postTheBooks(const MonthMoney& m)
+{
+    using namespace accounting;
+    std::unique_ptr<IntegracaoContabil> run;
+
+    // The third text layout: "date;debit;credit;value;..." a record.
+    ResultadoIntegracao r = integrar(m, TextoLayout3, run);
+    EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    EXPECT_TRUE(r.arquivoGravado);
+    QMap<QString, Decimal> texto;
+    for (const QString& registro : run->registrosTexto) {
+        const QStringList c = registro.split(QLatin1Char(';'));
+        const Decimal v = valorTexto(c.value(3));
+        if (!c.value(1).trimmed().isEmpty())
+            texto[c.value(1).trimmed()] += v;
+        if (!c.value(2).trimmed().isEmpty())
+            texto[c.value(2).trimmed()] -= v;
+    }
+    EXPECT_EQ(porConta(texto), livrosEsperados())
+        << run->registrosTexto.join(QLatin1Char('\n')).toStdString();
+    // The file holds the same records, Windows-1252, each ended by CR LF.
+    QFile arquivo(QDir(m.pasta).filePath(QStringLiteral("Integracao.Txt")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(),
+              (run->registrosTexto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+
+    // On-Line: the entries of March in the books, then a second run that
+    // finds everything integrated and posts nothing.
+    r = integrar(m, OnLine, run);
+    EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    for (const QString& l : r.log)
+        EXPECT_TRUE(l.contains(QString::fromUtf8("Lançamento OK"))) << l.toStdString();
+    int lancamentos = 0;
+    EXPECT_EQ(porConta(livrosDeMarco(m, &lancamentos)), livrosEsperados());
+    r = integrar(m, OnLine, run);
+    EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    int depois = 0;
+    EXPECT_EQ(porConta(livrosDeMarco(m, &depois)), livrosEsperados());
+    EXPECT_EQ(depois, lancamentos) << "the second run posted again";
+}
+
+// ---------------------------------------------------------------------------
+// The fixed-revenue contract and the month's billing.
+namespace {
+
+// Every row the billing run leaves, without the keys it draws: invoices,
+// their items, the titles of billed invoices and their lines.
+QStringList retratoDoFaturamento()
+{
+    QStringList r;
+    r << rowsOf(
+        QStringLiteral("select NF_NUMERO, NF_SERIE, CFCODIGO, cast(NF_VLRTOTALNF as numeric(15,2)) from "
+                       "NOTASAIDA order by NF_SERIE, NF_NUMERO"));
+    r << rowsOf(
+        QStringLiteral("select N.NF_NUMERO, I.IT_DESCRICAO, cast(I.IT_VLRTOTAL as numeric(15,2)) from "
+                       "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO order by 1, 2"));
+    r << rowsOf(
+        QStringLiteral("select N.NF_NUMERO, T.TI_DUPLICATA, cast(T.TI_DTAVENCIMENTO as date), "
+                       "cast(T.TI_VLRTITULO as numeric(15,2)), (select list(cast(I.IT_VLRTOTAL as "
+                       "numeric(15,2)), ',') from CLITITITENS I where I.TI_REGISTRO = T.TI_REGISTRO) from "
+                       "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO order by 1"));
+    r << rowsOf(QStringLiteral("select count(*) from CLITITULOS"));
+    return r;
+}
+
+}  // namespace
+
+void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done)
+{
+    using namespace finance::recurring;
+    // The contract: one monthly service item of 2000.00 since March 2025,
+    // readjusted every March, due on the 25th.
+    FixedRevenues::Item item;
+    item.produto = m.produtoContrato;
+    item.cadastro = item.inicio = QDate(2025, 3, 5);
+    item.mesBase = 3;
+    item.vencimento = 25;
+    item.valor = Decimal::fromString(kContrato);
+    item.contrato = true;
+    item.ativo = true;
+    item.meses.fill(true);
+    FixedRevenues::Entrada e;
+    e.cliente = m.cliente;
+    e.receita = m.receitaContrato;
+    e.operacao = m.operacaoContrato;
+    e.itens = {item};
+    const int fixo = FixedRevenues::gravar(e);
+    ASSERT_GT(fixo, 0);
+
+    // March's readjustment by a fixed 5%: 2000.00 * 1.05 = 2100.00.
+    ContractReadjustment::Pedido r;
+    r.mes = 3;
+    r.ano = 2026;
+    r.clienteInicial = ContractReadjustment::codigoInicial(QString());
+    r.clienteFinal = ContractReadjustment::codigoFinal(QString());
+    r.percentual = Decimal::fromString(QStringLiteral("5"));
+    const QList<ContractReadjustment::Item> reajustados = ContractReadjustment::processar(r, 0);
+    ASSERT_EQ(reajustados.size(), 1);
+    EXPECT_TRUE(reajustados[0].reajustado) << reajustados[0].status.toStdString();
+    EXPECT_EQ(reajustados[0].valorAnterior, Decimal::fromString(kContrato));
+    EXPECT_EQ(reajustados[0].valorNovo, Decimal::fromString(kContratoReajustado));
+    EXPECT_EQ(rowsOf(QStringLiteral("select cast(IT_VALOR as numeric(15,2)) from FIXOS_RECEITAS_ITENS where "
+                                    "FR_REGISTRO = %1")
+                         .arg(fixo)),
+              QStringList{QStringLiteral("2100")});
+
+    // The billing of March, twice: the second run leaves the rows of one.
+    MonthlyBillingRequest p;
+    p.mesAno = QStringLiteral("032026");
+    p.dataEmissao = QStringLiteral("20/03/2026");
+    p.serie = QStringLiteral("1");
+    QStringList primeiro;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        boxes.clear();
+        boxes.reply(MessageButton::Yes);  // the confirmation
+        const MonthlyBillingRun::Resultado feito = MonthlyBillingRun::executar(
+            p, 0,
+            [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("501"); },
+            nullptr, QDate(2026, 3, 20));
+        ASSERT_TRUE(feito.gerado);
+        EXPECT_EQ(feito.notas, 1);
+        const QStringList agora = retratoDoFaturamento();
+        if (vez == 0)
+            primeiro = agora;
+        else
+            EXPECT_EQ(agora, primeiro);
+    }
+    // The number typed is the series' last one: the invoice is 501 + 1 =
+    // 502, its title's document the number in six digits. One invoice of the
+    // readjusted 2100.00, its title due on the 25th with its one line;
+    // receivables now hold the three sales titles, the remainder and this
+    // one: 3 + 1 + 1 = 5.
+    EXPECT_EQ(primeiro,
+              (QStringList{QStringLiteral("502|1|%1|2100").arg(m.cliente),
+                           QStringLiteral("502|CONSULTORIA MENSAL|2100"),
+                           QStringLiteral("502|000502|25/03/2026|2100|2100.00"), QStringLiteral("5")}));
+    done.tituloContrato =
+        rowsOf(QStringLiteral("select T.TI_REGISTRO from CLITITULOS T where T.NF_REGISTRO is not null"))
+            .value(0)
+            .toInt();
+}
+
+// ---------------------------------------------------------------------------
+// The month's reports: cash flow, analyses, comparative and budget.
+void analyseTheMonth(const MonthMoney& m)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+
+    // Cash flow of March, open titles by due date: on 25/03 the contract's
+    // title (2100.00) comes in and the withheld tax's title (15.00, due with
+    // its document) goes out; nothing else is open in March.
+    //   subtotal: 2100.00 - 15.00 = 2085.00
+    CashFlowFilter fc;
+    fc.inicial = QDate(2026, 3, 1);
+    fc.final = QDate(2026, 3, 31);
+    fc.empresas = {m.empresa};
+    const CashFlowTotals t = CashFlowRun::executar(fc, execucao, QDate(2026, 3, 31));
+    EXPECT_EQ(t.receber, Decimal::fromString(kContratoReajustado));
+    EXPECT_EQ(t.pagar, Decimal::fromString(kRetido));
+    EXPECT_EQ(t.subtotal, Decimal::fromString(QStringLiteral("2085.00")));
+    auto dias = CashFlowRun::linhas(execucao);
+    EXPECT_EQ(dias->recordCount(), 31);  // one row a day of March
+    QStringList movimentados;
+    for (dias->first(); !dias->eof(); dias->next())
+        if (!dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().isZero() ||
+            !dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().isZero())
+            movimentados << dias->field(QStringLiteral("DATA")).asDate().toString(QStringLiteral("dd/MM")) +
+                                QLatin1Char('|') +
+                                dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().toString(2) +
+                                QLatin1Char('|') +
+                                dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().toString(2);
+    EXPECT_EQ(movimentados, QStringList{QStringLiteral("25/03|2100.00|15.00")});
+
+    // Revenues settled in March by settlement date, one row a line: the
+    // sales code 001.001's lines of the three sales titles, 1000.00, 600.00
+    // and 250.00 (title 3's line reduced with it); interest and discount are
+    // the title's, not lines.
+    VerticalAnalysisFilter fv;
+    fv.receitas = true;
+    fv.data = DataFluxo::Pagamento;
+    fv.situacao = SituacaoFluxo::Quitados;
+    fv.inicial = QDate(2026, 3, 1);
+    fv.final = QDate(2026, 3, 31);
+    VerticalAnalysisRun::executar(fv, execucao, QDate(2026, 3, 31));
+    auto av = VerticalAnalysisRun::linhas(execucao, true);
+    QStringList vertical;
+    for (av->first(); !av->eof(); av->next())
+        vertical << QStringLiteral("%1|%2.%3|%4")
+                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
+                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
+                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
+                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
+    vertical.sort();
+    EXPECT_EQ(vertical, (QStringList{"0001|1.1|1000.00", "0001|1.1|250.00", "0001|1.1|600.00"}));
+
+    // The same revenues month by month (one column, March), group 001 as
+    // one line: 1000.00 + 600.00 + 250.00 = 1850.00.
+    HorizontalAnalysisFilter fh;
+    fh.receitas = true;
+    fh.colunas = {{QDate(2026, 3, 1), QDate(2026, 3, 31)}};
+    fh.data = DataFluxo::Pagamento;
+    fh.situacao = SituacaoFluxo::Quitados;
+    fh.empresas = {m.empresa};
+    fh.codigos = {{1, std::nullopt}};
+    HorizontalAnalysisRun::executar(fh, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
+    auto ah = HorizontalAnalysisRun::linhas(execucao, true);
+    QStringList horizontal;
+    for (ah->first(); !ah->eof(); ah->next())
+        horizontal << QStringLiteral("%1.%2|%3")
+                          .arg(ah->field(QStringLiteral("RE_COD1")).asInteger())
+                          .arg(ah->field(QStringLiteral("RE_COD2")).asInteger())
+                          .arg(ah->field(QStringLiteral("COLUNA_01")).asDecimal().toString(2));
+    EXPECT_EQ(horizontal, QStringList{QStringLiteral("1.0|%1").arg(kReceitaMarco)});
+
+    // The comparative of March, settled titles by settlement date at their
+    // value: received 1000.00 + 600.00 + 250.00 = 1850.00, paid 985.00,
+    // surplus 1850.00 - 985.00 = 865.00.
+    MonthlyComparativeFilter fm;
+    fm.mesInicial = fm.mesFinal = 3;
+    fm.anoInicial = fm.anoFinal = 2026;
+    fm.empresas = {m.empresa};
+    MonthlyComparativeRun::executar(fm, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
+    auto mc = MonthlyComparativeRun::linhas(execucao);
+    ASSERT_EQ(mc->recordCount(), 1);
+    mc->first();
+    EXPECT_EQ(mc->field(QStringLiteral("MES")).asInteger(), 3);
+    EXPECT_EQ(mc->field(QStringLiteral("RECEBIMENTOS")).asDecimal(), Decimal::fromString(kReceitaMarco));
+    EXPECT_EQ(mc->field(QStringLiteral("PAGAMENTOS")).asDecimal(), Decimal::fromString(kLiquidoPagar));
+    EXPECT_EQ(mc->field(QStringLiteral("SUPERAVIT")).asDecimal(),
+              Decimal::fromString(QStringLiteral("865.00")));
+    EXPECT_EQ(mc->field(QStringLiteral("DEFICT")).asDecimal(), Decimal());
+
+    // The budget of the services code for March, 1200.00, against what was
+    // issued under it in March (the service document's line, 1000.00):
+    // realised less budget 1000.00 - 1200.00 = -200.00.
+    EscopoOrcamento e{m.empresa, m.empresa, 2026, false};
+    Budget::preparar(e);
+    QStringList grupos;
+    for (const GrupoOrcamento& g : Budget::grupos(e))
+        grupos << g.texto;
+    EXPECT_TRUE(grupos.contains(QStringLiteral("003.000 - SERVICOS")))
+        << grupos.join(QLatin1Char('|')).toStdString();
+    QList<LinhaOrcamento> linhas = Budget::linhas(e, 3);
+    ASSERT_EQ(linhas.size(), 1);
+    linhas[0].meses[2] = Decimal::fromString(QStringLiteral("1200.00"));
+    linhas[0].digitado[2] = true;
+    Budget::gravar(e, linhas[0]);
+    EXPECT_EQ(Budget::total(e), Decimal::fromString(QStringLiteral("1200.00")));
+    PlanningChoices pc;
+    pc.ano = 2026;
+    pc.mesInicial = pc.mesFinal = 3;
+    pc.empresas = {m.empresa};
+    pc.empresaAtual = m.empresa;
+    QStringList analise;
+    for (const LinhaAnaliseOrcamento& a : BudgetAnalysis::linhas(pc))
+        if (a.orcamento)
+            analise << QStringLiteral("%1.%2|%3|%4|%5")
+                           .arg(a.linha.cod1)
+                           .arg(a.linha.cod2)
+                           .arg(a.realizado.value_or(Decimal()).toString(2), a.orcamento->toString(2),
+                                a.diferenca().toString(2));
+    EXPECT_EQ(analise, QStringList{QStringLiteral("3.12|1000.00|1200.00|-200.00")});
+}
+
+// ---------------------------------------------------------------------------
+// The fiscal text file of March.
+void fiscalFileOfTheMonth(const MonthMoney& m)
+{
+    fiscal::PedidoTextoFiscal p;
+    p.inicio = QDate(2026, 3, 1);
+    p.fim = QDate(2026, 3, 31);
+    p.servicos = true;
+    p.empresa = p.empresaClientes = p.empresaFornecedores = m.empresa;
+    p.destino = fiscal::DestinoTextoFiscal(m.pasta, p.inicio, p.fim);
+    EXPECT_TRUE(p.destino.endsWith(QStringLiteral("NS013103.TXT"))) << p.destino.toStdString();
+    const int escritas = fiscal::GerarTextoFiscal(p);
+    QFile arquivo(p.destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    QStringList registros;
+    for (const QByteArray& b : bytes.split('\n'))
+        if (!b.isEmpty())
+            registros << QString::fromLatin1(b).remove(QLatin1Char('\r'));
+    EXPECT_EQ(registros.size(), escritas);
+    // The contract's service invoice, one record 40: number 502 in nine
+    // digits, series "1" in three, issued 20/03/2026, its services 2100.00
+    // in 18 digits of cents, no ISS.
+    QStringList servicos;
+    Decimal total;
+    for (const QString& r : registros)
+        if (r.startsWith(QStringLiteral("40"))) {
+            EXPECT_EQ(r.size(), 288);
+            servicos << campo(r, 8, 16) + QLatin1Char('|') + campo(r, 26, 28) + QLatin1Char('|') +
+                            campo(r, 29, 36) + QLatin1Char('|') + campo(r, 37, 54) + QLatin1Char('|') +
+                            campo(r, 61, 78);
+            total += Decimal::fromUnits(campo(r, 37, 54).toLongLong(), 2);
+        }
+    EXPECT_EQ(servicos,
+              QStringList{QStringLiteral("000000502|1  |20032026|000000000000210000|000000000000000000")});
+    // The file's services equal the invoices' of the month.
+    const QStringList notas =
+        rowsOf(QStringLiteral("select cast(sum(NF_VLRTOTALNF) as numeric(15,2)) from NOTASAIDA "
+                              "where CECODEMP = '%1' and NF_DTAEMISSAO between '2026-03-01' and "
+                              "'2026-03-31 23:59:59'")
+                   .arg(m.empresa));
+    EXPECT_EQ(total, Decimal::fromString(notas.value(0)));
+}
+
+// ---------------------------------------------------------------------------
+// The IN86 files of March: the payable titles issued in the month (421) and
+// their suppliers (491).
+void in86OfTheMonth(const MonthMoney& m)
+{
+    fiscal::PedidoIn86 p;
+    p.empresas = {m.empresa};
+    p.inicio = QDate(2026, 3, 1);
+    p.fim = QDate(2026, 3, 31);
+    p.pasta = m.pasta;
+    p.nomeArquivo = QStringLiteral("IN86MARCO.TXT");
+    const fiscal::ResultadoIn86 r = fiscal::GerarIn86(p);
+    EXPECT_TRUE(r.gerou421) << r.erro421.toStdString();
+    EXPECT_TRUE(r.gerou491) << r.erro491.toStdString();
+    EXPECT_EQ(QFileInfo(r.arquivo421).fileName(), "IN86MARCO_421.txt");
+    // Two titles issued on 09/03/2026: the supplier's 985.00 and the
+    // withheld tax's 15.00 (its creditor the tax authority), each at its
+    // value less its discount (none), 17 digits of cents; due with the
+    // document on 25/03/2026.
+    QFile f421(r.arquivo421);
+    ASSERT_TRUE(f421.open(QIODevice::ReadOnly));
+    QStringList titulos;
+    for (const QByteArray& b : f421.readAll().split('\n'))
+        if (!b.trimmed().isEmpty()) {
+            const QString l = QString::fromLatin1(b).remove(QLatin1Char('\r'));
+            EXPECT_EQ(l.size(), 178);
+            titulos << campo(l, 29, 42) + QLatin1Char('|') + campo(l, 43, 50) + QLatin1Char('|') +
+                           campo(l, 101, 117) + QLatin1Char('|') + campo(l, 118, 121) + QLatin1Char('|') +
+                           campo(l, 159, 166);
+        }
+    EXPECT_EQ(titulos,
+              (QStringList{QStringLiteral("12345678000190|09032026|00000000000098500|PPag|25032026"),
+                           QStringLiteral("11222333000181|09032026|00000000000001500|PPag|25032026")}));
+    EXPECT_EQ(r.linhas421, 2);
+    // One line a supplier of those titles: 2.
+    EXPECT_EQ(r.linhas491, 2);
+}
+
+QStringList rowsOf(const QString& sql)
+{
+    db::DataSet q;
+    q.sql() << sql;
+    q.open();
+    QStringList l;
+    while (!q.eof()) {
+        QStringList c;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            c << (q.field(i).isNull() ? QStringLiteral("-") : q.field(i).asString().trimmed());
+        l << c.join(QLatin1Char('|'));
+        q.next();
+    }
+    return l;
+}
+
+}  // namespace kv::scenario

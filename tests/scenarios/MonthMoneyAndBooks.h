@@ -1,0 +1,107 @@
+#pragma once
+
+#include "MonthFigures.h"
+
+#include "platform/Decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The month's money and books: the collection of the sales titles through
+// the bank, a payable with its withholding paid by cheque, a transfer and the
+// accounts' balances. Each step asserts its own figures (gtest) and leaves in
+// the month what the next step and the closing read.
+namespace kv::test {
+class ScriptedAnswerer;
+}
+
+namespace kv::scenario {
+
+// What the money steps need from the month before them and from the
+// company's registries.
+struct MonthMoney {
+    QString empresa = QStringLiteral("0001");
+    QString pasta;                // where the steps write their files
+    int cliente = 0;              // CFCODIGO of the sales client
+    int fornecedor = 0;           // CFCODIGO of the service supplier
+    int contaCobranca = 0;        // CT_REGISTRO of the collecting account (bank 237)
+    QString codigoContaCobranca;  // its CT_CODIGO as typed
+    int contaPagadora = 0;        // CT_REGISTRO of the account that pays by cheque
+    QString codigoContaPagadora;
+    int tipoCobranca = 0;  // TP_REGISTRO of the collection type (bank movements)
+    QString codigoTipoCobranca;
+    int tipoPagamento = 0;  // TP_REGISTRO of the payment type (bank movements)
+    QString codigoTipoPagamento;
+    QString despesaServico;
+    int produtoContrato = 0;   // PR_REGISTRO of the contract's service, "CONSULTORIA MENSAL"
+    int receitaContrato = 0;   // RE_REGISTRO its titles take
+    int operacaoContrato = 0;  // OD_REGISTRO of the billing, posting to receivables  // the withholding
+                               // service expense as typed, "003.012"
+    // The accounting data folder, where the On-Line run writes the books,
+    // and the codes of the accounts the registries name: the two bank
+    // accounts', the client's, the supplier's, sales, service, interest and
+    // discount.
+    QString pastaContabil;
+    // The sales invoice's receivable titles, in due order: three, worth
+    // 1000.00, 600.00 and 400.00 (the month's figures are worked from them).
+    QList<int> titulosReceber;
+};
+
+struct ScenarioCodes;
+
+// The money steps' view of the scenario company: its collecting account 1
+// (bank 237) and a collection type that moves the bank (written here, a
+// reference row), with the sales invoice's titles.
+MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const QList<int>& titulos);
+
+// The titles put on the collecting account at the receivable title
+// window (its edit and save), as a user does before the boletos when the
+// invoice's operation names no account.
+void putOnTheCollectingAccount(const MonthMoney& m);
+
+// What the money steps leave for the closing.
+struct MoneyDone {
+    int tituloResto = 0;     // the remainder title of the part settlement
+    int tituloPagar = 0;     // the service payable, net of its withholding
+    int tituloImposto = 0;   // the withheld tax's own title
+    int tituloContrato = 0;  // the title of the contract's March invoice
+};
+
+// Boletos (bar code and typing line) of the titles, their remittance file,
+// and the bank's return of what each was paid, against `cobranca`'s hand-
+// worked figures: with interest, with a discount, and a title paid in part,
+// which the return refuses and the settlement window's service then settles
+// in part with a remainder title.
+void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyDone& done);
+// The service payable typed on the payables window, its tax withheld, and
+// its net title settled by cheque with interest.
+void payWithWithholding(const MonthMoney& m, MoneyDone& done);
+// A transfer from the collecting account to the paying one, the statement of
+// the collecting account and the balance query of both.
+void transferAndBalances(const MonthMoney& m);
+
+// A fixed-revenue contract readjusted in its base month and billed for
+// March twice (the second run leaves the rows of one). `boxes` answers the
+// run's confirmation.
+void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done);
+
+// The cash flow of March, the vertical and horizontal analyses of its
+// revenues, the monthly comparative and the services budget with its
+// analysis.
+void analyseTheMonth(const MonthMoney& m);
+
+// The fiscal text file of March with its service invoices: the contract's
+// invoice as its record 40, and the file's services equal to the invoices'.
+void fiscalFileOfTheMonth(const MonthMoney& m);
+
+// The IN86 files of March: a record 421 a payable title issued in the
+// month, a record 491 a supplier of them.
+void in86OfTheMonth(const MonthMoney& m);
+
+// The accounting integration of March, double entry: the third text layout
+// and On-Line (twice: the second run posts nothing), against the entries
+// worked by hand; each account's debits less credits.
+void postTheBooks(const MonthMoney& m);
+
+}  // namespace kv::scenario

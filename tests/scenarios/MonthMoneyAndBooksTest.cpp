@@ -1,0 +1,244 @@
+// The money steps of the month on their own: the registries the steps need
+// and the sales titles, written by the receivables title writer, stand in for
+// the month's first steps until the whole month runs in one test.
+#include "MonthMoneyAndBooks.h"
+#include "MonthClosing.h"
+
+#include "ScenarioCompany.h"  // also how a QString prints in a failure
+#include "accounting/IntegracaoContabil.h"
+#include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
+#include "common/LocalAccountingTables.h"
+#include "common/LocalFiscalTables.h"
+#include "finance/collection/BankModule.h"
+#include "finance/receivables/TIncluiContasAReceber.h"
+#include "support/TestEnvironment.h"
+#include "users/LoggedUser.h"
+
+#include "users/TConfigModulos.h"
+#include <QTemporaryDir>
+
+namespace kv::scenario {
+namespace {
+
+class MonthMoneyTest : public kv::test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        openSecondConnection();  // where the payables window and the reports read
+        ConfiguracaoEmpresa& c = configuracaoEmpresa();
+        c.caption = QStringLiteral("Korvane");
+        c.CECODEMP = QStringLiteral("0001");
+        c.EM_RECDESPCOD = QStringLiteral("0001");
+        users::configModulos().Usuario = 0;
+        users::loggedUser().setId(0);
+        finance_collection::BankModules::restaurar();
+        exec(
+            "UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CNPJ, EM_ENDERECO, EM_NUMERO, EM_CIDADE, "
+            "EM_ESTADO, EM_CEP, EM_RECDESPCOD, EM_FORNECEDORCOD, EM_DEPARTAMENTOCOD) VALUES ('0001', "
+            "'COMERCIO DO MES LTDA', '012345678000195', 'RUA UM', '10', 'SAO PAULO', 'SP', '01001000', "
+            "'0001', "
+            "'0001', '0001') MATCHING (CECODEMP)");
+        exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO, BC_NUMEROARQUIVO) VALUES (237, 'BANCO 237', 5)");
+        exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO) VALUES (1, 'BANCO 1')");
+        exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_AGENCIADIG, "
+             "CT_CONTA, "
+             "CT_DIG, CT_CARTEIRA, CT_CODEMPRESABANCO, CT_NOSSONUMERO) VALUES (1, '0001', 1, 237, '1234', "
+             "'5', "
+             "'0056789', '6', '09', '4567890', 40)");
+        exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_CONTA) VALUES "
+             "(2, "
+             "'0001', 2, 1, '4321', '0098765')");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) VALUES (7, "
+             "'0001', '0007', 'COBRANCA', 'S')");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) VALUES (8, "
+             "'0001', '0008', 'PAGAMENTO', 'S')");
+        exec(
+            "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_ENDERECO, "
+            "CL_NUMERO, CL_BAIRRO, CL_CIDADE, CL_EST, CL_CEP) VALUES (1, '0001', '00001', 'CLIENTE PAGADOR "
+            "SA', "
+            "'1', '98765432000198', 'AV BRASIL', '100', 'CENTRO', 'RIO DE JANEIRO', 'RJ', '20000000')");
+        for (const char* r : {"(21, '0001', 1, 1, 'VENDAS', 'N', 'N', 'N')",
+                              "(22, '0001', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N')",
+                              "(23, '0001', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S')"})
+            exec(QStringLiteral("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, "
+                                "RE_REDUTOR, RE_JUROS, RE_DESCONTO) VALUES %1")
+                     .arg(QLatin1String(r)));
+        for (const char* d :
+             {"(10, 1, 0, 'DESPESAS GERAIS')", "(11, 1, 3, 'JUROS PAGOS')",
+              "(14, 3, 12, 'SERVICOS PRESTADOS')", "(15, 5, 1, 'IRRF RETIDO')",
+              "(16, 5, 2, 'IRRF A RECOLHER')", "(17, 3, 0, 'SERVICOS')", "(18, 5, 0, 'IMPOSTOS')"})
+            exec(QStringLiteral("INSERT INTO DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1) VALUES %1")
+                     .arg(QLatin1String(d)));
+        exec("UPDATE DESPESAS SET CECODEMP = '0001'");
+        exec("UPDATE DESPESAS SET DS_JUROS = 'S' WHERE DS_REGISTRO = 11");
+        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ, "
+             "DS_REGISTRO) "
+             "VALUES (1, '0001', '00001', 'SERVICOS GERAIS LTDA', 'J', '12345678000190', 14)");
+        // The tax authority, creditor of the withheld taxes.
+        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ) VALUES "
+             "(2, "
+             "'0001', '00002', 'RECEITA FEDERAL', 'J', '11222333000181')");
+        // IRRF on services: 1.5%, collected from 10.00, no base limit.
+        exec(
+            "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+            "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+            "CFCODIGO) VALUES (1, 15, 16, '1708', 1.5, 10, 0, 'N', 'D', 2)");
+        exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 1, "
+             "'0001')");
+
+        // The accounting side: each registry row names its account, the
+        // codes of interest and discount, and the books' company and chart.
+        exec("UPDATE EMPRESAS SET EM_CODIGOCONFURADOR = '0001' WHERE CECODEMP = '0001'");
+        exec("UPDATE CONTAS SET CT_CTCTB = '00050', CT_CONTACOMPLETA = '00050', CT_LIBERACONTABILIDADE = 'S' "
+             "WHERE CT_REGISTRO = 1");
+        exec("UPDATE CONTAS SET CT_CTCTB = '00051', CT_CONTACOMPLETA = '00051', CT_LIBERACONTABILIDADE = 'S' "
+             "WHERE CT_REGISTRO = 2");
+        exec("UPDATE CLIENTES SET PL_CTA = '00400', CL_CONTACOMPLETA = '00400' WHERE CFCODIGO = 1");
+        exec("UPDATE FORNECEDORES SET PL_CTA = '00300', FO_CONTACOMPLETA = '00300' WHERE CFCODIGO = 1");
+        exec("UPDATE RECEITAS SET RE_LIBERACONTABILIDADE = 'S'");
+        exec("UPDATE RECEITAS SET RE_CTCRE = '00111', RE_CONTACOMPLETACRED = '00111' WHERE RE_REGISTRO = 21");
+        exec("UPDATE RECEITAS SET RE_CTCRE = '00201', RE_CONTACOMPLETACRED = '00201' WHERE RE_REGISTRO = 22");
+        exec("UPDATE RECEITAS SET RE_CTDEB = '00220', RE_CONTACOMPLETA = '00220' WHERE RE_REGISTRO = 23");
+        exec("UPDATE DESPESAS SET DS_LIBERACONTABILIDADE = 'S'");
+        exec("UPDATE DESPESAS SET DS_CTDEB = '00200', DS_CONTACOMPLETA = '00200' WHERE DS_REGISTRO = 11");
+        exec("UPDATE DESPESAS SET DS_CTDEB = '00100', DS_CONTACOMPLETA = '00100' WHERE DS_REGISTRO = 14");
+        exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_JURDESPESA, CO_DESDESPESA, CO_JURRECEITA, "
+             "CO_DESRECEITA, CO_DESCRDEB1, CO_DESCRCRED1, CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1, "
+             "CO_PARTIDASIMPLESDESP, CO_PARTIDASIMPLESREC) VALUES (1, '0001', 11, 11, 22, 23, "
+             "'PAGTO <NDOCUMENTO>', 'CHEQUE <CHEQUE>', 'AVISO <CHEQUE>', 'RECTO <NDOCUMENTO>', 'N', 'N')");
+        LerConfiguracoes();
+        configuracaoGlobal().dados = livros_.path();
+        configuracaoGlobal().codigo = QStringLiteral("0001");
+        configuracaoGlobal().centroDeCusto = QStringLiteral("False");
+        GravarConfiguracoes();
+        configuracaoGlobal().mesAno = 32026;
+        accounting::IntegracaoContabil::restaurarRotinas();
+        prepararLivros();
+
+        // The contract's service, its billing operation (posting to
+        // receivables) and the invoices' series.
+        c.EM_CLIENTECOD = QStringLiteral("0001");
+        c.EM_PRODUTOCOD = QStringLiteral("0001");
+        exec("UPDATE EMPRESAS SET EM_NOTASERVICOS = 'S' WHERE CECODEMP = '0001'");
+        exec("UPDATE CODIGOS SET CO_SERIES1 = '1', CO_VLRMINIMOIRRF = 10, CO_VLRMINIMOINSS = 10, "
+             "CO_BASEMINIMACOFINS = 0 WHERE CO_REGISTRO = 1");
+        exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (9, '0001', "
+             "'000009', "
+             "'CONSULTORIA MENSAL')");
+        exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, TP_REGISTRO) "
+             "VALUES "
+             "(1, '0001', '0001', 'S', 21, 7)");
+        exec("UPDATE CLIENTES SET CL_STATUS = 'A' WHERE CFCODIGO = 1");
+        m.produtoContrato = 9;
+        m.receitaContrato = 21;
+        m.operacaoContrato = 1;
+
+        m.pasta = home();
+        m.pastaContabil = livros_.path();
+        m.cliente = 1;
+        m.fornecedor = 1;
+        m.contaCobranca = 1;
+        m.codigoContaCobranca = QStringLiteral("1");
+        m.contaPagadora = 2;
+        m.codigoContaPagadora = QStringLiteral("2");
+        m.tipoCobranca = 7;
+        m.codigoTipoCobranca = QStringLiteral("0007");
+        m.tipoPagamento = 8;
+        m.codigoTipoPagamento = QStringLiteral("0008");
+        m.despesaServico = QStringLiteral("003.012");
+        // The sales titles as the invoice writes them: three instalments.
+        const struct {
+            QDate vencimento;
+            const char* valor;
+        } parcelas[3] = {{{2026, 3, 10}, "1000.00"}, {{2026, 3, 16}, "600.00"}, {{2026, 3, 20}, "400.00"}};
+        for (int i = 0; i < 3; ++i) {
+            finance::receivables::TIncluiContasAReceber t;
+            t.Cliente = 1;
+            t.Empresa = m.empresa;
+            t.Conta = m.contaCobranca;
+            t.Parcela = i + 1;
+            t.TotalParcelas = 3;
+            t.Duplicata = QStringLiteral("000123");
+            t.DataEmissao = QDate(2026, 3, 2);
+            t.DataVencimento = parcelas[i].vencimento;
+            t.ValorTitulo = t.ValorTotal = Decimal::fromString(QString::fromLatin1(parcelas[i].valor));
+            t.Baixado = QStringLiteral("N");
+            t.MontarTitulo();
+            t.ItemDescricao = QStringLiteral("VENDAS");
+            t.ItemRegistroReceita = 21;
+            t.IncluirItem();
+            ASSERT_TRUE(t.Gravar()) << t.Erro.toStdString();
+        }
+        m.titulosReceber.clear();
+        for (const QString& r :
+             rowsOf(QStringLiteral("select TI_REGISTRO from CLITITULOS order by TI_DTAVENCIMENTO")))
+            m.titulosReceber << r.toInt();
+    }
+    // The books' company (5-digit groups) and the chart with every account
+    // the registries name.
+    void prepararLivros()
+    {
+        LocalFiscalTables& base = LocalFiscalTables::instance();
+        ASSERT_TRUE(base.AbrirArquivoEmpresa(1));
+        base.empresa()->append();
+        base.empresa()->setValue("CEcodemp", QStringLiteral("0001"));
+        base.empresa()->setValue("CEnom", QStringLiteral("Matriz Ltda"));
+        base.empresa()->post();
+        base.AbrirArquivoEmpresa(2);
+        ASSERT_TRUE(base.AbrirArquivoParamt(1));
+        base.paramt()->append();
+        base.paramt()->setValue("PaCodEmp", QStringLiteral("0001"));
+        base.paramt()->setValue("PactCFGPlano", false);
+        base.paramt()->post();
+        base.AbrirArquivoParamt(2);
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        t.setFolder(QString());
+        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
+        const struct {
+            const char *grupo, *grau, *conta;
+        } plano[] = {{"10000", "1", ""},      {"11000", "2", ""},      {"11100", "3", ""},
+                     {"11101", "4", ""},      {"11101", "5", "00050"}, {"11101", "5", "00051"},
+                     {"11101", "5", "00400"}, {"20000", "1", ""},      {"21000", "2", ""},
+                     {"21100", "3", ""},      {"21101", "4", ""},      {"21101", "5", "00300"},
+                     {"30000", "1", ""},      {"31000", "2", ""},      {"31100", "3", ""},
+                     {"31101", "4", ""},      {"31101", "5", "00100"}, {"31101", "5", "00111"},
+                     {"31101", "5", "00200"}, {"31101", "5", "00201"}, {"31101", "5", "00220"}};
+        for (const auto& c : plano) {
+            t.TaPlano()->append();
+            t.TaPlano()->setValue("Pl_Gp1", QString::fromLatin1(c.grupo));
+            t.TaPlano()->setValue("Pl_Gra", QString::fromLatin1(c.grau));
+            t.TaPlano()->setValue("Pl_Cta", QString::fromLatin1(c.conta));
+            t.TaPlano()->setValue("Pl_Cus", false);
+            t.TaPlano()->post();
+        }
+        t.AbrirArquivoPlanoContas(2);
+    }
+    void TearDown() override
+    {
+        accounting::IntegracaoContabil::restaurarRotinas();
+        LocalAccountingTables::instance().fecharTodas();
+        configuracaoEmpresa() = ConfiguracaoEmpresa();
+        DatabaseTest::TearDown();
+    }
+    QTemporaryDir livros_;
+    MonthMoney m;
+};
+
+TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
+{
+    MoneyDone done;
+    collectThroughTheBank(m, cobrancaDoMes(), done);
+    payWithWithholding(m, done);
+    transferAndBalances(m);
+    billTheContract(m, *boxes_, done);
+    analyseTheMonth(m);
+    postTheBooks(m);
+    fiscalFileOfTheMonth(m);
+    in86OfTheMonth(m);
+    closeTheMonth(m, done);
+}
+
+}  // namespace
+}  // namespace kv::scenario

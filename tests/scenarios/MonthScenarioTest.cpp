@@ -1,0 +1,56 @@
+#include "MonthClosing.h"
+#include "MonthInvariants.h"
+#include "MonthMoneyAndBooks.h"
+#include "MonthPurchasesAndSales.h"
+
+namespace kv::scenario {
+namespace {
+
+class MonthScenarioTest : public ScenarioCompany {};
+
+// The registries came from their own saves: each client with its three
+// default addresses, each supplier with its contact, the products in the
+// registry company.
+TEST_F(MonthScenarioTest, TheCompanysRegistriesComeFromTheirSaves)
+{
+    const ScenarioCodes& c = codes();
+    EXPECT_EQ(linhas(QStringLiteral("select CL_REDUZIDO, CECODEMP, CB_REGISTRO > 0, CG_REGISTRO > 0 from CLIENTES "
+                                    "order by CL_REDUZIDO")),
+              (QStringList{"00001 0001 true true", "00002 0001 true true"}));
+    EXPECT_EQ(linhas(QStringLiteral("select F.FO_REDUZIDO, count(C.FC_REGISTRO) from FORNECEDORES F join "
+                                    "FORCONTATOS C on C.CFCODIGO = F.CFCODIGO group by 1 order by 1")),
+              (QStringList{"00001 1", "00002 1"}));
+    EXPECT_EQ(linhas(QStringLiteral("select PR_CODIGO, PR_TIPO, coalesce(PR_CONTROLESERIE, 'N') from PRODUTOS "
+                                    "order by PR_CODIGO")),
+              (QStringList{"000001 P N", "000002 P N", "000003 P S", "000004 S N"}));
+    EXPECT_GT(c.clientePf, c.clientePj);
+    EXPECT_GT(c.fornecedorB, c.fornecedorA);
+}
+
+// The month in order, each step reading what the one before saved.
+TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
+{
+    PurchaseOutputs compra;
+    ASSERT_NO_FATAL_FAILURE(step1(codes(), compra));
+    IncomingOutputs entrada;
+    ASSERT_NO_FATAL_FAILURE(step2(codes(), compra, entrada));
+    SalesOutputs venda;
+    ASSERT_NO_FATAL_FAILURE(step3(codes(), entrada, venda));
+    // The invoice's titles collected through the bank: boletos, the
+    // remittance and the bank's return (MonthMoneyAndBooks).
+    MonthMoney mes = moneyOfTheCompany(codes(), home(), venda.titulos);
+    MoneyDone feito;
+    ASSERT_NO_FATAL_FAILURE(putOnTheCollectingAccount(mes));
+    ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobrancaDaNota(venda.emissao), feito));
+
+    // The month closes.
+    stockEqualsItsMovements();
+    invoicesEqualTheirPartsTitlesAndNfe();
+    // Both sales titles settled at face, nothing open; the return read
+    // again settles nothing.
+    openTitlesEqualTitlesLessSettlements(mes, false, "0.00");
+    aReturnReadAgainSettlesNothing(mes);
+}
+
+}  // namespace
+}  // namespace kv::scenario
