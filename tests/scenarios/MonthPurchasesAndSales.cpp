@@ -760,6 +760,13 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     // Printed on a goods layout and on a combined layout.
     ASSERT_NO_FATAL_FAILURE(imprimir(out));
 
+    // The motor's serial number would leave with the invoice as sold
+    // (MTR-0001: CS_STATUS 'V', NF_REGISTRO_SAIDA the invoice's key), but a
+    // number received through an incoming invoice stays free (no outgoing
+    // invoice) and only numbers waiting with 0 leave with an invoice; nothing
+    // in the program picks a free number for the invoice being entered, so
+    // that check is left out until the invoice can pick one.
+
     // The goods left the stock at their average cost.
     EXPECT_EQ(estoque(c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));
     EXPECT_EQ(estoque(c.motor), QStringLiteral("1.0000 %1").arg(entrada::custoMotor));
