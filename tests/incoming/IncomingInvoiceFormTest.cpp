@@ -285,6 +285,65 @@ TEST_F(IncomingInvoiceFormTest, AnIntegratingSaveWritesTheTitlesTheDialogConfirm
     EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS"), soma("select NF_VLRTOTALNF from NOTAENTRADA"));
 }
 
+// Typed in the window and saved with "Gravar", the payable titles fall due
+// from the issue date: the first FO_TTDIAS days on, each next one the
+// term's interval later (issued 01/03/2024, worked out by hand).
+TEST_F(IncomingInvoiceFormTest, TheSavedTitlesFallDueFromTheIssueDateByTheTermsDays)
+{
+    finance::receivables::installReceivablesForms();
+    const struct {
+        int ttDias;
+        int intervalo;
+        const char* esperados;
+    } casos[] = {
+        // 01/03 + 0 = 01/03; + 30 = 31/03; + 30 = 30/04
+        {0, 30, "01/03/2024 31/03/2024 30/04/2024"},
+        // 01/03 + 30 = 31/03; + 30 = 30/04; + 30 = 30/05
+        {30, 30, "31/03/2024 30/04/2024 30/05/2024"},
+        // 01/03 + 10 = 11/03; + 15 = 26/03; + 15 = 10/04
+        {10, 15, "11/03/2024 26/03/2024 10/04/2024"},
+    };
+    ModalRunner::setDriver([](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("BT_Gravar"))->click();
+        return d.result();
+    });
+    int numero = 60;
+    for (const auto& c : casos) {
+        exec(QStringLiteral("update FORMAPAGTO set FO_TTDIAS = %1, FO_INTERVALODIAS = %2 where FO_REGISTRO = 1")
+                 .arg(c.ttDias)
+                 .arg(c.intervalo));
+        TfrmNotaEntradaCompra f;
+        f.TBtnIncluir->click();
+        digitar(f.dbeNro, QString::number(++numero));
+        digitar(f.dtEntrada, "10/03/2024");
+        digitar(f.dtEmissao, "01/03/2024");
+        digitar(f.dbeCodCompra, "1");
+        digitar(f.dbeCodFormaPagto, "1");
+        digitar(f.dbeCodFornecedor, "3");
+        dm().NovoItem();
+        db::DataSet& it = dm().cdsItenNota;
+        it.setValue(QStringLiteral("PR_REGISTRO"), 1);
+        it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+        it.setValue(QStringLiteral("IT_QUANTIDADE"), Decimal(3));
+        it.setValue(QStringLiteral("IT_VLRUNITARIO"), Decimal(10));
+        for (const char* campo : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
+            it.setValue(QLatin1String(campo), Decimal(30));
+        it.post();
+        dm().InsereProduto();
+        f.BtnGravar->click();
+        ASSERT_FALSE(f.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+        const QString vencimentos =
+            scalar(QStringLiteral("select list(V, ' ') from (select lpad(extract(day from T.TI_DTAVENCIMENTO), 2, "
+                                  "'0') || '/' || lpad(extract(month from T.TI_DTAVENCIMENTO), 2, '0') || '/' || "
+                                  "extract(year from T.TI_DTAVENCIMENTO) V from FORTITULOS T join NOTAENTRADA N "
+                                  "on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_NUMERO = %1 order by T.TI_PARCELA)")
+                       .arg(numero))
+                .toString();
+        EXPECT_EQ(vencimentos, c.esperados) << "FO_TTDIAS " << c.ttDias << ", interval " << c.intervalo;
+    }
+    ModalRunner::setDriver({});
+}
+
 // As a user types them: the number takes digits only and is padded on
 // leaving, the series is upper case as it is typed, and the items' order
 // number shows six digits as the orders do.
