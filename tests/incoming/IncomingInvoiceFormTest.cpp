@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -545,6 +547,72 @@ TEST_F(IncomingInvoiceFormTest, TheRateDifferencePanelComesInFrontAndLeavingItWo
     EXPECT_TRUE(f.pnlDifal->isHidden());
     EXPECT_EQ(f.resumo.value("NFDIFALIQ")->text(), "0,00");
     f.BtnCancelar->click();
+}
+
+// The summary page as a user meets it: the totals the program works out
+// look read-only (button face, passed by the focus) until "Editar
+// Totalizadores da NF" opens them; the consignment choice and the fiscal
+// observations go into the invoice with "Gravar" and come back with it.
+TEST_F(IncomingInvoiceFormTest, TheSummaryPageShowsItsReadOnlyTotalsAndSavesConsignmentAndObservations)
+{
+    TfrmNotaEntradaCompra f;
+    f.resize(1100, 720);
+    cabecalho(f);
+    importarPedido(f);
+    f.paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QColor botao = QApplication::palette().color(QPalette::Button);
+    const QColor janela = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(botao, janela);
+    const auto somenteLeitura = [&](const char* campo) {
+        const QLineEdit* e = f.resumo.value(QLatin1String(campo));
+        return e->isReadOnly() && e->focusPolicy() == Qt::NoFocus && e->palette().color(QPalette::Base) == botao;
+    };
+    const auto digitavel = [&](const char* campo) {
+        const QLineEdit* e = f.resumo.value(QLatin1String(campo));
+        return !e->isReadOnly() && (e->focusPolicy() & Qt::TabFocus) && e->palette().color(QPalette::Base) == janela;
+    };
+    for (const char* campo : {"NF_VLRBASEICMS", "NF_VLRICMS", "NF_VLRIPI", "NF_VLRPIS", "NF_VLRINSS", "SUBTOTAL",
+                              "NF_VLRTOTALNF"})
+        EXPECT_TRUE(somenteLeitura(campo)) << campo;
+    for (const char* campo : {"NF_VLRFRETE", "NF_VLRSEGURO", "NF_PESOLIQ1", "NFDIFALIQ"})
+        EXPECT_TRUE(digitavel(campo)) << campo;
+    fotografar(f, "nota-entrada-resumo");
+    f.chkEditarTotalizadores->click();
+    for (const char* campo : {"NF_VLRBASEICMS", "NF_VLRICMS", "NF_VLRIPI", "NF_VLRPIS", "NF_VLRINSS"})
+        EXPECT_TRUE(digitavel(campo)) << campo << " with the totals opened";
+    EXPECT_TRUE(somenteLeitura("SUBTOTAL")) << "the products' total is always worked out";
+    f.chkEditarTotalizadores->click();
+    EXPECT_TRUE(somenteLeitura("NF_VLRICMS"));
+    f.chkEditarTotal->click();
+    EXPECT_TRUE(digitavel("NF_VLRTOTALNF"));
+    f.chkEditarTotal->click();
+
+    // A new invoice is not a consignment; the user makes it one.
+    EXPECT_TRUE(f.rbConsignacaoNao->isChecked());
+    f.rbConsignacaoSim->click();
+    typeInto(f.edtObs1, QStringLiteral("icms diferido"));
+    EXPECT_EQ(f.edtObs1->text(), "ICMS DIFERIDO");
+    leaveEdit(f.edtObs1);
+    typeInto(f.edtObs2, QStringLiteral("12,50"));
+    leaveEdit(f.edtObs2);
+    f.BtnGravar->click();
+    ASSERT_FALSE(f.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+    EXPECT_EQ(scalar("select NF_CONSIGNACAO || '|' || NFOBS1 || '|' || NFOBS2 from NOTAENTRADA").toString(),
+              QString::fromUtf8("S|ICMS DIFERIDO|12,50"));
+
+    const int registro = contar("select NF_REGISTRO from NOTAENTRADA");
+    TfrmNotaEntradaCompra outra;
+    outra.AbrirNota(registro);
+    EXPECT_TRUE(outra.rbConsignacaoSim->isChecked());
+    EXPECT_EQ(outra.edtObs1->text(), "ICMS DIFERIDO");
+    EXPECT_EQ(outra.edtObs2->text(), "12,50");
+    // Edited back to a plain invoice, the choice is stored as "N".
+    outra.TBtnEditar->click();
+    outra.rbConsignacaoNao->click();
+    outra.BtnGravar->click();
+    ASSERT_FALSE(outra.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+    EXPECT_EQ(scalar("select NF_CONSIGNACAO from NOTAENTRADA").toString(), "N");
 }
 
 TEST_F(IncomingInvoiceFormTest, LeavingTheSummaryAmountsGivesBackTheCalculatedTotalEvenOverATypedOne)
