@@ -4,7 +4,9 @@
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/PostagemContabil.h"
+#include "finance/payables/PayableRemainderTitles.h"
 #include "finance/payables/PayableSettlementCancel.h"
+#include "db/UnitOfWork.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
@@ -501,6 +503,43 @@ TEST_P(BaixaCanceladaTest, ASecondSettlementInTheSameMonthIsItsOwnEntry)
             LinhaLog(tipo, "0001", QString::number(titulo), QString::fromUtf8("Lançamento já integrado."))))
             << terceira.log.join('\n').toStdString();
     EXPECT_EQ(fixture::LerLancamentos(pasta, "0001").size(), linhas);
+}
+
+// A payable of 1.000,00 paid 600,00 on 13 March, the rest a title of its
+// own (as the shortfall dialog writes it), integrated; the rest paid on the
+// 20th and the month integrated again: the rest is its own entry, the first
+// payment is not posted twice. The books: the supplier 600 + 400 = 1.000
+// paid, the bank 1.000 out.
+TEST_P(BaixaCanceladaTest, APartialPaymentAndThenTheRestInTheSameMonthAreEachTheirOwnEntry)
+{
+    titulo(true, 4, 13, Baixa("600", "0", "0", "0", "104", true));
+    int resto = 0;
+    {
+        db::UnitOfWork work;
+        finance::payables::PayableRemainderTitles::Titulo t = finance::payables::PayableRemainderTitles::iniciar(4);
+        finance::payables::PayableRemainderTitles::receberSaldo(t, dinheiro("400"));
+        t.vencimento = QDate(2025, 4, 13);
+        resto = finance::payables::PayableRemainderTitles::gravar(4, t);
+        work.commit();
+    }
+    ASSERT_GT(resto, 0);
+    const ResultadoIntegracao primeira = rodar();
+    ASSERT_TRUE(primeira.erro.isEmpty()) << primeira.erro.toStdString();
+    BaixaServico b = Baixa("400", "0", "0", "0", "105");
+    b.data = QDate(2025, 3, 20);
+    b.tipo = 11;
+    b.tipoCodigo = "0001";
+    fixture::BaixarPeloServico(true, resto, b);
+
+    const ResultadoIntegracao segunda = rodar();
+    EXPECT_TRUE(segunda.erro.isEmpty()) << segunda.erro.toStdString();
+    EXPECT_TRUE(segunda.log.contains(LinhaLog("D", "0001", QString::number(resto), QString::fromUtf8("Lançamento OK."))))
+        << segunda.log.join('\n').toStdString();
+    EXPECT_TRUE(segunda.log.contains(LinhaLog("D", "0001", "4", QString::fromUtf8("Lançamento já integrado."))))
+        << segunda.log.join('\n').toStdString();
+    EXPECT_EQ(movido(), (QMap<QString, Decimal>{{"00050", dinheiro("-1000")},
+                                                {GetParam().simples ? "00100" : "00300", dinheiro("1000")}}));
+    EXPECT_EQ(extrato(), dinheiro("-1000"));
 }
 
 // The run's own check of what it wrote: balances against the sum of the
