@@ -204,12 +204,70 @@ bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QStr
     return erro.isEmpty() && run.Postagem->jaIntegrado(data, identificador);
 }
 
+QDateTime UltimoCancelamento(const QString& identificador)
+{
+    const QString id = identificador.trimmed().toUpper();
+    bool numero = false;
+    const qint64 titulo = id.mid(1).toLongLong(&numero);
+    if (id.size() < 2 || !numero)
+        return {};
+    const QList<QSqlRecord> linhas = LinhasConsulta(
+        QStringLiteral("select max(BC_MOMENTO) as MOMENTO from BAIXAS_CANCELADAS "
+                       "where BC_TIPO = :Tipo and TI_REGISTRO = :Titulo"),
+        {{"Tipo", id.left(1)}, {"Titulo", titulo}});
+    return linhas.isEmpty() ? QDateTime() : linhas.first().value("MOMENTO").toDateTime();
+}
+
+PostagemContabil::SituacaoIdentificador SituacaoDaBaixa(IntegracaoContabil& run, const QString& identificador,
+                                                       QDateTime* cancelamento)
+{
+    PostagemContabil::SituacaoIdentificador s = run.Postagem->situacao(identificador, {});
+    if (!s.viva)
+        return s;
+    const QDateTime c = UltimoCancelamento(identificador);
+    if (cancelamento)
+        *cancelamento = c;
+    return c.isValid() ? run.Postagem->situacao(identificador, c) : s;
+}
+
+bool BaixaJaIntegradaNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                               QString& erro, bool& emUsoFora)
+{
+    if (!run.Postagem)
+        return false;
+    bool emUso = false;
+    erro = run.Postagem->abrirPeriodo(data, &emUso);
+    emUsoFora = emUso;
+    if (!erro.isEmpty())
+        return false;
+    // Nothing left of any integration (none, or undone since): not
+    // integrated, even when the month holds the undone one.
+    QDateTime cancelamento;
+    const PostagemContabil::SituacaoIdentificador s = SituacaoDaBaixa(run, identificador, &cancelamento);
+    if (!s.viva)
+        return false;
+    if (cancelamento.isValid())
+        return !s.anterior;
+    return run.Postagem->jaIntegrado(data, identificador);
+}
+
 QList<LinhaPostagem> EstornoAnterior(IntegracaoContabil& run, const QDate& data, const QString& identificador,
                                      QStringList* meses)
 {
     if (!PostagemOnLine(run) || !run.Postagem)
         return {};
-    return run.Postagem->estornoDeOutrosMeses(data, identificador.left(10), meses);
+    QDateTime cancelamento;
+    const PostagemContabil::SituacaoIdentificador s =
+        SituacaoDaBaixa(run, identificador.left(10), &cancelamento);
+    if (!s.viva)
+        return {};
+    if (!cancelamento.isValid())
+        return run.Postagem->estornoDeOutrosMeses(data, identificador.left(10), meses);
+    if (!s.anterior)
+        return {};
+    if (meses)
+        *meses = s.meses;
+    return s.estorno;
 }
 
 QString MensagemEstorno(const QStringList& meses)

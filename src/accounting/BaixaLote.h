@@ -6,6 +6,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QSqlRecord>
@@ -212,9 +213,41 @@ bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& iden
     return achou;
 }
 
-// On-Line: the rows that undo the title's integration in another month,
-// its settlement having been cancelled and made again since (see
-// PostagemContabil::estornoDeOutrosMeses); none otherwise. `meses` gets the
+// When the settlement of the title the identifier names ("D" payable, "R"
+// receivable, then its key) was last cancelled; invalid when never.
+QDateTime UltimoCancelamento(const QString& identificador);
+// What the entries hold of a settled title's earlier integrations: `viva`
+// an integration not undone; `anterior` and written before the title's
+// last cancellation, so it belongs to a settlement cancelled since (see
+// PostagemContabil::situacao). Reads the cancellations only for a title
+// with a live integration.
+PostagemContabil::SituacaoIdentificador SituacaoDaBaixa(IntegracaoContabil& run, const QString& identificador,
+                                                       QDateTime* cancelamento = nullptr);
+// On-Line: whether the settlement now stored is integrated already. A title
+// whose settlement was cancelled after its integration is not, wherever
+// that integration lies; one never cancelled is when the entries of the
+// month of `data` hold it. Errors as JaIntegrado.
+bool BaixaJaIntegradaNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador,
+                               QString& erro, bool& emUsoFora);
+template <class Registrar>
+bool BaixaJaIntegrada(IntegracaoContabil& run, const QDate& data, const QString& identificador, Registrar registrar)
+{
+    QString erro;
+    bool emUso = false;
+    const bool achou = BaixaJaIntegradaNoPeriodo(run, data, identificador, erro, emUso);
+    if (!erro.isEmpty()) {
+        registrar(erro);
+        if (emUso)
+            throw IntegracaoInterrompida(erro.toStdString());
+        throw ItemInterrompido(erro.toStdString());
+    }
+    return achou;
+}
+// On-Line: the rows that undo what is left of the title's earlier
+// integration before its settlement now stored is posted: one written
+// before the settlement's last cancellation, wherever it lies; for a title
+// never cancelled, one in another month (settled again elsewhere, see
+// PostagemContabil::estornoDeOutrosMeses). None otherwise. `meses` gets the
 // months it was found in.
 QList<LinhaPostagem> EstornoAnterior(IntegracaoContabil& run, const QDate& data, const QString& identificador,
                                      QStringList* meses = nullptr);
@@ -228,7 +261,7 @@ bool ConcluirVerificacao(IntegracaoContabil& run, const QDate& data, const QStri
                          Registrar registrar)
 {
     if (PostagemOnLine(run) &&
-        JaIntegrado(run, data, identificador.left(10), [&](const QString& erro) { registrar(erro, true); })) {
+        BaixaJaIntegrada(run, data, identificador.left(10), [&](const QString& erro) { registrar(erro, true); })) {
         registrar(QString::fromUtf8("Lançamento já integrado."), true);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "accounting/BaixasPagar.h"
 
 #include "accounting/BaixaLote.h"
+#include "accounting/BaixasCanceladas.h"
 #include "accounting/HistoryTemplates.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
@@ -480,6 +481,7 @@ void IntegrarBaixaDespesas(IntegracaoContabil& run)
         run.RegistrarItemIndisponivel(ItemIntegracao::BaixaFornecedor);
         return;
     }
+    EstornarBaixasCanceladas(run, true);
     BaixaDespesas(run, false).executar();
 }
 

@@ -1,6 +1,7 @@
 #include "accounting/BaixasReceber.h"
 
 #include "accounting/BaixaLote.h"
+#include "accounting/BaixasCanceladas.h"
 #include "accounting/HistoryTemplates.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
@@ -440,6 +441,7 @@ void IntegrarBaixaReceitas(IntegracaoContabil& run)
         run.RegistrarItemIndisponivel(ItemIntegracao::BaixaCliente);
         return;
     }
+    EstornarBaixasCanceladas(run, false);
     BaixaReceitas(run, false).executar();
 }
 

@@ -1,5 +1,7 @@
 #include "accounting/BaixasSimples.h"
 
+#include "accounting/BaixasCanceladas.h"
+
 #include "accounting/BaixaLote.h"
 #include "accounting/HistoryTemplates.h"
 #include "accounting/IntegracaoContabil.h"
@@ -533,9 +535,9 @@ void BaixasSimples::executar()
         consultas_.limpar();
         bool ok = verificar(t);
         if (ok && run_.ModoSaida == OnLine &&
-            JaIntegrado(run_, t.value("TI_DTABAIXA").toDate(),
-                        QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO").left(9),
-                        [&](const QString& erro) { registrar(t, erro, true); })) {
+            BaixaJaIntegrada(run_, t.value("TI_DTABAIXA").toDate(),
+                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO").left(9),
+                             [&](const QString& erro) { registrar(t, erro, true); })) {
             registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
             ok = false;
         }
@@ -623,11 +625,13 @@ void ProvClienteSimples(IntegracaoContabil& run)
 
 void IntegrarBaixaDespesasSimples(IntegracaoContabil& run)
 {
+    EstornarBaixasCanceladas(run, true);
     BaixasSimples(run, true).executar();
 }
 
 void IntegrarBaixaReceitasSimples(IntegracaoContabil& run)
 {
+    EstornarBaixasCanceladas(run, false);
     BaixasSimples(run, false).executar();
 }
 

@@ -21,6 +21,11 @@ using paradox::ParadoxTable;
 
 namespace {
 
+// How a reversal's history begins; a row whose first history line begins so
+// is a reversal's (the stored line may have lost its accents).
+const QString kAberturaEstorno = QString::fromUtf8("ESTORNO DA INTEGRAÇÃO DE ");
+const QString kMarcaEstorno = QStringLiteral("ESTORNO DA INTEGRA");
+
 // Adds v to a number column of the current row, put in edit and posted.
 void somar(ParadoxTable& t, const QString& coluna, const Decimal& v)
 {
@@ -269,7 +274,8 @@ void PostagemContabil::lerIntegracoesAnteriores()
                 return -1;
             };
             const int ide = campo("Lc_Ide"), deb = campo("Lc_Deb"), cre = campo("Lc_Cre"), vld = campo("Lc_Vld"),
-                      vlc = campo("Lc_Vlc"), lcm = campo("Lc_Lcm"), ctr = campo("Lc_Ctr");
+                      vlc = campo("Lc_Vlc"), lcm = campo("Lc_Lcm"), ctr = campo("Lc_Ctr"), ds1 = campo("Lc_Ds1"),
+                      dta = campo("Lc_Dta"), hrs = campo("Lc_Hrs");
             if (ide < 0 || deb < 0 || cre < 0 || vld < 0 || vlc < 0 || lcm < 0 || ctr < 0)
                 continue;
             for (const paradox::Row& r : std::as_const(dados.rows)) {
@@ -281,6 +287,10 @@ void PostagemContabil::lerIntegracoesAnteriores()
                 l.valorDebito = Decimal::fromDouble(r.value(vld).toDouble());
                 l.valorCredito = Decimal::fromDouble(r.value(vlc).toDouble());
                 l.multiplo = r.value(lcm).toBool();
+                if (ds1 >= 0)
+                    l.estorno = r.value(ds1).toString().trimmed().toUpper().startsWith(kMarcaEstorno);
+                if (dta >= 0 && hrs >= 0 && r.value(dta).toDate().isValid())
+                    l.escrita = QDateTime(r.value(dta).toDate(), r.value(hrs).toTime());
                 const QString id = r.value(ide).toString().trimmed().toUpper();
                 if (!id.isEmpty())
                     anteriores_[id] << l;
@@ -301,16 +311,62 @@ QList<LinhaPostagem> PostagemContabil::estornoDeOutrosMeses(const QDate& data, c
     if (it == anteriores_.constEnd())
         return {};
     const int esteMes = chavePeriodo(data);
+    QList<LinhaAnterior> outros;
+    for (const LinhaAnterior& l : *it)
+        if (l.periodo != esteMes)
+            outros << l;
+    return estornoDas(outros, identificador, meses);
+}
+
+PostagemContabil::SituacaoIdentificador PostagemContabil::situacao(const QString& identificador,
+                                                                   const QDateTime& cancelamento)
+{
+    if (!anterioresLidas_)
+        lerIntegracoesAnteriores();
+    SituacaoIdentificador s;
+    const auto it = anteriores_.constFind(identificador.trimmed().toUpper());
+    if (it == anteriores_.constEnd())
+        return s;
+    // Whether anything is left, without the reversal itself: an entry
+    // whose bank row went missing says so only when it is to be undone.
+    std::map<QString, Decimal> saldo;
+    for (const LinhaAnterior& l : *it) {
+        if (!l.debito.isEmpty())
+            saldo[l.debito] += l.valorDebito;
+        if (!l.credito.isEmpty())
+            saldo[l.credito] -= l.valorCredito;
+        if (l.multiplo && (l.debito.isEmpty() || l.credito.isEmpty())) {
+            const QString lote = QString::number(l.periodo) + "|" + l.lote;
+            const QString banco = bancoDoLote_.value(lote).first;
+            saldo[QStringLiteral("\x01") + (banco.isEmpty() ? lote : banco)] += l.valorDebito - l.valorCredito;
+        }
+    }
+    s.viva = std::any_of(saldo.begin(), saldo.end(), [](const auto& c) { return !c.second.isZero(); });
+    if (!s.viva)
+        return s;
+    // The last entry written for it; one that does not say when it was
+    // written counts as older than any cancellation.
+    QDateTime ultima;
+    for (const LinhaAnterior& l : *it)
+        if (l.escrita.isValid() && (!ultima.isValid() || l.escrita > ultima))
+            ultima = l.escrita;
+    s.anterior = cancelamento.isValid() && (!ultima.isValid() || ultima < cancelamento);
+    if (s.anterior)
+        s.estorno = estornoDas(*it, identificador, &s.meses);
+    return s;
+}
+
+QList<LinhaPostagem> PostagemContabil::estornoDas(const QList<LinhaAnterior>& linhas, const QString& identificador,
+                                                  QStringList* meses)
+{
     // What is left of them on each account, and, for the rows of a multiple
     // entry that name one side only, the bank's part of their batch (a
     // single entry's row names the bank itself).
     std::map<QString, Decimal> contas, lotes;
     QStringList achados;
-    for (const LinhaAnterior& l : *it) {
-        if (l.periodo == esteMes)
-            continue;
+    for (const LinhaAnterior& l : linhas) {
         const QString mes = StrZero(l.periodo % 100, 2) + "/" + QString::number(l.periodo / 100);
-        if (!achados.contains(mes))
+        if (!l.estorno && !achados.contains(mes))
             achados << mes;
         if (!l.debito.isEmpty())
             contas[l.debito] += l.valorDebito;
@@ -320,7 +376,7 @@ QList<LinhaPostagem> PostagemContabil::estornoDeOutrosMeses(const QDate& data, c
             lotes[QString::number(l.periodo) + "|" + l.lote] += l.valorDebito - l.valorCredito;
     }
     QList<LinhaPostagem> estorno;
-    const QStringList historico = {QString::fromUtf8("ESTORNO DA INTEGRAÇÃO DE ") + achados.join(", ")};
+    const QStringList historico = {kAberturaEstorno + achados.join(", ")};
     const auto lado = [&](const QString& conta, const Decimal& v, const QString& id) {
         LinhaPostagem p;
         p.valor = v.abs();
@@ -333,6 +389,9 @@ QList<LinhaPostagem> PostagemContabil::estornoDeOutrosMeses(const QDate& data, c
     for (const auto& [conta, v] : contas)
         if (!v.isZero())
             lado(conta, -v, identificador);
+    // The batches' bank parts on their bank accounts: an entry and its
+    // reversal are two batches whose parts cancel out on the account.
+    std::map<QString, Decimal> bancos;
     for (const auto& [lote, v] : lotes) {
         if (v.isZero())
             continue;
@@ -340,8 +399,11 @@ QList<LinhaPostagem> PostagemContabil::estornoDeOutrosMeses(const QDate& data, c
         if (banco.first.isEmpty())
             throw std::runtime_error(
                 (QString::fromUtf8("Lançamento de outro mês sem a linha do banco: ") + identificador).toStdString());
-        lado(banco.first, v, QString());
+        bancos[banco.first] += v;
     }
+    for (const auto& [banco, v] : bancos)
+        if (!v.isZero())
+            lado(banco, v, QString());
     if (meses && !estorno.isEmpty())
         *meses = achados;
     return estorno;
@@ -413,6 +475,11 @@ void PostagemContabil::postarLinha(Periodo& p, const QDate& data, const LinhaPos
     t.setValue(QStringLiteral("Lc_Vlc"), l.valorCredito.toDouble());
     t.setValue(QStringLiteral("Lc_Ccd"), l.centroDebito);
     t.setValue(QStringLiteral("Lc_Ccc"), l.centroCredito);
+    // When it was written: a settlement cancelled after it is undone by the
+    // next run.
+    const QDateTime agora = QDateTime::currentDateTime();
+    t.setValue(QStringLiteral("Lc_Dta"), agora.date());
+    t.setValue(QStringLiteral("Lc_Hrs"), agora.time());
     atualizarSaldos(*p.ano, p.mes, l);
     t.post();
     for (const RateioPostagem& r : l.rateios)

@@ -3,6 +3,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -99,6 +100,23 @@ public:
     // months found ("03/2025"). The months are read once per posting.
     QList<LinhaPostagem> estornoDeOutrosMeses(const QDate& data, const QString& identificador,
                                               QStringList* meses = nullptr);
+    // What the entries of every month hold for the identifier, against the
+    // last cancellation of its settlement (`cancelamento`, when it happened):
+    // entries written before it belong to the cancelled settlement. `viva`:
+    // what they moved is not undone yet; `anterior`: and it was written
+    // before the cancellation, so the settlement now stored is not among
+    // them. Only then `estorno` undoes what they moved on each account, the
+    // bank's part of a multiple entry on its batch's bank account (throws
+    // when that batch lost its bank row), and `meses` has the months of the
+    // settlement entries found ("03/2025"). The months are read once per
+    // posting.
+    struct SituacaoIdentificador {
+        bool viva = false;
+        bool anterior = false;
+        QList<LinhaPostagem> estorno;
+        QStringList meses;
+    };
+    SituacaoIdentificador situacao(const QString& identificador, const QDateTime& cancelamento);
 
     // Posts one entry on `data`: a multiple entry (its rows share a new
     // batch number) or a single entry of one row. Nothing of it stays when a
@@ -146,7 +164,11 @@ private:
         QString lote, debito, credito;
         Decimal valorDebito, valorCredito;
         bool multiplo = false;
+        bool estorno = false;  // a row of a reversal this posting wrote
+        QDateTime escrita;     // when it was written; invalid when not said
     };
+    QList<LinhaPostagem> estornoDas(const QList<LinhaAnterior>& linhas, const QString& identificador,
+                                    QStringList* meses);
     void lerIntegracoesAnteriores();
     bool anterioresLidas_ = false;
     QHash<QString, QList<LinhaAnterior>> anteriores_;  // by identifier, upper case

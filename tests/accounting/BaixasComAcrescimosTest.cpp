@@ -4,10 +4,13 @@
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/PostagemContabil.h"
+#include "finance/payables/PayableRemainderTitles.h"
 #include "finance/payables/PayableSettlementCancel.h"
+#include "db/UnitOfWork.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "platform/ParadoxTable.h"
 #include "support/PxDump.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
@@ -298,7 +301,37 @@ TEST_P(BaixasComAcrescimosTest, ASettlementWhoseAmountDoesNotAddUpIsRefusedAndNo
 // undoes what is left of it and posts the new settlement, so that the books
 // hold the April settlement once and the bank matches its statement; a
 // second April run finds it integrated.
-class BaixaCanceladaTest : public BaixasComAcrescimosTest {};
+class BaixaCanceladaTest : public BaixasComAcrescimosTest {
+protected:
+    // Cancels the title's settlement on `data` through its side's service:
+    // "Excluir Cheque" for the payable, the receivables' cancellation.
+    void cancelar(bool pagar, int titulo, const char* cheque, const QDate& data = {})
+    {
+        if (!pagar) {
+            finance::receivables::ReceivableSettlement::cancelarBaixa(titulo, "0001", data);
+            return;
+        }
+        finance::payables::PayableSettlementCancel::Plano p;
+        p.titulo = titulo;
+        p.empresa = "0001";
+        p.movimentoTitulo =
+            scalar(QStringLiteral("select MB_REGISTRO from FORTITULOS where TI_REGISTRO = %1").arg(titulo)).toInt();
+        p.contaRegistro = 1;
+        p.titulosCheque = finance::payables::PayableSettlementCancel::titulosDoCheque(cheque, 1);
+        p.opcao = finance::payables::PayableSettlementCancel::ExcluirCheque;
+        p.cheque = cheque;
+        p.dataCancelamento = data;
+        ASSERT_EQ(finance::payables::PayableSettlementCancel::executar(p), 1);
+    }
+    // The accounts the entries moved, those left at 0 dropped.
+    QMap<QString, Decimal> movido()
+    {
+        QMap<QString, Decimal> m = movimento();
+        for (auto it = m.begin(); it != m.end();)
+            it = it.value().isZero() ? m.erase(it) : std::next(it);
+        return m;
+    }
+};
 
 TEST_P(BaixaCanceladaTest, ASettlementCancelledAndMadeAgainInAnotherMonthIsPostedOnceWithItsReversal)
 {
@@ -358,6 +391,190 @@ TEST_P(BaixaCanceladaTest, ASettlementCancelledAndMadeAgainInAnotherMonthIsPoste
             << outra.log.join('\n').toStdString();
     EXPECT_EQ(fixture::LerLancamentos(pasta, "0001").size(), linhas.size());
 }
+
+// Settled and integrated in March, cancelled on 8 April and never settled
+// again: the April run undoes the March entry on 08/04, so that over both
+// months every account is back at 0 and the bank matches its statement
+// (the cancellation took the movements away: 0); a second April run finds
+// nothing left to undo.
+TEST_P(BaixaCanceladaTest, ASettlementCancelledAndNotMadeAgainIsUndoneInTheMonthOfTheCancellation)
+{
+    titulo(true, 1, 10, Baixa("1020", "20", "0", "0", "101"));
+    titulo(false, 11, 10, Baixa("1030", "30", "0", "0", "AV1"));
+    ASSERT_TRUE(rodar().erro.isEmpty());
+    ASSERT_FALSE(movido().isEmpty());
+    const QString pasta = QDir(data_.path()).filePath("Contabil/2025");
+    const qsizetype marco = fixture::LerLancamentos(pasta, "0001").size();
+
+    cancelar(true, 1, "101", QDate(2025, 4, 8));
+    cancelar(false, 11, "AV1", QDate(2025, 4, 8));
+    const ResultadoIntegracao abril = rodar("01/04/2025", "30/04/2025");
+    EXPECT_TRUE(abril.erro.isEmpty()) << abril.erro.toStdString();
+    for (const auto& [tipo, titulo] : {std::pair{"D", 1}, std::pair{"R", 11}})
+        EXPECT_TRUE(abril.log.contains(LinhaLog(tipo, "0001", QString::number(titulo),
+                                                QString::fromUtf8("Baixa integrada em 03/2025 estornada."))))
+            << abril.log.join('\n').toStdString();
+    // March: supplier 1.000 + interest 20 against the bank 1.020, the bank
+    // 1.030 against the client 1.000 + interest 30; April the same turned
+    // round: 0 on every account.
+    EXPECT_EQ(movido(), (QMap<QString, Decimal>{})) << "every account back at 0";
+    EXPECT_EQ(extrato("2025-04-30"), dinheiro("0"));
+    fixture::AuditarLancamentos(pasta, "0001");
+    const QList<fixture::LinhaLancada> linhas = fixture::LerLancamentos(pasta, "0001");
+    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [](const fixture::LinhaLancada& l) { return l.mes == 3; }),
+              marco)
+        << "March is left as it was";
+    EXPECT_TRUE(std::all_of(linhas.begin(), linhas.end(),
+                            [](const fixture::LinhaLancada& l) { return l.mes == 3 || l.dia == "08"; }))
+        << "the reversal is dated on the cancellation";
+
+    const ResultadoIntegracao outra = rodar("01/04/2025", "30/04/2025");
+    EXPECT_FALSE(outra.log.join('\n').contains(QString::fromUtf8("estornada"))) << outra.log.join('\n').toStdString();
+    EXPECT_EQ(fixture::LerLancamentos(pasta, "0001").size(), linhas.size());
+
+    // Settled again in May for 1.000 each: posted as a new settlement, with
+    // nothing more to undo; the bank 1.000 - 1.000 = 0.
+    for (const auto& [pagar, titulo, documento] : {std::tuple{true, 1, "301"}, std::tuple{false, 11, "AV3"}}) {
+        BaixaServico b = Baixa("1000", "0", "0", "0", documento);
+        b.data = QDate(2025, 5, 6);
+        b.tipo = 11;
+        b.tipoCodigo = "0001";
+        fixture::BaixarPeloServico(pagar, titulo, b);
+    }
+    const ResultadoIntegracao maio = rodar("01/05/2025", "31/05/2025");
+    EXPECT_TRUE(maio.erro.isEmpty()) << maio.erro.toStdString();
+    for (const auto& [tipo, titulo] : {std::pair{"D", 1}, std::pair{"R", 11}})
+        EXPECT_TRUE(maio.log.contains(
+            LinhaLog(tipo, "0001", QString::number(titulo), QString::fromUtf8("Lançamento OK."))))
+            << maio.log.join('\n').toStdString();
+    EXPECT_FALSE(maio.log.join('\n').contains(QString::fromUtf8("estornada"))) << maio.log.join('\n').toStdString();
+    EXPECT_EQ(movido(), (QMap<QString, Decimal>{{GetParam().simples ? "00100" : "00300", dinheiro("1000")},
+                                                {GetParam().simples ? "00111" : "00400", dinheiro("-1000")}}));
+}
+
+// Settled on 10 March and integrated, cancelled on the 12th and settled
+// again on the 15th with interest: the March run after it posts the second
+// settlement as its own entry, with the first one undone, not "já
+// integrado". The books then hold the second settlement alone: the supplier
+// 1.000 and interest 20 paid, the client 1.000 and interest 30 received, the
+// bank 1.030 - 1.020 = 10, as its statement; another run posts nothing.
+TEST_P(BaixaCanceladaTest, ASecondSettlementInTheSameMonthIsItsOwnEntry)
+{
+    titulo(true, 1, 10, Baixa("1000", "0", "0", "0", "101"));
+    titulo(false, 11, 10, Baixa("1000", "0", "0", "0", "AV1"));
+    ASSERT_TRUE(rodar().erro.isEmpty());
+
+    cancelar(true, 1, "101", QDate(2025, 3, 12));
+    cancelar(false, 11, "AV1", QDate(2025, 3, 12));
+    BaixaServico pagar = Baixa("1020", "20", "0", "0", "201");
+    pagar.data = QDate(2025, 3, 15);
+    pagar.tipo = 11;
+    pagar.tipoCodigo = "0001";
+    fixture::BaixarPeloServico(true, 1, pagar);
+    BaixaServico receber = Baixa("1030", "30", "0", "0", "AV2");
+    receber.data = QDate(2025, 3, 15);
+    receber.tipoCodigo = "0001";
+    fixture::BaixarPeloServico(false, 11, receber);
+
+    const ResultadoIntegracao segunda = rodar();
+    EXPECT_TRUE(segunda.erro.isEmpty()) << segunda.erro.toStdString();
+    for (const auto& [tipo, titulo] : {std::pair{"D", 1}, std::pair{"R", 11}}) {
+        EXPECT_TRUE(segunda.log.contains(LinhaLog(tipo, "0001", QString::number(titulo),
+                                                  QString::fromUtf8("Baixa integrada em 03/2025 estornada."))))
+            << segunda.log.join('\n').toStdString();
+        EXPECT_FALSE(segunda.log.contains(LinhaLog(tipo, "0001", QString::number(titulo),
+                                                   QString::fromUtf8("Lançamento já integrado."))));
+    }
+    const QMap<QString, Decimal> m = movido();
+    EXPECT_EQ(m.value("00050"), dinheiro("10"));
+    EXPECT_EQ(m.value("00200"), dinheiro("20"));
+    EXPECT_EQ(m.value("00201"), dinheiro("-30"));
+    EXPECT_EQ(m.value(GetParam().simples ? "00100" : "00300"), dinheiro("1000"));
+    EXPECT_EQ(m.value(GetParam().simples ? "00111" : "00400"), dinheiro("-1000"));
+    EXPECT_EQ(m.size(), 5) << "nothing else moved";
+    EXPECT_EQ(extrato(), dinheiro("10"));
+    const QString pasta = QDir(data_.path()).filePath("Contabil/2025");
+    fixture::AuditarLancamentos(pasta, "0001");
+    const qsizetype linhas = fixture::LerLancamentos(pasta, "0001").size();
+
+    const ResultadoIntegracao terceira = rodar();
+    for (const auto& [tipo, titulo] : {std::pair{"D", 1}, std::pair{"R", 11}})
+        EXPECT_TRUE(terceira.log.contains(
+            LinhaLog(tipo, "0001", QString::number(titulo), QString::fromUtf8("Lançamento já integrado."))))
+            << terceira.log.join('\n').toStdString();
+    EXPECT_EQ(fixture::LerLancamentos(pasta, "0001").size(), linhas);
+}
+
+// A payable of 1.000,00 paid 600,00 on 13 March, the rest a title of its
+// own (as the shortfall dialog writes it), integrated; the rest paid on the
+// 20th and the month integrated again: the rest is its own entry, the first
+// payment is not posted twice. The books: the supplier 600 + 400 = 1.000
+// paid, the bank 1.000 out.
+TEST_P(BaixaCanceladaTest, APartialPaymentAndThenTheRestInTheSameMonthAreEachTheirOwnEntry)
+{
+    titulo(true, 4, 13, Baixa("600", "0", "0", "0", "104", true));
+    int resto = 0;
+    {
+        db::UnitOfWork work;
+        finance::payables::PayableRemainderTitles::Titulo t = finance::payables::PayableRemainderTitles::iniciar(4);
+        finance::payables::PayableRemainderTitles::receberSaldo(t, dinheiro("400"));
+        t.vencimento = QDate(2025, 4, 13);
+        resto = finance::payables::PayableRemainderTitles::gravar(4, t);
+        work.commit();
+    }
+    ASSERT_GT(resto, 0);
+    const ResultadoIntegracao primeira = rodar();
+    ASSERT_TRUE(primeira.erro.isEmpty()) << primeira.erro.toStdString();
+    BaixaServico b = Baixa("400", "0", "0", "0", "105");
+    b.data = QDate(2025, 3, 20);
+    b.tipo = 11;
+    b.tipoCodigo = "0001";
+    fixture::BaixarPeloServico(true, resto, b);
+
+    const ResultadoIntegracao segunda = rodar();
+    EXPECT_TRUE(segunda.erro.isEmpty()) << segunda.erro.toStdString();
+    EXPECT_TRUE(segunda.log.contains(LinhaLog("D", "0001", QString::number(resto), QString::fromUtf8("Lançamento OK."))))
+        << segunda.log.join('\n').toStdString();
+    EXPECT_TRUE(segunda.log.contains(LinhaLog("D", "0001", "4", QString::fromUtf8("Lançamento já integrado."))))
+        << segunda.log.join('\n').toStdString();
+    EXPECT_EQ(movido(), (QMap<QString, Decimal>{{"00050", dinheiro("-1000")},
+                                                {GetParam().simples ? "00100" : "00300", dinheiro("1000")}}));
+    EXPECT_EQ(extrato(), dinheiro("-1000"));
+}
+
+// The run's own check of what it wrote: balances against the sum of the
+// month's entries. After the first March run, the bank's row of its entry
+// is deleted from the March entries through the table writer, as an
+// accounting user deleting an entry row without its balance would; the
+// next March run posts another title and finds the bank's credits apart:
+// 1.020,00 + 950,00 = 1.970,00 in the balance, 950,00 in the entries.
+class ConferenciaSaldosTest : public BaixasComAcrescimosTest {};
+
+TEST_P(ConferenciaSaldosTest, BalancesApartFromTheEntriesAreReportedWithBothSums)
+{
+    titulo(true, 1, 10, Baixa("1020", "20", "0", "0", "101"));
+    const ResultadoIntegracao primeira = rodar();
+    ASSERT_TRUE(primeira.erro.isEmpty()) << primeira.erro.toStdString();
+    EXPECT_FALSE(primeira.log.join('\n').contains(QString::fromUtf8("não confere"))) << primeira.log.join('\n').toStdString();
+    {
+        paradox::ParadoxTable lancamentos(QDir(data_.path()).filePath("Contabil/2025"), "La000103");
+        lancamentos.open();
+        ASSERT_TRUE(lancamentos.locate({"Lc_Cre"}, {"00050"}));
+        lancamentos.deleteRecord();
+        lancamentos.close();
+    }
+    titulo(true, 2, 11, Baixa("950", "0", "0", "50", "102"));
+    const ResultadoIntegracao segunda = rodar();
+    EXPECT_TRUE(segunda.log.contains(QString::fromUtf8("Saldo da conta 00050 em 03/2025 não confere com os "
+                                                       "lançamentos: créditos 1.970,00 no saldo, 950,00 nos "
+                                                       "lançamentos.")))
+        << segunda.log.join('\n').toStdString();
+    EXPECT_EQ(segunda.log.filter(QString::fromUtf8("não confere com os lançamentos")).size(), 1)
+        << "only the bank's credits are apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnLine, ConferenciaSaldosTest, ::testing::Values(Saida{OnLine, false, "Dobradas"}),
+                         [](const ::testing::TestParamInfo<Saida>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(OnLine, BaixaCanceladaTest,
                          ::testing::Values(Saida{OnLine, false, "Dobradas"}, Saida{OnLine, true, "Simples"}),

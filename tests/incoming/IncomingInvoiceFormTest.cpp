@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -285,6 +287,65 @@ TEST_F(IncomingInvoiceFormTest, AnIntegratingSaveWritesTheTitlesTheDialogConfirm
     EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS"), soma("select NF_VLRTOTALNF from NOTAENTRADA"));
 }
 
+// Typed in the window and saved with "Gravar", the payable titles fall due
+// from the issue date: the first FO_TTDIAS days on, each next one the
+// term's interval later (issued 01/03/2024, worked out by hand).
+TEST_F(IncomingInvoiceFormTest, TheSavedTitlesFallDueFromTheIssueDateByTheTermsDays)
+{
+    finance::receivables::installReceivablesForms();
+    const struct {
+        int ttDias;
+        int intervalo;
+        const char* esperados;
+    } casos[] = {
+        // 01/03 + 0 = 01/03; + 30 = 31/03; + 30 = 30/04
+        {0, 30, "01/03/2024 31/03/2024 30/04/2024"},
+        // 01/03 + 30 = 31/03; + 30 = 30/04; + 30 = 30/05
+        {30, 30, "31/03/2024 30/04/2024 30/05/2024"},
+        // 01/03 + 10 = 11/03; + 15 = 26/03; + 15 = 10/04
+        {10, 15, "11/03/2024 26/03/2024 10/04/2024"},
+    };
+    ModalRunner::setDriver([](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("BT_Gravar"))->click();
+        return d.result();
+    });
+    int numero = 60;
+    for (const auto& c : casos) {
+        exec(QStringLiteral("update FORMAPAGTO set FO_TTDIAS = %1, FO_INTERVALODIAS = %2 where FO_REGISTRO = 1")
+                 .arg(c.ttDias)
+                 .arg(c.intervalo));
+        TfrmNotaEntradaCompra f;
+        f.TBtnIncluir->click();
+        digitar(f.dbeNro, QString::number(++numero));
+        digitar(f.dtEntrada, "10/03/2024");
+        digitar(f.dtEmissao, "01/03/2024");
+        digitar(f.dbeCodCompra, "1");
+        digitar(f.dbeCodFormaPagto, "1");
+        digitar(f.dbeCodFornecedor, "3");
+        dm().NovoItem();
+        db::DataSet& it = dm().cdsItenNota;
+        it.setValue(QStringLiteral("PR_REGISTRO"), 1);
+        it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+        it.setValue(QStringLiteral("IT_QUANTIDADE"), Decimal(3));
+        it.setValue(QStringLiteral("IT_VLRUNITARIO"), Decimal(10));
+        for (const char* campo : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
+            it.setValue(QLatin1String(campo), Decimal(30));
+        it.post();
+        dm().InsereProduto();
+        f.BtnGravar->click();
+        ASSERT_FALSE(f.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+        const QString vencimentos =
+            scalar(QStringLiteral("select list(V, ' ') from (select lpad(extract(day from T.TI_DTAVENCIMENTO), 2, "
+                                  "'0') || '/' || lpad(extract(month from T.TI_DTAVENCIMENTO), 2, '0') || '/' || "
+                                  "extract(year from T.TI_DTAVENCIMENTO) V from FORTITULOS T join NOTAENTRADA N "
+                                  "on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_NUMERO = %1 order by T.TI_PARCELA)")
+                       .arg(numero))
+                .toString();
+        EXPECT_EQ(vencimentos, c.esperados) << "FO_TTDIAS " << c.ttDias << ", interval " << c.intervalo;
+    }
+    ModalRunner::setDriver({});
+}
+
 // As a user types them: the number takes digits only and is padded on
 // leaving, the series is upper case as it is typed, and the items' order
 // number shows six digits as the orders do.
@@ -486,6 +547,72 @@ TEST_F(IncomingInvoiceFormTest, TheRateDifferencePanelComesInFrontAndLeavingItWo
     EXPECT_TRUE(f.pnlDifal->isHidden());
     EXPECT_EQ(f.resumo.value("NFDIFALIQ")->text(), "0,00");
     f.BtnCancelar->click();
+}
+
+// The summary page as a user meets it: the totals the program works out
+// look read-only (button face, passed by the focus) until "Editar
+// Totalizadores da NF" opens them; the consignment choice and the fiscal
+// observations go into the invoice with "Gravar" and come back with it.
+TEST_F(IncomingInvoiceFormTest, TheSummaryPageShowsItsReadOnlyTotalsAndSavesConsignmentAndObservations)
+{
+    TfrmNotaEntradaCompra f;
+    f.resize(1100, 720);
+    cabecalho(f);
+    importarPedido(f);
+    f.paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QColor botao = QApplication::palette().color(QPalette::Button);
+    const QColor janela = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(botao, janela);
+    const auto somenteLeitura = [&](const char* campo) {
+        const QLineEdit* e = f.resumo.value(QLatin1String(campo));
+        return e->isReadOnly() && e->focusPolicy() == Qt::NoFocus && e->palette().color(QPalette::Base) == botao;
+    };
+    const auto digitavel = [&](const char* campo) {
+        const QLineEdit* e = f.resumo.value(QLatin1String(campo));
+        return !e->isReadOnly() && (e->focusPolicy() & Qt::TabFocus) && e->palette().color(QPalette::Base) == janela;
+    };
+    for (const char* campo : {"NF_VLRBASEICMS", "NF_VLRICMS", "NF_VLRIPI", "NF_VLRPIS", "NF_VLRINSS", "SUBTOTAL",
+                              "NF_VLRTOTALNF"})
+        EXPECT_TRUE(somenteLeitura(campo)) << campo;
+    for (const char* campo : {"NF_VLRFRETE", "NF_VLRSEGURO", "NF_PESOLIQ1", "NFDIFALIQ"})
+        EXPECT_TRUE(digitavel(campo)) << campo;
+    fotografar(f, "nota-entrada-resumo");
+    f.chkEditarTotalizadores->click();
+    for (const char* campo : {"NF_VLRBASEICMS", "NF_VLRICMS", "NF_VLRIPI", "NF_VLRPIS", "NF_VLRINSS"})
+        EXPECT_TRUE(digitavel(campo)) << campo << " with the totals opened";
+    EXPECT_TRUE(somenteLeitura("SUBTOTAL")) << "the products' total is always worked out";
+    f.chkEditarTotalizadores->click();
+    EXPECT_TRUE(somenteLeitura("NF_VLRICMS"));
+    f.chkEditarTotal->click();
+    EXPECT_TRUE(digitavel("NF_VLRTOTALNF"));
+    f.chkEditarTotal->click();
+
+    // A new invoice is not a consignment; the user makes it one.
+    EXPECT_TRUE(f.rbConsignacaoNao->isChecked());
+    f.rbConsignacaoSim->click();
+    typeInto(f.edtObs1, QStringLiteral("icms diferido"));
+    EXPECT_EQ(f.edtObs1->text(), "ICMS DIFERIDO");
+    leaveEdit(f.edtObs1);
+    typeInto(f.edtObs2, QStringLiteral("12,50"));
+    leaveEdit(f.edtObs2);
+    f.BtnGravar->click();
+    ASSERT_FALSE(f.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+    EXPECT_EQ(scalar("select NF_CONSIGNACAO || '|' || NFOBS1 || '|' || NFOBS2 from NOTAENTRADA").toString(),
+              QString::fromUtf8("S|ICMS DIFERIDO|12,50"));
+
+    const int registro = contar("select NF_REGISTRO from NOTAENTRADA");
+    TfrmNotaEntradaCompra outra;
+    outra.AbrirNota(registro);
+    EXPECT_TRUE(outra.rbConsignacaoSim->isChecked());
+    EXPECT_EQ(outra.edtObs1->text(), "ICMS DIFERIDO");
+    EXPECT_EQ(outra.edtObs2->text(), "12,50");
+    // Edited back to a plain invoice, the choice is stored as "N".
+    outra.TBtnEditar->click();
+    outra.rbConsignacaoNao->click();
+    outra.BtnGravar->click();
+    ASSERT_FALSE(outra.editando()) << (respostas->count() ? respostas->last().text.toStdString() : std::string());
+    EXPECT_EQ(scalar("select NF_CONSIGNACAO from NOTAENTRADA").toString(), "N");
 }
 
 TEST_F(IncomingInvoiceFormTest, LeavingTheSummaryAmountsGivesBackTheCalculatedTotalEvenOverATypedOne)

@@ -24,6 +24,87 @@
 
 namespace kv::test {
 
+// An item as the item editor posts it: the quantity at the unit price
+// (subtotal, total and ICMS base their product), its IPI, ICMS and
+// retained ICMS, the order it came from.
+struct ItemDeNota {
+    int produto = 0;
+    const char* qtde = "1";
+    const char* unitario = "0";
+    const char* ipi = "0";
+    const char* icms = "0";
+    const char* retida = "0";
+    int situacaoIcms = 0;  // RTC_REGISTRO; none when 0
+    int pedido = 0;        // OC_REGISTRO; none when 0
+};
+
+// The header codes an invoice is typed with.
+struct CodigosDeNota {
+    const char* operacao = "1";
+    const char* natureza = "1102";
+    const char* formaPagto = "1";
+};
+
+// An invoice written by the incoming invoice's own save, as its window
+// hands it over: the header (supplier by its code, `valores` such as
+// NF_VLRFRETE), the items, the instalments confirmed as proposed. Its key;
+// 0 (and a failure) when the save refuses it.
+inline int notaEntradaGravada(int numero, const QDateTime& entrada, const QDateTime& emissao, const char* fornecedor,
+                              const QList<ItemDeNota>& itens, const QVariantMap& valores = {},
+                              const CodigosDeNota& codigos = {})
+{
+    incoming::TDmNotaEntrada& dm = incoming::TDmNotaEntrada::instancia();
+    incoming::EstadoNotaEntrada estado;
+    dm.Abrir(0);
+    db::DataSet& n = dm.cdsNotaEntrada;
+    n.setValue(QStringLiteral("NF_NUMERO"), numero);
+    n.setValue(QStringLiteral("NF_DTAENTRADA"), entrada);
+    n.setValue(QStringLiteral("NF_DTAEMISSAO"), emissao);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        n.setValue(it.key(), Decimal::fromString(it.value().toString()));
+    estado.cabecalho.operacao = QLatin1String(codigos.operacao);
+    estado.cabecalho.natureza = QLatin1String(codigos.natureza);
+    estado.cabecalho.fornecedor = QLatin1String(fornecedor);
+    estado.cabecalho.formaPagto = QLatin1String(codigos.formaPagto);
+    if (!incoming::SairFornecedor(dm, estado.cabecalho).ok()) {
+        ADD_FAILURE() << "supplier " << fornecedor;
+        return 0;
+    }
+    for (const ItemDeNota& i : itens) {
+        dm.NovoItem();
+        db::DataSet& it = dm.cdsItenNota;
+        it.setValue(QStringLiteral("PR_REGISTRO"), i.produto);
+        it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
+        it.setValue(QStringLiteral("IT_ESTOQUE"), QStringLiteral("S"));
+        it.setValue(QStringLiteral("IT_QUANTIDADE"), dec(i.qtde));
+        it.setValue(QStringLiteral("IT_VLRUNITARIO"), dec(i.unitario));
+        it.setValue(QStringLiteral("IT_VLRIPI"), dec(i.ipi));
+        it.setValue(QStringLiteral("IT_VLRICMS"), dec(i.icms));
+        it.setValue(QStringLiteral("IT_VLRRETIDA"), dec(i.retida));
+        if (i.situacaoIcms > 0)
+            it.setValue(QStringLiteral("RTC_REGISTRO"), i.situacaoIcms);
+        if (i.pedido > 0)
+            it.setValue(QStringLiteral("OC_REGISTRO"), i.pedido);
+        const Decimal total = dec(i.qtde) * dec(i.unitario);
+        for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
+            it.setValue(QLatin1String(c), total);
+        it.post();
+    }
+    incoming::InteracaoGravacaoEntrada interacao;
+    interacao.solucionarInventario = [] { return false; };
+    interacao.parcelas = [](const finance::receivables::InstalmentDialogRequest& p)
+        -> std::optional<finance::receivables::InstalmentDialogResult> {
+        finance::receivables::InstalmentDialogResult r;
+        r.confirmado = true;
+        r.plano = p.plano;
+        return r;
+    };
+    const incoming::ResultadoGravacaoEntrada r = incoming::GravarNotaEntrada(dm, estado, interacao);
+    if (!r.gravada)
+        ADD_FAILURE() << "invoice " << numero << ": " << r.erro.toStdString();
+    return r.gravada ? r.registro : 0;
+}
+
 class NotaEntradaTest : public DatabaseTest {
 protected:
     void SetUp() override
@@ -68,72 +149,14 @@ protected:
     }
     incoming::TDmNotaEntrada& dm() { return incoming::TDmNotaEntrada::instancia(); }
 
-    // An item as the item editor posts it: the quantity at the unit price
-    // (subtotal, total and ICMS base their product), its IPI, ICMS and
-    // retained ICMS.
-    struct ItemDeNota {
-        int produto = 0;
-        const char* qtde = "1";
-        const char* unitario = "0";
-        const char* ipi = "0";
-        const char* icms = "0";
-        const char* retida = "0";
-        int situacaoIcms = 0;  // RTC_REGISTRO; none when 0
-    };
-    // An invoice written by the incoming invoice's own save, as its window
-    // hands it over: the header (supplier by its code, `valores` such as
-    // NF_VLRFRETE), the items, the instalments confirmed as proposed. Its
-    // key; 0 (and a failure) when the save refuses it.
+    using ItemDeNota = test::ItemDeNota;
+    // An invoice written by the incoming invoice's own save (see
+    // notaEntradaGravada), under this fixture's nature and payment term.
     int gravarNotaEntrada(int numero, const QDateTime& entrada, const QDateTime& emissao, const char* fornecedor,
                           const QList<ItemDeNota>& itens, const QVariantMap& valores = {}, const char* operacao = "1")
     {
-        incoming::EstadoNotaEntrada estado;
-        dm().Abrir(0);
-        db::DataSet& n = dm().cdsNotaEntrada;
-        n.setValue(QStringLiteral("NF_NUMERO"), numero);
-        n.setValue(QStringLiteral("NF_DTAENTRADA"), entrada);
-        n.setValue(QStringLiteral("NF_DTAEMISSAO"), emissao);
-        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-            n.setValue(it.key(), Decimal::fromString(it.value().toString()));
-        estado.cabecalho.operacao = QLatin1String(operacao);
-        estado.cabecalho.natureza = QStringLiteral("1102");
-        estado.cabecalho.fornecedor = QLatin1String(fornecedor);
-        estado.cabecalho.formaPagto = QStringLiteral("1");
-        if (!incoming::SairFornecedor(dm(), estado.cabecalho).ok()) {
-            ADD_FAILURE() << "supplier " << fornecedor;
-            return 0;
-        }
-        for (const ItemDeNota& i : itens) {
-            dm().NovoItem();
-            db::DataSet& it = dm().cdsItenNota;
-            it.setValue(QStringLiteral("PR_REGISTRO"), i.produto);
-            it.setValue(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
-            it.setValue(QStringLiteral("IT_ESTOQUE"), QStringLiteral("S"));
-            it.setValue(QStringLiteral("IT_QUANTIDADE"), dec(i.qtde));
-            it.setValue(QStringLiteral("IT_VLRUNITARIO"), dec(i.unitario));
-            it.setValue(QStringLiteral("IT_VLRIPI"), dec(i.ipi));
-            it.setValue(QStringLiteral("IT_VLRICMS"), dec(i.icms));
-            it.setValue(QStringLiteral("IT_VLRRETIDA"), dec(i.retida));
-            if (i.situacaoIcms > 0)
-                it.setValue(QStringLiteral("RTC_REGISTRO"), i.situacaoIcms);
-            const Decimal total = dec(i.qtde) * dec(i.unitario);
-            for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
-                it.setValue(QLatin1String(c), total);
-            it.post();
-        }
-        incoming::InteracaoGravacaoEntrada interacao;
-        interacao.solucionarInventario = [] { return false; };
-        interacao.parcelas = [](const finance::receivables::InstalmentDialogRequest& p)
-            -> std::optional<finance::receivables::InstalmentDialogResult> {
-            finance::receivables::InstalmentDialogResult r;
-            r.confirmado = true;
-            r.plano = p.plano;
-            return r;
-        };
-        const incoming::ResultadoGravacaoEntrada r = incoming::GravarNotaEntrada(dm(), estado, interacao);
-        if (!r.gravada)
-            ADD_FAILURE() << "invoice " << numero << ": " << r.erro.toStdString();
-        return r.gravada ? r.registro : 0;
+        return notaEntradaGravada(numero, entrada, emissao, fornecedor, itens, valores,
+                                  {operacao, "1102", "1"});
     }
 
     // Two instalments of the order 40 (100.00) under purchase operation 21,

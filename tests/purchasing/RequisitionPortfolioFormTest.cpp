@@ -1,4 +1,5 @@
 #include "PurchasingFixture.h"
+#include "../incoming/NotaEntradaFixture.h"
 #include "common/SpreadsheetExport.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/TDmPedidoCompra.h"
@@ -199,11 +200,13 @@ TEST_F(RequisitionPortfolioFormTest, TheHistoryShowsTheProductTheOrderAndItsInvo
         dm.Gravar(true, 0, 7);
     }
     const int oc = scalar("SELECT OC_REGISTRO FROM ORDCOMPRA WHERE OC_CODIGO = 302").toInt();
-    exec("INSERT INTO NOTAENTRADA (NF_REGISTRO, CECODEMP, CFCODIGO, NF_NUMERO) VALUES (900, '0001', 31, "
-         "5544)");
-    exec(QString("INSERT INTO NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, OC_REGISTRO) "
-                 "VALUES (900, 1, 91, %1)")
-             .arg(oc));
+    // Received on invoice 5544, written by the incoming invoice's save.
+    exec("INSERT INTO NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) VALUES (95, '1102', 'COMPRA')");
+    const QDateTime recebida(QDate(2026, 1, 10), QTime(9, 0));
+    kv::test::ItemDeNota item{91, "4", "50"};
+    item.pedido = oc;
+    ASSERT_GT(kv::test::notaEntradaGravada(5544, recebida, recebida, "00007", {item}, {}, {"0010", "1102", "00030"}), 0);
+    incoming::TDmNotaEntrada::liberar();
     form.LocalizarClick();
     ASSERT_EQ(form.GridHistorico->columnCount(), 9);
     QStringList titulos;

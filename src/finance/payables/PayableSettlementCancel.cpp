@@ -99,6 +99,7 @@ int PayableSettlementCancel::executar(const Plano& p)
 {
     int reabertos = 0;
     naTransacao([&] {
+        receivables::datarCancelamentos(p.dataCancelamento);
         if (p.replicaExcluir > 0)
             receivables::RemainderTitles::excluir(p.replicaExcluir);
         Decimal total;

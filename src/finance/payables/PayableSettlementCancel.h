@@ -67,6 +67,9 @@ public:
         int contaTela = 0;  // CT_REGISTRO of the account on screen
         int tipoTela = 0;   // TP_REGISTRO of the type on screen
         QDate dataTela;
+        // The cancellation's date, which the accounting integration undoes
+        // an integrated settlement on; invalid: today.
+        QDate dataCancelamento;
     };
     // Runs the plan in one unit of work (the caller's, or one of its own):
     // the replica's delete, each title's SP_FORTITULOS_TIRABAIXA (a title of

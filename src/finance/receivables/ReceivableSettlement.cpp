@@ -312,9 +312,10 @@ void ReceivableSettlement::baixar(Pedido p)
     });
 }
 
-void ReceivableSettlement::cancelarBaixa(int registro, const QString& empresa)
+void ReceivableSettlement::cancelarBaixa(int registro, const QString& empresa, const QDate& data)
 {
     naTransacao([&] {
+        datarCancelamentos(data);
         db::StoredProcedure sp(QStringLiteral("SP_CLITITULOS_TIRABAIXA"));
         sp.setParam(QStringLiteral("TI_REGISTRO"), registro);
         sp.setParam(QStringLiteral("EMPRESA"), empresa);

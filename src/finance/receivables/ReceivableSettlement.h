@@ -125,8 +125,10 @@ public:
     static void baixar(Pedido pedido);
 
     // Opens the settled title again (SP_CLITITULOS_TIRABAIXA), in its own
-    // transaction or the caller's.
-    static void cancelarBaixa(int registro, const QString& empresa);
+    // transaction or the caller's. `data` is the cancellation's date, which
+    // the accounting integration undoes an integrated settlement on
+    // (invalid: today).
+    static void cancelarBaixa(int registro, const QString& empresa, const QDate& data = {});
 
     // Whether the configuration names the revenue of interest, fine or
     // discount (CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA).

@@ -54,6 +54,18 @@ void atualizarLinha(const QString& tabela, const QVariantMap& valores, const QSt
                     valores);
 }
 
+void datarCancelamentos(const QDate& data)
+{
+    if (!data.isValid())
+        return;
+    // The context is set when the row is fetched.
+    QSqlQuery q = executarTitulos(QStringLiteral("select rdb$set_context('USER_TRANSACTION', "
+                                                 "'KV_DATA_CANCELAMENTO', cast(:D as varchar(10))) "
+                                                 "from rdb$database"),
+                                  {{QStringLiteral("D"), data.toString(Qt::ISODate)}});
+    db::nextRow(q);
+}
+
 void naTransacao(const std::function<void()>& trabalho)
 {
     if (db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection))) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
@@ -27,6 +29,12 @@ void atualizarLinha(const QString& tabela, const QVariantMap& valores, const QSt
 // committed or rolled back here: a failure reaches the caller, who ends his
 // own unit of work. Its own is committed on success, rolled back on failure.
 void naTransacao(const std::function<void()>& trabalho);
+
+// Dates the settlement cancellations of the current transaction: the
+// database's record of each cancelled settlement (which the accounting
+// integration undoes in that month) takes `data`; an invalid date leaves
+// them on the current date. Call it inside the cancelling transaction.
+void datarCancelamentos(const QDate& data);
 
 // The server's text of a failure: a message the database raised on purpose
 // without its engine preamble, else the error's own text.

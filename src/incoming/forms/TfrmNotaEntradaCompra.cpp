@@ -21,6 +21,7 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfrmAnaliseLog.h"
+#include "ui/forms/ReadOnlyLook.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
@@ -42,8 +43,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,7 +63,7 @@ QLineEdit* campoEntrada(QWidget* pai, const char* nome, int largura = 0, bool so
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(somenteLeitura);
+    ui::setReadOnlyLook(e, somenteLeitura);
     if (largura > 0)
         e->setMaximumWidth(largura);
     return e;
@@ -342,15 +345,35 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
     chkEditarTotal = new QCheckBox(QStringLiteral("Editar Valor Total NF"), pagResumo);
     chkEditarTotal->setObjectName(QStringLiteral("chkEditarTotal"));
     resumoLayout->addWidget(chkEditarTotal, depois + 2, 0);
+    auto* consignacao = new QGroupBox(QString::fromUtf8("NF de Consignação?  "), pagResumo);
+    consignacao->setObjectName(QStringLiteral("NF_CONSIGNACAO"));
+    auto* consignacaoLayout = new QHBoxLayout(consignacao);
+    rbConsignacaoSim = new QRadioButton(QStringLiteral("Sim"), consignacao);
+    rbConsignacaoSim->setObjectName(QStringLiteral("rbConsignacaoSim"));
+    rbConsignacaoNao = new QRadioButton(QString::fromUtf8("Não"), consignacao);
+    rbConsignacaoNao->setObjectName(QStringLiteral("rbConsignacaoNao"));
+    consignacaoLayout->addWidget(rbConsignacaoSim);
+    consignacaoLayout->addWidget(rbConsignacaoNao);
+    resumoLayout->addWidget(consignacao, depois + 3, 0);
     auto* fiscal = new QGroupBox(QString::fromUtf8("Integração com o Fiscal"), pagResumo);
     auto* fiscalLayout = new QGridLayout(fiscal);
+    edtObs1 = campoEntrada(fiscal, "NFOBS1");
+    edtObs1->setMaxLength(40);
+    ui::setUpperCase(edtObs1);
+    edtObs2 = campoEntrada(fiscal, "NFOBS2", 160);
+    edtObs2->setMaxLength(40);
     auto* difal = campoEntrada(fiscal, "NFDIFALIQ", 120);
     resumo.insert(QStringLiteral("NFDIFALIQ"), difal);
     btnDifal = botaoEntrada(fiscal, "btnDifal", QStringLiteral("..."));
     btnDifal->setCheckable(true);
-    fiscalLayout->addWidget(new QLabel(QStringLiteral("Diferencial Aliq.:"), fiscal), 0, 0);
-    fiscalLayout->addWidget(difal, 0, 1);
-    fiscalLayout->addWidget(btnDifal, 0, 2);
+    btnDifal->setMaximumWidth(32);
+    fiscalLayout->addWidget(new QLabel(QString::fromUtf8("Observações  :"), fiscal), 0, 0);
+    fiscalLayout->addWidget(edtObs1, 0, 1, 1, 2);
+    fiscalLayout->addWidget(new QLabel(QStringLiteral("Obs (R$).:"), fiscal), 1, 0);
+    fiscalLayout->addWidget(edtObs2, 1, 1, 1, 2);
+    fiscalLayout->addWidget(new QLabel(QStringLiteral("Diferencial Aliq.:"), fiscal), 2, 0);
+    fiscalLayout->addWidget(difal, 2, 1);
+    fiscalLayout->addWidget(btnDifal, 2, 2);
     // The rate-difference panel floats over the summary page while shown.
     auto* painel = new QFrame(pagResumo);
     painel->setFrameShape(QFrame::StyledPanel);
@@ -370,7 +393,7 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
     pnlDifal->hide();
     for (QLineEdit* e : {edtDifalBase, edtDifalOperacao, edtDifalInterno})
         e->installEventFilter(this);
-    resumoLayout->addWidget(fiscal, depois, 1, 3, 3);
+    resumoLayout->addWidget(fiscal, depois, 1, 4, 3);
     paginas->addTab(pagResumo, QStringLiteral(" Resumo da Nota Fiscal "));
     raiz->addWidget(paginas, 1);
 
@@ -411,6 +434,9 @@ TfrmNotaEntradaCompra::TfrmNotaEntradaCompra(QWidget* parent) : QWidget(parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TfrmNotaEntradaCompra::ExcluirItemClick);
     connect(paginas, &QTabWidget::currentChanged, this, &TfrmNotaEntradaCompra::PaginaAlterada);
     connect(btnDifal, &QPushButton::toggled, this, &TfrmNotaEntradaCompra::DifalClick);
+    connect(rbConsignacaoSim, &QRadioButton::toggled, this, [this] { lerResumoTexto(); });
+    connect(edtObs1, &QLineEdit::editingFinished, this, [this] { lerResumoTexto(); });
+    connect(edtObs2, &QLineEdit::editingFinished, this, [this] { lerResumoTexto(); });
     connect(chkEditarTotalizadores, &QCheckBox::toggled, this, [this] { habilitarTotalizadores(); });
     connect(chkEditarTotal, &QCheckBox::toggled, this, [this] { habilitarTotalizadores(); });
     connect(edtPercDesconto, &QLineEdit::editingFinished, this, [this] {
@@ -515,8 +541,8 @@ void TfrmNotaEntradaCompra::HabilitarEdicao(bool editando)
              dbeCodCompra, dbeCodFornecedor, dbeNro, DBEdit2, cbEpescie, dtEntrada, dtEmissao, dbeCodFormaPagto,
              dbeCodTransp, dbeCodNat, dbeCodFilial, dbePedido, dbckComplementar, lblImportarPedido,
              btnIncluirItens, btnAlteraItem, BitBtn3, edtSeguro, edtFrete, edtPercDesconto, edtDesconto,
-             edtOutrasDesp, edtIcmsRetido, chkEditarTotalizadores, chkEditarTotal, btnDifal, BtnGravar,
-             BtnCancelar})
+             edtOutrasDesp, edtIcmsRetido, chkEditarTotalizadores, chkEditarTotal, btnDifal, rbConsignacaoSim,
+             rbConsignacaoNao, edtObs1, edtObs2, BtnGravar, BtnCancelar})
         w->setEnabled(editando);
     paginas->widget(1)->setEnabled(editando);
     TBtnIncluir->setEnabled(!editando && incluir_);
@@ -531,12 +557,14 @@ void TfrmNotaEntradaCompra::habilitarTotalizadores()
 {
     const bool totalizadores = editando_ && chkEditarTotalizadores->isChecked();
     for (const char* campo : kTotalizadores)
-        resumo.value(QLatin1String(campo))->setReadOnly(!totalizadores);
+        ui::setReadOnlyLook(resumo.value(QLatin1String(campo)), !totalizadores);
     for (const char* campo : {"NF_VLRFRETE", "NF_VLRSEGURO", "NF_PERCDESCONTO", "NF_DESCONTO", "NF_PESOLIQ1",
                               "NF_PESOBRUTO1", "NF_VLROUTRASDESP"})
-        resumo.value(QLatin1String(campo))->setReadOnly(!editando_);
-    resumo.value(QStringLiteral("NF_VLRTOTALNF"))->setReadOnly(!(editando_ && chkEditarTotal->isChecked()));
-    resumo.value(QStringLiteral("NFDIFALIQ"))->setReadOnly(!editando_);
+        ui::setReadOnlyLook(resumo.value(QLatin1String(campo)), !editando_);
+    ui::setReadOnlyLook(resumo.value(QStringLiteral("NF_VLRTOTALNF")), !(editando_ && chkEditarTotal->isChecked()));
+    ui::setReadOnlyLook(resumo.value(QStringLiteral("NFDIFALIQ")), !editando_);
+    for (QLineEdit* e : {edtObs1, edtObs2})
+        ui::setReadOnlyLook(e, !editando_);
     estado_.editarTotalizadores = chkEditarTotalizadores->isChecked();
     estado_.editarValorTotal = chkEditarTotal->isChecked();
 }
@@ -584,6 +612,21 @@ void TfrmNotaEntradaCompra::mostrar()
     dtEmissao->setText(aberto ? dataMostrada(n.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime()) : QString());
     dbckComplementar->setChecked(aberto &&
                                  n.field(QStringLiteral("NF_COMPLEMENTAR")).asString() == QLatin1String("S"));
+    {
+        // Shown without being read back as a change.
+        const QSignalBlocker sim(rbConsignacaoSim);
+        const bool consignada = aberto && n.field(QStringLiteral("NF_CONSIGNACAO")).asString() == QLatin1String("S");
+        // Without an invoice neither is chosen, which exclusive buttons
+        // cannot be told while they are exclusive.
+        for (QRadioButton* b : {rbConsignacaoSim, rbConsignacaoNao})
+            b->setAutoExclusive(false);
+        rbConsignacaoSim->setChecked(consignada);
+        rbConsignacaoNao->setChecked(aberto && !consignada);
+        for (QRadioButton* b : {rbConsignacaoSim, rbConsignacaoNao})
+            b->setAutoExclusive(true);
+    }
+    edtObs1->setText(aberto ? n.field(QStringLiteral("NFOBS1")).asString() : QString());
+    edtObs2->setText(aberto ? n.field(QStringLiteral("NFOBS2")).asString() : QString());
     mostrarGrades();
     mostrarTotais();
 }
@@ -659,6 +702,7 @@ bool TfrmNotaEntradaCompra::lerCabecalho()
     n.setValue(QStringLiteral("NF_COMPLEMENTAR"),
                dbckComplementar->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     estado_.especie = cbEpescie->currentIndex();
+    lerResumoTexto();
     for (auto [campo, nome] : {std::pair{dtEntrada, "NF_DTAENTRADA"}, std::pair{dtEmissao, "NF_DTAEMISSAO"}}) {
         const QString t = campo->text().trimmed();
         if (t.isEmpty()) {
@@ -676,6 +720,21 @@ bool TfrmNotaEntradaCompra::lerCabecalho()
         n.setValue(QLatin1String(nome), antes.isValid() && antes.date() == d ? antes : QDateTime(d, QTime(0, 0)));
     }
     return true;
+}
+
+void TfrmNotaEntradaCompra::lerResumoTexto()
+{
+    db::DataSet& n = dm_->cdsNotaEntrada;
+    if (!editando_ || !n.isOpen() || n.isEmpty())
+        return;
+    if (!n.isEditing())
+        n.edit();
+    n.setValue(QStringLiteral("NF_CONSIGNACAO"),
+               rbConsignacaoSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    for (auto [campo, nome] : {std::pair{edtObs1, "NFOBS1"}, std::pair{edtObs2, "NFOBS2"}}) {
+        const QString t = campo->text().trimmed();
+        n.setValue(QLatin1String(nome), t.isEmpty() ? QVariant() : QVariant(t));
+    }
 }
 
 bool TfrmNotaEntradaCompra::lerValor(QLineEdit* campo, const QString& nome)

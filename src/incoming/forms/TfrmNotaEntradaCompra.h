@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace kv::db {
@@ -72,6 +73,9 @@ public:
     QLineEdit *edtDifalBase = nullptr, *edtDifalOperacao = nullptr, *edtDifalInterno = nullptr;
     QPushButton* btnDifal = nullptr;
     QWidget* pnlDifal = nullptr;
+    // "NF de Consignação?" (Sim "S", Não "N") and the fiscal observations.
+    QRadioButton *rbConsignacaoSim = nullptr, *rbConsignacaoNao = nullptr;
+    QLineEdit *edtObs1 = nullptr, *edtObs2 = nullptr;
     // Called with the item editor before it is shown (tests drive it).
     std::function<void(TfrmItensNotaEntrada&)> aoAbrirEditor;
     // Bottom.
@@ -109,6 +113,8 @@ private:
     // A typed amount into invoice field `nome`; false (the message shown)
     // when it is not one.
     bool lerValor(QLineEdit* campo, const QString& nome);
+    // The consignment choice and the observations into the invoice.
+    void lerResumoTexto();
     QLineEdit* campoDoFoco(const QString& nome) const;
     void habilitarTotalizadores();
     // The item editor on the current item row, modally; then the grids and
