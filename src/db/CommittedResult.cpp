@@ -34,7 +34,6 @@ bool carriedColumn(short type)
     case SQL_TIMESTAMP:
     case SQL_TYPE_TIME:
     case SQL_TYPE_DATE:
-    case SQL_BLOB:
         return true;
     default:
         return false;
@@ -69,8 +68,6 @@ QMetaType driverType(const XSQLVAR& v)
         return QMetaType::fromType<QTime>();
     case SQL_TYPE_DATE:
         return QMetaType::fromType<QDate>();
-    case SQL_BLOB:
-        return QMetaType::fromType<QByteArray>();
     default:
         return {};
     }
@@ -102,34 +99,6 @@ QVariant underPolicy(QVariant value, QSql::NumericalPrecisionPolicy precision)
         break;
     }
     return value;
-}
-
-// A blob's bytes, read in the transaction its row was fetched in; an
-// invalid value with `status` filled when the engine fails the reading.
-QVariant blobValue(ReadAttachment& a, const XSQLVAR& v, ISC_STATUS* status)
-{
-    ISC_QUAD id = read<ISC_QUAD>(v.sqldata);
-    isc_blob_handle blob = 0;
-    if (isc_open_blob2(status, &a.db, &a.transaction, &blob, &id, 0, nullptr))
-        return {};
-    QByteArray bytes;
-    char segment[16384];
-    for (;;) {
-        unsigned short got = 0;
-        const ISC_STATUS r = isc_get_segment(status, &blob, &got, sizeof segment, segment);
-        if (r && r != isc_segment) {
-            if (r == isc_segstr_eof)
-                break;
-            ISC_STATUS_ARRAY closing;
-            isc_close_blob(closing, &blob);
-            return {};
-        }
-        bytes.append(segment, got);
-    }
-    status[0] = 1;
-    status[1] = 0;
-    isc_close_blob(status, &blob);
-    return bytes;
 }
 
 QVariant columnValue(const XSQLVAR& v, QSql::NumericalPrecisionPolicy precision)
@@ -411,19 +380,8 @@ bool CommittedResult::readRow(ISC_STATUS* status)
     }
     row_.clear();
     row_.reserve(out->sqld);
-    for (int i = 0; i < out->sqld; ++i) {
-        const XSQLVAR& v = out->sqlvar[i];
-        if (baseType(v) != SQL_BLOB || *v.sqlind < 0) {
-            row_ << columnValue(v, numericalPrecisionPolicy());
-            continue;
-        }
-        QVariant bytes = blobValue(*attachment_, v, status);
-        if (!bytes.isValid()) {
-            release();
-            return false;
-        }
-        row_ << bytes;
-    }
+    for (int i = 0; i < out->sqld; ++i)
+        row_ << columnValue(out->sqlvar[i], numericalPrecisionPolicy());
     return true;
 }
 

@@ -44,7 +44,7 @@ struct KeptStatement {
 
 // Whether the driver's conversions of these column types are the ones
 // CommittedResult makes (text, integers, scaled numbers, floating numbers,
-// dates, times, timestamps, blobs); laid out for fetching when so.
+// dates, times, timestamps); laid out for fetching when so.
 bool layOutColumns(KeptStatement& statement);
 
 // The values bound to the statement's parameters as the driver binds them,
