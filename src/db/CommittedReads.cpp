@@ -1,67 +1,42 @@
 #include "db/CommittedReads.h"
 
+#include "db/CommittedResult.h"
 #include "db/ConnectionHandle.h"
-#include "db/DatabaseError.h"
+#include "db/ParameterLengths.h"
 #include "db/ReadTransaction.h"
 #include "db/Reconnect.h"
-#include "db/SqlLog.h"
-#include "db/SqlParameters.h"
-#include "db/Transaction.h"
 
 #include <QHash>
 #include <QSet>
 #include <QSqlDriver>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <ibase.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
 namespace kv::db {
 
 namespace {
 
-using Descriptor = std::unique_ptr<XSQLDA, decltype(&std::free)>;
+// A text read by more readers at once than this goes the usual way for the
+// rest of them.
+constexpr int kReadersOfOneText = 4;
+// Statements kept on a connection; the one used longest ago goes first.
+constexpr int kKeptStatements = 256;
 
-Descriptor newDescriptor(short count)
-{
-    Descriptor da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(count < 1 ? 1 : count))), &std::free);
-    if (da) {
-        da->version = SQLDA_VERSION1;
-        da->sqln = count < 1 ? 1 : count;
-    }
-    return da;
-}
-
-bool textType(short type)
-{
-    return type == SQL_TEXT || type == SQL_VARYING;
-}
-
-bool integerType(short type, short scale)
-{
-    return (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64) && scale == 0;
-}
-
-// One statement prepared on the connection's attachment, with buffers for
-// its columns.
-struct Prepared {
-    isc_stmt_handle handle = 0;
-    Descriptor inputs{nullptr, &std::free};
-    Descriptor outputs{nullptr, &std::free};
-    QByteArray columnBuffer;
-    std::vector<short> indicators;
-    ParsedSql parsed;
-};
+// The engine's code for a write refused in a read-only transaction (a
+// selectable procedure that writes): such a select goes the usual way.
+constexpr ISC_STATUS kReadOnlyTransaction = 335544361L;
 
 struct Attachment {
-    isc_db_handle db = 0;
-    isc_tr_handle transaction = 0;
-    QHash<QString, std::shared_ptr<Prepared>> statements;
-    QSet<QString> usualWay;  // statements this path cannot carry
+    std::shared_ptr<ReadAttachment> handles = std::make_shared<ReadAttachment>();
+    QHash<QString, std::vector<std::shared_ptr<KeptStatement>>> statements;
+    QHash<QString, QSqlRecord> records;  // the driver's, by text
+    QSet<QString> usualWay;              // texts this path cannot carry
+    int kept = 0;
+    quint64 uses = 0;
 };
 
 QHash<QString, Attachment>& attachments()
@@ -71,188 +46,119 @@ QHash<QString, Attachment>& attachments()
     return byConnection;
 }
 
+// Frees the statements and ends the read transaction (the statements first:
+// a transaction with an open cursor cannot end cleanly).
 void release(Attachment& a)
 {
     ISC_STATUS_ARRAY status;
-    for (const auto& p : std::as_const(a.statements))
-        if (p->handle)
-            isc_dsql_free_statement(status, &p->handle, DSQL_drop);
+    for (auto& list : a.statements)
+        for (const std::shared_ptr<KeptStatement>& p : list) {
+            if (p->handle)
+                isc_dsql_free_statement(status, &p->handle, DSQL_drop);
+            p->handle = 0;
+        }
     a.statements.clear();
-    if (a.transaction)
-        isc_commit_transaction(status, &a.transaction);
-    a.transaction = 0;
+    a.kept = 0;
+    if (a.handles->transaction)
+        isc_commit_transaction(status, &a.handles->transaction);
+    a.handles->transaction = 0;
 }
 
-// The columns of a prepared statement, with buffers laid out for them; false
-// when a column is not text or an integer.
-bool bindColumns(Prepared& p)
+// Keeps the number of statements under the bound: drops the idle one used
+// longest ago.
+void makeRoom(Attachment& a)
 {
-    XSQLDA* out = p.outputs.get();
-    qsizetype size = 0;
-    for (int i = 0; i < out->sqld; ++i) {
-        XSQLVAR& v = out->sqlvar[i];
-        const short type = short(v.sqltype & ~1);
-        if (!textType(type) && !integerType(type, v.sqlscale))
-            return false;
-        size = (size + 7) & ~qsizetype(7);
-        size += v.sqllen + (type == SQL_VARYING ? qsizetype(sizeof(short)) : 0);
+    while (a.kept >= kKeptStatements) {
+        QString oldestText;
+        qsizetype oldestAt = -1;
+        quint64 oldestUse = ~quint64(0);
+        for (auto it = a.statements.cbegin(); it != a.statements.cend(); ++it)
+            for (qsizetype i = 0; i < qsizetype(it->size()); ++i) {
+                const auto& p = (*it)[size_t(i)];
+                if (!p->busy && p->lastUse < oldestUse) {
+                    oldestUse = p->lastUse;
+                    oldestText = it.key();
+                    oldestAt = i;
+                }
+            }
+        if (oldestAt < 0)
+            return;
+        auto& list = a.statements[oldestText];
+        list.erase(list.begin() + oldestAt);  // freed with its last holder
+        if (list.empty())
+            a.statements.remove(oldestText);
+        --a.kept;
     }
-    p.columnBuffer = QByteArray(size + 8, '\0');
-    p.indicators.assign(size_t(out->sqld), 0);
-    qsizetype at = 0;
-    for (int i = 0; i < out->sqld; ++i) {
-        XSQLVAR& v = out->sqlvar[i];
-        const short type = short(v.sqltype & ~1);
-        at = (at + 7) & ~qsizetype(7);
-        v.sqldata = p.columnBuffer.data() + at;
-        v.sqlind = &p.indicators[size_t(i)];
-        v.sqltype = short(v.sqltype | 1);
-        at += v.sqllen + (type == SQL_VARYING ? qsizetype(sizeof(short)) : 0);
-    }
-    return true;
 }
 
-std::shared_ptr<Prepared> prepare(Attachment& a, const QString& sql, ISC_STATUS* status)
+bool statementIsSelect(isc_stmt_handle& handle)
 {
-    auto p = std::make_shared<Prepared>();
-    p->parsed = parseParameters(sql);
-    const QByteArray text = p->parsed.positional.toUtf8();
-    if (isc_dsql_allocate_statement(status, &a.db, &p->handle))
-        return {};
+    ISC_STATUS_ARRAY status;
+    char item = isc_info_sql_stmt_type;
+    char buffer[16] = {};
+    if (isc_dsql_sql_info(status, &handle, 1, &item, sizeof buffer, buffer) || buffer[0] != isc_info_sql_stmt_type)
+        return false;
+    const short length = short(isc_vax_integer(buffer + 1, 2));
+    return isc_vax_integer(buffer + 3, length) == isc_info_sql_stmt_select;
+}
+
+enum class Prepared { Kept, Refused, NotCarried };
+
+Prepared prepare(Attachment& a, const QString& text, std::shared_ptr<KeptStatement>& out)
+{
+    auto p = std::make_shared<KeptStatement>();
+    ISC_STATUS_ARRAY status;
+    const QByteArray utf8 = text.toUtf8();
+    if (isc_dsql_allocate_statement(status, &a.handles->db, &p->handle)) {
+        p->handle = 0;
+        return Prepared::Refused;
+    }
     p->outputs = newDescriptor(16);
-    if (isc_dsql_prepare(status, &a.transaction, &p->handle, 0, text.constData(), SQL_DIALECT_V6,
+    if (isc_dsql_prepare(status, &a.handles->transaction, &p->handle, 0, utf8.constData(), SQL_DIALECT_V6,
                          p->outputs.get()))
-        return p;  // the caller frees it
+        return Prepared::Refused;
+    if (!statementIsSelect(p->handle))
+        return Prepared::NotCarried;
     if (p->outputs->sqld > p->outputs->sqln) {
         p->outputs = newDescriptor(p->outputs->sqld);
         if (isc_dsql_describe(status, &p->handle, SQLDA_VERSION1, p->outputs.get()))
-            return p;
+            return Prepared::Refused;
     }
-    p->inputs = newDescriptor(short(p->parsed.names.size()));
+    p->inputs = newDescriptor(4);
     if (isc_dsql_describe_bind(status, &p->handle, SQLDA_VERSION1, p->inputs.get()))
-        return p;
+        return Prepared::Refused;
     if (p->inputs->sqld > p->inputs->sqln) {
         p->inputs = newDescriptor(p->inputs->sqld);
         if (isc_dsql_describe_bind(status, &p->handle, SQLDA_VERSION1, p->inputs.get()))
-            return p;
+            return Prepared::Refused;
     }
-    return p;
+    if (!layOutColumns(*p))
+        return Prepared::NotCarried;
+    out = std::move(p);
+    return Prepared::Kept;
 }
 
-QVariant columnValue(const XSQLVAR& v)
+bool carriedText(const QString& text)
 {
-    const short type = short(v.sqltype & ~1);
-    if (*v.sqlind < 0) {
-        // Typed, as the driver gives a null.
-        if (textType(type))
-            return QVariant(QMetaType::fromType<QString>());
-        return QVariant(type == SQL_INT64 ? QMetaType::fromType<qlonglong>() : QMetaType::fromType<int>());
-    }
-    switch (v.sqltype & ~1) {
-    case SQL_TEXT:
-        return QString::fromUtf8(v.sqldata, v.sqllen);
-    case SQL_VARYING: {
-        short length = 0;
-        std::memcpy(&length, v.sqldata, sizeof length);
-        return QString::fromUtf8(v.sqldata + sizeof(short), length);
-    }
-    case SQL_SHORT: {
-        short value = 0;
-        std::memcpy(&value, v.sqldata, sizeof value);
-        return int(value);
-    }
-    case SQL_LONG: {
-        ISC_LONG value = 0;
-        std::memcpy(&value, v.sqldata, sizeof value);
-        return int(value);
-    }
-    default: {
-        ISC_INT64 value = 0;
-        std::memcpy(&value, v.sqldata, sizeof value);
-        return qlonglong(value);
-    }
-    }
+    // Only a select can be carried; anything else is known by its first word.
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    const QStringView rest = QStringView(text).mid(i);
+    return rest.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           rest.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
 
-struct Unsupported {};
-struct Refused {};
+}  // namespace
 
-// Runs `p` with `bound` in the attachment's read transaction.
-std::vector<CommittedReads::Row> run(Attachment& a, Prepared& p, const QVariantList& bound)
-{
-    ISC_STATUS_ARRAY status;
-    XSQLDA* in = p.inputs.get();
-    if (in->sqld != bound.size())
-        throw Unsupported{};
-    // Values travel as UTF-8 text or 64-bit integers, converted by the engine
-    // to each parameter's type.
-    std::vector<QByteArray> texts(size_t(bound.size()));
-    std::vector<ISC_INT64> integers(size_t(bound.size()));
-    std::vector<short> nulls(size_t(bound.size()));
-    for (int i = 0; i < in->sqld; ++i) {
-        XSQLVAR& v = in->sqlvar[i];
-        const QVariant& value = bound[i];
-        const short described = short(v.sqltype & ~1);
-        nulls[size_t(i)] = value.isNull() ? -1 : 0;
-        v.sqlind = &nulls[size_t(i)];
-        const int id = value.typeId();
-        const bool integral = id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt ||
-                              id == QMetaType::Short || id == QMetaType::Long;
-        if (integral && !value.isNull()) {
-            integers[size_t(i)] = value.toLongLong();
-            v.sqltype = SQL_INT64 | 1;
-            v.sqlscale = 0;
-            v.sqllen = sizeof(ISC_INT64);
-            v.sqldata = reinterpret_cast<char*>(&integers[size_t(i)]);
-        } else if (id == QMetaType::QString || value.isNull()) {
-            QByteArray& text = texts[size_t(i)];
-            const QByteArray utf8 = value.toString().toUtf8();
-            if (utf8.size() > 32000)
-                throw Unsupported{};
-            text.resize(qsizetype(sizeof(short)) + utf8.size());
-            const short length = short(utf8.size());
-            std::memcpy(text.data(), &length, sizeof length);
-            std::memcpy(text.data() + sizeof(short), utf8.constData(), size_t(utf8.size()));
-            if (!textType(described))
-                v.sqlsubtype = 0;
-            v.sqltype = SQL_VARYING | 1;
-            v.sqlscale = 0;
-            v.sqllen = length;
-            v.sqldata = text.data();
-        } else {
-            throw Unsupported{};
-        }
-    }
-    if (isc_dsql_execute(status, &a.transaction, &p.handle, SQLDA_VERSION1, in->sqld ? in : nullptr))
-        throw Refused{};
-    std::vector<CommittedReads::Row> rows;
-    XSQLDA* out = p.outputs.get();
-    for (;;) {
-        const ISC_STATUS fetched = isc_dsql_fetch(status, &p.handle, SQLDA_VERSION1, out);
-        if (fetched == 100)
-            break;
-        if (fetched) {
-            isc_dsql_free_statement(status, &p.handle, DSQL_close);
-            throw Refused{};
-        }
-        CommittedReads::Row row;
-        row.reserve(out->sqld);
-        for (int i = 0; i < out->sqld; ++i)
-            row << columnValue(out->sqlvar[i]);
-        rows.push_back(std::move(row));
-    }
-    isc_dsql_free_statement(status, &p.handle, DSQL_close);
-    return rows;
-}
-
-std::vector<CommittedReads::Row> usualWay(const QSqlDatabase& db, const QString& sql,
-                                          const ParameterLookup& values)
+std::vector<CommittedReads::Row> CommittedReads::select(const QSqlDatabase& db, const QString& sql,
+                                                        const ParameterLookup& values)
 {
     QSqlQuery q = executeStatement(db, sql, values);
-    std::vector<CommittedReads::Row> rows;
+    std::vector<Row> rows;
     const int columns = q.record().count();
     while (nextRow(q, db.connectionName(), sql)) {
-        CommittedReads::Row row;
+        Row row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
             row << q.value(i);
@@ -261,68 +167,116 @@ std::vector<CommittedReads::Row> usualWay(const QSqlDatabase& db, const QString&
     return rows;
 }
 
-}  // namespace
-
-std::vector<CommittedReads::Row> CommittedReads::select(const QSqlDatabase& db, const QString& sql,
-                                                        const ParameterLookup& values)
+CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QString& text, const QVariantList& values)
 {
     const QString name = db.connectionName();
-    if (!db.isOpen() || Transaction::isActiveOn(name) || connectionMarkedLost(name))
-        return usualWay(db, sql, values);
+    if (!carriedText(text) || !db.isOpen() || connectionMarkedLost(name) || db.driverName() != QLatin1String("QIBASE"))
+        return {};
     Attachment& a = attachments()[name];
-    if (a.usualWay.contains(sql))
-        return usualWay(db, sql, values);
+    if (a.usualWay.contains(text))
+        return {};
     const isc_db_handle handle = handleOf(db);
     if (!handle)
-        return usualWay(db, sql, values);
-    if (a.db != handle) {
-        // Opened again since (the old handle is gone with its statements).
+        return {};
+    if (a.handles->db != handle) {
+        // Opened again since: the old handles went with the old attachment.
+        for (auto& list : a.statements)
+            for (const auto& p : list)
+                p->handle = 0;
         a.statements.clear();
-        a.transaction = 0;
-        a.db = handle;
+        a.records.clear();
+        a.kept = 0;
+        a.handles = std::make_shared<ReadAttachment>();
+        a.handles->db = handle;
     }
-
-    const ParsedSql parsed = parseParameters(sql);
-    QVariantList bound;
-    for (const QString& parameter : parsed.names) {
-        std::optional<QVariant> value = values ? values(parameter) : std::nullopt;
-        if (!value)
-            throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(parameter), sql);
-        bound << *value;
-    }
+    // The first run goes the driver's way, which gives the record.
+    const auto record = a.records.constFind(text);
+    if (record == a.records.cend())
+        return {};
 
     ISC_STATUS_ARRAY status;
-    if (!a.transaction &&
-        isc_start_transaction(status, &a.transaction, 1, &a.db, short(sizeof kReadTransactionParameters),
-                                 kReadTransactionParameters)) {
-        a.transaction = 0;
-        return usualWay(db, sql, values);
+    if (!a.handles->transaction &&
+        isc_start_transaction(status, &a.handles->transaction, 1, &a.handles->db,
+                              short(sizeof kReadTransactionParameters), kReadTransactionParameters)) {
+        a.handles->transaction = 0;
+        return {};
     }
-    std::shared_ptr<Prepared> p = a.statements.value(sql);
-    if (!p) {
-        p = prepare(a, sql, status);
-        const bool prepared = p && status[0] == 1 && status[1] == 0;
-        if (!prepared || !bindColumns(*p)) {
-            if (p && p->handle)
-                isc_dsql_free_statement(status, &p->handle, DSQL_drop);
-            a.usualWay.insert(sql);
-            return usualWay(db, sql, values);
+    std::vector<std::shared_ptr<KeptStatement>>& list = a.statements[text];
+    std::shared_ptr<KeptStatement> p;
+    for (const auto& candidate : list)
+        if (!candidate->busy) {
+            p = candidate;
+            break;
         }
-        a.statements.insert(sql, p);
+    if (!p) {
+        if (int(list.size()) >= kReadersOfOneText)
+            return {};
+        makeRoom(a);
+        std::vector<std::shared_ptr<KeptStatement>>& room = a.statements[text];
+        switch (prepare(a, text, p)) {
+        case Prepared::Kept:
+            break;
+        case Prepared::NotCarried:
+            a.usualWay.insert(text);
+            if (room.empty())
+                a.statements.remove(text);
+            return {};
+        case Prepared::Refused:
+            if (room.empty())
+                a.statements.remove(text);
+            return {};
+        }
+        p->record = *record;
+        p->hasRecord = true;
+        room.push_back(p);
+        ++a.kept;
     }
+    p->lastUse = ++a.uses;
 
-    SqlLog::write(name, sql);
-    try {
-        return run(a, *p, bound);
-    } catch (const Unsupported&) {
-        return usualWay(db, sql, values);
-    } catch (const Refused&) {
-        // Whatever went wrong (a lost server, a changed table), the usual way
-        // says it as it says any other failure; this path starts afresh.
-        release(a);
-        attachments().remove(name);
-        return usualWay(db, sql, values);
+    if (QList<int> overlong = textsLongerThanParameters(*p->inputs, values); !overlong.isEmpty())
+        return {std::nullopt, overlong};
+    BoundParameters bound;
+    if (!bound.bind(p->inputs.get(), values))
+        return {};
+    XSQLDA* in = p->inputs.get();
+    if (isc_dsql_execute(status, &a.handles->transaction, &p->handle, SQLDA_VERSION1, in->sqld ? in : nullptr)) {
+        // Whatever went wrong (a lost server, a changed table), the usual
+        // way says it as it says any other failure; the statement is
+        // prepared afresh next time.
+        if (status[1] == kReadOnlyTransaction)
+            a.usualWay.insert(text);
+        std::vector<std::shared_ptr<KeptStatement>>& kept = a.statements[text];
+        kept.erase(std::remove(kept.begin(), kept.end(), p), kept.end());
+        --a.kept;
+        return {};
     }
+    auto* result = new CommittedResult(db.driver(), a.handles, p, db.numericalPrecisionPolicy());
+    QSqlQuery query(result);
+    // A failure on the first row (a selectable procedure's error, a write
+    // it tries here) is the usual way's to report, as it would be there.
+    if (!result->fetchFirstRow(status)) {
+        if (status[1] == kReadOnlyTransaction)
+            a.usualWay.insert(text);
+        return {};
+    }
+    return {std::move(query), {}};
+}
+
+void CommittedReads::learn(const QSqlDatabase& db, const QString& text, const QSqlQuery& executed)
+{
+    if (!carriedText(text))
+        return;
+    Attachment& a = attachments()[db.connectionName()];
+    if (a.usualWay.contains(text) || a.records.contains(text))
+        return;
+    if (a.records.size() >= 4 * kKeptStatements)
+        a.records.clear();
+    a.records.insert(text, executed.record());
+}
+
+bool CommittedReads::isKept(const QSqlResult* result)
+{
+    return CommittedResult::isCommitted(result);
 }
 
 void CommittedReads::forget(const QString& connectionName)
@@ -332,6 +286,34 @@ void CommittedReads::forget(const QString& connectionName)
         return;
     release(*it);
     attachments().erase(it);
+}
+
+namespace {
+
+thread_local int snapshotScopes = 0;
+
+}  // namespace
+
+SnapshotReads::SnapshotReads()
+{
+    ++snapshotScopes;
+}
+
+SnapshotReads::~SnapshotReads()
+{
+    --snapshotScopes;
+}
+
+bool SnapshotReads::active()
+{
+    return snapshotScopes > 0;
+}
+
+void CommittedReads::forgetAll()
+{
+    for (Attachment& a : attachments())
+        release(a);
+    attachments().clear();
 }
 
 }  // namespace kv::db

@@ -1,5 +1,6 @@
 #include "db/DataSet.h"
 
+#include "db/CommittedReads.h"
 #include "db/DatabaseError.h"
 #include "db/FetchedValues.h"
 #include "db/FieldValueCheck.h"
@@ -144,8 +145,13 @@ void DataSet::open()
     if (isOpen())
         return;
     fire(beforeOpen);
+    // Rows fetched as a grid scrolls come from one snapshot.
+    std::optional<SnapshotReads> snapshot;
+    if (fetchOnDemand_ > 0)
+        snapshot.emplace();
     QSqlQuery query =
         executeStatement(database(), sqlText(), [this](const QString& n) { return paramValue(n); });
+    snapshot.reset();
     const QSqlRecord record = StatementShapes::columns(query, connectionName_, sqlText());
     if (record.isEmpty())
         throw DatabaseError(QStringLiteral("The statement returns no rows"), sqlText());

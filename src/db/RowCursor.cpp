@@ -1,5 +1,6 @@
 #include "db/RowCursor.h"
 
+#include "db/CommittedReads.h"
 #include "db/DatabaseError.h"
 #include "db/Field.h"
 #include "db/FetchedValues.h"
@@ -27,6 +28,8 @@ void RowCursor::open()
     row_.clear();
     read_ = 0;
     open_ = false;
+    // Read over a long time, from one snapshot.
+    const SnapshotReads snapshot;
     QSqlQuery query = executeStatement(connection(connectionName_), sql_, [this](const QString& n) {
         const auto it = parameters_.constFind(n.toUpper());
         return it == parameters_.constEnd() ? std::nullopt : std::optional<QVariant>(*it);

@@ -1,5 +1,6 @@
 #include "db/SchemaUpgrader.h"
 
+#include "db/CommittedReads.h"
 #include "db/DatabaseError.h"
 #include "db/SqlScript.h"
 #include "db/Statement.h"
@@ -146,6 +147,8 @@ QStringList SchemaUpgrader::appliedScripts() const
 bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
 {
     leftovers_ = false;
+    // A kept select would hold the tables the scripts change in use.
+    CommittedReads::forgetAll();
     // Every failure ends here: where the engine keeps pages of a table that
     // is not there, the failure is one a rerun on this file meets again.
     const auto failed = [&](QString text) {

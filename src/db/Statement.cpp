@@ -3,7 +3,9 @@
 #include <QHash>
 
 #include "db/DatabaseError.h"
+#include "db/CommittedReads.h"
 #include "db/LockWait.h"
+#include "db/ParameterLengths.h"
 #include "db/Reconnect.h"
 #include "db/ServerFailureError.h"
 #include "db/Transaction.h"
@@ -87,9 +89,6 @@ constexpr int kNumericPrecision = 18;
 
 // The engine's SQLCODE of an arithmetic error, a string truncation among them.
 constexpr int kSqlCodeArithmetic = -802;
-// The engine's ids of its multi-byte character sets a connection may use.
-constexpr short kCharsetUnicodeFss = 3;
-constexpr short kCharsetUtf8 = 4;
 
 // The places a Decimal keeps in NUMERIC(18, places): all of them while the
 // digits fit, fewer as the whole part grows.
@@ -141,40 +140,24 @@ bool returnsSingletonRow(const QSqlQuery& query, const QString& sql)
 
 namespace {
 
-// The positions (among the statement's ? markers) of the texts in `values`
-// longer than the parameters they fill. The engine measures the value in
-// characters, the description gives bytes of the parameter's character set;
-// a set not named here is taken as one byte a character, the most
-// characters it could hold, so a value is never taken for too long by
-// mistake.
+// The positions of the texts in `values` longer than the parameters of the
+// prepared statement they fill (textsLongerThanParameters).
 QList<int> overlongTexts(isc_stmt_handle statement, const QVariantList& values)
 {
-    QList<int> overlong;
     const bool texts = std::any_of(values.cbegin(), values.cend(),
                                    [](const QVariant& v) { return v.typeId() == QMetaType::QString; });
     if (!texts || !statement)
-        return overlong;
+        return {};
     const std::unique_ptr<XSQLDA, decltype(&std::free)> in(
         static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(values.size()))), &std::free);
     if (!in)
-        return overlong;
+        return {};
     in->version = SQLDA_VERSION1;
     in->sqln = short(values.size());
     ISC_STATUS_ARRAY status;
     if (isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, in.get()))
-        return overlong;
-    for (int i = 0; i < std::min(int(in->sqld), int(values.size())); ++i) {
-        const XSQLVAR& parameter = in->sqlvar[i];
-        const int type = parameter.sqltype & ~1;
-        if ((type != SQL_TEXT && type != SQL_VARYING) || values[i].typeId() != QMetaType::QString)
-            continue;
-        const int bytesPerCharacter = parameter.sqlsubtype == kCharsetUtf8           ? 4
-                                      : parameter.sqlsubtype == kCharsetUnicodeFss ? 3
-                                                                                   : 1;
-        if (values[i].toString().toUcs4().size() > parameter.sqllen / bytesPerCharacter)
-            overlong << i;
-    }
-    return overlong;
+        return {};
+    return textsLongerThanParameters(*in, values);
 }
 
 // Whether the prepared statement is a select (one that returns its rows as
@@ -183,6 +166,19 @@ bool fetchesRows(const QSqlQuery& query)
 {
     const std::optional<ISC_LONG> type = statementType(query);
     return type && (*type == isc_info_sql_stmt_select || *type == isc_info_sql_stmt_select_for_upd);
+}
+
+// Whether the prepared statement changes the schema (asked of the server
+// only when its first word is none of a select's or a write's).
+bool changesSchema(const QSqlQuery& query, const QString& text)
+{
+    static const QRegularExpression rowStatement(
+        QStringLiteral("^\\s*(SELECT|WITH|INSERT|UPDATE|DELETE|MERGE|EXECUTE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (rowStatement.match(text).hasMatch())
+        return false;
+    const std::optional<ISC_LONG> type = statementType(query);
+    return type && *type == isc_info_sql_stmt_ddl;
 }
 
 }  // namespace
@@ -306,12 +302,24 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     };
     QString text = textWith({});
 
+    // A lookup outside a transaction runs on its kept statement.
+    const QString connectionName = db.connectionName();
+    const bool lookup = !Transaction::isActiveOn(connectionName) && !SnapshotReads::active();
+    if (lookup) {
+        CommittedReads::Run run = CommittedReads::execute(db, text, nonNull);
+        if (!run.overlong.isEmpty()) {
+            text = textWith(run.overlong);
+            run = CommittedReads::execute(db, text, nonNull);
+        }
+        if (run.query)
+            return std::move(*run.query);
+    }
+
     // Inside a transaction a statement that writes is prepared once and run
     // again with new values, a write that returns its one row (RETURNING, a
     // procedure executed) too, as that row is read as soon as it ran; one
     // that returns a list of rows is always prepared anew, since its caller
     // may still be reading the rows of an earlier run.
-    const QString connectionName = db.connectionName();
     const bool bounded = canWaitOnRowLocks(text);
     // Inside a PreparedReads a select is kept as well (see StatementCache.h).
     const bool keepReads = PreparedReads::active();
@@ -343,12 +351,17 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     query.setForwardOnly(true);
     if (!query.prepare(text))
         refuse(connectionName, query, sql, false);
-    if (fetchesRows(query)) {
+    const bool select = fetchesRows(query);
+    if (select) {
         if (const QList<int> overlong = overlongTexts(statementHandle(query), nonNull); !overlong.isEmpty()) {
             text = textWith(overlong);
             if (!query.prepare(text))
                 refuse(connectionName, query, sql, false);
         }
+    } else if (changesSchema(query, text)) {
+        // A kept select holds its tables in use, which a change of them
+        // would wait on.
+        CommittedReads::forgetAll();
     }
     if (UnitOfWork::guard() != Guard::Off && writes(query, text))
         UnitOfWork::checkWrite(connectionName, sql);
@@ -359,6 +372,8 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     const bool cancelled = watch.disarm();
     if (!ran)
         refuse(connectionName, query, sql, cancelled);
+    if (select && lookup)
+        CommittedReads::learn(db, text, query);
     if (!query.isSelect() || returnsSingletonRow(query, text))
         StatementCache::keep(connectionName, text, query);
     else if (keepReads)

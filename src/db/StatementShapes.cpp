@@ -1,5 +1,6 @@
 #include "db/StatementShapes.h"
 
+#include "db/CommittedReads.h"
 #include "db/StatementCache.h"
 
 #include <QDate>
@@ -163,6 +164,9 @@ QSqlRecord StatementShapes::describedColumns(const QSqlQuery& query)
 
 QSqlRecord StatementShapes::columns(const QSqlQuery& query, const QString& connectionName, const QString& sql)
 {
+    // A kept select's record was read once, and its columns stay as they are.
+    if (CommittedReads::isKept(query.result()))
+        return query.record();
     Shapes& known = shapes()[connectionName];
     const auto it = known.columns.find(sql);
     const bool kept = it != known.columns.end();

@@ -1,5 +1,6 @@
 #include "registries/ExternalClientDatabase.h"
 
+#include "db/Connection.h"
 #include "platform/OdbcSources.h"
 
 #include <QSqlError>
@@ -35,8 +36,7 @@ void ExternalClientDatabase::fechar()
 {
     if (QSqlDatabase::contains(nomeConexao())) {
         {
-            QSqlDatabase db = QSqlDatabase::database(nomeConexao(), false);
-            db.close();
+            db::closeConnection(nomeConexao());
         }
         QSqlDatabase::removeDatabase(nomeConexao());
     }

@@ -217,7 +217,7 @@ TDaMoGer::~TDaMoGer()
     if (instance() == this)
         instance() = nullptr;
     if (QSqlDatabase::contains(QString::fromLatin1(kFrotaConnection))) {
-        QSqlDatabase::database(QString::fromLatin1(kFrotaConnection), false).close();
+        db::closeConnection(QString::fromLatin1(kFrotaConnection));
         QSqlDatabase::removeDatabase(QString::fromLatin1(kFrotaConnection));
     }
 }

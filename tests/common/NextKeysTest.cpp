@@ -1,5 +1,8 @@
 #include "common/NextKeys.h"
+#include "db/Connection.h"
 #include "support/TestEnvironment.h"
+
+#include <QSqlQuery>
 
 namespace kv::test {
 namespace {
@@ -52,6 +55,32 @@ TEST_F(NextKeysTest, LastDateAndFailures)
     exec("INSERT INTO T_CHAVE (CODIGO, DATA) VALUES (2, '2023-12-31')");
     EXPECT_EQ(UltimaData("T_CHAVE", "DATA"), "05/03/2024");
     EXPECT_THROW(ProximoCodigo("T_NAO_EXISTE", "CODIGO"), std::runtime_error);
+}
+
+// The next code is read on a statement kept prepared in a transaction kept
+// open: it still sees what another station commits after the first reading,
+// and reads on after the connection is closed and opened again.
+TEST_F(NextKeysTest, SeesAnotherStationsCommitAndAReopenedConnection)
+{
+    row("0001", "P", 1, 5);
+    EXPECT_EQ(ProximoCodigoEmpresa("T_CHAVE", "CODIGO", "0001"), 6);
+    EXPECT_EQ(ProximoCodigoEmpresa("T_CHAVE", "CODIGO", "0001"), 6) << "asked again, nothing new";
+
+    openSecondConnection();
+    QSqlDatabase other = db::connection(db::kSecondConnection);
+    ASSERT_TRUE(other.transaction());
+    QSqlQuery insert(other);
+    ASSERT_TRUE(insert.exec("INSERT INTO T_CHAVE VALUES ('0001', 'P', 2, 6, NULL)"));
+    EXPECT_EQ(ProximoCodigoEmpresa("T_CHAVE", "CODIGO", "0001"), 6) << "not committed yet";
+    ASSERT_TRUE(other.commit());
+    EXPECT_EQ(ProximoCodigoEmpresa("T_CHAVE", "CODIGO", "0001"), 7) << "the other station's code is seen";
+
+    db::closeConnection(db::kMainConnection);
+    QString error;
+    ASSERT_TRUE(db::openConnection(db::kMainConnection, embeddedSettings(databaseFile_), &error))
+        << error.toStdString();
+    EXPECT_EQ(ProximoCodigoEmpresa("T_CHAVE", "CODIGO", "0001"), 7);
+    EXPECT_EQ(ProximoCodigoEmpresa("T_CHAVE", "CODIGO", "0001"), 7);
 }
 
 }  // namespace

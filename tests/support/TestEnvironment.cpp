@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "db/CommittedReads.h"
+
 #include "db/Connection.h"
 #include "support/FirebirdTestServer.h"
 
@@ -46,6 +48,9 @@ QSqlDatabase DatabaseTest::db() const
 
 void DatabaseTest::exec(const QString& sql)
 {
+    // Past the layer, as a schema upgrade runs: a select it keeps prepared
+    // would not see a table changed here.
+    db::CommittedReads::forgetAll();
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
 }
