@@ -1,6 +1,8 @@
 // The quotation sheet of 4 participants x 1,000 items built (the quotation,
 // its participants and each one's items read, the lines placed) and laid out
-// on its pages, beside the bare reads of the same rows. The placement looks
+// on its pages, beside the same statements through the driver alone with the
+// lines laid out by Qt's font metrics alone; the lines alone beside the
+// reads alone. The placement looks
 // for a shared line among the lines placed so far, so it grows with the
 // lines of the quotation, not with the table.
 
