@@ -148,7 +148,9 @@ void BillingDetailItems_Bare(benchmark::State& state)
     const int notas = int(state.range(0));
     abrir(notas);
     QSqlDatabase db = kv::db::connection(QString::fromLatin1(kv::db::kSecondConnection));
-    kv::sales::BillingDetailStatements st(filtro(), QStringLiteral("0001"));
+    // The statements keep a reference to their filter: it must outlive them.
+    const BillingDetailFilter f = filtro();
+    kv::sales::BillingDetailStatements st(f, QStringLiteral("0001"));
     const QList<kv::sales::BillingStatement> instrucoes{st.baseAbcNota(true), st.nivelNota(true), st.itensDasNotas()};
     db.transaction();
     std::vector<Preparada> preparadas(size_t(instrucoes.size()));

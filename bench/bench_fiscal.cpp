@@ -158,7 +158,8 @@ BENCHMARK(In86Files_Bare)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations
 
 QString tributacaoDatabase(int notas)
 {
-    return kv::bench::fixtureDatabase(QStringLiteral("tributacao-%1").arg(notas), [notas](QSqlDatabase db) {
+    // Goods items: the summary is made of an invoice's goods items.
+    return kv::bench::fixtureDatabase(QStringLiteral("tributacao-goods-%1").arg(notas), [notas](QSqlDatabase db) {
         kv::bench::mustExec(db, "INSERT INTO NATUREZAOPE (NO_REGISTRO, NO_CODIGO) VALUES (1, '5102')");
         kv::bench::mustExec(db, "INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) "
                                 "VALUES (1, '040', '2', 'N')");
@@ -166,9 +167,9 @@ QString tributacaoDatabase(int notas)
             QSqlQuery n(db), i(db);
             n.prepare("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NO_REGISTRO, "
                       "NF_DTAEMISSAO) VALUES (?, '0001', ?, '1', 1, ?)");
-            i.prepare("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_PRODUTO, PR_REGISTRO, NO_REGISTRO, "
-                      "IT_ALQICMS, IT_RTICMS, IT_VLRBASEICMS, IT_VLRICMS, IT_VLRSUBTOTAL) "
-                      "VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?)");
+            i.prepare("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, IT_PRODUTO, PR_REGISTRO, "
+                      "NO_REGISTRO, IT_ALQICMS, IT_RTICMS, IT_VLRBASEICMS, IT_VLRICMS, IT_VLRSUBTOTAL) "
+                      "VALUES (?, ?, 'P', ?, ?, 0, ?, ?, ?, ?, ?)");
             for (int r = 1; r <= notas; ++r) {
                 n.bindValue(0, r);
                 n.bindValue(1, r);
@@ -195,18 +196,50 @@ QString tributacaoDatabase(int notas)
     });
 }
 
+// The period as the fixture left it: the items without a nature, no summary
+// row and no audit row. A rebuild writes all three, so a second pass over
+// its own result would rewrite nothing; every iteration starts from here
+// (outside the timing), so that each measures the same work.
+void restaurarTributacao(benchmark::State& state)
+{
+    state.PauseTiming();
+    QSqlDatabase db = kv::bench::mainDatabase();
+    kv::bench::inTransaction(db, [&] {
+        kv::bench::mustExec(db, "UPDATE NOTASAIDAITENS SET NO_REGISTRO = 0 WHERE NO_REGISTRO <> 0");
+        kv::bench::mustExec(db, "DELETE FROM NOTASAIDA_TRIBUTACAO");
+        kv::bench::mustExec(db, "DELETE FROM TABLOG");  // its CAMPLOG rows go with it
+        kv::bench::mustExec(db, "DELETE FROM TABLOG_CONTAGEM");
+    });
+    // The old versions go now, not inside the next run: a read of every
+    // row (the count is worked out at the fetch) collects them.
+    for (const char* tabela : {"NOTASAIDAITENS", "NOTASAIDA_TRIBUTACAO", "TABLOG", "CAMPLOG", "TABLOG_CONTAGEM"}) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))) || !q.next())
+            kv::bench::fail(QStringLiteral("count of %1").arg(QLatin1String(tabela)));
+    }
+    state.ResumeTiming();
+}
+
 void TaxSummaryRebuild(benchmark::State& state)
 {
     const int notas = int(state.range(0));
-    kv::bench::openMain(tributacaoDatabase(notas));
+    // The invoice's data module reads some of its rows on the second
+    // connection, as in the program.
+    const QString file = tributacaoDatabase(notas);
+    kv::bench::openMain(file);
+    kv::bench::openSecond(file);
     kv::fiscal::PedidoAtualizacaoTributacao p;
     p.empresa = QStringLiteral("0001");
     p.inicio = {2024, 3, 1};
     p.fim = {2024, 3, 31};
     for (auto _ : state) {
+        restaurarTributacao(state);
         const kv::fiscal::ResultadoAtualizacaoTributacao r = kv::fiscal::AtualizarTributacaoNotas(p);
         if (r.resumos != notas) {
-            state.SkipWithError("summary rows missing");
+            state.SkipWithError(qPrintable(QStringLiteral("summary rows missing: %1 of %2 written, %3 invoices read")
+                                               .arg(r.resumos)
+                                               .arg(notas)
+                                               .arg(r.notas)));
             break;
         }
         state.counters["invoices"] = r.notas;
@@ -219,12 +252,13 @@ void TaxSummaryRebuild_Bare(benchmark::State& state)
     kv::bench::openMain(tributacaoDatabase(notas));
     QSqlDatabase db = kv::bench::mainDatabase();
     for (auto _ : state) {
+        restaurarTributacao(state);
         db.transaction();
         QSqlQuery q(db), sp(db), u(db);
         q.setForwardOnly(true);
         q.prepare("select N.NF_REGISTRO, N.NO_REGISTRO, I.IT_ALQICMS, sum(I.IT_VLRBASEICMS), sum(I.IT_VLRICMS), "
                   "sum(I.IT_VLRSUBTOTAL) from NOTASAIDA N join NOTASAIDAITENS I on I.NF_REGISTRO = N.NF_REGISTRO "
-                  "where N.CECODEMP = ? and cast(N.NF_DTAEMISSAO as date) between ? and ? "
+                  "where N.CECODEMP = ? and cast(N.NF_DTAEMISSAO as date) between ? and ? and I.IT_TIPOPRODUTO = 'P' "
                   "group by N.NF_REGISTRO, N.NO_REGISTRO, I.IT_ALQICMS order by N.NF_REGISTRO");
         q.bindValue(0, QStringLiteral("0001"));
         q.bindValue(1, QDate(2024, 2, 29));

@@ -1,6 +1,6 @@
 // Work the forms start: the client registry form opened (built, shown and
 // left on an empty record) over 10k and 100k clients, which must not grow
-// with them; and a data set of 10k and 100k items written to a spreadsheet
+// with them, beside Qt building the same pages alone; and a data set of 10k and 100k items written to a spreadsheet
 // workbook, beside the spreadsheet library writing the same cells itself.
 
 #include "support/BenchDatabase.h"
@@ -12,8 +12,20 @@
 #include "registries/forms/TfrmCadClient.h"
 #include "users/TConfigModulos.h"
 
+#include "ui_TfrmCadClient.h"
+#include "ui_TfrmCadClientCobranca.h"
+#include "ui_TfrmCadClientComercial.h"
+#include "ui_TfrmCadClientOutras.h"
+
 #include <QApplication>
 #include <QDate>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -52,6 +64,48 @@ void RegistryFormOpen(benchmark::State& state)
     kv::users::configModulos().Usuario = 0;
     for (auto _ : state) {
         kv::registries::TfrmCadClient form;
+        form.show();
+        QApplication::processEvents();
+    }
+}
+
+// The same window built by Qt alone: a toolbar with the registry's four
+// buttons over a tab widget holding the form's four Designer pages and its
+// notes page, the three buttons beneath, shown and left to paint; none of
+// the form's bindings, rules or reads.
+void RegistryFormOpen_Bare(benchmark::State& state)
+{
+    kv::bench::openMain(clientsDatabase(int(state.range(0))));
+    for (auto _ : state) {
+        QWidget form(nullptr, Qt::Window);
+        form.resize(720, 820);
+        auto* layout = new QVBoxLayout(&form);
+        auto* barra = new QToolBar(&form);
+        for (const char* texto : {"&Incluir", "&Editar", "E&xcluir", " &Localizar "})
+            barra->addAction(form.style()->standardIcon(QStyle::SP_FileIcon), QString::fromLatin1(texto));
+        layout->addWidget(barra);
+        auto* abas = new QTabWidget(&form);
+        layout->addWidget(abas, 1);
+        Ui::TfrmCadClientPagina pagina;
+        Ui::TfrmCadClientOutras outras;
+        Ui::TfrmCadClientCobranca cobranca;
+        Ui::TfrmCadClientComercial comercial;
+        const auto aba = [abas](auto& ui, const QString& titulo) {
+            auto* w = new QWidget(abas);
+            ui.setupUi(w);
+            abas->addTab(w, titulo);
+        };
+        aba(pagina, QStringLiteral("Clientes"));
+        aba(outras, QString::fromUtf8("Outras Informações"));
+        aba(cobranca, QString::fromUtf8("Cobrança"));
+        aba(comercial, QStringLiteral("Comercial"));
+        auto* notas = new QPlainTextEdit(abas);
+        abas->addTab(notas, QString::fromUtf8("Observações"));
+        auto* rodape = new QHBoxLayout;
+        rodape->addStretch(1);
+        for (const char* texto : {"&Gravar", "&Cancelar", "&Sair"})
+            rodape->addWidget(new QPushButton(QString::fromLatin1(texto), &form));
+        layout->addLayout(rodape);
         form.show();
         QApplication::processEvents();
     }
@@ -118,6 +172,7 @@ void SpreadsheetExport_Bare(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(RegistryFormOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(RegistryFormOpen_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SpreadsheetExport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(SpreadsheetExport_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

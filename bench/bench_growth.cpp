@@ -1,7 +1,6 @@
 // Costs that must follow the work, not the size of what is already stored:
 // the next client code, a client saved with its default addresses, 100 rows
-// of a participant file imported (no twin: the import's own lookups are the
-// work), and a cached save of 100 changed rows, each against 10k and 100k
+// of a participant file imported, and a cached save of 100 changed rows, each against 10k and 100k
 // rows; 1k and 8k
 // rows posted into a keyed Paradox table. Each beside the bare work of the
 // same rows: the same statements through the driver, prepared once per
@@ -15,10 +14,13 @@
 #include "platform/ParadoxTable.h"
 #include "common/LocalFiscalTables.h"
 #include "platform/MessageService.h"
+#include "registries/ClientAddresses.h"
 #include "registries/ClientSaveService.h"
 #include "registries/ParticipantFileImport.h"
+#include "registries/PartyDocuments.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -228,6 +230,144 @@ void ParticipantImport(benchmark::State& state)
     kv::MessageService::setAnswerer({});
 }
 
+// The same rows through the driver alone: the vendors and both registries'
+// documents read once, then per row, in its own transaction, the client's
+// key from its procedure, its insert, its three standard addresses (a look
+// for an existing one, a key from the kind's generator, the insert) and
+// their links, or the supplier's next code and its insert; each statement
+// prepared once. The file is read with the same table reader.
+void ParticipantImport_Bare(benchmark::State& state)
+{
+    using namespace kv::registries;
+    kv::bench::openMain(clientsDatabase(int(state.range(0))));
+    QSqlDatabase db = kv::bench::mainDatabase();
+    const auto prepare = [&](QSqlQuery& q, const QString& sql) {
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            kv::bench::fail(sql + ": " + q.lastError().text());
+    };
+    // The columns both kinds take from the row, under their prefix.
+    const QStringList comuns{"razao", "fantasia", "endereco", "bairro", "cep",    "cidade", "est",    "tel1",
+                             "tel2",  "fax",      "insc",     "numero", "complemento", "datacad", "cnpj", "cpf"};
+    const auto colunas = [&](const QString& p, const QStringList& outras) {
+        QStringList c;
+        for (const QString& n : comuns)
+            c << p + "_" + n;
+        return c + outras;
+    };
+    const QStringList colunasCliente =
+        colunas("cl", {"cl_email_new", "cl_tipo", "cfcodigo", "cecodemp", "cl_reduzido", "cl_status"});
+    const QStringList colunasFornecedor =
+        colunas("fo", {"fo_email", "fo_tipo", "cfcodigo", "cecodemp", "fo_reduzido", "fo_status"});
+    const auto insert = [](const QString& tabela, const QStringList& c) {
+        return QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(tabela, c.join(", "), QStringList(QList<QString>(c.size(), "?")).join(", "));
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString file = participantFile();
+        state.ResumeTiming();
+        QSqlQuery vendedores, docClientes, docFornecedores, gerador, cliente, fornecedor, maiorFornecedor, links;
+        QSqlQuery existente[3], chaveEndereco[3], endereco[3];
+        db.transaction();
+        prepare(vendedores, "select VE_CODIGO, VE_REGISTRO from VENDEDORES where CECODEMP = ?");
+        prepare(docClientes, "select CFCODIGO, CL_CNPJ, CL_CPF from CLIENTES where CECODEMP = ? order by CFCODIGO");
+        prepare(docFornecedores,
+                "select CFCODIGO, FO_CNPJ, FO_CPF from FORNECEDORES where CECODEMP = ? order by CFCODIGO");
+        prepare(gerador, "execute procedure SP_GENERATOR_CLIENTES");
+        prepare(cliente, insert("clientes", colunasCliente));
+        prepare(fornecedor, insert("fornecedores", colunasFornecedor));
+        prepare(maiorFornecedor, "select max(Cfcodigo) from Fornecedores");
+        prepare(links, "update clientes set cb_registro = coalesce(cb_registro, ?), cg_registro = "
+                       "coalesce(cg_registro, ?), cf_registro = coalesce(cf_registro, ?) where cfcodigo = ?");
+        for (int k = 0; k < 3; ++k) {
+            const TabelaEnderecoCliente& t = tabelasEnderecoCliente()[size_t(k)];
+            const QString p = QString::fromLatin1(t.prefixo), tabela = QString::fromLatin1(t.tabela);
+            QStringList c{p + "_REGISTRO", "CFCODIGO", p + "_CODIGO"};
+            for (const char* campo : kCamposEndereco)
+                c << p + "_" + QLatin1String(campo);
+            prepare(existente[k], QStringLiteral("select first 1 %1_REGISTRO from %2 where CFCODIGO = ? and "
+                                                 "%1_CODIGO = ? order by %1_REGISTRO")
+                                      .arg(p, tabela));
+            prepare(chaveEndereco[k], QStringLiteral("select gen_id(GEN_%1, 1) from RDB$DATABASE").arg(tabela));
+            prepare(endereco[k], insert(tabela, c));
+        }
+        QHash<int, int> vendedor;
+        QHash<QString, int> documentos[2];
+        if (!bindAndExec(vendedores, {"0001"}, state))
+            break;
+        while (vendedores.next())
+            vendedor.insert(vendedores.value(0).toInt(), vendedores.value(1).toInt());
+        QSqlQuery* docs[2] = {&docClientes, &docFornecedores};
+        for (int k = 0; k < 2; ++k) {
+            if (!bindAndExec(*docs[k], {"0001"}, state))
+                break;
+            while (docs[k]->next())
+                for (int c : {1, 2})
+                    if (!docs[k]->value(c).toString().trimmed().isEmpty())
+                        documentos[k].insert(normalizarDocumento(docs[k]->value(c).toString()),
+                                             docs[k]->value(0).toInt());
+        }
+        db.commit();
+        kv::paradox::ParadoxTable t(QFileInfo(file).absolutePath(), QFileInfo(file).fileName());
+        t.open();
+        int escritas = 0;
+        bool ok = true;
+        for (t.first(); ok && !t.eof(); t.next()) {
+            const auto l = [&t](const char* campo) { return t.text(QString::fromLatin1(campo)).trimmed(); };
+            const QString bruto = l("CFcnpj"), documento = normalizarDocumento(bruto);
+            const bool pessoa = documentoDePessoa(bruto);
+            const bool eCliente = l("CFcfc").startsWith('C');
+            if (documentos[eCliente ? 0 : 1].contains(documento))
+                kv::bench::fail("the participant file repeats a document");
+            QVariantList v;
+            for (const char* campo : {"CFrso", "CFcno", "CFedr", "CFbai", "CFcep", "CFcid", "CFest", "CFtel1",
+                                      "CFtel2", "CFfax", "CFins", "CFnum", "CFcompl"})
+                v << l(campo);
+            v << t.value("CFcad") << (pessoa ? QVariant() : QVariant(documento))
+              << (pessoa ? QVariant(documento) : QVariant()) << l("CFmail");
+            db.transaction();
+            int chave = 0;
+            if (eCliente) {
+                ok = bindAndExec(gerador, {}, state) && gerador.next();
+                chave = gerador.value(0).toInt();
+                ok = ok && bindAndExec(cliente,
+                                       v + QVariantList{pessoa ? "2" : "1", chave, "0001", reduzidoDoDocumento(bruto),
+                                                        "A"},
+                                       state);
+                QVariantList chaves;
+                for (int k = 0; ok && k < 3; ++k) {
+                    ok = bindAndExec(existente[k], {chave, "000001"}, state) && !existente[k].next() &&
+                         bindAndExec(chaveEndereco[k], {}, state) && chaveEndereco[k].next();
+                    const int registro = chaveEndereco[k].value(0).toInt();
+                    QVariantList e{registro, chave, "000001"};
+                    for (int c = 0; c < int(kCamposEndereco.size()); ++c)
+                        e << QString();
+                    ok = ok && bindAndExec(endereco[k], e, state);
+                    chaves << registro;
+                }
+                ok = ok && bindAndExec(links, chaves + QVariantList{chave}, state);
+            } else {
+                ok = bindAndExec(maiorFornecedor, {}, state) && maiorFornecedor.next();
+                chave = maiorFornecedor.value(0).toInt() + 1;
+                ok = ok && bindAndExec(fornecedor,
+                                       v + QVariantList{pessoa ? "F" : "J", chave, "0001", reduzidoDoDocumento(bruto),
+                                                        "A"},
+                                       state);
+            }
+            db.commit();
+            documentos[eCliente ? 0 : 1].insert(documento, chave);
+            ++escritas;
+        }
+        t.close();
+        if (ok && escritas != kParticipants)
+            state.SkipWithError("the rows were not all written");
+        if (!ok)
+            break;
+    }
+}
+
 // ---- a cached save of 100 changed rows among many ----
 
 void CachedSaveChanged(benchmark::State& state)
@@ -354,6 +494,7 @@ BENCHMARK(NextClientCode_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 BENCHMARK(ClientSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ClientSave_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ParticipantImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ParticipantImport_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CachedSaveChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CachedSaveChanged_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ParadoxPost)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,5 +1,6 @@
-// The invoice print run over a range of 1k and 10k saved goods invoices of
-// 10 items each (10k products), written to a preview file on goods layout 1
+// The invoice print run over a range of 100 and 1,000 saved goods invoices
+// of 10 items each (10k products), one run a repetition (at 1k and 10k, three
+// runs a repetition, the five repetitions did not end in a sitting), written to a preview file on goods layout 1
 // (every line of the form) and on a layout without goods lines (the run
 // alone): per invoice its
 // status call, its record (nature, seller, client, addresses, carrier,
@@ -173,9 +174,9 @@ void InvoicePrint_Bare(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(InvoicePrint_RunOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(InvoicePrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(InvoicePrint_Bare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InvoicePrint_RunOnly)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InvoicePrint)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InvoicePrint_Bare)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -41,7 +41,7 @@ QString remittanceDatabase(int titulos)
     if (files.contains(titulos))
         return files.value(titulos);
     const QString file = kv::bench::fixtureDatabase(
-        QStringLiteral("remittance-titles-%1").arg(titulos), [titulos](QSqlDatabase db) {
+        QStringLiteral("remittance-titles-valid-%1").arg(titulos), [titulos](QSqlDatabase db) {
             kv::bench::mustExec(db, "INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CNPJ, EM_ENDERECO, EM_NUMERO, "
                                     "EM_CIDADE, EM_ESTADO, EM_CEP) VALUES ('0001', 'EMPRESA MODELO LTDA', "
                                     "'012345678000195', 'RUA UM', '10', 'SAO PAULO', 'SP', '01001000')");
@@ -55,7 +55,7 @@ QString remittanceDatabase(int titulos)
                 QSqlQuery cliente(db), titulo(db);
                 cliente.prepare("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO, "
                                 "CL_CNPJ, CL_ENDERECO, CL_NUMERO, CL_BAIRRO, CL_CIDADE, CL_EST, CL_CEP) VALUES "
-                                "(?, '0001', ?, ?, '1', '98765432000110', 'AV BRASIL', ?, 'CENTRO', "
+                                "(?, '0001', ?, ?, '1', '98765432000198', 'AV BRASIL', ?, 'CENTRO', "
                                 "'RIO DE JANEIRO', 'RJ', ?)");
                 for (int c = 1; c <= kClientes; ++c) {
                     cliente.bindValue(0, c);

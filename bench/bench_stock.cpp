@@ -2,8 +2,9 @@
 // average cost, reserved and bought quantities: a procedure call each per
 // product, one statement), and one product's history over 10k and 100k
 // movements (the running balance a key read per row), each beside its bare
-// twin: the same figures read straight from the rows' kept balances with
-// statements the QIBASE driver prepares once.
+// twin: the balance query's own statement, and the history's figures read
+// straight from the rows' kept balances, with statements the QIBASE driver
+// prepares once.
 
 #include "support/BenchDatabase.h"
 
@@ -117,6 +118,9 @@ void BalanceQuery(benchmark::State& state)
     state.counters["products"] = double(state.range(0));
 }
 
+// The query's own statement (each product's balance, average cost, reserved
+// and bought quantities through the stock procedures) through the driver
+// alone, prepared once and read by position.
 void BalanceQuery_Bare(benchmark::State& state)
 {
     const QString file = productsDatabase(int(state.range(0)));
@@ -124,21 +128,23 @@ void BalanceQuery_Bare(benchmark::State& state)
     QSqlQuery q(kv::bench::mainDatabase());
     q.setForwardOnly(true);
     q.prepare(
-        "select P.PR_REGISTRO, P.PR_CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, "
-        "(select first 1 M.EM_SALDO from ESTOQUE_MOVIMENTO_DETALHE M where M.CECODEMP = ? and "
-        "M.DV_REGISTRO = ? and M.PR_REGISTRO = P.PR_REGISTRO and M.EM_DATA < ? order by M.EM_DATA desc, "
-        "M.EM_ID desc), "
-        "(select first 1 M.EM_CUSTO_MEDIO from ESTOQUE_MOVIMENTO_DETALHE M where M.CECODEMP = ? and "
-        "M.DV_REGISTRO = ? and M.PR_REGISTRO = P.PR_REGISTRO and M.EM_DATA < ? order by M.EM_DATA desc, "
-        "M.EM_ID desc) from PRODUTOS P where P.CECODEMP = ?");
-    const QDateTime data(kInicio.addDays(2), QTime(0, 0));
+        "select P.PR_REGISTRO, P.PR_CODIGO as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, "
+        "(select SALDO from ESTOQUE_OBTER_SALDO(?, ?, P.PR_REGISTRO, ?, 1)) as QTDE, "
+        "(select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(?, ?, P.PR_REGISTRO, 0, ?)) as CUSTO_MEDIO, "
+        "(select QTDE from ESTOQUE_OBTER_RESERVA(P.PR_REGISTRO)) as QTDE_RESERVADA, "
+        "(select QTDE from ESTOQUE_OBTER_QTDE_COMPRADA(P.PR_REGISTRO)) as QTDE_COMPRADA, P.PR_CODIGO, "
+        "P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03, P.PR_BARRAS from PRODUTOS P where P.CECODEMP = ?");
+    const QDateTime data(kInicio.addDays(1), QTime(0, 0));
     for (auto _ : state) {
         const QVariantList valores{"0001", 1, data, "0001", 1, data, "0001"};
         if (!kv::bench::bindAndExec(q, valores, state))
             break;
         int linhas = 0;
-        while (q.next())
+        while (q.next()) {
+            for (int c = 0; c < 13; ++c)
+                benchmark::DoNotOptimize(q.value(c));
             ++linhas;
+        }
         if (linhas != state.range(0))
             state.SkipWithError("rows");
     }

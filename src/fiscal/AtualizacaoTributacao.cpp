@@ -159,10 +159,22 @@ ResultadoAtualizacaoTributacao AtualizarTributacaoNotas(const PedidoAtualizacaoT
         const NotaDoPeriodo& nota = notas[i];
         try {
             // The invoice's header, goods items and stored summary in the
-            // outgoing invoice's data module, as its form opens them (for
-            // the company asked, whichever the workstation has selected),
-            // and the summary as its save makes it of those items.
+            // outgoing invoice's data module (for the company asked,
+            // whichever the workstation has selected), and the summary as
+            // its save makes it of those items.
             invoicing::TdmNotaSaida dm;
+            // Only the columns the summary is made of: the invoice's key
+            // and kind, and the goods items' natures, rates and amounts
+            // (with the two the items' calculated discount reads).
+            // The form's own statements read every column, which the
+            // engine describes and the driver fetches at every invoice.
+            dm.QuNfSaida.setSql(QStringLiteral("select NF_REGISTRO, NF_TIPO, CECODEMP, NF_NUMERO, NF_SERIE, NO_REGISTRO "
+                                               "from NOTASAIDA where CECODEMP = :data1 and NF_REGISTRO = :data2"));
+            dm.cdsNfItens.setSql(QStringLiteral(
+                "select NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, NO_REGISTRO, IT_ALQICMS, IT_RTICMS, IT_RTICMSTIPO, "
+                "IT_VLRBASEICMS, IT_VLRICMS, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_VLRBASESUBS, IT_VLRICMSSUBS, "
+                "IT_VLRRETIDA, IT_VLRDESCONTO, IT_VLRDESCRATEIO from NOTASAIDAITENS where NF_REGISTRO = :data1 and "
+                "IT_TIPOPRODUTO = 'P' order by IT_NUMERO"));
             dm.QuNfSaida.setParam(QStringLiteral("data1"), pedido.empresa);
             dm.QuNfSaida.setParam(QStringLiteral("data2"), nota.nfRegistro);
             dm.QuNfSaida.open();

@@ -15,6 +15,11 @@ namespace {
 db::ParameterLookup parametros(const QVariantMap& params)
 {
     return [params](const QString& name) -> std::optional<QVariant> {
+        // The names are matched without regard to case, the first in the
+        // map's order winning; of the spellings of one name the upper-case
+        // one sorts first, so it is looked up directly before the walk.
+        if (const auto exato = params.constFind(name.toUpper()); exato != params.constEnd())
+            return *exato;
         for (auto it = params.constBegin(); it != params.constEnd(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)
                 return *it;

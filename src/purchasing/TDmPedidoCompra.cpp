@@ -2,9 +2,12 @@
 
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "db/ListaChaves.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/NumeracaoPedidoCompra.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -302,6 +305,24 @@ void TDmPedidoCompra::preencherVisao(std::vector<LinhaVisaoPedido>& visao, const
     if (!aberto)
         return;
     const QSqlDatabase db = conexaoLeitura();
+    // Each product's code under the configured column, read for all the
+    // order's products of this kind in one statement, not once per item.
+    QHash<int, QString> chaves;
+    if (!campo.CampoProduto.isEmpty()) {
+        QVariantList produtos;
+        for (const ItemPedidoCompra& i : pedido.itens)
+            if (i.OC_TIPO == tipo && i.PR_REGISTRO != 0 && !produtos.contains(i.PR_REGISTRO))
+                produtos << i.PR_REGISTRO;
+        if (!produtos.isEmpty()) {
+            QVariantMap params;
+            const QString condicao = db::CondicaoEmLista(QStringLiteral("PR_REGISTRO"), produtos, QStringLiteral("R"), params);
+            for (const QVariantMap& p : lerLinhas(db,
+                                                  QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where %2")
+                                                      .arg(campo.CampoProduto, condicao),
+                                                  params))
+                chaves.insert(inteiro(p.value(QStringLiteral("PR_REGISTRO"))), texto(p.value(QStringLiteral("CHAVE"))));
+        }
+    }
     for (const ItemPedidoCompra& i : pedido.itens) {
         if (i.OC_TIPO != tipo)
             continue;
@@ -327,9 +348,7 @@ void TDmPedidoCompra::preencherVisao(std::vector<LinhaVisaoPedido>& visao, const
             l.DE_REGISTRO = i.DE_REGISTRO;
         }
         if (!campo.CampoProduto.isEmpty() && i.PR_REGISTRO != 0)
-            l.CHAVE = texto(lerValor(
-                db, QStringLiteral("select %1 from PRODUTOS where PR_REGISTRO = :R").arg(campo.CampoProduto),
-                {{"R", i.PR_REGISTRO}}));
+            l.CHAVE = chaves.value(i.PR_REGISTRO);
         visao.push_back(l);
     }
 }
