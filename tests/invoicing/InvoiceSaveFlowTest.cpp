@@ -7,6 +7,7 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "invoicing/GravacaoNota.h"
+#include "sales/OrderApproval.h"
 #include "support/LoggedUserSession.h"
 #include "users/TConfigModulos.h"
 
@@ -580,20 +581,44 @@ TEST_F(InvoiceSaveFlowTest, ASaveBeginsOneTransactionForItsReadsOneForItsWritesA
     EXPECT_LE(transacao() - antes - 1, 4);
 }
 
-// Kept as the system does it, to be raised: an order whose operation titles
-// the whole order at approval (OD_INTEGRANANOTA 'N') is titled again by its
-// invoice, as only the down payment is deducted.
-TEST_F(InvoiceSaveFlowTest, AnOrderTitledAtApprovalIsTitledAgainByItsInvoice)
+// An order whose operation titles the whole order at approval (OD_INTEGRA
+// 'S', OD_INTEGRANANOTA 'N') keeps the one set of titles its approval wrote:
+// its invoice links to them and writes none of its own.
+TEST_F(InvoiceSaveFlowTest, AnOrderTitledAtApprovalIsNotTitledAgainByItsInvoice)
 {
     exec("update OPSAIDA set OD_INTEGRANANOTA = 'N' where OD_REGISTRO = 1");
-    exec("update PEDIDOVENDAS set PV_VLRENTRADA = 0 where PV_REGISTRO = 5");
-    exec("insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, PV_REGISTRO, TI_BAIXADO, TI_VLRTITULO) "
-         "values (80, '0001', 1, 5, 'N', 1000)");
+    exec("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
+         "FO_INTERVALODIAS) values (51, '00101', '1X', 1, 30, 30)");
+    exec("update PEDIDOVENDAS set PV_VLRENTRADA = 0, CFCODIGO = 1, OD_REGISTRO = 1, FO_REGISTRO = 51, "
+         "PV_VLRTOTALNF = 1000, PV_DTAEMISSAO = '2024-09-01' where PV_REGISTRO = 5");
+    exec("insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, IT_DESCRICAO, "
+         "IT_UNIDADE, IT_ESTOQUE, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS, "
+         "IT_RTICMSTIPO) values (5, 1, 10, '000010', 'PARAFUSO', 'UN', 'S', 10, 100, 1000, 1000, '000', '1')");
+
+    // The approval writes the order's titles, as its form confirms it.
+    const auto pedido = sales::OrderApproval::lerPedido(5);
+    ASSERT_TRUE(pedido);
+    sales::OrderApproval::Aprovacao a;
+    a.pvRegistro = 5;
+    a.nivelEscolhido = 1;
+    a.registroNivel = 1;
+    a.data = QDate(2024, 9, 2);
+    a.produtos = pedido->produtos;
+    a.entrada = sales::OrderApproval::parcelasDaAprovacao(*pedido, "0001");
+    ASSERT_TRUE(a.entrada);
+    a.parcelas = sales::OrderInstalments::montar(*a.entrada, sales::OrderInstalments::lerRegra(51), true, 0, false);
+    ASSERT_TRUE(sales::OrderApproval::aprovar(a).aprovado);
+    ASSERT_EQ(contar("select count(*) from CLITITULOS where PV_REGISTRO = 5"), 1);
+    const Decimal aprovado = Decimal::fromString(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString());
+
     preparar();
     h().setValue("PV_REGISTRO", 5);
     ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
-    EXPECT_EQ(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString().toDouble(), 2000.0);
-    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_REGISTRO = 80"), 1);
+    // One set of titles: the approval's, now the invoice's; no instalments asked.
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 1);
+    EXPECT_EQ(Decimal::fromString(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString()), aprovado);
+    EXPECT_EQ(daNota("CLITITULOS", dm->registroNota()), 1);
 }
 
 TEST_F(InvoiceSaveFlowTest, TheSaveStoresTheStampMemosAndTheCouponsAndAnEditKeepsThem)

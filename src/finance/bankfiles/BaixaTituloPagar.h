@@ -1,9 +1,12 @@
 #pragma once
 
+#include "finance/bankfiles/BankfilesServices.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace kv::finance::bankfiles {
 
@@ -22,12 +25,27 @@ struct BaixaPagar {
     QString historico;
 };
 
-enum class ResultadoBaixa { Baixado, JaBaixado, NaoEncontrado };
+enum class ResultadoBaixa { Baixado, Parcial, JaBaixado, NaoEncontrado, Recusado };
 
 // Settles the title inside the open unit of work: its row is locked and its
 // TI_BAIXADO read again first, so a title another run (or this one) already
 // settled is left as it is. Server errors throw db::DatabaseError; the
 // procedure's own writes are then undone by the server, the unit goes on.
 ResultadoBaixa BaixarTituloPagar(const BaixaPagar& baixa);
+
+
+// What a bank's return did to one title.
+struct BaixaDoBanco {
+    ResultadoBaixa resultado = ResultadoBaixa::NaoEncontrado;
+    int saldo = 0;   // Parcial: the key of the title that keeps the shortfall
+    QString motivo;  // Parcial and Recusado: the line the return's report lists
+};
+
+// Settles a title a bank's return reports as paid for what the bank paid,
+// never for the title's face value: nothing paid refuses it; less than its
+// value settles the amount paid and leaves the rest open (SaldoDoPagamento;
+// refused when none is installed); the rest as BaixarTituloPagar. Server
+// errors throw db::DatabaseError.
+BaixaDoBanco BaixarPagamentoDoBanco(const BaixaPagar& baixa);
 
 }  // namespace kv::finance::bankfiles

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // What the payables portfolio hands the remittance form, and what the form
 // gives back. Plain values: the portfolio fills them from its own query.
 namespace kv::finance::bankfiles {
@@ -98,5 +101,16 @@ struct CancelaRemessaResult {
     QString arquivo;
     int numeroArquivo = 0;
 };
+
+// The payables settlement's rule for what a bank paid on a title, given the
+// title's value as read under its lock: nothing when the amount covers the
+// value (both to cents as the settlement form reads them); otherwise, inside
+// the open unit of work, the shortfall is written as a new open title of the
+// same supplier and due date, the title is reduced to the amount paid, and
+// the new title's key comes back. The payables subsystem installs it when it
+// registers; this root cannot reach that subsystem itself.
+using SaldoDoPagamento =
+    std::function<std::optional<int>(int titulo, const Decimal& valorTitulo, const Decimal& valorBaixado)>;
+void InstalarSaldoDoPagamento(SaldoDoPagamento regra);
 
 }  // namespace kv::finance::bankfiles

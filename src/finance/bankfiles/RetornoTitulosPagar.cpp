@@ -34,12 +34,27 @@ ResultadoBaixa baixarUm(const RetornoTitulosPagar::Baixa& b, const QString& cheq
     p.usuario = b.usuario;
     p.historico = b.historico;
     try {
-        const ResultadoBaixa feito = BaixarTituloPagar(p);
-        if (feito == ResultadoBaixa::Baixado)
+        const BaixaDoBanco feito = BaixarPagamentoDoBanco(p);
+        switch (feito.resultado) {
+        case ResultadoBaixa::Baixado:
             r.baixados << titulo;
-        else if (feito == ResultadoBaixa::JaBaixado)
+            break;
+        case ResultadoBaixa::Parcial:
+            r.baixados << titulo;
+            r.parciais << titulo;
+            break;
+        case ResultadoBaixa::JaBaixado:
             r.jaBaixados << titulo;
-        return feito;
+            break;
+        case ResultadoBaixa::Recusado:
+            r.recusados << titulo;
+            break;
+        case ResultadoBaixa::NaoEncontrado:
+            break;
+        }
+        if (!feito.motivo.isEmpty())
+            r.avisos << feito.motivo;
+        return feito.resultado;
     } catch (const db::DatabaseError& e) {
         r.falhas << QStringLiteral("Problemas na baixa do título, número de lançamento %1.\r%2").arg(titulo).arg(e.message());
         return ResultadoBaixa::NaoEncontrado;
@@ -219,11 +234,12 @@ ResultadoRetorno RetornoTitulosPagar::processarCnab240(const Baixa& b, const QSt
             continue;
         const ResultadoBaixa feito =
             baixarUm(b, cheque, pg.titulo, t->TP_REGISTRO, pg.data, pg.valorBaixado, pg.valorTitulo, r);
-        if (feito == ResultadoBaixa::JaBaixado) {
+        if (feito == ResultadoBaixa::JaBaixado || feito == ResultadoBaixa::Parcial ||
+            feito == ResultadoBaixa::Recusado) {
             OcorrenciaRetorno o;
             o.NomeEmpresa = pg.nome;
             o.Status = pg.status;
-            o.StatusText = QStringLiteral("Titulo já baixado");
+            o.StatusText = feito == ResultadoBaixa::JaBaixado ? QStringLiteral("Titulo já baixado") : r.avisos.last();
             r.ocorrencias << o;
         }
     }

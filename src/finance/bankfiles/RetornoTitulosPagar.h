@@ -20,6 +20,15 @@ struct ResultadoRetorno {
     QList<int> baixados;
     QList<int> jaBaixados;  // found settled when their row was locked
     QStringList falhas;     // one text per title the procedure refused
+    // Titles the bank paid less than their value: settled for the amount
+    // paid, the rest left open in a new title.
+    QList<int> parciais;
+    // Titles the bank paid nothing for (or less, with no rule to leave the
+    // rest open): not settled.
+    QList<int> recusados;
+    // One line per partial settlement and refusal, in file order: boxes for
+    // the grid's files, rows of the occurrence list for the others.
+    QStringList avisos;
     // The generic path's occurrence list of this run, in file order.
     QList<OcorrenciaRetorno> ocorrencias;
     bool generico = false;
@@ -28,7 +37,8 @@ struct ResultadoRetorno {
 // The return file of a payment file, opened and then processed: the titles
 // bank 341 or 237 reports as paid are settled from the grid rows, and those
 // another bank's CNAB 240 return reports as paid ("00", "03") are settled
-// from its lines, with every occurrence listed.
+// from its lines, with every occurrence listed. Each title is settled for
+// what the bank paid (BaixarPagamentoDoBanco), never for its face value.
 class RetornoTitulosPagar {
 public:
     // Loads the file (Windows-1252 lines) and reads it by its kind. Throws

@@ -30,11 +30,31 @@ struct Registro {
                        std::shared_ptr<const BankModule>(std::make_shared<BancoDoBrasil>()),
                        std::shared_ptr<const BankModule>(std::make_shared<BancoCaixa>()),
                        std::shared_ptr<const BankModule>(std::make_shared<BancoBradesco>()),
-                       std::shared_ptr<const BankModule>(std::make_shared<BancoItau>())})
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoItau>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoBanestes>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoMercantil>()),
+                       std::shared_ptr<const BankModule>(std::make_shared<BancoSafra>())})
             modulos.insert(m->codigo(), m);
     }
     Registro() { embutidos(); }
 };
+
+// Banks whose codes the pack still knows, though they were taken over by
+// other banks and issue no boletos of their own any more.
+QString bancoExtinto(const QString& codigo)
+{
+    static const QHash<QString, QString> extintos{
+        {QStringLiteral("038"), QStringLiteral("Banestado")},
+        {QStringLiteral("151"), QStringLiteral("Nossa Caixa")},
+        {QStringLiteral("244"), QStringLiteral("Banco Cidade")},
+        {QStringLiteral("275"), QStringLiteral("Banco Real")},
+        {QStringLiteral("291"), QStringLiteral("BCN")},
+        {QStringLiteral("347"), QStringLiteral("Sudameris")},
+        {QStringLiteral("399"), QStringLiteral("HSBC")},
+        {QStringLiteral("409"), QStringLiteral("Unibanco")},
+        {QStringLiteral("479"), QStringLiteral("BankBoston")}};
+    return extintos.value(codigo);
+}
 
 Registro& registro()
 {
@@ -52,6 +72,14 @@ BancoSemModulo::BancoSemModulo(const QString& banco)
 {
 }
 
+BancoNaoEmiteBoletos::BancoNaoEmiteBoletos(const QString& banco, const QString& nome)
+    : BancoSemModulo(QStringLiteral("O banco %1 (%2) não emite mais boletos: escolha a conta de outro banco "
+                                    "para estes títulos.")
+                         .arg(banco, nome)
+                         .toStdString())
+{
+}
+
 const BankModule* BankModules::modulo(const QString& codigo)
 {
     Registro& r = registro();
@@ -62,8 +90,13 @@ const BankModule* BankModules::modulo(const QString& codigo)
 const BankModule& BankModules::exigir(const QString& codigo)
 {
     const BankModule* m = modulo(codigo);
-    if (!m)
-        throw BancoSemModulo(chave(codigo));
+    if (!m) {
+        const QString banco = chave(codigo);
+        const QString extinto = bancoExtinto(banco);
+        if (!extinto.isEmpty())
+            throw BancoNaoEmiteBoletos(banco, extinto);
+        throw BancoSemModulo(banco);
+    }
     return *m;
 }
 

@@ -49,17 +49,28 @@ public:
 class BancoSemModulo : public std::runtime_error {
 public:
     explicit BancoSemModulo(const QString& banco);
+
+protected:
+    explicit BancoSemModulo(const std::string& mensagem) : std::runtime_error(mensagem) {}
 };
 
-// The modules the pack has, by bank code. Banks 001, 033, 104, 237, 341,
-// 353 and 356 are there from the start; others are registered by whoever
-// provides them (and tests register stand-ins).
+// A title of a bank that no longer exists (its code taken over by another
+// bank): the pack issues no boleto for it, and the run says so naming the bank.
+class BancoNaoEmiteBoletos : public BancoSemModulo {
+public:
+    BancoNaoEmiteBoletos(const QString& banco, const QString& nome);
+};
+
+// The modules the pack has, by bank code. Banks 001, 021, 033, 104, 237,
+// 341, 353, 356, 389 and 422 are there from the start; others are registered
+// by whoever provides them (and tests register stand-ins).
 class BankModules {
 public:
     // The module of the bank (any zero-filling of the code), or null.
     static const BankModule* modulo(const QString& codigo);
     static const BankModule* modulo(int codigo) { return modulo(QString::number(codigo)); }
-    // The module of the bank, or throws BancoSemModulo.
+    // The module of the bank, or throws BancoSemModulo (BancoNaoEmiteBoletos
+    // for a bank that no longer exists and has no module registered).
     static const BankModule& exigir(const QString& codigo);
     // Registers (or replaces) the module for its code.
     static void registrar(std::shared_ptr<const BankModule> modulo);

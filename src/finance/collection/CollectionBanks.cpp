@@ -302,6 +302,152 @@ QString BancoItau::CampoLivre(const TgbTitulo& t) const
                             p);
 }
 
+// ---- 021 ------------------------------------------------------------------
+
+namespace {
+
+// Modulo 11 over `digitos`, weights 2 to `pesoMaximo` from the right: the
+// remainder of the weighted sum.
+int restoModulo11(const QString& digitos, int pesoMaximo)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += digitos[i].digitValue() * peso;
+        peso = peso == pesoMaximo ? 2 : peso + 1;
+    }
+    return soma % 11;
+}
+
+int digitoRestoZeroUm(const QString& digitos, int pesoMaximo)
+{
+    const int r = restoModulo11(digitos, pesoMaximo);
+    return r < 2 ? 0 : 11 - r;
+}
+
+QString exigirDigitos(const QString& valor, int tamanho, const char* nome)
+{
+    if (!SoDigitos(valor) || valor.size() != tamanho)
+        throw CodigoBarrasInvalido(QString::fromUtf8(nome));
+    return valor;
+}
+
+}  // namespace
+
+QString BancoBanestes::CalcularDigitoNossoNumero(const TgbTitulo& t) const
+{
+    const QString nosso = exigirDigitos(ajustar(t.NossoNumero, 8), 8, "Nosso Número");
+    const QString d1 = digito(digitoRestoZeroUm(nosso, 9));
+    return d1 + digito(digitoRestoZeroUm(nosso + d1, 10));
+}
+
+QString BancoBanestes::DuploDigito(const QString& digitos23)
+{
+    int d1 = CalcularModulo10(digitos23);
+    for (;;) {
+        const int r = restoModulo11(digitos23 + digito(d1), 7);
+        if (r == 0)
+            return digito(d1) + u'0';
+        if (r != 1)
+            return digito(d1) + digito(11 - r);
+        // A second digit of 10 is no digit: the first moves on (9 to 0).
+        d1 = (d1 + 1) % 10;
+    }
+}
+
+QString BancoBanestes::NossoNumeroImpresso(const TgbTitulo& t) const
+{
+    return ajustar(t.NossoNumero, 8) + u'-' + CalcularDigitoNossoNumero(t);
+}
+
+QString BancoBanestes::CampoLivre(const TgbTitulo& t) const
+{
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    const QString tipo = ajustar(t.Carteira, 1);
+    if (tipo.size() != 1 || tipo < u'2' || tipo > u'7')
+        throw CodigoBarrasInvalido(QStringLiteral("Carteira"));
+    const QString semDigitos = MontarCampoLivre({{"nosso", 8, "Nosso Número"},
+                                                 {"conta", 11, "Conta"},
+                                                 {"tipo", 1, "Carteira"},
+                                                 {"banco", 3, "Banco"}},
+                                                {{"nosso", ajustar(t.NossoNumero, 8)},
+                                                 {"conta", ajustar(c.NumeroConta.trimmed() + c.DigitoConta.trimmed(), 11)},
+                                                 {"tipo", tipo},
+                                                 {"banco", codigo()}});
+    return semDigitos + DuploDigito(semDigitos);
+}
+
+// ---- 389 ------------------------------------------------------------------
+
+QString BancoMercantil::CalcularDigitoNossoNumero(const TgbTitulo& t) const
+{
+    const QString agencia = exigirDigitos(ajustar(t.Cedente.ContaBancaria.CodigoAgencia, 4), 4, "Agência");
+    const QString nosso = exigirDigitos(ajustar(t.NossoNumero, 10), 10, "Nosso Número");
+    return digito(digitoRestoZeroUm(agencia + nosso, 9));
+}
+
+QString BancoMercantil::NossoNumeroImpresso(const TgbTitulo& t) const
+{
+    return ajustar(t.NossoNumero, 10) + u'-' + CalcularDigitoNossoNumero(t);
+}
+
+QString BancoMercantil::CampoLivre(const TgbTitulo& t) const
+{
+    return MontarCampoLivre({{"agencia", 4, "Agência"},
+                             {"nosso", 10, "Nosso Número"},
+                             {"dv", 1, "Nosso Número"},
+                             {"contrato", 9, "Código da Empresa no Banco"},
+                             {"desconto", 1, "Desconto"}},
+                            {{"agencia", ajustar(t.Cedente.ContaBancaria.CodigoAgencia, 4)},
+                             {"nosso", ajustar(t.NossoNumero, 10)},
+                             {"dv", CalcularDigitoNossoNumero(t)},
+                             {"contrato", ajustar(t.CodCedenteBanco, 9)},
+                             {"desconto", t.ValorDesconto > Decimal() ? "0" : "2"}});
+}
+
+QString BancoMercantil::AgenciaCodigoImpresso(const TgbTitulo& t) const
+{
+    return ajustar(t.Cedente.ContaBancaria.CodigoAgencia, 4) + u'/' + ajustar(t.CodCedenteBanco, 9);
+}
+
+// ---- 422 ------------------------------------------------------------------
+
+QString BancoSafra::CalcularDigitoNossoNumero(const TgbTitulo& t) const
+{
+    const QString nosso = exigirDigitos(ajustar(t.NossoNumero, 8), 8, "Nosso Número");
+    const int r = restoModulo11(nosso, 9);
+    return digito(r == 0 ? 1 : (r == 1 ? 0 : 11 - r));
+}
+
+QString BancoSafra::NossoNumeroImpresso(const TgbTitulo& t) const
+{
+    return ajustar(t.NossoNumero, 8) + u'-' + CalcularDigitoNossoNumero(t);
+}
+
+QString BancoSafra::CampoLivre(const TgbTitulo& t) const
+{
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    return MontarCampoLivre(
+        {{"sistema", 1, "Sistema"},
+         {"agencia", 5, "Agência"},
+         {"conta", 9, "Conta"},
+         {"nosso", 8, "Nosso Número"},
+         {"dv", 1, "Nosso Número"},
+         {"tipo", 1, "Tipo de Cobrança"}},
+        {{"sistema", "7"},
+         {"agencia", ajustar(c.CodigoAgencia.trimmed() + c.DigitoAgencia.trimmed(), 5)},
+         {"conta", ajustar(c.NumeroConta.trimmed() + c.DigitoConta.trimmed(), 9)},
+         {"nosso", ajustar(t.NossoNumero, 8)},
+         {"dv", CalcularDigitoNossoNumero(t)},
+         {"tipo", "2"}});
+}
+
+QString BancoSafra::AgenciaCodigoImpresso(const TgbTitulo& t) const
+{
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    return ajustar(c.CodigoAgencia.trimmed() + c.DigitoAgencia.trimmed(), 5) + u'/' +
+           ajustar(c.NumeroConta.trimmed() + c.DigitoConta.trimmed(), 9);
+}
+
 }  // namespace kv::finance_collection
 
 // ---- Remittance and return files -------------------------------------------

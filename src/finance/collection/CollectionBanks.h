@@ -97,6 +97,55 @@ public:
     static Grupo GrupoDaCarteira(const QString& carteira);
 };
 
+// 021: the nosso número (8 digits, without its two digits), the account with
+// its digit (11), the collection type from the carteira (2 unregistered, 3
+// pledged, 4 to 7 registered), the bank's code and the free field's own two
+// digits (modulo 10, then modulo 11 weights 2 to 7 over it, the first moved
+// on by one while the second would be 10). The nosso número's two digits are
+// modulo 11, weights 2 to 9 over the number and 2 to 10 over the number and
+// the first digit, remainders 0 and 1 giving 0.
+class BancoBanestes : public BankModule {
+public:
+    QString codigo() const override { return QStringLiteral("021"); }
+    QString digitoBanco() const override { return QStringLiteral("3"); }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
+    QString CampoLivre(const TgbTitulo& titulo) const override;
+    // The zero-filled number, "-" and its digit(s).
+    QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
+    // The two digits of a free field's first 23.
+    static QString DuploDigito(const QString& digitos23);
+};
+
+// 389: agency (4), the nosso número (10) with its digit (modulo 11, weights
+// 2 to 9 over agency and number, remainders 0 and 1 giving 0), the
+// company's contract at the bank (9) and the discount flag (0 with a
+// discount, 2 without).
+class BancoMercantil : public BankModule {
+public:
+    QString codigo() const override { return QStringLiteral("389"); }
+    QString digitoBanco() const override { return QStringLiteral("1"); }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
+    QString CampoLivre(const TgbTitulo& titulo) const override;
+    // The zero-filled number, "-" and its digit(s).
+    QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
+    QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
+};
+
+// 422, registered collection: the system "7", agency with its digit (5),
+// account with its digit (9), the nosso número (8) with its digit (modulo
+// 11, weights 2 to 9; remainder 0 gives 1 and remainder 1 gives 0) and the
+// collection type "2".
+class BancoSafra : public BankModule {
+public:
+    QString codigo() const override { return QStringLiteral("422"); }
+    QString digitoBanco() const override { return QStringLiteral("7"); }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& titulo) const override;
+    QString CampoLivre(const TgbTitulo& titulo) const override;
+    // The zero-filled number, "-" and its digit(s).
+    QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
+    QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
+};
+
 // The remittance lines and the return reading of the banks whose layouts
 // are tables (CNAB 240: 1, 33, 104; CNAB 400: 237, 341). A return of the
 // other layout is refused naming both.

@@ -323,8 +323,15 @@ bool EmissaoBoletos::GerarBoletos()
             ArquivoGerado = externa.ArquivoGerado;
             return ok;
         }
-        // A bank the pack has no module for stops the run before any number is drawn.
-        BankModules::exigir(CodigoBanco);
+        // A bank the pack has no module for stops the run before any number
+        // is drawn; a bank that no longer exists is named as such, not as a
+        // failure of the run.
+        try {
+            BankModules::exigir(CodigoBanco);
+        } catch (const BancoNaoEmiteBoletos& e) {
+            MessageService::warning(caption(), QString::fromUtf8(e.what()));
+            return false;
+        }
         // A run is one unit of work, printed or sent: the numbers drawn,
         // the titles keeping them and (in a remittance) the bank's file
         // number are committed at its end, with the file written, or none of

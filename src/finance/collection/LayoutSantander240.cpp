@@ -9,7 +9,9 @@
 // the transmission code in place of convênio and account; segment P the
 // agency and account in the bank's widths, the collection account and the
 // 13-digit nosso número; the return's segment T its own positions. Segment
-// U is the standard's, as the manual gives it.
+// U is the standard's, as the manual gives it. The bank's numeric fields it
+// reserves for itself (segment P 225 and 230-239, the lot trailer's 24-46,
+// 53-69 and 70-115) are zeros, never blanks.
 namespace kv::finance_collection {
 
 namespace layoutSantander {
@@ -64,8 +66,8 @@ TabelaCnab segmentoP()
          {127, 15, V, "juros"},       {142, 1, N, "codDesconto"},  {143, 8, D, "dataDesconto"},
          {151, 15, V, "desconto"},    {166, 15, V, "iof"},         {181, 15, V, "abatimento"},
          {196, 25, A, "usoEmpresa"},  {221, 1, N, "codProtesto"},  {222, 2, N, "prazoProtesto"},
-         {224, 1, N, "codBaixa"},     {225, 1, A, ""},             {226, 2, N, "prazoBaixa"},
-         {228, 2, N, "=09"},          {230, 11, A, ""}});
+         {224, 1, N, "codBaixa"},     {225, 1, N, ""},             {226, 2, N, "prazoBaixa"},
+         {228, 2, N, "=09"},          {230, 10, N, ""},            {240, 1, A, ""}});
 }
 
 TabelaCnab segmentoQ()
@@ -93,7 +95,13 @@ TabelaCnab segmentoR()
 TabelaCnab trailerLote()
 {
     return febraban240::mais(febraban240::controle("=5"),
-                             {{9, 9, A, ""}, {18, 6, N, "registrosLote"}, {24, 217, A, ""}});
+                             {{9, 9, A, ""},
+                              {18, 6, N, "registrosLote"},
+                              {24, 23, N, ""},
+                              {47, 6, A, ""},
+                              {53, 17, N, ""},
+                              {70, 46, N, ""},
+                              {116, 125, A, ""}});
 }
 
 TabelaCnab trailerArquivo()

@@ -1,5 +1,6 @@
 #include "finance/payables/PayableSettlement.h"
 
+#include "finance/payables/PayableRemainderTitles.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Statement.h"
 #include "common/MonthClosingChecks.h"
@@ -274,6 +275,27 @@ void PayableSettlement::baixar(Pedido p, int replica)
             executarTitulos(QStringLiteral("update FORTITULOS set TI_REPLICADO = :C where TI_REGISTRO = :R"),
                             {{QStringLiteral("C"), replica}, {QStringLiteral("R"), p.registro}});
     });
+}
+
+std::optional<int> PayableSettlement::saldoDoPagamento(int registro, const Decimal& valorTitulo,
+                                                       const Decimal& valorBaixado)
+{
+    if (!faltaValor(valorTitulo, valorBaixado))
+        return std::nullopt;
+    const Decimal titulo = centavosDoFormato(valorTitulo);
+    const Decimal pago = centavosDoFormato(valorBaixado);
+    int chave = 0;
+    naTransacao([&] {
+        PayableRemainderTitles::Titulo saldo = PayableRemainderTitles::iniciar(registro);
+        saldo.vencimento =
+            primeiroValor(QStringLiteral("select TI_DTAVENCIMENTO from FORTITULOS where TI_REGISTRO = :R"),
+                          {{QStringLiteral("R"), registro}})
+                .toDate();
+        PayableRemainderTitles::receberSaldo(saldo, titulo - pago);
+        chave = PayableRemainderTitles::gravar(registro, saldo);
+        reduzirTitulo(registro, titulo, pago);
+    });
+    return chave;
 }
 
 int PayableSettlement::retencoesPendentes(const QString& empresa, int registro, int fornecedorOrigem)

@@ -97,6 +97,15 @@ public:
     // lines spread over what is left.
     static void reduzirTitulo(int registro, const Decimal& valorTitulo, const Decimal& valorBaixado);
 
+    // What a bank paid on a title, by the rule above (faltaValor): nothing
+    // when the amount covers `valorTitulo`; otherwise, inside the open unit
+    // of work, the shortfall becomes one new open title (a copy of this one
+    // with its due date, PayableRemainderTitles) and the title is reduced to
+    // the amount paid (reduzirTitulo); the new title's key comes back. The
+    // payables return file settles through it.
+    static std::optional<int> saldoDoPagamento(int registro, const Decimal& valorTitulo,
+                                               const Decimal& valorBaixado);
+
     // The cheque-issue title type (TP_REGISTRO_EMISSAO_CHEQUE) of the
     // configuration row the company uses; 0 when none.
     static int tipoEmissaoCheque(const QString& empresa);

@@ -1,6 +1,8 @@
 #include "finance/payables/PayablesRegistrations.h"
 
 #include "db/DataSet.h"
+#include "finance/bankfiles/BankfilesServices.h"
+#include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/PayablesGrids.h"
 #include "ui/GridNumbers.h"
@@ -70,6 +72,9 @@ TypedCode expenseByGroupAndItem(const QString& text, const LookupContext& contex
 void registerExtensions()
 {
     registerGridNumbers("finance/payables", grids::kAll);
+    // The payables return file settles a payment short of its title as the
+    // settlement form does: the rest stays open.
+    bankfiles::InstalarSaldoDoPagamento(&PayableSettlement::saldoDoPagamento);
     formcalls::declare();
 
     LookupKind despesas =

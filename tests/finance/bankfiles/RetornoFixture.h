@@ -2,6 +2,8 @@
 
 #include "BankFilesFixture.h"
 
+#include "finance/payables/PayablesRegistrations.h"
+
 #include "ui/ReportDocument.h"
 
 #include <QFile>
@@ -31,6 +33,9 @@ protected:
     void SetUp() override
     {
         BankFilesFixture::SetUp();
+        // As the programs start: the payables subsystem gives the return its
+        // rule for a payment short of the title.
+        finance::payables::registerExtensions();
         exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO, BC_NUMEROARQUIVO) VALUES (341, 'BANCO 341', 5)");
         exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO, BC_NUMEROARQUIVO) VALUES (237, 'BANCO 237', 9)");
         // Account keys and codes differ on purpose: 45 is the key, 99 the code.

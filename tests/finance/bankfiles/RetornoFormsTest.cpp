@@ -129,6 +129,29 @@ TEST_F(RetornoFormsTest, ReturnFormListsBank341AndSettlesThePaidRow)
     EXPECT_TRUE(f.btnProcessar->isEnabled());
 }
 
+// A grid file's partial payment and refusal are told in boxes: the file has
+// no report of its own.
+TEST_F(RetornoFormsTest, ReturnFormTellsAPartialPaymentAndARefusal)
+{
+    tituloPagar(11, "200.00");  // the line pays 100,00
+    tituloPagar(12, "100.00");
+    QString zero = j341ComStatus(2, 12, "00");
+    zero.replace(152, 15, "000000000000000");
+    TFrmRetornoTitPagar f;
+    const QString caminho = arquivo("RET3410000078.RET", {linhaFixa({{1, "341"}}), j341ComStatus(1, 11, "00"), zero});
+    f.escolherArquivo = [&] { return caminho; };
+    f.edtArquivoAltBtnClick();
+    f.btnProcessarClick();
+    const int saldo = scalar("SELECT TI_REGISTRO FROM FORTITULOS WHERE TI_ORIGEM = 11").toInt();
+    EXPECT_EQ(textos(), (QStringList{
+                            QStringLiteral("Baixa parcial do título 11: pago 100,00 de 200,00, saldo 100,00 no título %1.")
+                                .arg(saldo),
+                            "Título 12 não baixado: o banco pagou 0,00."}));
+    EXPECT_EQ(boxes_->last().kind, MessageKind::Warning);
+    EXPECT_EQ(coluna(11, "TI_BAIXADO"), "S");
+    EXPECT_EQ(coluna(12, "TI_BAIXADO"), "N");
+}
+
 TEST_F(RetornoFormsTest, ReturnFormShowsTheFiveBank237Occurrences)
 {
     tituloPagar(21, "150.25", 55);

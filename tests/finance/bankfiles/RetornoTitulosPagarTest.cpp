@@ -209,9 +209,10 @@ TEST_F(RetornoTitulosPagarTest, Bank237ByItsProcessingType)
 
 TEST_F(RetornoTitulosPagarTest, AnotherBanksReturnSettlesWhatItsCodesSayWasPaid)
 {
-    tituloPagar(31, "100.00");
+    // Each paid in full (the line's face value is the bank's, before discount).
+    tituloPagar(31, "99.90");
     tituloPagar(32, "100.00");
-    tituloPagar(33, "50.00");
+    tituloPagar(33, "49.00");
     tituloPagar(34, "100.00");
     exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 34");
     const QString caminho = arquivo("RET0330000001.TXT",
@@ -258,6 +259,92 @@ TEST_F(RetornoTitulosPagarTest, AnotherBanksReturnSettlesWhatItsCodesSayWasPaid)
     EXPECT_TRUE(outra.baixados.isEmpty());
     EXPECT_EQ(outra.jaBaixados, (QList<int>{31, 33, 34}));
     EXPECT_EQ(outra.ocorrencias.size(), feito.ocorrencias.size() + 2);
+}
+
+// The bank pays what it pays: a title of 200,00 paid 100,00 is settled for
+// 100,00 with the other 100,00 left open in a new title of the same supplier
+// and due date, as the settlement form does; one paid 0,00 is not settled
+// and the refusal is listed. Full and larger payments settle as before.
+TEST_F(RetornoTitulosPagarTest, APaymentShortOfTheTitleSettlesWhatWasPaidAndLeavesTheRestOpen)
+{
+    struct Caso {
+        const char* nome;
+        bool generico;  // bank 033's return, else bank 341's grid
+        const char* pago;
+        const char* baixado;  // TI_BAIXADO after
+        const char* valor;    // TI_VLRTITULO after
+        const char* vlrBaixado;
+        const char* saldo;  // the new open title's value, or nothing
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"341 half", false, "000000000010000", "S", "100", "100", "100",
+         "Baixa parcial do título %1: pago 100,00 de 200,00, saldo 100,00 no título %2."},
+        {"341 nothing", false, "000000000000000", "N", "200", "", nullptr,
+         "Título %1 não baixado: o banco pagou 0,00."},
+        {"341 in full", false, "000000000020000", "S", "200", "200", nullptr, nullptr},
+        {"341 with a fine", false, "000000000021000", "S", "200", "210", nullptr, nullptr},
+        {"033 half", true, "000000000010000", "S", "100", "100", "100",
+         "Baixa parcial do título %1: pago 100,00 de 200,00, saldo 100,00 no título %2."},
+        {"033 nothing", true, "000000000000000", "N", "200", "", nullptr,
+         "Título %1 não baixado: o banco pagou 0,00."},
+        {"033 one cent short", true, "000000000019999", "S", "199.99", "199.99", "0.01",
+         "Baixa parcial do título %1: pago 199,99 de 200,00, saldo 0,01 no título %2."},
+    };
+    int registro = 60;
+    for (const Caso& c : casos) {
+        ++registro;
+        tituloPagar(registro, "200.00");
+        // Before: open, 200,00, no bank movement, no other title of it.
+        ASSERT_EQ(coluna(registro, "TI_BAIXADO"), "N");
+        ASSERT_EQ(coluna(registro, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"), "200");
+        const int movimentos = scalar("SELECT COUNT(*) FROM BANCOMOV").toInt();
+        const QString nome = QStringLiteral("RET%1%2.RET").arg(c.generico ? "033" : "341").arg(registro, 7, 10, QChar('0'));
+        const QStringList linhas =
+            c.generico ? QStringList{cabecalho033(), jCnab(registro, "00", QString::fromLatin1(c.pago))}
+                       : QStringList{cabecalho341(), j341(1, registro, "18122026", QString::fromLatin1(c.pago), "00")};
+        RetornoTitulosPagar r;
+        r.abrir(arquivo(nome, linhas), "0001");
+        const ResultadoRetorno feito = r.processar(baixa());
+
+        EXPECT_EQ(coluna(registro, "TI_BAIXADO"), c.baixado) << c.nome;
+        EXPECT_EQ(coluna(registro, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"), c.valor) << c.nome;
+        EXPECT_EQ(coluna(registro, "CAST(TI_VLRBAIXADO AS NUMERIC(18,2))"), c.vlrBaixado) << c.nome;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM BANCOMOV").toInt(), movimentos + (*c.baixado == 'S' ? 1 : 0))
+            << c.nome;
+        const int saldo =
+            scalar(QStringLiteral("SELECT COALESCE(MAX(TI_REGISTRO), 0) FROM FORTITULOS WHERE TI_ORIGEM = %1")
+                       .arg(registro))
+                .toInt();
+        if (c.saldo) {
+            ASSERT_NE(saldo, 0) << c.nome;
+            const int s = saldo;
+            EXPECT_EQ(coluna(s, "TI_BAIXADO"), "N") << c.nome;
+            EXPECT_EQ(coluna(s, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"), c.saldo) << c.nome;
+            EXPECT_EQ(coluna(s, "CAST(TI_DTAVENCIMENTO AS DATE)"), "2026-12-20") << c.nome;
+            EXPECT_EQ(coluna(s, "CFCODIGO"), "2") << c.nome;
+            EXPECT_EQ(coluna(registro, "CAST(TI_VLRORIGINAL AS NUMERIC(18,2))"), "200") << c.nome;
+            EXPECT_EQ(feito.parciais, QList<int>{registro}) << c.nome;
+            EXPECT_EQ(feito.baixados, QList<int>{registro}) << c.nome;
+            EXPECT_EQ(feito.avisos, QStringList{QString::fromUtf8(c.aviso).arg(registro).arg(s)}) << c.nome;
+        } else {
+            EXPECT_EQ(saldo, 0) << c.nome;
+            EXPECT_TRUE(feito.parciais.isEmpty()) << c.nome;
+            if (c.aviso) {
+                EXPECT_EQ(feito.recusados, QList<int>{registro}) << c.nome;
+                EXPECT_TRUE(feito.baixados.isEmpty()) << c.nome;
+                EXPECT_EQ(feito.avisos, QStringList{QString::fromUtf8(c.aviso).arg(registro)}) << c.nome;
+            } else {
+                EXPECT_EQ(feito.baixados, QList<int>{registro}) << c.nome;
+                EXPECT_TRUE(feito.avisos.isEmpty()) << c.nome;
+            }
+        }
+        // The other banks' returns list it in their occurrence report.
+        if (c.generico && c.aviso) {
+            ASSERT_FALSE(feito.ocorrencias.isEmpty()) << c.nome;
+            EXPECT_EQ(feito.ocorrencias.last().StatusText, feito.avisos.value(0)) << c.nome;
+        }
+    }
 }
 
 TEST_F(RetornoTitulosPagarTest, AnotherBanksFileThatIsNoReturnIsRefused)

@@ -1,4 +1,5 @@
 #include "BoletoFixture.h"
+#include "BoletoReading.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "db/Connection.h"
@@ -371,6 +372,61 @@ TEST_F(BoletoIssueTest, ABankThePackLacksEndsTheRunBeforeANumberIsDrawn)
     EXPECT_TRUE(boxes_->last().text.contains("999"));
     EXPECT_EQ(nossoNumero(1), 0);
     EXPECT_TRUE(aviso(1).isEmpty());
+}
+
+// The banks taken over by others issue no boletos: the run names the bank
+// and says so, draws no number, and is no failure of the run.
+TEST_F(BoletoIssueTest, ABankThatNoLongerExistsIsNamedAsIssuingNoBoletos)
+{
+    BankModules::remover("151");
+    BankModules::remover("347");
+    const std::vector<std::pair<int, const char*>> bancos{
+        {38, "Banestado"}, {151, "Nossa Caixa"}, {244, "Banco Cidade"}, {275, "Banco Real"}, {291, "BCN"},
+        {347, "Sudameris"}, {399, "HSBC"},       {409, "Unibanco"},     {479, "BankBoston"}};
+    int registro = 0;
+    for (const auto& [banco, nome] : bancos) {
+        ++registro;
+        exec(QStringLiteral("UPDATE OR INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO, BC_NUMEROARQUIVO) "
+                            "VALUES (%1, 'BANCO', 5) MATCHING (BC_CODIGO)")
+                 .arg(banco));
+        conta(registro, banco);
+        titulo(registro, registro, QString::number(registro));
+        emissao.opcoes.ContaTexto = QString::number(registro);
+        boxes_->clear();
+        EXPECT_FALSE(gerar(registro));
+        ASSERT_EQ(boxes_->count(), 1) << banco;
+        EXPECT_EQ(boxes_->last().kind, MessageKind::Warning) << banco;
+        EXPECT_EQ(boxes_->last().text,
+                  QStringLiteral("O banco %1 (%2) não emite mais boletos: escolha a conta de outro banco para "
+                                 "estes títulos.")
+                      .arg(StrZero(banco, 3), QString::fromUtf8(nome)));
+        EXPECT_EQ(nossoNumero(registro), 0) << banco;
+        EXPECT_TRUE(aviso(registro).isEmpty()) << banco;
+        EXPECT_TRUE(paginas.isEmpty()) << banco;
+    }
+}
+
+// The banks that still issue them print their boleto in the run.
+TEST_F(BoletoIssueTest, Banks021389And422PrintTheirBoleto)
+{
+    int registro = 0;
+    for (int banco : {21, 389, 422}) {
+        ++registro;
+        exec(QStringLiteral("UPDATE OR INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO, BC_NUMEROARQUIVO) "
+                            "VALUES (%1, 'BANCO', 5) MATCHING (BC_CODIGO)")
+                 .arg(banco));
+        conta(registro, banco, "4", "123456789", 40);
+        titulo(registro, registro, QString::number(registro));
+        emissao.opcoes.ContaTexto = QString::number(registro);
+        paginas.clear();
+        ASSERT_TRUE(gerar(registro)) << textos().join("|").toStdString();
+        ASSERT_EQ(paginas.size(), 1) << banco << textos().join("|").toStdString();
+        EXPECT_TRUE(paginas[0].CodigoBarra.startsWith(StrZero(banco, 3) + "9")) << banco;
+        EXPECT_EQ(paginas[0].CodigoBarra.size(), 44) << banco;
+        EXPECT_EQ(test::codigoDaLinha(paginas[0].LinhaDigit), paginas[0].CodigoBarra) << banco;
+        EXPECT_EQ(nossoNumero(registro), 41) << banco;
+        EXPECT_EQ(aviso(registro), "41") << banco;
+    }
 }
 
 TEST_F(BoletoIssueTest, TheSelectionRules)

@@ -176,6 +176,116 @@ TEST(CollectionBanksTest, EachBanksPrintedBarCodeDecodesToItsDigits)
             << exemplos()[i].nome;
 }
 
+// The general rules of the bar code and its typing line, written apart from
+// the program: modulo 11 with weights 2 to 9 for the general digit (0, 10 and
+// 11 written 1), modulo 10 for each of the first three fields.
+QString referenciaCodigoBarras(const QString& banco, const QDate& vencimento, const QString& valor10,
+                               const QString& campoLivre)
+{
+    const QString fator = QString::number(QDate(1997, 10, 7).daysTo(vencimento)).rightJustified(4, u'0');
+    const QString semDigito = banco + "9" + fator + valor10 + campoLivre;
+    int soma = 0, peso = 2;
+    for (qsizetype i = semDigito.size() - 1; i >= 0; --i) {
+        soma += semDigito[i].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    int dv = 11 - soma % 11;
+    if (dv == 0 || dv == 10 || dv == 11)
+        dv = 1;
+    return semDigito.left(4) + QString::number(dv) + semDigito.mid(4);
+}
+
+QString referenciaLinha(const QString& codigo)
+{
+    auto campo = [](const QString& d) {
+        const QString c = d + QString::number(referenciaModulo10(d));
+        return c.left(5) + "." + c.mid(5);
+    };
+    return campo(codigo.left(4) + codigo.mid(19, 5)) + " " + campo(codigo.mid(24, 10)) + " " +
+           campo(codigo.mid(34, 10)) + " " + codigo.mid(4, 1) + " " + codigo.mid(5, 14);
+}
+
+// Banks 021, 389 and 422: each free field laid out by hand from the bank's
+// layout, its digits summed by hand, and the bar code and typing line built
+// from it by the general rules above.
+TEST(CollectionBanksTest, Banks021389And422AgainstTheirLayouts)
+{
+    const QDate vencimento(2025, 1, 15);
+    auto banestes = [&](const char* nosso) {
+        TgbTitulo t = titulo(21, "0123", "1234567", "4", "", nosso, vencimento, "250.00");
+        t.Cedente.ContaBancaria.DigitoConta = "8";
+        return t;
+    };
+    TgbTitulo mercantil = titulo(389, "0123", "555", "", "987654321", "1234", vencimento, "250.00");
+    TgbTitulo mercantilDesconto = mercantil;
+    mercantilDesconto.ValorDesconto = Decimal::fromString("10.00");
+    auto safra = [&](const char* nosso) {
+        TgbTitulo t = titulo(422, "1234", "00123456", "", "", nosso, vencimento, "250.00");
+        t.Cedente.ContaBancaria.DigitoAgencia = "5";
+        t.Cedente.ContaBancaria.DigitoConta = "7";
+        return t;
+    };
+    struct Caso {
+        const char* nome;
+        TgbTitulo titulo;
+        const char* digito;
+        const char* campoLivre;
+        const char* nossoImpresso;
+    };
+    const std::vector<Caso> casos{
+        // Nosso número 00123456: 0·9+0·8+1·7+2·6+3·5+4·4+5·3+6·2 = 77, remainder 0: digit 0;
+        // 001234560 weights 2 to 10: 0·10+0·9+1·8+2·7+3·6+4·5+5·4+6·3+0·2 = 98, remainder 10: 11-10 = 1.
+        // Free field 00123456 00012345678 4 021: modulo 10 gives 3; with it, weights 2 to 7 sum
+        // to 304, remainder 7: 11-7 = 4.
+        {"021", banestes("123456"), "01", "0012345600012345678402134", "00123456-01"},
+        // 00000004 00012345678 4 021: modulo 10 gives 0, but weights 2 to 7 then sum to 221,
+        // remainder 1 (no digit): the first becomes 1, the sum 223, remainder 3: 11-3 = 8.
+        // Nosso número 00000004: 4·2 = 8: 11-8 = 3; 000000043: 4·3+3·2 = 18: 11-7 = 4.
+        {"021 first digit moved on", banestes("4"), "34", "0000000400012345678402118", "00000004-34"},
+        // Agency and number 01230000001234, weights 2 to 9 then 2 to 7 from the right:
+        // 4·2+3·3+2·4+1·5 + 0 (six zeros) + 3·4+2·5+1·6+0·7 = 58, remainder 3: 11-3 = 8.
+        {"389", mercantil, "8", "0123000000123489876543212", "0000001234-8"},
+        {"389 with a discount", mercantilDesconto, "8", "0123000000123489876543210", "0000001234-8"},
+        // 12345678: 8·2+7·3+6·4+5·5+4·6+3·7+2·8+1·9 = 156, remainder 2: 11-2 = 9.
+        {"422", safra("12345678"), "9", "7123450012345671234567892", "12345678-9"},
+        // 00000014: 4·2+1·3 = 11, remainder 0: the bank writes 1.
+        {"422 remainder 0", safra("14"), "1", "7123450012345670000001412", "00000014-1"},
+        // 00000006: 6·2 = 12, remainder 1: the bank writes 0.
+        {"422 remainder 1", safra("6"), "0", "7123450012345670000000602", "00000006-0"},
+    };
+    for (const Caso& c : casos) {
+        const BankModule& m = BankModules::exigir(c.titulo.Cedente.ContaBancaria.Banco.Codigo());
+        EXPECT_EQ(c.titulo.CalcularDigitoNossoNumero(), c.digito) << c.nome;
+        EXPECT_EQ(m.NossoNumeroImpresso(c.titulo), c.nossoImpresso) << c.nome;
+        const QString esperado = referenciaCodigoBarras(m.codigo(), vencimento, "0000025000", c.campoLivre);
+        EXPECT_EQ(c.titulo.CodigoBarras(), esperado) << c.nome;
+        EXPECT_EQ(c.titulo.LinhaDigitavel(), referenciaLinha(esperado)) << c.nome;
+    }
+    EXPECT_EQ(BankModules::exigir("021").digitoBanco(), "3");
+    EXPECT_EQ(BankModules::exigir("389").digitoBanco(), "1");
+    EXPECT_EQ(BankModules::exigir("422").digitoBanco(), "7");
+    EXPECT_EQ(BankModules::exigir("422").AgenciaCodigoImpresso(safra("1")), "12345/001234567");
+    EXPECT_EQ(BankModules::exigir("389").AgenciaCodigoImpresso(mercantil), "0123/987654321");
+
+    // What the layouts cannot carry is refused by name.
+    TgbTitulo semTipo = banestes("1");
+    semTipo.Carteira = "1";
+    TgbTitulo contaLonga = safra("1");
+    contaLonga.Cedente.ContaBancaria.NumeroConta = "123456789";
+    TgbTitulo contrato = mercantil;
+    contrato.CodCedenteBanco = "1234567890";
+    for (const auto& [t, campo] : {std::pair{semTipo, "Carteira"}, std::pair{contaLonga, "Conta"},
+                                   std::pair{contrato, "Código da Empresa no Banco"},
+                                   std::pair{banestes("123456789"), "Nosso Número"}}) {
+        try {
+            t.CodigoBarras();
+            ADD_FAILURE() << "accepted " << campo;
+        } catch (const CodigoBarrasInvalido& e) {
+            EXPECT_EQ(e.campo(), QString::fromUtf8(campo));
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace kv::finance_collection::test

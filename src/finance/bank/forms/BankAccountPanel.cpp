@@ -20,6 +20,7 @@ BankAccountPanel::BankAccountPanel(QWidget* parent) : QWidget(parent)
     MaContaCorrente->setMaximumWidth(70);
     grade->addWidget(MaContaCorrente, 0, 1);
     SpConta = new QToolButton(this);
+    SpConta->setObjectName(QStringLiteral("SpConta"));
     SpConta->setText(QStringLiteral("Pesquisar"));
     SpConta->setToolTip(QStringLiteral("Pesquisar"));
     grade->addWidget(SpConta, 0, 2);

@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kv::finance::bank {
 
@@ -66,6 +67,13 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     edtEmpresa->setMaxLength(4);
     edtCodBanco = codigo(2, QStringLiteral("Banco"), btnBanco, lbBanco);
     edtConta = codigo(3, QStringLiteral("Conta"), btnConta, lbConta);
+    const std::pair<QObject*, const char*> nomes[] = {
+        {MaDataI, "MaDataI"},         {edtEmissao, "edtEmissao"}, {edtEmpresa, "edtEmpresa"},
+        {btnEmpresa, "btnEmpresa"},   {lbEmpresa, "lbEmpresa"},   {edtCodBanco, "edtCodBanco"},
+        {btnBanco, "btnBanco"},       {lbBanco, "lbBanco"},       {edtConta, "edtConta"},
+        {btnConta, "btnConta"},       {lbConta, "lbConta"}};
+    for (const auto& [objeto, nome] : nomes)
+        objeto->setObjectName(QString::fromLatin1(nome));
     g->setColumnStretch(5, 1);
     raiz->addLayout(g);
 
@@ -99,6 +107,10 @@ TFrmConsultaSaldo::TFrmConsultaSaldo(QWidget* parent) : QDialog(parent)
     BtnLocalizar = new QPushButton(QStringLiteral("&Saldo"), this);
     btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     BtnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    edTotal->setObjectName(QStringLiteral("edTotal"));
+    BtnLocalizar->setObjectName(QStringLiteral("BtnLocalizar"));
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    BtnSair->setObjectName(QStringLiteral("BtnSair"));
     for (QPushButton* b : {BtnLocalizar, btnImprimir, BtnSair}) {
         b->setAutoDefault(false);
         rodape->addWidget(b);

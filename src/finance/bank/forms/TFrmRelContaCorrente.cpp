@@ -13,6 +13,7 @@
 #include "users/TGeneralStatus.h"
 
 #include <QCheckBox>
+#include <utility>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,6 +80,12 @@ TFrmRelContaCorrente::TFrmRelContaCorrente(QWidget* parent) : QDialog(parent)
     botoes->addWidget(BitBtnImprimir);
     botoes->addWidget(BitBtnSair);
     raiz->addLayout(botoes);
+    const std::pair<QObject*, const char*> nomes[] = {
+        {EditTipo, "EditTipo"}, {SpTipo, "SpTipo"},   {LbTipo, "LbTipo"},
+        {MaDataI, "MaDataI"},   {MaDataF, "MaDataF"}, {BitBtnImprimir, "BitBtnImprimir"},
+        {BitBtnSair, "BitBtnSair"}};
+    for (const auto& [objeto, nome] : nomes)
+        objeto->setObjectName(QString::fromLatin1(nome));
 
     connect(conta->MaContaCorrente, &QLineEdit::editingFinished, this,
             &TFrmRelContaCorrente::MaContaCorrenteExit);

@@ -342,8 +342,12 @@ void TFrmRetornoTitPagar::btnProcessarClick()
     }
     for (const QString& f : r.falhas)
         MessageService::error(captionDoModulo(), f);
-    if (!r.generico)
+    if (!r.generico) {
+        // The other files list these in their occurrence report.
+        for (const QString& a : r.avisos)
+            MessageService::warning(captionDoModulo(), a);
         return;
+    }
     RelRetornoArquivo rel;
     rel.usuario = users::loggedUser().dados().Nome;
     rel.arquivo = retorno_.arquivo();
