@@ -5,6 +5,7 @@
 #include "db/DataSet.h"
 #include "db/Statement.h"
 #include "registries/ReportLines.h"
+#include "registries/ReportLogo.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -250,6 +251,9 @@ ui::ReportDocument ClientNotesSearch::relatorio(const QString& empresaCabecalho,
         for (const QString& l : linhasDoTexto(q.value(QStringLiteral("OBSERVACAO")).toString()))
             out.linha(QStringLiteral("  ") + l);
     }
+    // The workstation company's logo, read as the report is made, at the
+    // right of every page's company header; none when it has no logo.
+    ReportLogo::desenhar(doc, ReportLogo::carregar(), ReportLogo::caixaDireita(doc, 0.4, 0.6));
     return doc;
 }
 

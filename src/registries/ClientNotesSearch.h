@@ -46,7 +46,8 @@ public:
     // The company header lines of the report (name, address, postal code and
     // phones, CNPJ and IE, site and e-mail), from the company's row.
     static QStringList cabecalhoEmpresa(const QString& empresa);
-    // The report: notes with a classification of the filter's clients, grouped.
+    // The report: notes with a classification of the filter's clients,
+    // grouped, with the workstation company's logo on every page.
     static ui::ReportDocument relatorio(const QString& empresaCabecalho, const ClientNotesFilter& f,
                                         const QString& usuario);
 };

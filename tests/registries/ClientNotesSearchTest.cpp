@@ -1,14 +1,18 @@
 #include "registries/ClientNotesSearch.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "registries/forms/TfrmPesqCliObs.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSqlQuery>
 
 namespace kv::registries {
 namespace {
@@ -170,6 +174,42 @@ TEST_F(ClientNotesSearchTest, ReportGroupsClassifiedNotesOfThePeriodAndReturnsTh
     const QString outro = ClientNotesSearch::relatorio("0001", porClasse, "ADMIN").pageText(0);
     EXPECT_LT(outro.indexOf("Classificação: TELEFONEMA"), outro.indexOf("Razão Social: BRAVO"));
     EXPECT_LT(outro.indexOf("Classificação: VISITA"), outro.indexOf("Razão Social: ALFA"));
+}
+
+// The workstation company's logo sits at the right of every page's header;
+// a company without one prints the report without it.
+TEST_F(ClientNotesSearchTest, TheReportCarriesTheCompanysLogo)
+{
+    configuracaoGlobal().codigo = QStringLiteral("0001");
+    ClientNotesFilter f;
+    f.empresa = "0001";
+    f.inicial = QDate(2026, 1, 1);
+    f.final = QDate(2026, 12, 31);
+    const auto imagens = [](const ui::ReportDocument& d) {
+        QList<QImage> l;
+        for (int p = 0; p < d.pageCount(); ++p)
+            for (const ui::ReportDocument::Element& e : d.page(p).elements)
+                if (e.kind == ui::ReportDocument::Element::Kind::Image)
+                    l << e.image;
+        return l;
+    };
+    EXPECT_TRUE(imagens(ClientNotesSearch::relatorio("0001", f, "ADMIN")).isEmpty());
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    logo.save(&b, "BMP");
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare("UPDATE EMPRESAS SET EM_IMAGEM = :I WHERE CECODEMP = '0001'"));
+    q.bindValue(":I", bytes);
+    ASSERT_TRUE(q.exec());
+    const ui::ReportDocument d = ClientNotesSearch::relatorio("0001", f, "ADMIN");
+    const QList<QImage> vistas = imagens(d);
+    ASSERT_EQ(vistas.size(), d.pageCount());
+    EXPECT_EQ(vistas.first().size(), QSize(40, 20));
+    EXPECT_EQ(vistas.first().pixelColor(5, 5), QColor(Qt::blue));
+    configuracaoGlobal().codigo.clear();
 }
 
 TEST_F(ClientNotesSearchTest, OpenedFromTheRegistryListsOnlyThatClientsNotesOfToday)

@@ -1,5 +1,6 @@
 #include "registries/CompanyRegistry.h"
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/StoredPictures.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
 #include "platform/gui/ModalRunner.h"
@@ -12,6 +13,7 @@
 #include "registries/forms/TfrmEmpEdEntrega.h"
 #include "registries/forms/TfrmEndCobranca.h"
 #include "support/FormDriving.h"
+#include "support/Metafiles.h"
 #include "support/StockPostings.h"
 #include "support/TestEnvironment.h"
 #include "ui/forms/TKvPanelFerramentas.h"
@@ -552,6 +554,37 @@ TEST_F(CompanyRegistryTest, LogoUpToFiftyKilobytesAndNoMetafiles)
     EXPECT_EQ(f.QuEmpresa->value("EM_IMAGEM").toByteArray().size(), 50 * 1024);
 }
 
+// A logo or banner chosen as a metafile is drawn and kept as its picture
+// (the blob holds bitmaps and JPEGs).
+TEST_F(CompanyRegistryTest, AMetafileLogoOrBannerIsKeptAsItsPicture)
+{
+    auto& f = incluir("1");
+    const QDir pasta(home());
+    for (const auto& [nome, bytes] :
+         {std::pair{"logo.wmf", test::wmfVermelho()}, std::pair{"logo.emf", test::emfVermelho()}}) {
+        QFile arq(pasta.filePath(nome));
+        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+        arq.write(bytes);
+        arq.close();
+        f.QuEmpresa->setValue("EM_IMAGEM", QVariant());
+        boxes_->clear();
+        f.setArquivoImagem(arq.fileName());
+        f.BtnCarregarLogoClick();
+        EXPECT_EQ(boxes_->count(), 0) << nome;
+        const QByteArray guardado = f.QuEmpresa->value("EM_IMAGEM").toByteArray();
+        EXPECT_EQ(pictureFormat(guardado), PictureFormat::Jpeg) << nome;
+        const QImage img = QImage::fromData(guardado);
+        ASSERT_FALSE(img.isNull()) << nome;
+        const QColor meio = img.pixelColor(img.width() / 2, img.height() / 2);
+        EXPECT_GT(meio.red(), 200) << nome;
+        EXPECT_LT(meio.green(), 60) << nome;
+        f.BtnCarregarBannerClick();
+        EXPECT_EQ(boxes_->count(), 0) << nome;
+        ASSERT_FALSE(f.banner().isNull()) << nome;
+        EXPECT_GT(f.banner().pixelColor(f.banner().width() / 2, f.banner().height() / 2).red(), 200) << nome;
+    }
+}
+
 TEST_F(CompanyRegistryTest, BannerAboveOneMegabyteIsRefusedAndAJpegIsStored)
 {
     auto& f = incluir("1");
@@ -627,7 +660,8 @@ TEST_F(CompanyRegistryTest, ADivisionUsedByStockMovementsIsNotDeleted)
     empresa("0002");
     exec("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0002', 1, 'LOJA')");
     exec("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0002', 2, 'VAZIA')");
-    exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO) values (1, '0002', '000001', 'P')");
+    exec(
+        "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO) values (1, '0002', '000001', 'P')");
     test::lancarEstoque(db(), "0002", 1, 1, 1, "E", "2024-01-01", 10);
     auto& f = abrir();
     f.LocalizarRegistro("0002");
@@ -881,7 +915,8 @@ namespace {
 TEST_F(CompanyRegistryTest, TheAccountingSystemAndCrtShowTheirNamesAndStoreTheirCodes)
 {
     empresa("0002");
-    exec("update EMPRESAS set EM_CONTABIL = 'O', EM_CRT = 1, EM_INSCESTADUAL = 'ISENTO' where CECODEMP = '0002'");
+    exec("update EMPRESAS set EM_CONTABIL = 'O', EM_CRT = 1, EM_INSCESTADUAL = 'ISENTO' where CECODEMP = "
+         "'0002'");
     auto& f = abrir();
     auto* contabil = test::control<QComboBox>(f, "DBCoBoContabil");
     ASSERT_EQ(contabil->count(), 2);
@@ -893,9 +928,8 @@ TEST_F(CompanyRegistryTest, TheAccountingSystemAndCrtShowTheirNamesAndStoreTheir
         {"RgCrt_3", "Regime Normal"}};
     for (const auto& [nome, texto] : crt)
         EXPECT_EQ(test::control<QRadioButton>(f, nome)->text(), QString::fromUtf8(texto)) << nome;
-    const std::pair<const char*, const char*> legendas[] = {
-        {"lbDBCoBoContabil", " Sistema Contábil "},
-        {"lbDBEdTituloRelatorio", "Cabeçalho Relatório"}};
+    const std::pair<const char*, const char*> legendas[] = {{"lbDBCoBoContabil", " Sistema Contábil "},
+                                                            {"lbDBEdTituloRelatorio", "Cabeçalho Relatório"}};
     for (const auto& [nome, texto] : legendas)
         EXPECT_EQ(test::control<QLabel>(f, nome)->text(), QString::fromUtf8(texto)) << nome;
     const std::pair<const char*, const char*> caixas[] = {

@@ -127,16 +127,18 @@ TEST_F(OlderOrderFormTest, ProductRowsAreTaxedByTheSharedCalculator)
     exec("INSERT INTO IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO) SELECT 951, '050', 'SAIDA TRIBUTADA' "
          "FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM IPITRIB WHERE RTI_CODIGO = '050')");
     exec("INSERT INTO ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO) SELECT 952, '000', "
-         "'TRIBUTADA', '1' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM ICMSTRIB WHERE RTC_CODIGO = '000')");
+         "'TRIBUTADA', '1' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM ICMSTRIB WHERE RTC_CODIGO = "
+         "'000')");
     exec("UPDATE PRODUTOS SET RTC_CODIGO = '000' WHERE PR_REGISTRO = 71");
     digitar();
     form.BitBtnGravarClick();
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
-    EXPECT_EQ(scalar("select trim(IT_RTIPI) || ':' || trim(IT_RTICMS) || ':' || trim(IT_RTICMSTIPO) || ':' || "
-                     "cast(IT_ALQIPI as numeric(18,2)) || ':' || cast(IT_VLRIPI as numeric(18,2)) || ':' || "
-                     "cast(coalesce(IT_ALQICMS, -1) as numeric(18,2)) from PEDIDOVENDASITENS")
-                  .toString(),
-              "050:000:1:10.00:30.00:0.00");
+    EXPECT_EQ(
+        scalar("select trim(IT_RTIPI) || ':' || trim(IT_RTICMS) || ':' || trim(IT_RTICMSTIPO) || ':' || "
+               "cast(IT_ALQIPI as numeric(18,2)) || ':' || cast(IT_VLRIPI as numeric(18,2)) || ':' || "
+               "cast(coalesce(IT_ALQICMS, -1) as numeric(18,2)) from PEDIDOVENDASITENS")
+            .toString(),
+        "050:000:1:10.00:30.00:0.00");
     EXPECT_FALSE(form.GrProdutos->isColumnHidden(TfrmPedidoVendas::ColAlqIpi));
 }
 
@@ -244,8 +246,9 @@ TEST_F(OlderOrderFormTest, ToolbarDeletesFindsAndShowsTheApproval)
     EXPECT_EQ(form.pedido().key(), chave);
 
     // The approval panel, read only.
-    exec(QStringLiteral("UPDATE PEDIDOVENDAS SET VE_GERENCIA = 22, VE_APROVADO = 'S', PV_DTAAPROVACAO = '2026-12-05' "
-                        "WHERE PV_REGISTRO = %1")
+    exec(QStringLiteral(
+             "UPDATE PEDIDOVENDAS SET VE_GERENCIA = 22, VE_APROVADO = 'S', PV_DTAAPROVACAO = '2026-12-05' "
+             "WHERE PV_REGISTRO = %1")
              .arg(chave));
     form.AbrirPedido(chave);
     EXPECT_EQ(form.EdAprovadoPor->text(), "6");
@@ -258,8 +261,9 @@ TEST_F(OlderOrderFormTest, ToolbarDeletesFindsAndShowsTheApproval)
     EXPECT_EQ(mensagens.last(), "Pedido já está Aprovado.");
     EXPECT_FALSE(form.editando());
     exec("UPDATE PEDIDOVENDAS SET VE_APROVADO = 'N'");
-    exec(QStringLiteral("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, "
-                        "'0001', 9, %1, '1')")
+    exec(QStringLiteral(
+             "INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, "
+             "'0001', 9, %1, '1')")
              .arg(chave));
     form.TBtnExcluirClick();
     EXPECT_EQ(mensagens.last(), "Pedido já Faturado.");
@@ -288,8 +292,9 @@ TEST_F(OlderOrderFormTest, GridsShowTheirColumnsAndDeleteRowsAndSearchWithF2)
     QStringList titulos;
     for (int c = 0; c < form.GrProdutos->columnCount(); ++c)
         titulos << form.GrProdutos->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(titulos.join('|'), "Produto|Descrição|Unid.|Quantidade|Vlr. Unitário|Aliq. Desconto|Desconto|Valor "
-                                 "Total|Aliq. Comissão|Comissão|Status|Alq. IPI|Valor IPI");
+    EXPECT_EQ(titulos.join('|'),
+              "Produto|Descrição|Unid.|Quantidade|Vlr. Unitário|Aliq. Desconto|Desconto|Valor "
+              "Total|Aliq. Comissão|Comissão|Status|Alq. IPI|Valor IPI");
     EXPECT_TRUE(form.GrProdutos->isColumnHidden(TfrmPedidoVendas::ColAlqIpi));
 
     // F2 in the client edit puts the chosen code there and resolves it.
@@ -307,7 +312,9 @@ TEST_F(OlderOrderFormTest, GridsShowTheirColumnsAndDeleteRowsAndSearchWithF2)
     digitar();
     form.EdComissao[0]->setText("3,00");
     // F2 in the code column fills a new row with the chosen product.
-    form.pesquisaItem = [](bool servico) { return servico ? QStringLiteral("000200") : QStringLiteral("000100"); };
+    form.pesquisaItem = [](bool servico) {
+        return servico ? QStringLiteral("000200") : QStringLiteral("000100");
+    };
     form.GrProdutos->setCurrentCell(0, TfrmPedidoVendas::ColCodigo);
     kv::test::pressKey(form.GrProdutos, Qt::Key_F2);
     ASSERT_EQ(form.GrProdutos->rowCount(), 2);
@@ -490,7 +497,8 @@ TEST_F(OlderOrderFormTest, TheProductGridsPopupShowsTheItemsLog)
     form.VerLogItem->trigger();
     ASSERT_EQ(vistos.size(), 1) << mensagens.join(" | ").toStdString();
     EXPECT_EQ(vistos.first().table, "PEDIDOVENDASITENS");
-    const QString segundo = scalar("select IT_NUMERO from PEDIDOVENDASITENS order by IT_NUMERO desc rows 1").toString();
+    const QString segundo =
+        scalar("select IT_NUMERO from PEDIDOVENDASITENS order by IT_NUMERO desc rows 1").toString();
     // The row under the cursor: the second item, not the first.
     EXPECT_EQ(vistos.first().keyText, QString("PV_REGISTRO=%1,IT_NUMERO=%2").arg(chave).arg(segundo));
     // The toolbar's "Ver Log" is the order's.
@@ -498,6 +506,65 @@ TEST_F(OlderOrderFormTest, TheProductGridsPopupShowsTheItemsLog)
     ASSERT_EQ(vistos.size(), 2);
     EXPECT_EQ(vistos.last().table, "PEDIDOVENDAS");
     ModalRunner::setDriver({});
+}
+
+// A code typed in the product grid that names no product asks before the
+// row goes; the rows keep their item numbers when one of them is deleted.
+TEST_F(OlderOrderFormTest, AnUnknownCodeAsksAndRowsKeepTheirNumbers)
+{
+    digitar();
+    const auto linha = [this](int r, const char* codigo) {
+        if (form.GrProdutos->rowCount() <= r)
+            form.GrProdutos->setRowCount(r + 1);
+        form.GrProdutos->setItem(r, TfrmPedidoVendas::ColQuantidade, new QTableWidgetItem("1"));
+        form.GrProdutos->setItem(r, TfrmPedidoVendas::ColCodigo, new QTableWidgetItem(codigo));
+    };
+    QList<MessageRequest> caixas;
+    MessageButton resposta = MessageButton::No;
+    MessageService::setAnswerer([&](const MessageRequest& r) {
+        caixas << r;
+        return r.buttons.contains(resposta) ? resposta : r.defaultButton;
+    });
+    linha(1, "000100");
+    linha(2, "000100");
+    linha(3, "999999");  // No: the new row goes
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas[0].caption, "Supervisor");
+    EXPECT_EQ(caixas[0].text, QString::fromUtf8("Produto não Encontrado. \rDeseja Continuar ?"));
+    EXPECT_EQ(caixas[0].kind, MessageKind::Question);
+    EXPECT_EQ(form.GrProdutos->rowCount(), 3);
+    resposta = MessageButton::Yes;  // Yes: the row stays for another code
+    linha(3, "999999");
+    ASSERT_EQ(caixas.size(), 3);
+    EXPECT_EQ(caixas[2].text, "Informe outro produto.");
+    ASSERT_EQ(form.GrProdutos->rowCount(), 4);
+    EXPECT_EQ(form.GrProdutos->item(3, TfrmPedidoVendas::ColCodigo)->text(), "");
+    form.GrProdutos->setRowCount(3);
+    caixas.clear();
+    MessageService::setAnswerer([this](const MessageRequest& r) {
+        mensagens << r.text;
+        return r.defaultButton;
+    });
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    const QString k = QString::number(form.pedido().key());
+    EXPECT_EQ(coluna("select IT_NUMERO from PEDIDOVENDASITENS where PV_REGISTRO = " + k + " order by 1"),
+              (QStringList{"1", "2", "3"}));
+
+    // The second item deleted, a new one added: 1 and 3 stay, the new one is 4.
+    form.TBtnEditarClick();
+    MessageService::setAnswerer([&](const MessageRequest& r) {
+        caixas << r;
+        return r.buttons.contains(MessageButton::Yes) ? MessageButton::Yes : r.defaultButton;
+    });
+    const int antes = form.GrProdutos->rowCount();
+    form.GrProdutos->setCurrentCell(1, TfrmPedidoVendas::ColDescricao);
+    kv::test::pressKey(form.GrProdutos, Qt::Key_Delete);
+    ASSERT_EQ(form.GrProdutos->rowCount(), antes - 1);
+    linha(antes - 1, "000100");
+    form.BitBtnGravarClick();
+    EXPECT_EQ(coluna("select IT_NUMERO from PEDIDOVENDASITENS where PV_REGISTRO = " + k + " order by 1"),
+              (QStringList{"1", "3", "4"}));
 }
 
 TEST_F(OlderOrderFormTest, TheFormIsRegisteredByClassName)

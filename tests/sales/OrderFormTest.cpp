@@ -1,16 +1,23 @@
 #include "SalesFixture.h"
 
+#include "common/IniRoutines.h"
 #include "sales/OrderCancellation.h"
 #include "sales/SalesOrderStore.h"
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TableColumnMenu.h"
+#include "ui/forms/TfConfItens.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -500,6 +507,124 @@ TEST_F(OrderFormTest, ThePortfolioOpensTheBaseFormOnOneOrder)
     EXPECT_FALSE(f.TBtnLocalizar->isEnabled());
     EXPECT_TRUE(f.TBtnIncluir->isEnabled());
     EXPECT_TRUE(f.TipoDocumento.isEmpty());
+}
+
+// A stored order of one product and one service, opened in the order form.
+TEST_F(OrderFormTest, TheItemGridsMenuActsOnTheGridItWasOpenedOnAndCodesShowTheirCheckPair)
+{
+    configuracaoEmpresa().codigos.insert("CO_COMPRASPRODUTO", "1");
+    SalesOrder o = pedido(1);
+    o.produtos[0].insert("IT_PRODUTO", "12345678");
+    o.servicos << servico(10001, 1, "80");
+    int k = 0;
+    {
+        db::UnitOfWork work;
+        OrderSaveContext c;
+        c.empresa = "0001";
+        o.header.insert("DESCRICAO_FORMAPAGTO", "X");
+        k = gravarPedido(work, o, c).registro;
+        work.commit();
+    }
+    auto& f = abrir<TfmPedidoVendas>();
+    f.LocalizarRegistro(k);
+    f.PaCoPadrao->setCurrentWidget(f.TaShItens);
+    EXPECT_EQ(f.dbgProduto->item(0, 0)->text(), "123456-78") << "\"999999\\-99;0; \" over the stored code";
+    EXPECT_EQ(f.dbgServico->item(0, 0)->text(), "000200-  ") << "a short code leaves the mask's blanks";
+
+    ui::TableColumnMenu* menu = f.PopupMenu1;
+    ASSERT_NE(menu, nullptr);
+    QStringList textos;
+    for (QAction* a : menu->menu()->actions())
+        textos << a->text();
+    EXPECT_EQ(textos, QStringList({"Remover", "Configurar", "Restaurar", "Ver Log"}));
+
+    // A right click on the service grid's third column, then "Remover": that
+    // column of that grid only.
+    f.show();
+    QWidget* vp = f.dbgServico->viewport();
+    const QPoint p(f.dbgServico->columnViewportPosition(2) + 3, 5);
+    QContextMenuEvent clique(QContextMenuEvent::Mouse, p, vp->mapToGlobal(p));
+    QApplication::sendEvent(vp, &clique);
+    EXPECT_TRUE(menu->menu()->isVisible());
+    menu->menu()->hide();
+    EXPECT_EQ(menu->alvo(), f.dbgServico);
+    menu->menu()->actions().at(0)->trigger();
+    EXPECT_TRUE(f.dbgServico->isColumnHidden(2));
+    EXPECT_FALSE(f.dbgProduto->isColumnHidden(2));
+    kv::test::takeShot(f, "TfmPedidoVendas-itens-menu");
+
+    // "Configurar" on the product grid: the titles in column order, the
+    // unchecked one hidden, the moved one in its new place.
+    menu->apontar(f.dbgProduto, 1);
+    QStringList titulos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& c = static_cast<ui::TfConfItens&>(d);
+        for (int i = 0; i < c.itemList()->count(); ++i)
+            titulos << c.itemList()->item(i)->text();
+        c.itemList()->item(1)->setCheckState(Qt::Unchecked);
+        c.itemList()->insertItem(0, c.itemList()->takeItem(10));  // "Valor Total" first
+        return int(QDialog::Accepted);
+    });
+    menu->menu()->actions().at(1)->trigger();
+    ASSERT_EQ(titulos.size(), 11);
+    EXPECT_EQ(titulos.first(), QString::fromUtf8("Código"));
+    EXPECT_TRUE(f.dbgProduto->isColumnHidden(1));
+    EXPECT_EQ(f.dbgProduto->horizontalHeader()->logicalIndex(0), 10);
+    // "Restaurar" puts back the columns as built.
+    menu->menu()->actions().at(2)->trigger();
+    EXPECT_FALSE(f.dbgProduto->isColumnHidden(1));
+    EXPECT_EQ(f.dbgProduto->horizontalHeader()->logicalIndex(0), 0);
+    EXPECT_TRUE(f.dbgServico->isColumnHidden(2)) << "the other grid keeps its own layout";
+}
+
+TEST_F(OrderFormTest, TheItemFormClosesOnlyBySavingOrCancellingAndKeepsTheIcmsChoice)
+{
+    auto& f = novoPedido();
+    f.PaCoPadrao->setCurrentWidget(f.TaShItens);
+    const QString recusa = QString::fromUtf8("Para sair, salve ou cancele a operação");
+    QStringList depoisDeCadaTentativa;
+    int paginaAposSair = -1;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& item = static_cast<TfmCadItensPedidoVenda&>(d);
+        item.show();
+        kv::test::pressKey(&item, Qt::Key_Escape);
+        depoisDeCadaTentativa << (item.isVisible() ? "aberto" : "fechado") + QString("/") +
+                                     boxes_->last().text;
+        boxes_->clear();
+        item.close();
+        depoisDeCadaTentativa << (item.isVisible() ? "aberto" : "fechado") + QString("/") +
+                                     boxes_->last().text;
+        boxes_->clear();
+        item.BtnSair->click();
+        paginaAposSair = f.PaCoPadrao->currentIndex();
+        depoisDeCadaTentativa << (item.isVisible() ? "aberto" : "fechado") + QString("/") +
+                                     boxes_->last().text;
+        boxes_->clear();
+        item.BtnCancelar->click();
+        depoisDeCadaTentativa << (item.isVisible() ? "aberto" : "fechado") + QString("/") +
+                                     QString::number(boxes_->count());
+        return item.result();
+    });
+    f.btnIncluirItens->click();
+    EXPECT_EQ(depoisDeCadaTentativa,
+              QStringList({"aberto/" + recusa, "aberto/" + recusa, "aberto/" + recusa, "fechado/0"}));
+    EXPECT_EQ(paginaAposSair, 2) << "\"&Sair\" turns the order to its third page";
+    EXPECT_TRUE(f.pedido().produtos.isEmpty());
+
+    // A saved item writes the ICMS-kind choice under the company's key.
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& item = static_cast<TfmCadItensPedidoVenda&>(d);
+        typeInto(item.dbeCodProduto, "000100");
+        leaveEdit(item.dbeCodProduto);
+        typeInto(item.rxQtde, "1");
+        leaveEdit(item.rxQtde);
+        item.dbcbTipoIcms->setCurrentIndex(1);
+        item.BtnGravar->click();
+        return item.result();
+    });
+    f.btnIncluirItens->click();
+    EXPECT_EQ(f.pedido().produtos.size(), 1);
+    EXPECT_EQ(LerIni("TfmCadItensPedidoVenda", "dbcbTipoIcms0001", "<none>", "KVMARLO.INI"), "1");
 }
 
 }  // namespace

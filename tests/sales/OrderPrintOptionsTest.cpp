@@ -1,12 +1,14 @@
+#include "sales/OrderPrintOptions.h"
 #include "SalesFixture.h"
 #include "common/IniRoutines.h"
-#include "sales/OrderPrintOptions.h"
+#include "platform/gui/ModalRunner.h"
 #include "sales/RentalContract.h"
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
 #include "ui/PrintedDocumentClient.h"
 #include "ui/forms/RegisterForms.h"
+#include "ui/forms/TfgaShowP.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +16,9 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace kv::sales {
 namespace {
@@ -27,10 +32,13 @@ protected:
         SalesFixture::SetUp();
         TfmPrintPedidoVendas::setPreview([this](const ui::ReportDocument& d) { mostrados << d.pageText(0); });
         TfmPrintPedidoVendas::setContractViewer([this](const QString& f) { contratos << f; });
-        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO, PV_VLRTOTALNF) "
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO, "
+             "PV_VLRTOTALNF) "
              "VALUES (600, '0001', 21, 1, '2026-12-01', 150)");
-        exec("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, IT_PRODUTO, IT_DESCRICAO, IT_QUANTIDADE, "
-             "IT_VLRUNITARIO, IT_VLRTOTAL, PR_REGISTRO) VALUES (600, 1, '000100', 'PARAFUSO', 3, 50, 150, 71)");
+        exec(
+            "INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, IT_PRODUTO, IT_DESCRICAO, IT_QUANTIDADE, "
+            "IT_VLRUNITARIO, IT_VLRTOTAL, PR_REGISTRO) VALUES (600, 1, '000100', 'PARAFUSO', 3, 50, 150, "
+            "71)");
     }
     void TearDown() override
     {
@@ -127,6 +135,52 @@ TEST_F(OrderPrintOptionsTest, EachTypePrintsTheOrderAndNamesItsClient)
     EXPECT_EQ(out.readAll(), QByteArray("{\\rtf1 Proposta 000021}"));
 }
 
+// Without a viewer of the caller's, the contract is shown in the text
+// preview's rich view as its template lays it out: the title centred and
+// bold, the markers filled, the paragraphs justified.
+TEST_F(OrderPrintOptionsTest, TheContractIsShownAsItsTemplateLaysItOut)
+{
+    TfmPrintPedidoVendas::setContractViewer({});
+    const QString pasta = home() + "/modelos";
+    QDir().mkpath(pasta);
+    TfmPrintPedidoVendas::setPastaModelos(pasta);
+    QFile m(QDir(pasta).filePath(modeloContrato(1)));
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs28\\qc\\b CONTRATO DE "
+            "LOCA\\'c7\\'c3O\\b0\\par\\pard\\fs20 "
+            "Proposta \\{[PROPOSTA]\\} de \\{[DATAEMISSAO]\\}.\\par}");
+    m.close();
+    QString texto, primeiro;
+    bool negrito = false, visivel = false, planoOculto = false;
+    QList<Qt::Alignment> alinhamentos;
+    ModalRunner::setDriver([&](QDialog& d) {
+        auto& p = dynamic_cast<ui::TfgaShowP&>(d);
+        visivel = !p.RiEdShow()->isHidden();
+        planoOculto = p.view()->isHidden();
+        const QTextDocument* doc = p.RiEdShow()->document();
+        texto = doc->toPlainText();
+        primeiro = doc->begin().text();
+        negrito = doc->begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            alinhamentos << b.blockFormat().alignment();
+        kv::test::takeShot(p, "TfgaShowP-contrato");
+        return int(QDialog::Accepted);
+    });
+    auto f = abrir();
+    f->definirTipoImpressao(3);
+    f->botaoImprimir()->click();
+    ModalRunner::setDriver({});
+    EXPECT_TRUE(visivel);
+    EXPECT_TRUE(planoOculto) << "the plain view gives way to the rich one";
+    EXPECT_EQ(primeiro, QString::fromUtf8("CONTRATO DE LOCAÇÃO"));
+    EXPECT_TRUE(negrito);
+    EXPECT_TRUE(texto.contains("Proposta 000021 de 01/12/2026.")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("\\rtf")) << "no rich-text codes in the view";
+    ASSERT_FALSE(alinhamentos.isEmpty());
+    for (Qt::Alignment a : alinhamentos)
+        EXPECT_EQ(a, Qt::AlignJustify);
+}
+
 TEST_F(OrderPrintOptionsTest, TheOrderFormsPrintButtonOpensTheOptionsOnItsOrder)
 {
     TfmCadPedidoVendas form;
@@ -181,9 +235,11 @@ protected:
         c.Compactada = false;
         c.Linhas = 60;
         c.Gravar();
-        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES (700, "
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES "
+             "(700, "
              "'0001', 31, 1, '2026-12-01')");
-        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES (701, "
+        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES "
+             "(701, "
              "'0001', 32, 1, '2026-12-02')");
         TFrmImpPedido::setTextPreview([this](const QString& f, int) { previews << f; });
         MessageService::setAnswerer([this](const MessageRequest& r) {

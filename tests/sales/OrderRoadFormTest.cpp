@@ -9,25 +9,28 @@
 #include "sales/forms/TFrmCancelaPedido.h"
 #include "sales/forms/TFrmConsultaPedidos.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
-#include "sales/forms/TfrmCadNivel.h"
 #include "sales/forms/TfmGeraFinacReceber.h"
+#include "sales/forms/TfrmCadNivel.h"
+#include "support/FormDriving.h"
+#include "support/SearchDriving.h"
 #include "ui/FormularioEmail.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
-#include "support/FormDriving.h"
-#include "support/SearchDriving.h"
+#include "ui/forms/TableColumnMenu.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -52,32 +55,41 @@ protected:
     {
         SalesFixture::SetUp();
         exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
-        exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, NV_LIBERA_FINANCEIRO, "
-             "NV_ENVIAEMAIL, NV_ENVIAEMAIL_CLIENTE, NV_ENVIAEMAIL_VENDEDOR) VALUES (6, 3, 'DIRETORIA', 'M', 'S', 'S', 'S', "
+        exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, "
+             "NV_LIBERA_FINANCEIRO, "
+             "NV_ENVIAEMAIL, NV_ENVIAEMAIL_CLIENTE, NV_ENVIAEMAIL_VENDEDOR) VALUES (6, 3, 'DIRETORIA', 'M', "
+             "'S', 'S', 'S', "
              "'S')");
-        exec("UPDATE PEDIDOVENDAS_NIVEL SET NV_ENVIAEMAIL = 'S', NV_ENVIAEMAIL_CLIENTE = 'S' WHERE NV_REGISTRO = 3");
+        exec("UPDATE PEDIDOVENDAS_NIVEL SET NV_ENVIAEMAIL = 'S', NV_ENVIAEMAIL_CLIENTE = 'S' WHERE "
+             "NV_REGISTRO = 3");
         exec("INSERT INTO USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) VALUES (7, 3, 'S')");
         exec("INSERT INTO USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) VALUES (7, 6, 'S')");
         exec("INSERT INTO USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) VALUES (7, 5, 'N')");
-        exec("UPDATE VENDEDORES SET VE_APROVAPEDIDO = 'S', VE_EMAIL = 'dora@acme.test' WHERE VE_REGISTRO = 22");
+        exec("UPDATE VENDEDORES SET VE_APROVAPEDIDO = 'S', VE_EMAIL = 'dora@acme.test' WHERE VE_REGISTRO = "
+             "22");
         exec("UPDATE VENDEDORES SET VE_GERENCIA = 22, VE_EMAIL = 'carlos@acme.test' WHERE VE_REGISTRO = 21");
-        exec("UPDATE CLIENTES SET CL_EMAIL_NEW = 'compras@cliente.test', CL_FANTASIA = 'ACME' WHERE CFCODIGO = 1");
-        exec("UPDATE EMPRESAS SET EM_SMTP = 'smtp.acme.test', EM_POP = 'pop.acme.test' WHERE CECODEMP = '0001'");
+        exec("UPDATE CLIENTES SET CL_EMAIL_NEW = 'compras@cliente.test', CL_FANTASIA = 'ACME' WHERE CFCODIGO "
+             "= 1");
+        exec("UPDATE EMPRESAS SET EM_SMTP = 'smtp.acme.test', EM_POP = 'pop.acme.test' WHERE CECODEMP = "
+             "'0001'");
         exec("UPDATE OPSAIDA SET OD_INTEGRANANOTA = 'N'");
         exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
              "FO_INTERVALODIAS) VALUES (52, '00303', '3X', 3, 0, 30)");
         const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
-        for (const auto& [pv, numero, nivel] : {std::tuple{701, 15, 3}, std::tuple{702, 16, 6}, std::tuple{703, 17, 3}}) {
-            exec(QStringLiteral("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
-                                "VE_REGISTRO, OD_REGISTRO, FO_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF, "
-                                "PV_OBSERVACAO) VALUES (%1, '0001', 'PV', %2, 1, 21, 11, 52, '%4', %3, 300, 'OBS %2')")
+        for (const auto& [pv, numero, nivel] :
+             {std::tuple{701, 15, 3}, std::tuple{702, 16, 6}, std::tuple{703, 17, 3}}) {
+            exec(QStringLiteral(
+                     "INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
+                     "VE_REGISTRO, OD_REGISTRO, FO_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF, "
+                     "PV_OBSERVACAO) VALUES (%1, '0001', 'PV', %2, 1, 21, 11, 52, '%4', %3, 300, 'OBS %2')")
                      .arg(pv)
                      .arg(numero)
                      .arg(nivel)
                      .arg(hoje));
-            exec(QStringLiteral("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
-                                "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_ALQIPI, IT_ALQICMS, IT_RTICMSTIPO, "
-                                "IT_VLRTOTAL) VALUES (%1, 1, 71, '000100', 'PARAFUSO', 3, 100, 0, 0, '1', 300)")
+            exec(QStringLiteral(
+                     "INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
+                     "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_ALQIPI, IT_ALQICMS, IT_RTICMSTIPO, "
+                     "IT_VLRTOTAL) VALUES (%1, 1, 71, '000100', 'PARAFUSO', 3, 100, 0, 0, '1', 300)")
                      .arg(pv));
         }
         setExecutablePathForTesting(home() + "/KVMARLO");
@@ -141,7 +153,8 @@ TEST_F(OrderRoadFormTest, PortfolioSearchesFromTheChosenLevel)
     EXPECT_EQ(f->contador("aprovados2")->text(), "0,00 %");
     selecionar(*f, 16);
     EXPECT_EQ(f->botaoAprovar()->text(), "Cancelar Aprovação");
-    EXPECT_EQ(f->pedidos()->item(f->pedidos()->currentRow(), 0)->background().color(), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(f->pedidos()->item(f->pedidos()->currentRow(), 0)->background().color(),
+              QColor(0xC0, 0xDC, 0xC0));
     selecionar(*f, 15);
     EXPECT_EQ(f->botaoAprovar()->text(), "Aprovar");
     EXPECT_TRUE(f->botaoAprovar()->isEnabled());
@@ -188,7 +201,8 @@ TEST_F(OrderRoadFormTest, ApprovingFromThePortfolioWritesTitlesAndPreparesTheNot
     });
     f->BtnAprovarClick();
     EXPECT_EQ(instalmentos, 1);
-    EXPECT_EQ(valor("SELECT VE_APROVADO || ':' || NV_REGISTRO FROM PEDIDOVENDAS WHERE PV_REGISTRO = 702"), "S:6");
+    EXPECT_EQ(valor("SELECT VE_APROVADO || ':' || NV_REGISTRO FROM PEDIDOVENDAS WHERE PV_REGISTRO = 702"),
+              "S:6");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM CLITITULOS WHERE PV_REGISTRO = 702"), "3");
     ASSERT_EQ(emails.size(), 1);
     EXPECT_EQ(emails[0].Para, "compras@cliente.test;carlos@acme.test;");
@@ -199,7 +213,8 @@ TEST_F(OrderRoadFormTest, ApprovingFromThePortfolioWritesTitlesAndPreparesTheNot
 TEST_F(OrderRoadFormTest, AFailedApprovalShowsItsMessageAndSendsNoNotice)
 {
     exec("CREATE EXCEPTION E_TESTE_PEDIDO 'recusado'");
-    exec("CREATE TRIGGER T_TESTE_PEDIDO FOR PEDIDOVENDAS BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_PEDIDO; END");
+    exec("CREATE TRIGGER T_TESTE_PEDIDO FOR PEDIDOVENDAS BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_PEDIDO; "
+         "END");
     auto f = carteira("DIRETORIA", 0);
     TFrmAprovacaoPedido::setInstalmentDriver([](TfmGeraFinacReceber& d) {
         d.BtnGravarClick();
@@ -228,7 +243,8 @@ TEST_F(OrderRoadFormTest, ApprovalFormChecksTheApproverAndWithdraws)
     TFrmAprovacaoPedido retirada(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
     EXPECT_FALSE(retirada.modoAprovacao());
     EXPECT_FALSE(retirada.botaoAprovar()->isEnabled());
-    exec("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, '0001', 9, 702, '1')");
+    exec("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, "
+         "'0001', 9, 702, '1')");
     boxes_->reply(MessageButton::Yes);
     retirada.TBtnExcluirClick();
     EXPECT_EQ(boxes_->last().text, "Pedido já Faturado.");
@@ -271,7 +287,9 @@ TEST_F(OrderRoadFormTest, CancellingFromThePortfolio)
         c.BtnGravarClick();
         EXPECT_EQ(c.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(valor("SELECT VE_CANCELADO || MC_CODIGO || VE_GERENCIA FROM PEDIDOVENDAS WHERE PV_REGISTRO = 701"), "S222");
+    EXPECT_EQ(
+        valor("SELECT VE_CANCELADO || MC_CODIGO || VE_GERENCIA FROM PEDIDOVENDAS WHERE PV_REGISTRO = 701"),
+        "S222");
     ASSERT_EQ(emails.size(), 1);
     EXPECT_EQ(emails[0].Assunto, "Cancelamento do Pedido Nº 15");
     EXPECT_EQ(emails[0].Para, "compras@cliente.test;");
@@ -297,8 +315,8 @@ TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
 {
     auto f = carteira("GERENTE");
     selecionar(*f, 15);
-    ui::RegisterForms::addEntryPoint<ClientTitlesStandIn>("TfrmConsultaCliTitulos",
-                                                         [](const ui::MenuRights&) { return new ClientTitlesStandIn; });
+    ui::RegisterForms::addEntryPoint<ClientTitlesStandIn>(
+        "TfrmConsultaCliTitulos", [](const ui::MenuRights&) { return new ClientTitlesStandIn; });
     QStringList abertos;
     int pedidoAberto = 0;
     ModalRunner::setDriver([&](QDialog& d) {
@@ -371,6 +389,105 @@ TEST_F(OrderRoadFormTest, F2SearchesTheSelectionEdits)
     EXPECT_EQ(pedidas, QStringList({"MaCfCodigo", "MaEdInicial"}));
 }
 
+// The portfolio's filter edits by their names, each code edit with its search
+// button, and one column menu for the order and product grids.
+TEST_F(OrderRoadFormTest, ThePortfolioNamesItsFiltersSearchesByButtonAndSharesTheColumnMenu)
+{
+    auto f = carteira("DIRETORIA", 0);
+    for (const char* nome :
+         {"MaEdEmpresa", "MaEdVendedor", "MaCfCodigo", "CoboData", "MaEdDatasInicial", "MaEdDatasFinal",
+          "chBoDatas", "CoBoSelecao", "MaEdInicial", "MaEdFinal", "NuInicial", "NuFinal", "rxDblNivel"})
+        EXPECT_NE(f->findChild<QWidget*>(nome), nullptr) << nome;
+    EXPECT_EQ(f->dataInicial()->inputMask(), "99/99/9999;_");
+    QStringList pedidas;
+    f->pesquisaCampo = [&](QLineEdit* e) {
+        pedidas << e->objectName();
+        return QStringLiteral("5");
+    };
+    for (const char* botao : {"SpEmpresa", "SpVendedor", "SpCliente", "SpInicial", "SpFinal"}) {
+        auto* a = f->findChild<QAction*>(botao);
+        ASSERT_NE(a, nullptr) << botao;
+        a->trigger();
+    }
+    EXPECT_EQ(pedidas,
+              QStringList({"MaEdEmpresa", "MaEdVendedor", "MaCfCodigo", "MaEdInicial", "MaEdFinal"}));
+    EXPECT_EQ(f->vendedor()->text(), "5");
+
+    ui::TableColumnMenu* menu = f->PopupMenu1;
+    ASSERT_NE(menu, nullptr);
+    QStringList textos;
+    for (QAction* a : menu->menu()->actions())
+        textos << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(textos,
+              QStringList({"Remover", "Configurar", "Restaurar", "-", "Exportar para Microsoft Excel..."}));
+    menu->apontar(f->produtos(), 1);
+    menu->RemoverColuna();
+    EXPECT_TRUE(f->produtos()->isColumnHidden(1));
+    EXPECT_FALSE(f->pedidos()->isColumnHidden(1));
+    menu->apontar(f->pedidos(), 3);
+    menu->RemoverColuna();
+    EXPECT_TRUE(f->pedidos()->isColumnHidden(3));
+    menu->RestaurarColunas();
+    EXPECT_FALSE(f->pedidos()->isColumnHidden(3));
+    EXPECT_TRUE(f->produtos()->isColumnHidden(1));
+}
+
+TEST_F(OrderRoadFormTest, TheApprovalsProductGridHasTheColumnMenu)
+{
+    auto f = carteira("GERENTE");
+    selecionar(*f, 16);
+    const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
+    TFrmAprovacaoPedido a(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
+    auto* menu = a.findChild<ui::TableColumnMenu*>();
+    ASSERT_NE(menu, nullptr);
+    auto* produtos = a.findChild<QTableWidget*>("dbgProduto");
+    ASSERT_EQ(menu->alvo(), produtos);
+    menu->apontar(produtos, 2);
+    menu->menu()->findChild<QAction*>("Remover")->trigger();
+    EXPECT_TRUE(produtos->isColumnHidden(2));
+    menu->menu()->findChild<QAction*>("Restaurar")->trigger();
+    EXPECT_FALSE(produtos->isColumnHidden(2));
+}
+
+// The suffix style starts as the company's default; "Reformular datas"
+// applies the user's choice.
+TEST_F(OrderRoadFormTest, TheInstalmentSuffixStyleIsChosen)
+{
+    OrderInstalmentInput in;
+    in.formaPagamento = 52;  // 3 instalments
+    in.pvRegistro = 702;
+    in.pvNumero = 16;
+    in.valor = Decimal::fromString("300");
+    in.emissao = QDate(2026, 12, 1);
+    in.empresa = "0001";
+    const auto sufixos = [](const TfmGeraFinacReceber& d) {
+        QStringList l;
+        for (int r = 0; r < d.grade()->rowCount(); ++r)
+            l << d.grade()->item(r, 1)->text();
+        return l;
+    };
+    {
+        TfmGeraFinacReceber d;
+        d.PrepararParcelas(in);
+        EXPECT_TRUE(d.sufixoNumero()->isChecked()) << "no default: the number suffix";
+        EXPECT_EQ(d.sufixoLetra()->text(), "Documento /Letra     -> ex 1000/A");
+        EXPECT_EQ(d.sufixoNumero()->text(), "Documento/Numero  -> ex 1000/01");
+        EXPECT_EQ(sufixos(d), QStringList({"01", "02", "03"}));
+    }
+    exec("UPDATE OR INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_DEFAULT_TIPO_SUFIXO) VALUES (1, '0001', "
+         "'1') "
+         "MATCHING (CECODEMP)");
+    TfmGeraFinacReceber d;
+    d.PrepararParcelas(in);
+    EXPECT_TRUE(d.sufixoLetra()->isChecked());
+    EXPECT_EQ(sufixos(d), QStringList({"A", "B", "C"}));
+    d.sufixoNumero()->setChecked(true);
+    d.BiDatasClick();
+    EXPECT_EQ(sufixos(d), QStringList({"01", "02", "03"}));
+    EXPECT_TRUE(d.sufixoNumero()->isChecked()) << "the choice outlives the rebuild";
+    kv::test::takeShot(d, "TfmGeraFinacReceber-sufixo");
+}
+
 TEST_F(OrderRoadFormTest, LevelRegistryEditsTheChainAndItsNotices)
 {
     TfrmCadNivel f(todosOsDireitos());
@@ -393,7 +510,8 @@ TEST_F(OrderRoadFormTest, LevelRegistryEditsTheChainAndItsNotices)
     f.liberaFinanceiro()->setChecked(true);
     f.BtnGravarClick();
     EXPECT_FALSE(f.editando());
-    EXPECT_EQ(valor("SELECT NV_NIVEL || NV_DESCRICAO || NV_ENVIAEMAIL || NV_ENVIAEMAIL_VENDEDOR || NV_ENVIAEMAIL_CLIENTE "
+    EXPECT_EQ(valor("SELECT NV_NIVEL || NV_DESCRICAO || NV_ENVIAEMAIL || NV_ENVIAEMAIL_VENDEDOR || "
+                    "NV_ENVIAEMAIL_CLIENTE "
                     "|| NV_LIBERA_FINANCEIRO || NV_MENSAGEMEMAIL FROM PEDIDOVENDAS_NIVEL WHERE NV_NIVEL = 4"),
               "4FINANCEIROSSNSPedido liberado");
 
@@ -431,7 +549,8 @@ TEST_F(OrderRoadFormTest, ReasonRegistryNumbersItsCodes)
     EXPECT_EQ(boxes_->last().caption, "KvMarlo");
     f.descricao()->setText("DESISTENCIA");
     f.BtnGravarClick();
-    EXPECT_EQ(valor("SELECT LIST(MC_CODIGO || MC_DESCRICAO, ',') FROM MOTIVO_CANCELAMENTO"), "5PRAZO,6DESISTENCIA");
+    EXPECT_EQ(valor("SELECT LIST(MC_CODIGO || MC_DESCRICAO, ',') FROM MOTIVO_CANCELAMENTO"),
+              "5PRAZO,6DESISTENCIA");
     EXPECT_EQ(f.lista()->count(), 2);
     boxes_->reply(MessageButton::Yes);
     f.TBtnExcluirClick();
@@ -486,7 +605,8 @@ TEST_F(OrderRoadFormTest, TheStepFormsSearchTheirCodes)
 
 TEST_F(OrderRoadFormTest, TheInstalmentSearchesTheCompanysTypesAndTheAccounts)
 {
-    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (81, '0001', '0007', 'CARTEIRA')");
+    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) VALUES (81, '0001', '0007', "
+         "'CARTEIRA')");
     exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (92, '0001', 12)");
     OrderInstalment parcela;
     parcela.numero = QStringLiteral("00000015");

@@ -1,5 +1,6 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/TConfigurarImpressora.h"
+#include "platform/MessageService.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 #include "ui/CalculadoraFita.h"
@@ -12,13 +13,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QFile>
-#include <QLabel>
-#include <QProcess>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace kv::ui {
@@ -129,7 +131,8 @@ TEST_F(PreviewsTest, AFileThatFailsToLoadIsReportedAndAbortOnErrorCloses)
         form.carregar();
         ASSERT_EQ(boxes_->count(), 1);
         EXPECT_EQ(boxes_->last().text,
-                  QString::fromUtf8("Memória insuficiente. Existem muitos programas abertos ou residentes na memória."));
+                  QString::fromUtf8(
+                      "Memória insuficiente. Existem muitos programas abertos ou residentes na memória."));
         QCoreApplication::processEvents();
         EXPECT_TRUE(form.isVisible());
     }
@@ -141,8 +144,9 @@ TEST_F(PreviewsTest, AFileThatFailsToLoadIsReportedAndAbortOnErrorCloses)
         form.carregar();
         ASSERT_EQ(boxes_->count(), 1);
         EXPECT_FALSE(boxes_->last().text.isEmpty());
-        EXPECT_NE(boxes_->last().text, QString::fromUtf8("Memória insuficiente. Existem muitos programas abertos ou "
-                                                         "residentes na memória."));
+        EXPECT_NE(boxes_->last().text,
+                  QString::fromUtf8("Memória insuficiente. Existem muitos programas abertos ou "
+                                    "residentes na memória."));
         QCoreApplication::processEvents();
         EXPECT_FALSE(form.isVisible());
     }
@@ -168,6 +172,63 @@ TEST_F(PreviewsTest, JustifiedTextOfTheCaller)
         EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignJustify) << b.text().toStdString();
     EXPECT_FALSE(form.view()->textCursor().hasSelection());
     EXPECT_EQ(form.view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// A rich-text file in the rich view keeps its layout; a file that is not
+// rich text is reported and the plain view stays.
+TEST_F(PreviewsTest, TheRichViewShowsARichTextFileAsLaidOut)
+{
+    const QString rtf = home() + "/texto.rtf";
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs32\\qc\\b T\\'cdTULO\\b0\\par"
+            "\\pard\\fi720\\fs20 Primeiro par\\'e1grafo com \\i it\\'e1lico\\i0  e \\ul sublinhado\\ulnone "
+            ".\\par}");
+    f.close();
+    TfgaShowP form(QString(), 0);
+    EXPECT_TRUE(form.RiEdShow()->isHidden()) << "hidden until a file is loaded";
+    ASSERT_TRUE(form.carregarRtf(rtf));
+    EXPECT_FALSE(form.RiEdShow()->isHidden());
+    EXPECT_TRUE(form.view()->isHidden());
+    const QTextDocument* doc = form.RiEdShow()->document();
+    QTextBlock titulo = doc->begin();
+    EXPECT_EQ(titulo.text(), QString::fromUtf8("TÍTULO"));
+    EXPECT_EQ(titulo.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_GE(titulo.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(titulo.begin().fragment().charFormat().fontPointSize(), 16);
+    QTextBlock corpo = titulo.next();
+    EXPECT_EQ(corpo.text(), QString::fromUtf8("Primeiro parágrafo com itálico e sublinhado."));
+    EXPECT_GT(corpo.blockFormat().textIndent(), 0) << "the first-line indent";
+    bool italico = false, sublinhado = false;
+    for (auto it = corpo.begin(); !it.atEnd(); ++it) {
+        italico = italico || (it.fragment().text().contains(QString::fromUtf8("itálico")) &&
+                              it.fragment().charFormat().fontItalic());
+        sublinhado = sublinhado || (it.fragment().text().contains("sublinhado") &&
+                                    it.fragment().charFormat().fontUnderline());
+    }
+    EXPECT_TRUE(italico);
+    EXPECT_TRUE(sublinhado);
+    EXPECT_EQ(form.RiEdShow()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    form.JustificarTexto();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignJustify) << b.text().toStdString();
+    EXPECT_EQ(form.RiEdShow()->lineWrapMode(), QTextEdit::WidgetWidth);
+    kv::test::takeShot(form, "TfgaShowP-RiEdShow");
+
+    const QString texto = home() + "/simples.txt";
+    QFile t(texto);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("apenas texto");
+    t.close();
+    TfgaShowP outro(QString(), 0);
+    boxes_->clear();
+    EXPECT_FALSE(outro.carregarRtf(texto));
+    EXPECT_FALSE(outro.carregarRtf(home() + "/nenhum.rtf"));
+    ASSERT_EQ(boxes_->count(), 2);
+    for (const MessageRequest& r : boxes_->shown())
+        EXPECT_EQ(r.kind, MessageKind::Error) << r.text.toStdString();
+    EXPECT_TRUE(outro.RiEdShow()->isHidden());
+    EXPECT_FALSE(outro.view()->isHidden());
 }
 
 TEST_F(PreviewsTest, SearchCountsHitsAndRestarts)

@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
+#include "common/MetafilePicture.h"
 #include "common/StoredPictures.h"
 #include "db/Abort.h"
 #include "db/DataSet.h"
@@ -43,8 +44,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 #include "ui/forms/FormTeardown.h"
+#include <exception>
 
 namespace kv::registries {
 
@@ -66,7 +67,12 @@ const char* const kMascaraCep = "99999\\-999;0;_";
 const char* const kMascaraTelefone = "!\\(9999\\)9999-9999;0;_";
 const char* const kMascaraCnae = "99.99-9/99;0;_";
 
-// Metafiles are Windows drawing records this program cannot render.
+// A metafile chosen by its name that no reader can draw.
+const QString kMetafileIlegivel =
+    QString::fromUtf8("Não foi possível ler a imagem EMF/WMF. Use uma imagem JPEG ou bitmap.");
+
+// By its name: a file named .emf or .wmf is taken as a metafile even when
+// its header says otherwise, so that a damaged one is refused, not stored.
 bool metafile(const QString& arquivo)
 {
     const QString ext = QFileInfo(arquivo).suffix().toLower();
@@ -110,8 +116,8 @@ TfrmCadEmpresa::TfrmCadEmpresa(QWidget* parent)
           ui_->EdReceita3, ui_->EdReceita4, ui_->EdReceita5})
         e->setMinimumWidth(70);
     // The descriptions beside the link codes take the rest of their group.
-    for (QLabel* l : {ui_->LbEndEntrega, ui_->LbEndCobranca, ui_->LbCentroCusto, ui_->LbCarimbo, ui_->LbReceita1,
-                      ui_->LbReceita2, ui_->LbReceita3, ui_->LbReceita4, ui_->LbReceita5})
+    for (QLabel* l : {ui_->LbEndEntrega, ui_->LbEndCobranca, ui_->LbCentroCusto, ui_->LbCarimbo,
+                      ui_->LbReceita1, ui_->LbReceita2, ui_->LbReceita3, ui_->LbReceita4, ui_->LbReceita5})
         l->setMinimumWidth(200);
     ui_->layLigacoes->setColumnStretch(3, 1);
     ui_->layRetencoes->setColumnStretch(3, 1);
@@ -394,7 +400,8 @@ void TfrmCadEmpresa::ligarCampos()
         new db::FieldBinder(QuEmpresa, QString::fromLatin1(campo), static_cast<QLineEdit*>(w));
     new db::FieldBinder(QuEmpresa, QStringLiteral("EM_ESTADO"), ui_->DBCoBoEstado);
     new CodeComboBinder(QuEmpresa, QStringLiteral("EM_CONTABIL"), ui_->DBCoBoContabil,
-                        {QStringLiteral("C"), QStringLiteral("O")}, {QStringLiteral("Korvane"), QStringLiteral("Outros")});
+                        {QStringLiteral("C"), QStringLiteral("O")},
+                        {QStringLiteral("Korvane"), QStringLiteral("Outros")});
     const std::pair<const char*, QCheckBox*> caixas[] = {{"EM_FORNECEDORAUT", ui_->CkFornecedorAut},
                                                          {"EM_CLIENTEAUT", ui_->CkClienteAut},
                                                          {"EM_NOTAMERCANTIL", ui_->CkNotaMercantil},
@@ -1064,14 +1071,19 @@ void TfrmCadEmpresa::BtnCarregarLogoClick()
         MessageService::error(legenda(), QString::fromUtf8("O tamanho do logo é maior que 50Kb."));
         return;
     }
-    if (metafile(arquivo)) {
-        MessageService::warning(legenda(), QString::fromUtf8("Imagens EMF/WMF não podem ser lidas neste "
-                                                             "sistema. Use uma imagem JPEG ou bitmap."));
-        return;
+    QByteArray guardar = dados;
+    if (metafile(arquivo) || metafileKind(dados) != MetafileKind::None) {
+        // The blob keeps bitmaps and JPEGs: a metafile is kept as its picture.
+        const QImage desenho = lerMetafile(dados);
+        if (desenho.isNull()) {
+            MessageService::warning(legenda(), kMetafileIlegivel);
+            return;
+        }
+        guardar = jpegBytes(desenho);
     }
-    if (pictureFormat(dados) == PictureFormat::None)
+    if (pictureFormat(guardar) == PictureFormat::None)
         return;
-    QuEmpresa->setValue(QStringLiteral("EM_IMAGEM"), dados);
+    QuEmpresa->setValue(QStringLiteral("EM_IMAGEM"), guardar);
     mostrarImagens();
 }
 
@@ -1090,14 +1102,18 @@ void TfrmCadEmpresa::BtnCarregarBannerClick()
     const QString arquivo = arquivoEscolhido(QString::fromLatin1(kFiltroImagens));
     if (arquivo.isEmpty())
         return;
-    if (metafile(arquivo)) {
-        MessageService::warning(legenda(), QString::fromUtf8("Imagens EMF/WMF não podem ser lidas neste "
-                                                             "sistema. Use uma imagem JPEG ou bitmap."));
-        return;
-    }
     QFile f(arquivo);
     const QByteArray dados = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    banner_ = QImage::fromData(dados);
+    if (metafile(arquivo) || metafileKind(dados) != MetafileKind::None) {
+        banner_ = lerMetafile(dados);
+        if (banner_.isNull()) {
+            MessageService::warning(legenda(), kMetafileIlegivel);
+            ui_->ImBanner->setPixmap(QPixmap());
+            return;
+        }
+    } else {
+        banner_ = QImage::fromData(dados);
+    }
     if (!banner_.isNull() && !fitsSizeLimitKb(jpegBytes(banner_).size(), 1024)) {
         MessageService::error(legenda(), QString::fromUtf8("O tamanho do Banner é maior que 1024Kb."));
         banner_ = QImage();

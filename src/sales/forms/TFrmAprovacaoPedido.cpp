@@ -8,6 +8,7 @@
 #include "sales/forms/TfmGeraFinacReceber.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TableColumnMenu.h"
 #include "users/TConfigModulos.h"
 
 #include <QFormLayout>
@@ -62,8 +63,8 @@ QTableWidget* gradeDeItens(const QString& titulo, QWidget* parent)
 {
     auto* g = new QTableWidget(0, 4, parent);
     g->setObjectName(titulo);
-    g->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Código"), QStringLiteral("Descrição"),
-                                  QStringLiteral("Quantidade")});
+    g->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Código"),
+                                  QStringLiteral("Descrição"), QStringLiteral("Quantidade")});
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     g->verticalHeader()->hide();
     return g;
@@ -112,9 +113,12 @@ void TFrmAprovacaoPedido::montar()
         return e;
     };
     cabecalho->addRow(QStringLiteral("Número do Pedido"), soLeitura(textOf(l, QStringLiteral("PV_NUMERO"))));
-    cabecalho->addRow(QStringLiteral("Cliente"), soLeitura(textOf(l, QStringLiteral("CL_FANTASIA")).trimmed()));
-    cabecalho->addRow(QStringLiteral("Vendedor"), soLeitura(textOf(l, QStringLiteral("VE_DESCRICAO")).trimmed()));
-    cabecalho->addRow(QStringLiteral("Data Aprovação"), soLeitura(entrada_.data.toString(QStringLiteral("dd/MM/yyyy"))));
+    cabecalho->addRow(QStringLiteral("Cliente"),
+                      soLeitura(textOf(l, QStringLiteral("CL_FANTASIA")).trimmed()));
+    cabecalho->addRow(QStringLiteral("Vendedor"),
+                      soLeitura(textOf(l, QStringLiteral("VE_DESCRICAO")).trimmed()));
+    cabecalho->addRow(QStringLiteral("Data Aprovação"),
+                      soLeitura(entrada_.data.toString(QStringLiteral("dd/MM/yyyy"))));
     auto* linhaAprovador = new QHBoxLayout;
     aprovador_ = new QLineEdit(this);
     aprovador_->setMaxLength(4);
@@ -155,6 +159,8 @@ void TFrmAprovacaoPedido::montar()
         if (c == 3)
             RecalcularPedido();
     });
+    // The product grid's column menu.
+    (new ui::TableColumnMenu(this))->addGrid(produtos_);
     connect(aprovar_, &QPushButton::clicked, this, &TFrmAprovacaoPedido::BtnGravarClick);
     connect(retirar_, &QPushButton::clicked, this, &TFrmAprovacaoPedido::TBtnExcluirClick);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
@@ -167,7 +173,8 @@ void TFrmAprovacaoPedido::mostrarItens()
         g->setRowCount(int(itens.size()));
         for (int i = 0; i < itens.size(); ++i) {
             const OrderRow& it = itens[i];
-            const QStringList c{textOf(it, QStringLiteral("IT_NUMERO")), textOf(it, QStringLiteral("IT_PRODUTO")),
+            const QStringList c{textOf(it, QStringLiteral("IT_NUMERO")),
+                                textOf(it, QStringLiteral("IT_PRODUTO")),
                                 textOf(it, QStringLiteral("IT_DESCRICAO")),
                                 quantidadeAprovacao(measureOf(it, QStringLiteral("IT_QUANTIDADE")))};
             for (int k = 0; k < c.size(); ++k) {
@@ -241,7 +248,8 @@ void TFrmAprovacaoPedido::BtnGravarClick()
     if (!pedido_ || !modoAprovacao_)
         return;
     if (nomeAprovador_->text().trimmed().isEmpty()) {
-        MessageService::warning(QStringLiteral("KvMarlo"), QStringLiteral("Favor informar quem está aprovando o pedido."));
+        MessageService::warning(QStringLiteral("KvMarlo"),
+                                QStringLiteral("Favor informar quem está aprovando o pedido."));
         return;
     }
     RecalcularPedido();
@@ -280,8 +288,9 @@ void TFrmAprovacaoPedido::BtnGravarClick()
         return;
     }
     // The notice goes only for an approval that was committed.
-    OrderNotices::apresentar(OrderNotices::aprovacao(
-        entrada_.nivel.nivel, pedido_->numero, NoticeParties{pedido_->cliente, pedido_->gerencia, pedido_->vendedor}));
+    OrderNotices::apresentar(
+        OrderNotices::aprovacao(entrada_.nivel.nivel, pedido_->numero,
+                                NoticeParties{pedido_->cliente, pedido_->gerencia, pedido_->vendedor}));
     accept();
 }
 

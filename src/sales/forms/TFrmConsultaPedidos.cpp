@@ -8,8 +8,10 @@
 #include "sales/OrderValues.h"
 #include "sales/forms/TFrmAprovacaoPedido.h"
 #include "sales/forms/TFrmCancelaPedido.h"
+#include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TableColumnMenu.h"
 #include "users/TConfigModulos.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -116,7 +119,8 @@ QList<std::pair<QString, QString>> colunasDeServico()
     return c;
 }
 
-void preencher(QTableWidget* g, const QList<OrderRow>& linhas, const QList<std::pair<QString, QString>>& colunas,
+void preencher(QTableWidget* g, const QList<OrderRow>& linhas,
+               const QList<std::pair<QString, QString>>& colunas,
                const std::function<RowColours(const OrderRow&)>& cores)
 {
     const QSignalBlocker bloqueio(g);
@@ -189,9 +193,15 @@ void TFrmConsultaPedidos::montar()
     nomeCliente_ = new QLabel(this);
     data_ = new QComboBox(this);
     data_->addItems({QStringLiteral("Emissão"), QStringLiteral("Aprovado"), QStringLiteral("Faturado")});
-    dataInicial_ = edit(90);
-    dataFinal_ = edit(90);
+    dataInicial_ = edit(90, QStringLiteral("99/99/9999;_"));
+    dataFinal_ = edit(90, QStringLiteral("99/99/9999;_"));
     usarDatas_ = new QCheckBox(this);
+    const std::pair<QWidget*, const char*> nomesDosCampos[] = {
+        {empresa_, "MaEdEmpresa"}, {vendedor_, "MaEdVendedor"},        {cliente_, "MaCfCodigo"},
+        {data_, "CoboData"},       {dataInicial_, "MaEdDatasInicial"}, {dataFinal_, "MaEdDatasFinal"},
+        {usarDatas_, "chBoDatas"}};
+    for (const auto& [w, nome] : nomesDosCampos)
+        w->setObjectName(QString::fromLatin1(nome));
     usarDatas_->setChecked(true);
     selecao_ = new QComboBox(this);
     selecao_->addItems({QStringLiteral("Pedido"), QStringLiteral("Valor"), QStringLiteral("Produto")});
@@ -199,6 +209,11 @@ void TFrmConsultaPedidos::montar()
     final__ = edit(90);
     valorInicial_ = edit(90);
     valorFinal_ = edit(90);
+    selecao_->setObjectName(QStringLiteral("CoBoSelecao"));
+    inicial_->setObjectName(QStringLiteral("MaEdInicial"));
+    final__->setObjectName(QStringLiteral("MaEdFinal"));
+    valorInicial_->setObjectName(QStringLiteral("NuInicial"));
+    valorFinal_->setObjectName(QStringLiteral("NuFinal"));
     valorInicial_->setText(QStringLiteral("0"));
     valorFinal_->setText(QStringLiteral("0"));
     valorInicial_->hide();
@@ -241,8 +256,9 @@ void TFrmConsultaPedidos::montar()
     auto* situacao = new QGroupBox(QStringLiteral(" Situação"), this);
     auto* sl = new QHBoxLayout(situacao);
     situacao_ = new QButtonGroup(this);
-    const QStringList nomes{QStringLiteral("Pendentes"), QStringLiteral("Aprovados"), QStringLiteral("Concluídos"),
-                            QStringLiteral("Cancelados"), QStringLiteral("Inativos"), QStringLiteral("Todos")};
+    const QStringList nomes{QStringLiteral("Pendentes"),  QStringLiteral("Aprovados"),
+                            QStringLiteral("Concluídos"), QStringLiteral("Cancelados"),
+                            QStringLiteral("Inativos"),   QStringLiteral("Todos")};
     for (int i = 0; i < nomes.size(); ++i) {
         auto* r = new QRadioButton(nomes[i], situacao);
         situacao_->addButton(r, i);
@@ -279,9 +295,13 @@ void TFrmConsultaPedidos::montar()
     divisao->addWidget(servicos_);
     divisao->setSizes({300, 140, 100});
     raiz->addWidget(divisao, 1);
-    pedidos_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* exportar = new QAction(QStringLiteral("Exportar para Microsoft Excel..."), pedidos_);
-    pedidos_->addAction(exportar);
+    // The column menu of the order and product grids, then the export.
+    PopupMenu1 = new ui::TableColumnMenu(this);
+    PopupMenu1->addGrid(pedidos_);
+    PopupMenu1->addGrid(produtos_);
+    PopupMenu1->menu()->addSeparator();
+    QAction* exportar = PopupMenu1->menu()->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
+    exportar->setObjectName(QStringLiteral("ExportarparaMicrosoftExcel1"));
 
     auto* contadores = new QHBoxLayout;
     auto painel = [&](const QString& titulo, const QString& chave, quint32 fundo) {
@@ -320,8 +340,14 @@ void TFrmConsultaPedidos::montar()
     raiz->addLayout(botoes);
     resize(1180, 720);
 
-    for (QLineEdit* e : {empresa_, vendedor_, cliente_, inicial_, final__})
-        e->installEventFilter(this);
+    // Each code edit's search button, and F2 in it.
+    const std::pair<QLineEdit*, const char*> pesquisas[] = {{empresa_, "SpEmpresa"},
+                                                            {vendedor_, "SpVendedor"},
+                                                            {cliente_, "SpCliente"},
+                                                            {inicial_, "SpInicial"},
+                                                            {final__, "SpFinal"}};
+    for (const auto& [e, nome] : pesquisas)
+        ui::adicionarPesquisa(e, QString::fromLatin1(nome), [this, e = e] { pesquisar(e); });
     connect(localizar, &QPushButton::clicked, this, &TFrmConsultaPedidos::BtnLocalizarClick);
     connect(situacao_, &QButtonGroup::idClicked, this, [this](int) { BtnLocalizarClick(); });
     connect(pedidos_, &QTableWidget::itemSelectionChanged, this, &TFrmConsultaPedidos::pedidoMudou);
@@ -333,8 +359,8 @@ void TFrmConsultaPedidos::montar()
     connect(duplicatas_, &QPushButton::clicked, this, &TFrmConsultaPedidos::BtnDuplicatasClick);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
     connect(exportar, &QAction::triggered, this, [this] {
-        const QString arquivo = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                             QStringLiteral("Planilha do Microsoft Excel (*.xls)"));
+        const QString arquivo = QFileDialog::getSaveFileName(
+            this, QString(), QString(), QStringLiteral("Planilha do Microsoft Excel (*.xls)"));
         if (!arquivo.isEmpty())
             Exportar(arquivo);
     });
@@ -465,7 +491,8 @@ void TFrmConsultaPedidos::limparContadores()
 
 void TFrmConsultaPedidos::BtnLocalizarClick()
 {
-    if (const std::optional<QString> aviso = OrderPortfolio::verificarBusca(!niveis_.isEmpty(), nivelEscolhido())) {
+    if (const std::optional<QString> aviso =
+            OrderPortfolio::verificarBusca(!niveis_.isEmpty(), nivelEscolhido())) {
         MessageService::warning(caption(), *aviso);
         return;
     }
@@ -646,17 +673,6 @@ void TFrmConsultaPedidos::pesquisar(QLineEdit* edit)
     edit->setText(codigo.trimmed());
     edit->setFocus();
     emit edit->editingFinished();
-}
-
-bool TFrmConsultaPedidos::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2)
-        for (QLineEdit* e : {empresa_, vendedor_, cliente_, inicial_, final__})
-            if (e == watched) {
-                pesquisar(e);
-                return true;
-            }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmConsultaPedidos::closeEvent(QCloseEvent* event)

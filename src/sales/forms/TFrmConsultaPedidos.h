@@ -15,6 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace kv::ui {
+class TableColumnMenu;
+}
+
 namespace kv::sales {
 
 // "Carteira de Pedidos": the orders of a company (quotes at level 0) as one
@@ -50,6 +54,8 @@ public:
     QTableWidget* pedidos() const { return pedidos_; }
     QTableWidget* produtos() const { return produtos_; }
     QTableWidget* servicos() const { return servicos_; }
+    // The order and product grids' pop-up: the column actions and the export.
+    ui::TableColumnMenu* PopupMenu1 = nullptr;
     QPushButton* botaoAprovar() const { return aprovar_; }
     QPushButton* botaoCancelar() const { return cancelar_; }
     QPushButton* botaoImprimir() const { return imprimir_; }
@@ -75,7 +81,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void montar();

@@ -1,15 +1,19 @@
 #include "sales/forms/TfmCadItensPedidoVenda.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/IniRoutines.h"
+#include "common/MessageBoxes.h"
 #include "platform/MessageService.h"
 #include "sales/OrderItemRules.h"
 #include "sales/OrderTitles.h"
 #include "sales/OrderValues.h"
+#include "sales/SalesIni.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -214,8 +218,8 @@ TfmCadItensPedidoVenda::TfmCadItensPedidoVenda(const ItemFormContext& contexto, 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmCadItensPedidoVenda::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmCadItensPedidoVenda::SpeedButton2Click);
     connect(BtnGravar, &QPushButton::clicked, this, &TfmCadItensPedidoVenda::BtnGravarClick);
-    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TfmCadItensPedidoVenda::BtnCancelarClick);
+    connect(BtnSair, &QPushButton::clicked, this, &TfmCadItensPedidoVenda::BtnSairClick);
     DBTipoChange();
 }
 
@@ -461,7 +465,41 @@ void TfmCadItensPedidoVenda::BtnGravarClick()
             return;
         }
     }
+    GravarIni(QStringLiteral("TfmCadItensPedidoVenda"), QStringLiteral("dbcbTipoIcms") + contexto_.empresa,
+              QString::number(dbcbTipoIcms->currentIndex()), kIni);
+    editando_ = false;
     accept();
+}
+
+void TfmCadItensPedidoVenda::BtnCancelarClick()
+{
+    editando_ = false;
+    reject();
+}
+
+void TfmCadItensPedidoVenda::BtnSairClick()
+{
+    emit paraTerceiraPagina();
+    reject();
+}
+
+void TfmCadItensPedidoVenda::done(int r)
+{
+    if (editando_) {
+        Aviso(QString::fromUtf8("Para sair, salve ou cancele a operação"));
+        return;
+    }
+    QDialog::done(r);
+}
+
+void TfmCadItensPedidoVenda::closeEvent(QCloseEvent* event)
+{
+    if (editando_) {
+        event->ignore();
+        Aviso(QString::fromUtf8("Para sair, salve ou cancele a operação"));
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 }  // namespace kv::sales

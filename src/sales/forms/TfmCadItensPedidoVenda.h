@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,15 @@ public:
     QList<DeliveryRow> programacao() const { return programacao_; }
     bool servico() const { return servico_; }
 
+    // The item is edited until "&Gravar" keeps it or "&Cancelar" drops it;
+    // meanwhile the form refuses to close ("Para sair, salve ou cancele a
+    // operação"), by "&Sair", Escape or the window's close box alike.
+    void done(int r) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+public:
     QComboBox* DBTipo = nullptr;
     QLabel* lbCodigo = nullptr;
     QLabel* lbNumero = nullptr;
@@ -75,8 +85,14 @@ public:
     QPushButton* BtnCancelar = nullptr;
     QPushButton* BtnSair = nullptr;
 
+signals:
+    // "&Sair": the order form turns its tabbed pages to the third one.
+    void paraTerceiraPagina();
+
 public slots:
     void DBTipoChange();
+    void BtnCancelarClick();
+    void BtnSairClick();
     void dbeCodProdutoExit();
     void rxQtdeExit();
     void CalcularValoresItem();
@@ -99,6 +115,7 @@ private:
     bool servico_ = false;
     QList<DeliveryRow> programacao_;
     bool alteracao_ = false;
+    bool editando_ = true;  // what enables "&Gravar" and "&Cancelar"
     bool movimentaEstoque_ = false;
     double disponivel_ = 0;
     QString codigoCarregado_;

@@ -1,9 +1,10 @@
-#include "sales/OrderCancellation.h"
 #include "sales/forms/TfmCadPedidoVendas.h"
+#include "sales/OrderCancellation.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/IniRoutines.h"
 #include "db/DatabaseError.h"
+#include "db/EditMask.h"
 #include "db/UnitOfWork.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
@@ -23,6 +24,7 @@
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TableColumnMenu.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
@@ -40,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -67,6 +70,16 @@ QString empresaClientes()
 QString codigo(const QString& name)
 {
     return configuracaoEmpresa().codigos.value(name.toUpper()).toString().trimmed();
+}
+
+// An item's code as the item grids show it: with the check pair apart
+// ("123456-78") when the company's product codes carry one.
+QString codigoNaGrade(const QString& valor)
+{
+    if (codigo(QStringLiteral("CO_COMPRASPRODUTO")) != QLatin1String("1"))
+        return valor;
+    static const db::EditMask mascara(QStringLiteral("999999\\-99;0; "));
+    return mascara.shown(valor);
 }
 
 bool alugaEquipamento()
@@ -503,6 +516,21 @@ void TfmCadPedidoVendas::montarItens()
         ultimoGridProduto_ = true;
         btnAlteraItemClick();
     });
+    PopupMenu1 = new ui::TableColumnMenu(this);
+    PopupMenu1->addGrid(dbgProduto);
+    PopupMenu1->addGrid(dbgServico);
+    QAction* verLog = PopupMenu1->menu()->addAction(QStringLiteral("Ver Log"));
+    verLog->setObjectName(QStringLiteral("VerLog1"));
+    connect(verLog, &QAction::triggered, this, &TfmCadPedidoVendas::VerLog1Click);
+}
+
+void TfmCadPedidoVendas::VerLog1Click()
+{
+    const int linha = dbgProduto->currentRow();
+    if (!direitos_.VisualizaLog || pedido_.key() <= 0 || linha < 0 || linha >= pedido_.produtos.size())
+        return;
+    mostrarLogDoItem(pedido_.key(), integerOf(pedido_.produtos.at(linha), QStringLiteral("IT_NUMERO")),
+                     empresaAtual(), legendaModulo());
 }
 
 void TfmCadPedidoVendas::montarTotais()
@@ -967,10 +995,12 @@ void TfmCadPedidoVendas::mostrarDocumento()
         // The reason is shown when the order keeps one.
         QString motivo;
         if (!h.value(QStringLiteral("MC_CODIGO")).isNull())
-            motivo = OrderCancellation::descricaoMotivo(textOf(h, QStringLiteral("MC_CODIGO"))).value_or(QString());
-        lbAprovacao->setText(QStringLiteral("CANCELADO %1   CANCELADO POR %2")
-                                 .arg(dataTexto(h.value(QStringLiteral("VE_DTACANCELAMENTO"))), nomeGerente) +
-                             (motivo.trimmed().isEmpty() ? QString() : QStringLiteral("   MOTIVO ") + motivo.trimmed()));
+            motivo = OrderCancellation::descricaoMotivo(textOf(h, QStringLiteral("MC_CODIGO")))
+                         .value_or(QString());
+        lbAprovacao->setText(
+            QStringLiteral("CANCELADO %1   CANCELADO POR %2")
+                .arg(dataTexto(h.value(QStringLiteral("VE_DTACANCELAMENTO"))), nomeGerente) +
+            (motivo.trimmed().isEmpty() ? QString() : QStringLiteral("   MOTIVO ") + motivo.trimmed()));
     } else {
         lbAprovacao->setStyleSheet(QString());
         const QString data = dataTexto(h.value(QStringLiteral("PV_DTAAPROVACAO")));
@@ -1033,20 +1063,20 @@ void TfmCadPedidoVendas::mostrarItens()
     for (int r = 0; r < pedido_.produtos.size(); ++r) {
         const OrderRow& i = pedido_.produtos.at(r);
         linha(dbgProduto, r,
-              {textOf(i, QStringLiteral("IT_PRODUTO")), textOf(i, QStringLiteral("IT_DESCRICAO")),
-               textOf(i, QStringLiteral("IT_UNIDADE")), qtde(i), valorTexto(i, "IT_VLRUNITARIO"),
-               valorTexto(i, "IT_ALQDESCONTO"), valorTexto(i, "IT_ALQICMS"), valorTexto(i, "IT_ALQIPI"),
-               valorTexto(i, "IT_VLRDESCRATEIO"), valorTexto(i, "IT_VLRSUBTOTAL"),
+              {codigoNaGrade(textOf(i, QStringLiteral("IT_PRODUTO"))),
+               textOf(i, QStringLiteral("IT_DESCRICAO")), textOf(i, QStringLiteral("IT_UNIDADE")), qtde(i),
+               valorTexto(i, "IT_VLRUNITARIO"), valorTexto(i, "IT_ALQDESCONTO"), valorTexto(i, "IT_ALQICMS"),
+               valorTexto(i, "IT_ALQIPI"), valorTexto(i, "IT_VLRDESCRATEIO"), valorTexto(i, "IT_VLRSUBTOTAL"),
                valorTexto(i, "IT_VLRTOTAL")});
     }
     dbgServico->setRowCount(int(pedido_.servicos.size()));
     for (int r = 0; r < pedido_.servicos.size(); ++r) {
         const OrderRow& i = pedido_.servicos.at(r);
         linha(dbgServico, r,
-              {textOf(i, QStringLiteral("IT_PRODUTO")), textOf(i, QStringLiteral("IT_DESCRICAO")),
-               textOf(i, QStringLiteral("IT_UNIDADE")), qtde(i), valorTexto(i, "IT_VLRUNITARIO"),
-               valorTexto(i, "IT_ALQDESCONTO"), valorTexto(i, "IT_VLRSUBTOTAL"), valorTexto(i, "IT_ALQIPI"),
-               valorTexto(i, "IT_VLRTOTAL")});
+              {codigoNaGrade(textOf(i, QStringLiteral("IT_PRODUTO"))),
+               textOf(i, QStringLiteral("IT_DESCRICAO")), textOf(i, QStringLiteral("IT_UNIDADE")), qtde(i),
+               valorTexto(i, "IT_VLRUNITARIO"), valorTexto(i, "IT_ALQDESCONTO"),
+               valorTexto(i, "IT_VLRSUBTOTAL"), valorTexto(i, "IT_ALQIPI"), valorTexto(i, "IT_VLRTOTAL")});
     }
     CalcularTotaisPedido();
 }
@@ -1358,6 +1388,8 @@ void TfmCadPedidoVendas::abrirItem(bool servico, int indice)
                          : (servico ? pedido_.servicos.at(indice) : pedido_.produtos.at(indice));
     const int numero = integerOf(item, QStringLiteral("IT_NUMERO"));
     TfmCadItensPedidoVenda form(c, item, servico, pedido_.programacaoDoItem(numero), !novo, this);
+    connect(&form, &TfmCadItensPedidoVenda::paraTerceiraPagina, this,
+            [this] { PaCoPadrao->setCurrentIndex(2); });
     if (ModalRunner::exec(form) != QDialog::Accepted) {
         CalcularTotaisPedido();
         return;

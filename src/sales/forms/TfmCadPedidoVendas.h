@@ -26,6 +26,10 @@ class QAction;
 class QKeyEvent;
 class QListWidget;
 
+namespace kv::ui {
+class TableColumnMenu;
+}
+
 namespace kv::sales {
 
 // "Pedido de Venda": one sales order or quote with its items, lookups,
@@ -98,6 +102,8 @@ public:
 
     // "Itens".
     QTableWidget *dbgProduto = nullptr, *dbgServico = nullptr;
+    // The item grids' pop-up: "Remover", "Configurar", "Restaurar", "Ver Log".
+    ui::TableColumnMenu* PopupMenu1 = nullptr;
     QPushButton *btnIncluirItens = nullptr, *btnAlteraItem = nullptr, *btnExcluirItens = nullptr;
 
     // "Totais".
@@ -130,6 +136,8 @@ public:
     QTableWidget* grdTitulos = nullptr;
 
 public slots:
+    // The log of the product item under the grid's cursor (a stored item).
+    void VerLog1Click();
     void TBtnIncluirClick();
     void TBtnEditarClick();
     void TBtnExcluirClick();

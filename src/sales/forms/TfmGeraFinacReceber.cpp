@@ -63,6 +63,15 @@ TfmGeraFinacReceber::TfmGeraFinacReceber(QWidget* parent) : QDialog(parent)
     dl->addWidget(intervalo_);
     dl->addWidget(reformular);
     raiz->addWidget(dias);
+    auto* tipoSufixo = new QGroupBox(this);
+    auto* tl = new QHBoxLayout(tipoSufixo);
+    letra_ = new QRadioButton(QStringLiteral("Documento /Letra     -> ex 1000/A"), tipoSufixo);
+    numero_ = new QRadioButton(QStringLiteral("Documento/Numero  -> ex 1000/01"), tipoSufixo);
+    letra_->setChecked(true);
+    tl->addWidget(letra_);
+    tl->addWidget(numero_);
+    tl->addStretch();
+    raiz->addWidget(tipoSufixo);
     grade_ = new QTableWidget(0, 4, this);
     grade_->setHorizontalHeaderLabels({QStringLiteral("Número"), QStringLiteral("Parcela"),
                                        QStringLiteral("Vencimento"), QStringLiteral("Valor")});
@@ -85,7 +94,8 @@ TfmGeraFinacReceber::TfmGeraFinacReceber(QWidget* parent) : QDialog(parent)
 
     connect(mensal_, &QRadioButton::toggled, this, [this](bool) { RaIntervaloClick(); });
     connect(reformular, &QPushButton::clicked, this, &TfmGeraFinacReceber::BiDatasClick);
-    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { DBGrid1DblClick(linha); });
+    connect(grade_, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { DBGrid1DblClick(linha); });
     connect(ok_, &QPushButton::clicked, this, &TfmGeraFinacReceber::BtnGravarClick);
     connect(cancelar_, &QPushButton::clicked, this, &TfmGeraFinacReceber::BtnCancelarClick);
 }
@@ -101,14 +111,17 @@ void TfmGeraFinacReceber::RaIntervaloClick()
 bool TfmGeraFinacReceber::PrepararParcelas(const OrderInstalmentInput& entrada)
 {
     entrada_ = entrada;
-    porLetra_ = OrderInstalments::sufixoPorLetra(entrada.empresa);
+    if (!sufixoDefinido_) {
+        (OrderInstalments::sufixoPorLetra(entrada.empresa) ? letra_ : numero_)->setChecked(true);
+        sufixoDefinido_ = true;
+    }
     regra_ = OrderInstalments::lerRegra(entrada.formaPagamento);
     parcelas_.clear();
     if (regra_.existe && intervalo_->text().trimmed().isEmpty())
         intervalo_->setText(QString::number(regra_.intervaloDias));
     if (regra_.existe)
-        parcelas_ = OrderInstalments::montar(entrada_, regra_, mensal_->isChecked(), intervalo_->text().toInt(),
-                                            porLetra_);
+        parcelas_ = OrderInstalments::montar(entrada_, regra_, mensal_->isChecked(),
+                                             intervalo_->text().toInt(), letra_->isChecked());
     mostrar();
     return regra_.existe;
 }
@@ -298,7 +311,8 @@ void TfmParcReceber::BtnGravarClick()
         if (!tipo || !conta) {
             MessageService::error(QStringLiteral("KvMarlo"),
                                   QStringLiteral("Problemas na Baixa. Baixa não Efetuada\n") +
-                                      (tipo ? QStringLiteral("Conta não encontrada.") : QStringLiteral("Tipo não encontrado.")));
+                                      (tipo ? QStringLiteral("Conta não encontrada.")
+                                            : QStringLiteral("Tipo não encontrado.")));
             return;
         }
         p.tipo = *tipo;

@@ -30,13 +30,17 @@ public:
     QRadioButton* diario() const { return diario_; }
     QRadioButton* mensal() const { return mensal_; }
     QLineEdit* intervalo() const { return intervalo_; }
+    // The suffix style: "Documento /Letra ..." (1000/A) or "Documento/Numero ..." (1000/01);
+    // it starts as the company's default and "Reformular datas" applies a change.
+    QRadioButton* sufixoLetra() const { return letra_; }
+    QRadioButton* sufixoNumero() const { return numero_; }
     QTableWidget* grade() const { return grade_; }
     QPushButton* botaoOk() const { return ok_; }
     QPushButton* botaoCancelar() const { return cancelar_; }
 
-    void BiDatasClick();            // "Reformular datas"
+    void BiDatasClick();              // "Reformular datas"
     void DBGrid1DblClick(int linha);  // opens the instalment editor
-    void BtnGravarClick();          // "&OK"
+    void BtnGravarClick();            // "&OK"
     void BtnCancelarClick();
 
 private:
@@ -45,11 +49,13 @@ private:
 
     OrderInstalmentInput entrada_;
     InstalmentRule regra_;
-    bool porLetra_ = true;
+    bool sufixoDefinido_ = false;  // the company's default applied
     QList<OrderInstalment> parcelas_;
     QRadioButton* diario_ = nullptr;
     QRadioButton* mensal_ = nullptr;
     QLineEdit* intervalo_ = nullptr;
+    QRadioButton* letra_ = nullptr;
+    QRadioButton* numero_ = nullptr;
     QTableWidget* grade_ = nullptr;
     QCheckBox* sufixo_ = nullptr;
     QPushButton* ok_ = nullptr;

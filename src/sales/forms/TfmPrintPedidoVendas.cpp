@@ -9,7 +9,6 @@
 #include "sales/RentalContract.h"
 #include "sales/RentalPrint.h"
 #include "sales/forms/CurrentCompany.h"
-#include "ui/NotasVersao.h"
 #include "ui/PrintedDocumentClient.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfgaShowP.h"
@@ -17,7 +16,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,24 +55,18 @@ void mostrarDocumento(const ui::ReportDocument& doc)
         ui::TFrmQckrptPreview::MostrarRelatorio(doc);
 }
 
-// The contract as the text preview shows it: its plain text beside it.
+// The contract as the template lays it out, in the text preview's rich
+// view, justified; the user prints it from there.
 void mostrarContrato(const QString& rtf)
 {
     if (viewer()) {
         viewer()(rtf);
         return;
     }
-    QFile in(rtf);
-    if (!in.open(QIODevice::ReadOnly))
+    ui::TfgaShowP p(QString(), 0);
+    if (!p.carregarRtf(rtf))
         return;
-    const QStringList linhas = ui::TextoRtf(in.readAll()).split(QLatin1Char('\n'));
-    const QString texto = rtf.left(rtf.size() - 3) + QStringLiteral("txt");
-    QFile out(texto);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    out.write(linhas.join(QStringLiteral("\r\n")).toLocal8Bit());
-    out.close();
-    ui::TfgaShowP p(texto, int(linhas.size()));
+    p.JustificarTexto();
     ModalRunner::exec(p);
 }
 

@@ -4,7 +4,6 @@
 #include "common/ProductCodes.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
-#include "tax/TCalculaNF.h"
 #include "sales/OlderOrderSave.h"
 #include "sales/OlderOrderTaxes.h"
 #include "sales/OlderOrderValues.h"
@@ -14,26 +13,27 @@
 #include "sales/forms/CurrentCompany.h"
 #include "sales/forms/OrderLogView.h"
 #include "sales/forms/TfmPrintPedidoVendas.h"
+#include "tax/TCalculaNF.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
-#include "ui/forms/SearchPresetRunner.h"
 
 #include <QAction>
 #include <QDateEdit>
-#include <QGroupBox>
-#include <QMenu>
-#include <QRadioButton>
-#include <QKeyEvent>
-#include <QStyle>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -93,12 +93,12 @@ QTableWidget* grade(QWidget* pai, const char* nome)
 {
     auto* g = new QTableWidget(0, NumColunas, pai);
     g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Unid."),
-                                  QStringLiteral("Quantidade"), QStringLiteral("Vlr. Unitário"),
-                                  QStringLiteral("Aliq. Desconto"), QStringLiteral("Desconto"),
-                                  QStringLiteral("Valor Total"), QStringLiteral("Aliq. Comissão"),
-                                  QStringLiteral("Comissão"), QStringLiteral("Status"), QStringLiteral("Alq. IPI"),
-                                  QStringLiteral("Valor IPI")});
+    g->setHorizontalHeaderLabels(
+        {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Unid."),
+         QStringLiteral("Quantidade"), QStringLiteral("Vlr. Unitário"), QStringLiteral("Aliq. Desconto"),
+         QStringLiteral("Desconto"), QStringLiteral("Valor Total"), QStringLiteral("Aliq. Comissão"),
+         QStringLiteral("Comissão"), QStringLiteral("Status"), QStringLiteral("Alq. IPI"),
+         QStringLiteral("Valor IPI")});
     g->setColumnWidth(ColDescricao, 240);
     g->setColumnWidth(ColUnidade, 45);
     g->setColumnWidth(ColStatus, 50);
@@ -111,6 +111,17 @@ QString celula(const QTableWidget* g, int linha, int coluna)
     const QTableWidgetItem* i = g->item(linha, coluna);
     return i ? i->text().trimmed() : QString();
 }
+// A row's item number and its code as stored, kept on its code cell: a row
+// keeps its number when rows around it are deleted.
+constexpr int kNumeroDoItem = Qt::UserRole;
+constexpr int kCodigoGuardado = Qt::UserRole + 1;
+
+int numeroDaLinha(const QTableWidget* g, int linha)
+{
+    const QTableWidgetItem* i = g->item(linha, ColCodigo);
+    return i ? i->data(kNumeroDoItem).toInt() : 0;
+}
+
 void definirCelula(QTableWidget* g, int linha, int coluna, const QString& texto)
 {
     auto* i = g->item(linha, coluna);
@@ -163,8 +174,8 @@ TfrmPedidoVendas::TfrmPedidoVendas(QWidget* parent) : QWidget(parent)
         if (servico)
             ui::PesquisaServico(QStringLiteral("TfrmCadServicos"), codigo, QStringLiteral("S"), registro);
         else
-            ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), codigo, QStringLiteral("P"), empresaAtual(),
-                                QString(), registro);
+            ui::PesquisaProduto(QStringLiteral("TfrmCadProdutos"), codigo, QStringLiteral("P"),
+                                empresaAtual(), QString(), registro);
         return codigo;
     };
     dialogoParcelas = [this](const InstalmentDialogRequest& pedido) {
@@ -412,9 +423,9 @@ void TfrmPedidoVendas::montar()
     GrProdutos->setContextMenuPolicy(Qt::ActionsContextMenu);
     GrProdutos->addAction(VerLogItem);
     connect(VerLogItem, &QAction::triggered, this, &TfrmPedidoVendas::VerLogItemClick);
-    for (QLineEdit* e : std::initializer_list<QLineEdit*>{MaOd_Registro, MaskEdit_Reduzido, EdVe_Registro[0],
-                                                          EdVe_Registro[1], EdVe_Registro[2], EdVe_Registro[3],
-                                                          DBEdPV_TRANSPORTADORA, MaEndEntrega, DBEdNF_FORMAFPG})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{
+             MaOd_Registro, MaskEdit_Reduzido, EdVe_Registro[0], EdVe_Registro[1], EdVe_Registro[2],
+             EdVe_Registro[3], DBEdPV_TRANSPORTADORA, MaEndEntrega, DBEdNF_FORMAFPG})
         adicionarPesquisa(e);
     GrProdutos->installEventFilter(this);
     GrServicos->installEventFilter(this);
@@ -436,6 +447,11 @@ void TfrmPedidoVendas::montar()
         if (!recalculando_)
             verificarEstoque(linha, coluna);
     });
+    for (QTableWidget* g : {GrProdutos, GrServicos})
+        connect(g, &QTableWidget::cellChanged, this, [this, g](int linha, int coluna) {
+            if (coluna == ColCodigo && editando_ && !recalculando_)
+                codigoDigitado(g, linha);
+        });
     for (QTableWidget* g : {GrProdutos, GrServicos})
         connect(g, &QTableWidget::cellChanged, this, [this] { recalcular(); });
     resize(980, 720);
@@ -616,13 +632,56 @@ void TfrmPedidoVendas::MostrarFormaPagamento()
     LaFormaPagto->setText(f ? f->descricao : QString());
 }
 
-bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRow>& itens, bool avisar)
+std::optional<ProdutoDoItem> TfrmPedidoVendas::produtoDaGrade(bool servico, const QString& codigo) const
 {
-    itens.clear();
-    const QString empresaProdutos = EmpresaDoRegistro(configuracaoEmpresa().EM_PRODUTOCOD);
     QString coluna = configuracaoEmpresa().campoCodigoVendas;
     if (coluna.isEmpty())
         coluna = QStringLiteral("PR_CODIGO");
+    return produtoPorCodigo(codigo, coluna, servico ? QStringLiteral("S") : QStringLiteral("P"),
+                            EmpresaDoRegistro(configuracaoEmpresa().EM_PRODUTOCOD));
+}
+
+void TfrmPedidoVendas::codigoDigitado(QTableWidget* g, int linha)
+{
+    const QString cod = celula(g, linha, ColCodigo);
+    QTableWidgetItem* celulaCodigo = g->item(linha, ColCodigo);
+    if (cod.isEmpty() || !celulaCodigo)
+        return;
+    const bool servico = g == GrServicos;
+    std::optional<ProdutoDoItem> p;
+    try {
+        p = produtoDaGrade(servico, cod);
+    } catch (const std::exception& e) {
+        MessageService::error(QStringLiteral("KVMARLO"), QString::fromUtf8(e.what()));
+        return;  // the typed code stays
+    }
+    if (p) {
+        celulaCodigo->setData(kCodigoGuardado, cod);
+        if (numeroDaLinha(g, linha) <= 0) {
+            const int numero = ultimoItem_.value(g, servico ? 10000 : 0) + 1;
+            ultimoItem_.insert(g, numero);
+            celulaCodigo->setData(kNumeroDoItem, numero);
+        }
+        return;
+    }
+    const QScopedValueRollback<bool> semRecalculo(recalculando_, true);
+    const QString pergunta = servico ? QString::fromUtf8("Serviço não Encontrado. \rDeseja Continuar ?")
+                                     : QString::fromUtf8("Produto não Encontrado. \rDeseja Continuar ?");
+    if (MessageService::question(QStringLiteral("Supervisor"), pergunta) == MessageButton::Yes) {
+        MessageService::information(QStringLiteral("Supervisor"), QStringLiteral("Informe outro produto."));
+        celulaCodigo->setText(QString());
+        g->setCurrentCell(linha, ColCodigo);
+        return;
+    }
+    if (numeroDaLinha(g, linha) > 0)
+        celulaCodigo->setText(celulaCodigo->data(kCodigoGuardado).toString());
+    else
+        g->removeRow(linha);
+}
+
+bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRow>& itens, bool avisar)
+{
+    itens.clear();
     const QString tipo = codigoEmpresa("CO_COMPRASPRODUTO");
     const bool tipoNumerico = tipo == QLatin1String("0") || tipo == QLatin1String("1");
     int numero = servico ? 10000 : 0;
@@ -630,8 +689,7 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
         const QString cod = celula(g, r, ColCodigo);
         if (cod.isEmpty())
             continue;
-        const auto p = produtoPorCodigo(cod, coluna, servico ? QStringLiteral("S") : QStringLiteral("P"),
-                                        empresaProdutos);
+        const auto p = produtoDaGrade(servico, cod);
         if (!p) {
             if (!avisar)
                 continue;
@@ -658,7 +716,13 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
                 registro = *n.registro;
         }
         OrderRow item;
-        item.insert(QStringLiteral("IT_NUMERO"), ++numero);
+        const int guardado = numeroDaLinha(g, r);
+        numero = guardado > 0 ? guardado : std::max(numero, ultimoItem_.value(g, servico ? 10000 : 0)) + 1;
+        if (guardado <= 0) {
+            ultimoItem_.insert(g, numero);
+            g->item(r, ColCodigo)->setData(kNumeroDoItem, numero);
+        }
+        item.insert(QStringLiteral("IT_NUMERO"), numero);
         item.insert(QStringLiteral("IT_PRODUTO"), cod);
         item.insert(QStringLiteral("PR_REGISTRO"), registro);
         const QString desc = celula(g, r, ColDescricao);
@@ -679,8 +743,9 @@ bool TfrmPedidoVendas::coletarItens(QTableWidget* g, bool servico, QList<OrderRo
         if (!servico && avisar) {
             // The product's tax situations, rates and values from the shared calculator.
             try {
-                const OrderRow tributos = tributacaoItemAntigo(registro, decimalOf(item, QStringLiteral("IT_QUANTIDADE")),
-                                                               decimalOf(item, QStringLiteral("IT_VLRUNITARIO")));
+                const OrderRow tributos =
+                    tributacaoItemAntigo(registro, decimalOf(item, QStringLiteral("IT_QUANTIDADE")),
+                                         decimalOf(item, QStringLiteral("IT_VLRUNITARIO")));
                 for (auto t = tributos.cbegin(); t != tributos.cend(); ++t)
                     item.insert(t.key(), t.value());
             } catch (const tax::TributacaoNaoEncontrada& e) {
@@ -1037,6 +1102,8 @@ void TfrmPedidoVendas::mostrarPedido()
         for (int r = 0; r < itens.size(); ++r) {
             const OrderRow& i = itens.at(r);
             definirCelula(g, r, ColCodigo, textOf(i, QStringLiteral("IT_PRODUTO")));
+            g->item(r, ColCodigo)->setData(kNumeroDoItem, integerOf(i, QStringLiteral("IT_NUMERO")));
+            g->item(r, ColCodigo)->setData(kCodigoGuardado, textOf(i, QStringLiteral("IT_PRODUTO")));
             definirCelula(g, r, ColQuantidade,
                           QLocale(QLocale::Portuguese, QLocale::Brazil)
                               .toString(measureOf(i, QStringLiteral("IT_QUANTIDADE")), 'f', 3));
@@ -1052,6 +1119,14 @@ void TfrmPedidoVendas::mostrarPedido()
     };
     encher(GrProdutos, pedido_.produtos);
     encher(GrServicos, pedido_.servicos);
+    // New rows number on from the last item stored.
+    const auto ultimo = [](const QList<OrderRow>& itens, int base) {
+        for (const OrderRow& i : itens)
+            base = std::max(base, integerOf(i, QStringLiteral("IT_NUMERO")));
+        return base;
+    };
+    ultimoItem_.insert(GrProdutos, ultimo(pedido_.produtos, 0));
+    ultimoItem_.insert(GrServicos, ultimo(pedido_.servicos, 10000));
     mostrarAprovacao();
     mostrarTotal();
     mostrarTitulos();
@@ -1124,7 +1199,8 @@ void TfrmPedidoVendas::TBtnExcluirClick()
             MessageService::error(recusa->legenda, recusa->texto);
             return;
         }
-        if (MessageService::question(QStringLiteral("KvMarlo"), QStringLiteral("Deseja realmente excluir este registro.")) !=
+        if (MessageService::question(QStringLiteral("KvMarlo"),
+                                     QStringLiteral("Deseja realmente excluir este registro.")) !=
             MessageButton::Yes)
             return;
         OlderOrderSaveContext c;
@@ -1133,7 +1209,8 @@ void TfrmPedidoVendas::TBtnExcluirClick()
         c.maxLog = configuracaoEmpresa().codigos.value(QStringLiteral("CO_MAXLOG")).toInt();
         excluirPedidoAntigo(pedido_.key(), c);
     } catch (const std::exception&) {
-        MessageService::error(QStringLiteral("KVMARLO"), QStringLiteral("Não foi possível Excluir este registro no momento."));
+        MessageService::error(QStringLiteral("KVMARLO"),
+                              QStringLiteral("Não foi possível Excluir este registro no momento."));
         return;
     }
     pedido_ = SalesOrder();
@@ -1188,8 +1265,8 @@ void TfrmPedidoVendas::VerLogItemClick()
     const int linha = GrProdutos->currentRow();
     if (!direitos_.VisualizaLog || pedido_.key() <= 0 || linha < 0 || linha >= pedido_.produtos.size())
         return;
-    mostrarLogDoItem(pedido_.key(), integerOf(pedido_.produtos.at(linha), QStringLiteral("IT_NUMERO")), empresaAtual(),
-                     QStringLiteral("KVMARLO"));
+    mostrarLogDoItem(pedido_.key(), integerOf(pedido_.produtos.at(linha), QStringLiteral("IT_NUMERO")),
+                     empresaAtual(), QStringLiteral("KVMARLO"));
 }
 
 void TfrmPedidoVendas::applyRequest(const Request& request)
@@ -1222,8 +1299,8 @@ void TfrmPedidoVendas::excluirItem(QTableWidget* g)
     const int linha = g->currentRow();
     if (linha < 0 || linha >= g->rowCount())
         return;
-    if (MessageService::question(configuracaoEmpresa().caption, QStringLiteral("Confirma Exclusão do Item ?")) !=
-        MessageButton::Yes)
+    if (MessageService::question(configuracaoEmpresa().caption,
+                                 QStringLiteral("Confirma Exclusão do Item ?")) != MessageButton::Yes)
         return;
     if (g == GrProdutos) {
         // What the row took from the remembered balance goes back, and the
@@ -1250,7 +1327,8 @@ void TfrmPedidoVendas::excluirItem(QTableWidget* g)
 void TfrmPedidoVendas::adicionarPesquisa(QLineEdit* edit)
 {
     comPesquisa_ << edit;
-    QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    QAction* a = edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                 QLineEdit::TrailingPosition);
     a->setToolTip(QStringLiteral("Pesquisar (F2)"));
     if (edit->maximumWidth() < QWIDGETSIZE_MAX)
         edit->setFixedWidth(edit->maximumWidth() + 24);
@@ -1278,7 +1356,8 @@ void TfrmPedidoVendas::pesquisar(QLineEdit* edit)
             ui::PesquisaFormaPagamento(form, codigo, registro);
         else if (edit == MaEndEntrega) {
             if (cliente_ <= 0) {
-                MessageService::warning(QStringLiteral("KvMarlo"), QStringLiteral("Favor selecionar um cliente."));
+                MessageService::warning(QStringLiteral("KvMarlo"),
+                                        QStringLiteral("Favor selecionar um cliente."));
                 return;
             }
             ui::PesquisaEnderecoEntregaCliente(form, codigo, cliente_, registro);

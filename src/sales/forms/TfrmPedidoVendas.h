@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/receivables/ReceivablesServices.h"
+#include "sales/OrderItemRules.h"
 #include "sales/SalesOrder.h"
 #include "sales/SalesServices.h"
 #include "sales/StockMemory.h"
@@ -180,6 +181,12 @@ private:
     // message when a grid's code names no product.
     bool coletar(SalesOrder& order, bool avisar = true);
     bool coletarItens(QTableWidget* grade, bool servico, QList<OrderRow>& itens, bool avisar);
+    // A code typed in a grid's "Produto" column: an unknown one asks
+    // "... não Encontrado. \rDeseja Continuar ?"; Yes leaves the row for
+    // another code, No drops the new row (or puts a stored row's code back).
+    // A row's first known code gives it the grid's next item number.
+    void codigoDigitado(QTableWidget* grade, int linha);
+    std::optional<ProdutoDoItem> produtoDaGrade(bool servico, const QString& codigo) const;
     // Recomputes rows and totals after an edit of a grid or of a header value.
     void recalcular();
     void mostrarValores(const OrderRow& header);
@@ -202,6 +209,7 @@ private:
     QSet<int> recusadas_;           // rows whose quantity the stock refused
     bool editando_ = false;
     bool recalculando_ = false;
+    QHash<const QTableWidget*, int> ultimoItem_;  // last item number given in each grid
     bool inclusao_ = false;
     int formaPagtoOriginal_ = 0;
     int cliente_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/forms/TfgaShowP.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "common/RtfTexto.h"
 #include "common/TConfigurarImpressora.h"
 #include "common/TextPrinter.h"
 #include "platform/MessageService.h"
@@ -16,9 +17,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +25,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,6 +38,15 @@ TfgaShowP::TfgaShowP(const QString& arquivo, int totalLinhas, QWidget* parent)
     : TextPreviewForm(arquivo, totalLinhas, false, parent)
 {
     setObjectName(QStringLiteral("fgaShowP"));
+    riEdShow_ = new QTextEdit(this);
+    riEdShow_->setObjectName(QStringLiteral("RiEdShow"));
+    riEdShow_->setReadOnly(true);
+    riEdShow_->setAcceptRichText(true);
+    riEdShow_->setLineWrapMode(QTextEdit::WidgetWidth);
+    riEdShow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    riEdShow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    riEdShow_->hide();
+    layout_->insertWidget(layout_->indexOf(view_) + 1, riEdShow_, 1);
     connect(botao("sbImprime", QStringLiteral("Imprime Relatório"), QStringLiteral("Imprimir")),
             &QToolButton::clicked, this, &TfgaShowP::imprimir);
     connect(botao("sbIntervalo", QStringLiteral("Intervalo de Páginas"), QStringLiteral("Páginas")),
@@ -136,15 +147,43 @@ void TfgaShowP::EnviarParaFila(const QString& arquivo, const QString& titulo)
 
 void TfgaShowP::JustificarTexto()
 {
-    QTextCursor cursor = view_->textCursor();
+    QTextCursor cursor = richText_ ? riEdShow_->textCursor() : view_->textCursor();
     if (!cursor.hasSelection())
         cursor.select(QTextCursor::Document);
     QTextBlockFormat justificado;
     justificado.setAlignment(Qt::AlignJustify);
     cursor.mergeBlockFormat(justificado);
     cursor.clearSelection();
-    view_->setTextCursor(cursor);
-    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    if (richText_) {
+        riEdShow_->setTextCursor(cursor);
+        riEdShow_->setLineWrapMode(QTextEdit::WidgetWidth);
+    } else {
+        view_->setTextCursor(cursor);
+        view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
+}
+
+bool TfgaShowP::carregarRtf(const QString& arquivo)
+{
+    QFile in(arquivo);
+    if (!in.open(QIODevice::ReadOnly)) {
+        MessageService::error(PegarNomeModulo(), in.errorString());
+        return false;
+    }
+    QTextDocument lido;
+    try {
+        lerRtf(in.readAll(), lido);
+    } catch (const std::exception& e) {
+        MessageService::error(PegarNomeModulo(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    carregado_ = true;  // nothing else to load: the print file's view stays empty
+    riEdShow_->setDocument(lido.clone(riEdShow_));
+    riEdShow_->moveCursor(QTextCursor::Start);
+    richText_ = true;
+    view_->hide();
+    riEdShow_->show();
+    return true;
 }
 
 void TfgaShowP::imprimir()
@@ -155,6 +194,13 @@ void TfgaShowP::imprimir()
     TConfigurarImpressora config;
     config.Carregar();
     const bool existe = !arquivoCarregado_.isEmpty() && QFile::exists(arquivoCarregado_);
+    if (richText_) {
+        QPrinter printer;
+        printer.setPrinterName(PrinterQueues::chosen());
+        printer.setDocName(windowTitle());
+        riEdShow_->print(&printer);
+        return;
+    }
     if (!existe) {
         if (!view_->toPlainText().isEmpty()) {
             QPrinter printer;

@@ -3,6 +3,7 @@
 #include "ui/forms/TextPreviewForm.h"
 
 class QSpinBox;
+class QTextEdit;
 class QWidget;
 
 namespace kv::ui {
@@ -25,9 +26,20 @@ public:
     void configuracoes();
     void propriedadesImpressora();
     void salvarComoPdf();
-    // For a view the caller filled with text of its own: its paragraphs (the
-    // selected ones, else all) justified, word wrap on.
+    // For a view the caller filled with text of its own (the rich view when
+    // it is shown, else the plain one): its paragraphs (the selected ones,
+    // else all) justified, word wrap on.
     void JustificarTexto();
+    // The rich view: a rich-text file with its fonts, sizes, bold, italic,
+    // underline, alignment and indents, read by the program's own rich-text
+    // reader; word wrap, a vertical scroll bar. Hidden until a file is loaded
+    // into it, then shown in place of the print file's plain view, and what
+    // "Imprimir" prints.
+    QTextEdit* RiEdShow() const { return riEdShow_; }
+    // Loads `arquivo` into the rich view and shows it; a file that cannot be
+    // read, or is not rich text, is reported and leaves the view as it was.
+    bool carregarRtf(const QString& arquivo);
+    bool mostraRichText() const { return richText_; }
     // The whole file as one raw job to the chosen print queue. Throws
     // PrintError with the print system's message.
     static void EnviarParaFila(const QString& arquivo, const QString& titulo);
@@ -49,6 +61,8 @@ private:
     QSpinBox* de_ = nullptr;
     QSpinBox* ate_ = nullptr;
     QToolButton* email_ = nullptr;
+    QTextEdit* riEdShow_ = nullptr;
+    bool richText_ = false;
 };
 
 // Shows a print file through TfgaShowP, modally.
