@@ -73,7 +73,8 @@ struct ScenarioCodes {
     int naturezaVenda = 1;           // 5102
     int naturezaVendaFora = 2;       // 6102
     int naturezaServico = 3;         // 5933
-    int operacaoSaida = 70;          // OPSAIDA 0020 "VENDA", integrates, division 1
+    int operacaoSaida = 70;          // OPSAIDA 0020 "VENDA", integrates, division 1, its titles
+                                     // on account 1 as type 12
     QString operacaoSaidaCodigo = QStringLiteral("0020");
     int divisao = 1;
 
