@@ -235,7 +235,8 @@ void ParticipantImport(benchmark::State& state)
 // key from its procedure, its insert, its three standard addresses (a look
 // for an existing one, a key from the kind's generator, the insert) and
 // their links, or the supplier's next code and its insert; each statement
-// prepared once. The file is read with the same table reader.
+// prepared once in its transaction. The file is read with the same table
+// reader.
 void ParticipantImport_Bare(benchmark::State& state)
 {
     using namespace kv::registries;
@@ -275,24 +276,30 @@ void ParticipantImport_Bare(benchmark::State& state)
         prepare(docClientes, "select CFCODIGO, CL_CNPJ, CL_CPF from CLIENTES where CECODEMP = ? order by CFCODIGO");
         prepare(docFornecedores,
                 "select CFCODIGO, FO_CNPJ, FO_CPF from FORNECEDORES where CECODEMP = ? order by CFCODIGO");
-        prepare(gerador, "execute procedure SP_GENERATOR_CLIENTES");
-        prepare(cliente, insert("clientes", colunasCliente));
-        prepare(fornecedor, insert("fornecedores", colunasFornecedor));
-        prepare(maiorFornecedor, "select max(Cfcodigo) from Fornecedores");
-        prepare(links, "update clientes set cb_registro = coalesce(cb_registro, ?), cg_registro = "
-                       "coalesce(cg_registro, ?), cf_registro = coalesce(cf_registro, ?) where cfcodigo = ?");
-        for (int k = 0; k < 3; ++k) {
-            const TabelaEnderecoCliente& t = tabelasEnderecoCliente()[size_t(k)];
-            const QString p = QString::fromLatin1(t.prefixo), tabela = QString::fromLatin1(t.tabela);
-            QStringList c{p + "_REGISTRO", "CFCODIGO", p + "_CODIGO"};
-            for (const char* campo : kCamposEndereco)
-                c << p + "_" + QLatin1String(campo);
-            prepare(existente[k], QStringLiteral("select first 1 %1_REGISTRO from %2 where CFCODIGO = ? and "
-                                                 "%1_CODIGO = ? order by %1_REGISTRO")
-                                      .arg(p, tabela));
-            prepare(chaveEndereco[k], QStringLiteral("select gen_id(GEN_%1, 1) from RDB$DATABASE").arg(tabela));
-            prepare(endereco[k], insert(tabela, c));
-        }
+        // A statement prepared in a transaction runs only in it: each row's
+        // statements are prepared in the row's transaction, as the import's.
+        const auto prepararCliente = [&] {
+            prepare(gerador, "execute procedure SP_GENERATOR_CLIENTES");
+            prepare(cliente, insert("clientes", colunasCliente));
+            prepare(links, "update clientes set cb_registro = coalesce(cb_registro, ?), cg_registro = "
+                           "coalesce(cg_registro, ?), cf_registro = coalesce(cf_registro, ?) where cfcodigo = ?");
+            for (int k = 0; k < 3; ++k) {
+                const TabelaEnderecoCliente& t = tabelasEnderecoCliente()[size_t(k)];
+                const QString p = QString::fromLatin1(t.prefixo), tabela = QString::fromLatin1(t.tabela);
+                QStringList c{p + "_REGISTRO", "CFCODIGO", p + "_CODIGO"};
+                for (const char* campo : kCamposEndereco)
+                    c << p + "_" + QLatin1String(campo);
+                prepare(existente[k], QStringLiteral("select first 1 %1_REGISTRO from %2 where CFCODIGO = ? and "
+                                                     "%1_CODIGO = ? order by %1_REGISTRO")
+                                          .arg(p, tabela));
+                prepare(chaveEndereco[k], QStringLiteral("select gen_id(GEN_%1, 1) from RDB$DATABASE").arg(tabela));
+                prepare(endereco[k], insert(tabela, c));
+            }
+        };
+        const auto prepararFornecedor = [&] {
+            prepare(maiorFornecedor, "select max(Cfcodigo) from Fornecedores");
+            prepare(fornecedor, insert("fornecedores", colunasFornecedor));
+        };
         QHash<int, int> vendedor;
         QHash<QString, int> documentos[2];
         if (!bindAndExec(vendedores, {"0001"}, state))
@@ -330,6 +337,7 @@ void ParticipantImport_Bare(benchmark::State& state)
             db.transaction();
             int chave = 0;
             if (eCliente) {
+                prepararCliente();
                 ok = bindAndExec(gerador, {}, state) && gerador.next();
                 chave = gerador.value(0).toInt();
                 ok = ok && bindAndExec(cliente,
@@ -349,6 +357,7 @@ void ParticipantImport_Bare(benchmark::State& state)
                 }
                 ok = ok && bindAndExec(links, chaves + QVariantList{chave}, state);
             } else {
+                prepararFornecedor();
                 ok = bindAndExec(maiorFornecedor, {}, state) && maiorFornecedor.next();
                 chave = maiorFornecedor.value(0).toInt() + 1;
                 ok = ok && bindAndExec(fornecedor,
