@@ -4,15 +4,12 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 extern "C" {
 #include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
 }
 
 namespace kv {
@@ -35,50 +32,6 @@ QByteArray svgDoEmf(const QByteArray& bytes)
     const int ok = emf2svg(copia.data(), size_t(copia.size()), &saida, &tamanho, &opcoes);
     QByteArray svg = ok && saida ? QByteArray(saida, qsizetype(tamanho)) : QByteArray();
     std::free(saida);
-    return svg;
-}
-
-QByteArray svgDoWmf(const QByteArray& bytes)
-{
-    wmfAPI_Options opcoes{};
-    opcoes.function = wmf_svg_function;
-    wmfAPI* api = nullptr;
-    const unsigned long flags =
-        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&api, flags, &opcoes) != wmf_E_None) {
-        if (api)
-            wmf_api_destroy(api);
-        return {};
-    }
-    QByteArray copia = bytes;
-    QByteArray svg;
-    char* buffer = nullptr;
-    size_t tamanho = 0;
-    FILE* memoria = nullptr;
-    wmfD_Rect caixa{};
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copia.data()), long(copia.size())) == wmf_E_None &&
-        wmf_scan(api, 0, &caixa) == wmf_E_None) {
-        wmf_svg_t* dados = WMF_SVG_GetData(api);
-        unsigned int largura = 0, altura = 0;
-        wmf_display_size(api, &largura, &altura, 96, 96);
-        dados->bbox = caixa;
-        dados->width = largura ? largura : 1;
-        dados->height = altura ? altura : 1;
-        memoria = open_memstream(&buffer, &tamanho);
-        if (memoria) {
-            dados->out = wmf_stream_create(api, memoria);
-            // The stream belongs to the API, which frees it when destroyed
-            // (wmf_stream_destroy is for its string streams).
-            const bool tocou = wmf_play(api, 0, &caixa) == wmf_E_None;
-            std::fflush(memoria);
-            if (tocou && buffer)
-                svg = QByteArray(buffer, qsizetype(tamanho));
-        }
-    }
-    wmf_api_destroy(api);
-    if (memoria)
-        std::fclose(memoria);
-    std::free(buffer);
     return svg;
 }
 
@@ -111,7 +64,9 @@ QImage lerMetafile(const QByteArray& bytes, int maxLado)
     const MetafileKind tipo = metafileKind(bytes);
     if (tipo == MetafileKind::None)
         return {};
-    const QByteArray svg = tipo == MetafileKind::Emf ? svgDoEmf(bytes) : svgDoWmf(bytes);
+    if (tipo != MetafileKind::Emf)
+        return {};  // no WMF reader (see the header)
+    const QByteArray svg = svgDoEmf(bytes);
     if (svg.isEmpty())
         return {};
     QSvgRenderer desenho(svg);

@@ -8,10 +8,10 @@
 namespace kv {
 namespace {
 
-// Both kinds drawn: the picture has the drawing's proportions and its middle
-// is the rectangle's red; bytes that are no metafile, or a damaged one, give
-// no picture.
-TEST(MetafilePictureTest, EmfAndWmfAreDrawnAndOtherBytesAreNot)
+// An EMF is drawn: the picture has the drawing's proportions and its middle
+// is the rectangle's red. A WMF is recognised but not drawn; bytes that are
+// no metafile, or a damaged EMF, give no picture.
+TEST(MetafilePictureTest, AnEmfIsDrawnAndOtherBytesAreNot)
 {
     struct Caso {
         const char* nome;
@@ -19,7 +19,6 @@ TEST(MetafilePictureTest, EmfAndWmfAreDrawnAndOtherBytesAreNot)
         MetafileKind tipo;
     };
     const Caso casos[] = {
-        {"wmf", test::wmfVermelho(), MetafileKind::Wmf},
         {"emf", test::emfVermelho(), MetafileKind::Emf},
     };
     for (const Caso& c : casos) {
@@ -37,7 +36,8 @@ TEST(MetafilePictureTest, EmfAndWmfAreDrawnAndOtherBytesAreNot)
         EXPECT_EQ(metafileKind(outro), MetafileKind::None);
         EXPECT_TRUE(lerMetafile(outro).isNull());
     }
-    EXPECT_TRUE(lerMetafile(test::wmfVermelho().left(40)).isNull()) << "a cut WMF";
+    EXPECT_EQ(metafileKind(test::wmfVermelho()), MetafileKind::Wmf);
+    EXPECT_TRUE(lerMetafile(test::wmfVermelho()).isNull());
     EXPECT_TRUE(lerMetafile(test::emfVermelho().left(60)).isNull()) << "a cut EMF";
 }
 

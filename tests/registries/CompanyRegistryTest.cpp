@@ -554,14 +554,13 @@ TEST_F(CompanyRegistryTest, LogoUpToFiftyKilobytesAndNoMetafiles)
     EXPECT_EQ(f.QuEmpresa->value("EM_IMAGEM").toByteArray().size(), 50 * 1024);
 }
 
-// A logo or banner chosen as a metafile is drawn and kept as its picture
-// (the blob holds bitmaps and JPEGs).
+// A logo or banner chosen as an EMF is drawn and kept as its picture (the
+// blob holds bitmaps and JPEGs); a WMF is refused, naming the kind.
 TEST_F(CompanyRegistryTest, AMetafileLogoOrBannerIsKeptAsItsPicture)
 {
     auto& f = incluir("1");
     const QDir pasta(home());
-    for (const auto& [nome, bytes] :
-         {std::pair{"logo.wmf", test::wmfVermelho()}, std::pair{"logo.emf", test::emfVermelho()}}) {
+    for (const auto& [nome, bytes] : {std::pair{"logo.emf", test::emfVermelho()}}) {
         QFile arq(pasta.filePath(nome));
         ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
         arq.write(bytes);
@@ -583,6 +582,17 @@ TEST_F(CompanyRegistryTest, AMetafileLogoOrBannerIsKeptAsItsPicture)
         ASSERT_FALSE(f.banner().isNull()) << nome;
         EXPECT_GT(f.banner().pixelColor(f.banner().width() / 2, f.banner().height() / 2).red(), 200) << nome;
     }
+    QFile wmf(pasta.filePath("logo.wmf"));
+    ASSERT_TRUE(wmf.open(QIODevice::WriteOnly));
+    wmf.write(test::wmfVermelho());
+    wmf.close();
+    const QByteArray antes = f.QuEmpresa->value("EM_IMAGEM").toByteArray();
+    boxes_->clear();
+    f.setArquivoImagem(wmf.fileName());
+    f.BtnCarregarLogoClick();
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_TRUE(boxes_->last().text.contains("EMF/WMF"));
+    EXPECT_EQ(f.QuEmpresa->value("EM_IMAGEM").toByteArray(), antes) << "the logo stays as it was";
 }
 
 TEST_F(CompanyRegistryTest, BannerAboveOneMegabyteIsRefusedAndAJpegIsStored)
