@@ -11,6 +11,8 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
 #include "common/LocalFiscalTables.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 #include "db/StatementCache.h"
 #include "db/Transaction.h"
 
@@ -576,6 +578,10 @@ ResultadoIntegracao IntegracaoContabil::Executar()
             DadosDestino->Carregar();
             Postagem = std::make_unique<PostagemContabil>(
                 DadosDestino->NiveisPlano, DadosDestino->PlanoConfigurado == QLatin1String("True"));
+            QSqlQuery relogio = db::executeStatement(db::connection(),
+                                                     QStringLiteral("select current_timestamp from rdb$database"));
+            if (db::nextRow(relogio))
+                Postagem->registrarEscritaEm(relogio.value(0).toDateTime());
         }
         AbrirFontes();
         const QList<ItemIntegracao> itens =

@@ -477,7 +477,7 @@ void PostagemContabil::postarLinha(Periodo& p, const QDate& data, const LinhaPos
     t.setValue(QStringLiteral("Lc_Ccc"), l.centroCredito);
     // When it was written: a settlement cancelled after it is undone by the
     // next run.
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = escritaEm_.isValid() ? escritaEm_ : QDateTime::currentDateTime();
     t.setValue(QStringLiteral("Lc_Dta"), agora.date());
     t.setValue(QStringLiteral("Lc_Hrs"), agora.time());
     atualizarSaldos(*p.ano, p.mes, l);

@@ -117,6 +117,11 @@ public:
         QStringList meses;
     };
     SituacaoIdentificador situacao(const QString& identificador, const QDateTime& cancelamento);
+    // The moment every entry of this run is recorded as written. It is read
+    // from the database's clock, the one that dates the cancellations, so a
+    // workstation whose clock is off cannot order an entry after a
+    // cancellation that came later. Unset, the workstation's clock is used.
+    void registrarEscritaEm(const QDateTime& momento) { escritaEm_ = momento; }
 
     // Posts one entry on `data`: a multiple entry (its rows share a new
     // batch number) or a single entry of one row. Nothing of it stays when a
@@ -145,6 +150,7 @@ public:
     static QString MensagemGrau(const QString& abertura, const QString& esperado, const QString& encontrado);
 
 private:
+    QDateTime escritaEm_;
     struct Periodo;
     struct Ano;
     paradox::ParadoxTable& segurar(const QString& pasta, const QString& nome, QString& erro);
