@@ -541,7 +541,6 @@ void imprimir(const SalesOutputs& out)
     executar(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '1', CO_NFSAIDAITENS = 20, "
                             "CO_NFSAIDACARIMBOS = 2, CO_LAYOUT_FATURA_LINHA = 8"));
     const auto imprimirComo = [&](const QString& tipo) {
-        executar(QStringLiteral("update NOTASAIDA set NF_STATUS = '1' where NF_REGISTRO = %1").arg(out.nota));
         invoiceprint::PedidoImpressaoNotas p;
         p.notaInicial = p.notaFinal = out.numero;
         p.modo = 2;
