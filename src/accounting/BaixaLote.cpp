@@ -169,6 +169,36 @@ QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, 
                           {{"Empresa", empresa}, {"Titulo", titulo}, {"Item", item}});
 }
 
+QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& titulos, const QSqlRecord& t,
+                                           const QString& sql, const QVariantMap& parametros)
+{
+    const QString registro = t.value(QStringLiteral("TI_REGISTRO")).toString();
+    const QString chave = QLatin1Char(tipo) + registro;
+    if (const auto it = linhas_.constFind(chave); it != linhas_.constEnd())
+        return *it;
+    if (!adiante_.contains(chave)) {
+        if (titulos_ != &titulos) {
+            titulos_ = &titulos;
+            posicao_.clear();
+            adiante_.clear();
+            for (qsizetype i = 0; i < titulos.size(); ++i)
+                posicao_.insert(titulos[i].value(QStringLiteral("TI_REGISTRO")).toString(), i);
+        }
+        // This title and those after it, read in one statement.
+        QVariantList proximos;
+        const qsizetype inicio = posicao_.value(registro, -1);
+        if (inicio < 0)
+            proximos << t.value(QStringLiteral("TI_REGISTRO"));
+        else
+            for (qsizetype i = inicio; i < std::min<qsizetype>(titulos.size(), inicio + kTitulosPorLeitura); ++i)
+                proximos << titulos[i].value(QStringLiteral("TI_REGISTRO"));
+        const QHash<QString, QList<QSqlRecord>> lidas = LinhasPorTitulo(sql, proximos, parametros);
+        for (auto it = lidas.constBegin(); it != lidas.constEnd(); ++it)
+            adiante_.insert(QLatin1Char(tipo) + it.key(), it.value());
+    }
+    return *linhas_.insert(chave, adiante_.take(chave));
+}
+
 QString CentroDoRateio(const QSqlRecord& rateio)
 {
     bool numero = false;

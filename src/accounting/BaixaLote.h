@@ -92,23 +92,26 @@ QString CentroDoRateio(const QSqlRecord& rateio);
 
 // The rows a title's own statements returned (its lines, its interest,
 // fine and discount lines), kept while the title is checked and posted so
-// that each statement runs once a title.
+// that each statement runs once a title. The statements are read ahead: the
+// rows of the next titles of the run come with one statement (see
+// LinhasPorTitulo), so a run asks the database once for many titles rather
+// than once a title.
 class ConsultasDoTitulo {
 public:
-    template <class Consultar>
-    QList<QSqlRecord> obter(char tipo, const QVariant& titulo, Consultar consultar)
-    {
-        const QString chave = QLatin1Char(tipo) + titulo.toString();
-        auto it = linhas_.constFind(chave);
-        if (it == linhas_.constEnd())
-            it = linhas_.insert(chave, consultar());
-        return *it;
-    }
+    // The rows of `sql` (a statement naming its title as "= :Titulo") for
+    // the title `t` among the run's `titulos`.
+    QList<QSqlRecord> obter(char tipo, const QList<QSqlRecord>& titulos, const QSqlRecord& t, const QString& sql,
+                            const QVariantMap& parametros = {});
     // Once a group is done its titles' rows go.
     void limpar() { linhas_.clear(); }
 
 private:
     QHash<QString, QList<QSqlRecord>> linhas_;
+    // Rows read ahead and not yet asked for, by type and title.
+    QHash<QString, QList<QSqlRecord>> adiante_;
+    // Each title's place in the run's list, for the titles that follow it.
+    const QList<QSqlRecord>* titulos_ = nullptr;
+    QHash<QString, qsizetype> posicao_;
 };
 
 // One side of an entry.

@@ -90,32 +90,26 @@ void BaixaDespesas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 QList<QSqlRecord> BaixaDespesas::itens(const QSqlRecord& t) const
 {
     // A provision leaves out the cash-basis codes, booked when paid.
-    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
-        return LinhasConsulta(QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
-                              (provisao_
-                                   ? QStringLiteral("and (coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
-                                                    "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
-                                   : QStringLiteral("where i.TI_REGISTRO = :Titulo and "
-                                                    "d.DS_LIBERACONTABILIDADE = 'S' order by i.IT_REGISTRO")),
-                          {{"Titulo", t.value("TI_REGISTRO")}});
-    });
+    return consultas_.obter('I', titulos_, t,
+                            QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
+                                (provisao_
+                                     ? QStringLiteral("and (coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
+                                                      "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO")
+                                     : QStringLiteral("where i.TI_REGISTRO = :Titulo and "
+                                                      "d.DS_LIBERACONTABILIDADE = 'S' order by i.IT_REGISTRO")));
 }
 
 QList<QSqlRecord> BaixaDespesas::itensConfigurados(const QSqlRecord& t) const
 {
     // The code through an expression (see kDespesaDoItem): the lines are
     // found by their title, not among every line of the three codes.
-    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
-        return LinhasConsulta(QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
-                                     "t.TI_REGISTRO from FORTITITENS i "
-                                     "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
-                                     "where i.TI_REGISTRO = :Titulo and "
-                                     "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
-                      {{"Titulo", t.value("TI_REGISTRO")},
-                       {"Juros", codigo(0)},
-                       {"Multa", codigo(1)},
-                       {"Desconto", codigo(2)}});
-    });
+    return consultas_.obter('C', titulos_, t,
+                            QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
+                                           "t.TI_REGISTRO from FORTITITENS i "
+                                           "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
+                                           "where i.TI_REGISTRO = :Titulo and "
+                                           "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
+                            {{"Juros", codigo(0)}, {"Multa", codigo(1)}, {"Desconto", codigo(2)}});
 }
 
 std::array<std::optional<LinhaConfigurada>, 3> BaixaDespesas::especiais(const QSqlRecord& t,

@@ -90,29 +90,23 @@ void BaixaReceitas::registrar(const QSqlRecord& t, const QString& mensagem, bool
 
 QList<QSqlRecord> BaixaReceitas::itensLiberados(const QSqlRecord& t) const
 {
-    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
-        return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
-                                         "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
-                                         "where i.TI_REGISTRO = :Titulo and "
-                                         "coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' order by i.IT_REGISTRO"),
-                          {{"Titulo", t.value("TI_REGISTRO")}});
-    });
+    return consultas_.obter('I', titulos_, t,
+                            QStringLiteral("select i.*, r.* from CLITITITENS i "
+                                           "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                                           "where i.TI_REGISTRO = :Titulo and "
+                                           "coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' order by i.IT_REGISTRO"));
 }
 
 QList<QSqlRecord> BaixaReceitas::itensConfigurados(const QSqlRecord& t) const
 {
     // The code through an expression (see kDespesaDoItem): the lines are
     // found by their title, not among every line of the three codes.
-    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
-        return LinhasConsulta(QStringLiteral("select i.*, r.* from CLITITITENS i "
-                                         "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
-                                         "where i.TI_REGISTRO = :Titulo and "
-                                         "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
-                          {{"Titulo", t.value("TI_REGISTRO")},
-                           {"Juros", codigo(0)},
-                           {"Multa", codigo(1)},
-                           {"Desconto", codigo(2)}});
-    });
+    return consultas_.obter('C', titulos_, t,
+                            QStringLiteral("select i.*, r.* from CLITITITENS i "
+                                           "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                                           "where i.TI_REGISTRO = :Titulo and "
+                                           "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO"),
+                            {{"Juros", codigo(0)}, {"Multa", codigo(1)}, {"Desconto", codigo(2)}});
 }
 
 std::array<std::optional<LinhaConfigurada>, 3> BaixaReceitas::especiais(const QSqlRecord& t,

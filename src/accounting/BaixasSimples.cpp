@@ -171,9 +171,7 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
                      "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                      "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
                      "order by i.IT_REGISTRO");
-    return consultas_.obter('I', t.value("TI_REGISTRO"), [&] {
-        return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")}});
-    });
+    return consultas_.obter('I', titulos_, t, sql);
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
@@ -184,12 +182,8 @@ QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
                                                 "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto)")
                                : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo and "
                                                 "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto)");
-    return consultas_.obter('C', t.value("TI_REGISTRO"), [&] {
-        return LinhasConsulta(sql, {{"Titulo", t.value("TI_REGISTRO")},
-                                {"Juros", codigo(0)},
-                                {"Multa", codigo(1)},
-                                {"Desconto", codigo(2)}});
-    });
+    return consultas_.obter('C', titulos_, t, sql,
+                            {{"Juros", codigo(0)}, {"Multa", codigo(1)}, {"Desconto", codigo(2)}});
 }
 
 AcrescimosBaixa BaixasSimples::acrescimos(const QSqlRecord& t) const
