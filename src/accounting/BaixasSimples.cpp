@@ -124,13 +124,15 @@ private:
     }
     QString banco(const QSqlRecord& t) const
     {
-        const int ti = t.value("TI_REGISTRO").toInt();
-        return pagar_ ? ContaBancoPagar(ti, coluna()) : ContaBancoReceber(ti, coluna());
+        if (t.value("TI_REGISTRO").toInt() <= 0)
+            return {};
+        return ContaDaLinha(consultas_.obter('B', titulos_, t, SqlContaBanco(pagar_)), true, pagar_, coluna());
     }
     QString parte(const QSqlRecord& t) const
     {
-        const int ti = t.value("TI_REGISTRO").toInt();
-        return pagar_ ? ContaFornecedor(ti, coluna()) : ContaCliente(ti, coluna());
+        if (t.value("TI_REGISTRO").toInt() <= 0)
+            return {};
+        return ContaDaLinha(consultas_.obter('P', titulos_, t, SqlContaParte(pagar_)), false, pagar_, coluna());
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const

@@ -27,16 +27,12 @@ QString isFlag(const QSqlRecord& r, const char* coluna)
 }
 
 // The first row's column (the reduced or the full code); empty without a row.
-QString isConta(int tiRegistro, const QString& sql, const char* reduzida, const char* completa, ColunaConta coluna)
+QString isConta(int tiRegistro, bool banco, bool pagar, ColunaConta coluna)
 {
     if (tiRegistro <= 0)
         return {};
-    const std::optional<QSqlRecord> r = isPrimeira(sql, QStringLiteral("TI"), tiRegistro);
-    if (!r)
-        return {};
-    return r->value(QString::fromLatin1(coluna == ColunaConta::Reduzida ? reduzida : completa))
-        .toString()
-        .trimmed();
+    return ContaDaLinha(LinhasConsulta(banco ? SqlContaBanco(pagar) : SqlContaParte(pagar), {{"Titulo", tiRegistro}}),
+                        banco, pagar, coluna);
 }
 
 }  // namespace
@@ -71,42 +67,55 @@ ConfiguracaoIntegracao LerConfiguracaoIntegracao(const QString& codigoEmpresa)
     return c;
 }
 
+QString SqlContaBanco(bool pagar)
+{
+    return QStringLiteral("select a.TI_REGISTRO, c.CT_CTCTB, c.CT_CONTACOMPLETA from %1 a "
+                          "inner join %2 b on b.TI_REGISTRO = a.TI_REGISTRO "
+                          "left join CONTAS c on c.CT_REGISTRO = b.CT_REGISTRO and c.CECODEMP = b.CECODEMP "
+                          "where a.TI_REGISTRO = :Titulo")
+        .arg(pagar ? QStringLiteral("FORTITITENS") : QStringLiteral("CLITITITENS"),
+             pagar ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS"));
+}
+
+QString SqlContaParte(bool pagar)
+{
+    return QStringLiteral("select b.TI_REGISTRO, a.PL_CTA, a.%1 from %2 a "
+                          "inner join %3 b on b.CFCODIGO = a.CFCODIGO and b.CECODEMP = a.CECODEMP "
+                          "where b.TI_REGISTRO = :Titulo")
+        .arg(pagar ? QStringLiteral("FO_CONTACOMPLETA") : QStringLiteral("CL_CONTACOMPLETA"),
+             pagar ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES"),
+             pagar ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS"));
+}
+
+QString ContaDaLinha(const QList<QSqlRecord>& linhas, bool banco, bool pagar, ColunaConta coluna)
+{
+    if (linhas.isEmpty())
+        return {};
+    const QString reduzida = banco ? QStringLiteral("CT_CTCTB") : QStringLiteral("PL_CTA");
+    const QString completa = banco   ? QStringLiteral("CT_CONTACOMPLETA")
+                             : pagar ? QStringLiteral("FO_CONTACOMPLETA")
+                                     : QStringLiteral("CL_CONTACOMPLETA");
+    return linhas.first().value(coluna == ColunaConta::Reduzida ? reduzida : completa).toString().trimmed();
+}
+
 QString ContaBancoPagar(int tiRegistro, ColunaConta coluna)
 {
-    return isConta(tiRegistro,
-                   QStringLiteral("select c.CT_CTCTB, c.CT_CONTACOMPLETA from FORTITITENS a "
-                                  "inner join FORTITULOS b on b.TI_REGISTRO = a.TI_REGISTRO "
-                                  "left join CONTAS c on c.CT_REGISTRO = b.CT_REGISTRO and c.CECODEMP = b.CECODEMP "
-                                  "where a.TI_REGISTRO = :TI"),
-                   "CT_CTCTB", "CT_CONTACOMPLETA", coluna);
+    return isConta(tiRegistro, true, true, coluna);
 }
 
 QString ContaBancoReceber(int tiRegistro, ColunaConta coluna)
 {
-    return isConta(tiRegistro,
-                   QStringLiteral("select c.CT_CTCTB, c.CT_CONTACOMPLETA from CLITITITENS a "
-                                  "inner join CLITITULOS b on b.TI_REGISTRO = a.TI_REGISTRO "
-                                  "left join CONTAS c on c.CT_REGISTRO = b.CT_REGISTRO and c.CECODEMP = b.CECODEMP "
-                                  "where a.TI_REGISTRO = :TI"),
-                   "CT_CTCTB", "CT_CONTACOMPLETA", coluna);
+    return isConta(tiRegistro, true, false, coluna);
 }
 
 QString ContaFornecedor(int tiRegistro, ColunaConta coluna)
 {
-    return isConta(tiRegistro,
-                   QStringLiteral("select a.PL_CTA, a.FO_CONTACOMPLETA from FORNECEDORES a "
-                                  "inner join FORTITULOS b on b.CFCODIGO = a.CFCODIGO and b.CECODEMP = a.CECODEMP "
-                                  "where b.TI_REGISTRO = :TI"),
-                   "PL_CTA", "FO_CONTACOMPLETA", coluna);
+    return isConta(tiRegistro, false, true, coluna);
 }
 
 QString ContaCliente(int tiRegistro, ColunaConta coluna)
 {
-    return isConta(tiRegistro,
-                   QStringLiteral("select a.PL_CTA, a.CL_CONTACOMPLETA from CLIENTES a "
-                                  "inner join CLITITULOS b on b.CFCODIGO = a.CFCODIGO and b.CECODEMP = a.CECODEMP "
-                                  "where b.TI_REGISTRO = :TI"),
-                   "PL_CTA", "CL_CONTACOMPLETA", coluna);
+    return isConta(tiRegistro, false, false, coluna);
 }
 
 }  // namespace kv::accounting

@@ -2,6 +2,8 @@
 
 #include "accounting/HistoryTemplates.h"
 
+#include <QList>
+#include <QSqlRecord>
 #include <QString>
 
 namespace kv::accounting {
@@ -32,6 +34,12 @@ enum class ColunaConta { Reduzida, Completa };
 // item lines: a title without items has none), of a payable title's supplier
 // and of a receivable title's client. Empty for a key of 0 or less (no
 // statement runs) or when nothing is found.
+// The statements behind the four below, each naming its title as
+// ":Titulo" and giving its TI_REGISTRO (so that many titles can be read at
+// once), and the account a title's rows of one of them give.
+QString SqlContaBanco(bool pagar);
+QString SqlContaParte(bool pagar);
+QString ContaDaLinha(const QList<QSqlRecord>& linhas, bool banco, bool pagar, ColunaConta coluna);
 QString ContaBancoPagar(int tiRegistro, ColunaConta coluna);
 QString ContaBancoReceber(int tiRegistro, ColunaConta coluna);
 QString ContaFornecedor(int tiRegistro, ColunaConta coluna);
