@@ -5,6 +5,8 @@
 // program.
 #include <QDate>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace kv::scenario {
 
@@ -173,6 +175,81 @@ inline constexpr const char* kTransferencia = "1500.00";
 inline constexpr const char* kSaldoCobranca = "332.50";
 inline constexpr const char* kSaldoPagadora = "505.15";
 inline constexpr const char* kSaldoTotal = "837.65";
+
+// A payable with its tax withheld, paid by cheque: the dates, the service as
+// typed on the window, the two titles as stored (TI_VLRTITULO), and the
+// cheque's interest and total.
+struct Pagamento {
+    QDate emissao;
+    QDate vencimento;
+    QDate pagamento;
+    const char* servicoDigitado;  // "1.000,00"
+    const char* liquido;          // the supplier's title
+    const char* liquidoTexto;     // as stored ("985")
+    const char* retidoTexto;      // the tax's title as stored ("15")
+    const char* juros;
+    const char* pago;
+    const char* depois;           // TI_BAIXADO|TI_VLRBAIXADO|TI_VLRJUROS|TI_CHEQUE
+};
+
+// A transfer between the two accounts, the collecting account's statement
+// over [inicio, fim] (each line date, D or C, value, running balance) and the
+// balances of both at `fim`.
+struct Saldos {
+    QDate data;
+    const char* valor;
+    QDate inicio;
+    QDate fim;
+    QStringList extrato;
+    const char* saldoCobranca;
+    const char* saldoPagadora;
+    const char* total;
+};
+
+inline Pagamento pagamentoDoMes()
+{
+    return {QDate(2026, 3, 9), QDate(2026, 3, 25), QDate(2026, 3, 25), "1.000,00", kLiquidoPagar, "985", "15",
+            kJurosPagar, kPagoCheque, "S|994.85|9.85|000101"};
+}
+
+inline Saldos saldosDoMes()
+{
+    return {QDate(2026, 3, 21), kTransferencia, QDate(2026, 3, 1), QDate(2026, 3, 31),
+            // 1012.50; 1012.50 + 570.00 = 1582.50; + 250.00 = 1832.50; - 1500.00 = 332.50
+            {"18/03|D|1012.50|1012.50", "18/03|D|570.00|1582.50", "20/03|D|250.00|1832.50",
+             "21/03|C|1500.00|332.50"},
+            kSaldoCobranca, kSaldoPagadora, kSaldoTotal};
+}
+
+// The ordered month's payable, typed on the day of the sales invoice `dia`,
+// due and paid 10 days later: a service of 800.00, 1.5% withheld: 800.00 *
+// 0.015 = 12.00 (above the 10.00 minimum), so the supplier's title is 800.00
+// - 12.00 = 788.00 and the tax's 12.00; paid by cheque from the cash account
+// with 1% interest: 788.00 * 0.01 = 7.88, 788.00 + 7.88 = 795.88.
+inline Pagamento pagamentoDaNota(const QDate& dia)
+{
+    return {dia, dia.addDays(10), dia.addDays(10), "800,00", "788.00", "788", "12", "7.88", "795.88",
+            "S|795.88|7.88|000101"};
+}
+
+// The ordered month's transfer of 1200.00 from the collecting account to the
+// cash account on the day of the bank's return `dia`. The collecting
+// account's statement of the day, cleared movements in their order:
+//   in  1111.00 (title 1, 1100.00 + 11.00)   balance 1111.00
+//   in  1078.00 (title 2, 1100.00 - 22.00)   1111.00 + 1078.00 = 2189.00
+//   out 1200.00 (the transfer)               2189.00 - 1200.00 =  989.00
+// Balances ten days later, when the cheque is paid:
+//   collecting: 989.00
+//   cash:       1200.00 - 795.88 = 404.12
+//   both:        989.00 + 404.12 = 1393.12 (= 1111.00 + 1078.00 - 795.88)
+inline Saldos saldosDaNota(const QDate& dia)
+{
+    const QString d = dia.toString(QStringLiteral("dd/MM"));
+    return {dia, "1200.00", dia, dia.addDays(10),
+            {d + QStringLiteral("|D|1111.00|1111.00"), d + QStringLiteral("|D|1078.00|2189.00"),
+             d + QStringLiteral("|C|1200.00|989.00")},
+            "989.00", "404.12", "1393.12"};
+}
 
 // Receivables open at the close: the remainder and the contract's title,
 // 150.00 + 2100.00 = 2250.00; every title 1000.00 + 600.00 + 250.00 (title 3

@@ -284,9 +284,65 @@ void putOnTheCollectingAccount(const MonthMoney& m)
         QStringList{QString::number(m.titulosReceber.size())});
 }
 
+namespace {
+
+// The reference rows the payables need and the scenario company lacks: a
+// payment type that moves the bank, the service, interest and tax expense
+// codes, IRRF of 1.5% withheld on the service (collected from 10.00, no base
+// limit) owed to `credor`, and the configuration record's interest expense
+// and minimums. No business row.
+void insertPayablesReferenceRows(const QString& empresa, int credor)
+{
+    const QString e = empresa;
+    executar(QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                            "values (91, '%1', '0091', 'PAGAMENTO', 'S')")
+                 .arg(e));
+    for (const char* d : {"(316, 1, 0, 'DESPESAS GERAIS', 'N')", "(312, 1, 3, 'JUROS PAGOS', 'S')",
+                          "(310, 3, 0, 'SERVICOS', 'N')", "(311, 3, 12, 'SERVICOS PRESTADOS', 'N')",
+                          "(313, 5, 0, 'IMPOSTOS', 'N')", "(314, 5, 1, 'IRRF RETIDO', 'N')",
+                          "(315, 5, 2, 'IRRF A RECOLHER', 'N')"})
+        executar(QStringLiteral("insert into DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1, DS_JUROS, "
+                                "CECODEMP) values %1")
+                     .arg(QString::fromLatin1(d).replace(QLatin1String("')"), QStringLiteral("', '%1')").arg(e))));
+    executar(QStringLiteral(
+                 "insert into IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+                 "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+                 "CFCODIGO) values (1, 314, 315, '1708', 1.5, 10, 0, 'N', 'D', %1)")
+                 .arg(credor));
+    executar(QStringLiteral("insert into TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) "
+                            "values (311, 1, '%1')")
+                 .arg(e));
+    executar(QStringLiteral("update CODIGOS set CO_JURDESPESA = 312, CO_DESDESPESA = 312, CO_VLRMINIMOIRRF = 10, "
+                            "CO_VLRMINIMOINSS = 10, CO_BASEMINIMACOFINS = 0 where CO_REGISTRO = 1"));
+    executar(QStringLiteral("update EMPRESAS set EM_RECDESPCOD = '%1', EM_FORNECEDORCOD = '%1' "
+                            "where CECODEMP = '%1'")
+                 .arg(e));
+    configuracaoEmpresa().EM_RECDESPCOD = e;
+}
+
+}  // namespace
+
+void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
+{
+    // The tax authority, creditor of the withheld tax, as the supplier window
+    // saves it.
+    const int receita = gravarFornecedor(c.empresa, QStringLiteral("00009"),
+                                         {{"FO_RAZAO", "RECEITA FEDERAL"},
+                                          {"FO_CNPJ", "00394460000141"},
+                                          {"FO_EST", "DF"},
+                                          {"FO_CIDADE", "BRASILIA"}});
+    ASSERT_GT(receita, 0);
+    insertPayablesReferenceRows(c.empresa, receita);
+    m.fornecedor = c.fornecedorA;
+    m.fornecedorReduzido = c.fornecedorAReduzido;
+    m.tipoPagamento = 91;
+    m.codigoTipoPagamento = QStringLiteral("0091");
+    m.despesaServico = QStringLiteral("003.012");
+}
+
 // ---------------------------------------------------------------------------
 // The service payable and its cheque.
-void payWithWithholding(const MonthMoney& m, MoneyDone& done)
+void payWithWithholding(const MonthMoney& m, const Pagamento& pagamento, MoneyDone& done)
 {
     using finance::payables::PayableSettlement;
     using finance::payables::TfrmPagarTit;
@@ -303,13 +359,13 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
         f.TBtnIncluirClick();
         f.Edt_Empresa->setText(QString::number(m.empresa.toInt()));
         f.Edt_EmpresaExit();
-        f.MaFo_Reduzido->setText(QString::number(m.fornecedor));
+        f.MaFo_Reduzido->setText(m.fornecedorReduzido);
         f.MaFo_ReduzidoExit();
-        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), QDate(2026, 3, 9));
-        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), QDate(2026, 3, 25));
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), pagamento.emissao);
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), pagamento.vencimento);
         f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QStringLiteral("NFS77"));
         f.DBGrid2->item(0, 0)->setText(m.despesaServico);
-        f.DBGrid2->item(0, 2)->setText(QStringLiteral("1.000,00"));
+        f.DBGrid2->item(0, 2)->setText(QString::fromLatin1(pagamento.servicoDigitado));
         f.MaParcela->setText(QStringLiteral("001/001"));
         ModalRunner::setDriver([](QDialog& d) {
             auto& dialogo = dynamic_cast<finance::receivables::TfrmGerarTitulo&>(d);
@@ -328,13 +384,16 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
     ASSERT_EQ(gravados.size(), 2) << gravados.join(QLatin1Char(' ')).toStdString();
     done.tituloPagar = gravados[0].section(QLatin1Char('|'), 0, 0).toInt();
     done.tituloImposto = gravados[1].section(QLatin1Char('|'), 0, 0).toInt();
-    // The supplier's title is the service less the withheld tax (985.00); the
-    // tax's title (15.00) points back at it.
+    // The supplier's title is the service less the withheld tax; the tax's
+    // title points back at it.
     EXPECT_EQ(gravados,
-              (QStringList{QStringLiteral("%1|0|985").arg(done.tituloPagar),
-                           QStringLiteral("%1|%2|15").arg(done.tituloImposto).arg(done.tituloPagar)}));
+              (QStringList{QStringLiteral("%1|0|%2").arg(done.tituloPagar).arg(pagamento.liquidoTexto),
+                           QStringLiteral("%1|%2|%3")
+                               .arg(done.tituloImposto)
+                               .arg(done.tituloPagar)
+                               .arg(pagamento.retidoTexto)}));
 
-    // Paid by cheque on 25/03/2026 with interest, from the paying account.
+    // Paid by cheque with interest, from the paying account.
     PayableSettlement::Pedido p;
     const QVariantMap t = PayableSettlement::carregar(done.tituloPagar).value();
     p.registro = done.tituloPagar;
@@ -345,32 +404,32 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
     p.tipoCodigo = m.codigoTipoPagamento;
     p.tipoRegistro = m.tipoPagamento;
     p.cheque = QStringLiteral("000101");
-    p.dataBaixa = QDate(2026, 3, 25);
-    p.valorTitulo = Decimal::fromString(kLiquidoPagar);
-    p.valorBaixado = Decimal::fromString(kPagoCheque);
-    p.juros = Decimal::fromString(kJurosPagar);
+    p.dataBaixa = pagamento.pagamento;
+    p.valorTitulo = Decimal::fromString(pagamento.liquido);
+    p.valorBaixado = Decimal::fromString(pagamento.pago);
+    p.juros = Decimal::fromString(pagamento.juros);
     PayableSettlement::baixar(p);
     EXPECT_EQ(
         rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_CHEQUE from FORTITULOS "
                               "where TI_REGISTRO = %1")
                    .arg(done.tituloPagar)),
-        QStringList{QStringLiteral("S|994.85|9.85|000101")});
+        QStringList{QString::fromLatin1(pagamento.depois)});
     // One bank movement out of the paying account, for the cheque.
     EXPECT_EQ(
         rowsOf(QStringLiteral("select MB_TIPO, MB_VALOR, MB_DOCUMENTO from BANCOMOV where CT_REGISTRO = %1")
                    .arg(m.contaPagadora)),
-        QStringList{QStringLiteral("C|994.85|000101")});
+        QStringList{QStringLiteral("C|%1|000101").arg(pagamento.pago)});
 }
 
 // ---------------------------------------------------------------------------
 // The transfer, the statement and the balances.
-void transferAndBalances(const MonthMoney& m)
+void transferAndBalances(const MonthMoney& m, const Saldos& saldosEsperados)
 {
     using namespace finance::bank;
     AccountTransfer::Transferencia t;
-    t.data = QDate(2026, 3, 21);
+    t.data = saldosEsperados.data;
     t.documento = QStringLiteral("TR0321");
-    t.valor = Decimal::fromString(kTransferencia);
+    t.valor = Decimal::fromString(saldosEsperados.valor);
     t.contaOrigem = m.codigoContaCobranca;
     t.contaDestino = m.codigoContaPagadora;
     t.historicoOrigem = AccountTransfer::historicoOrigem(AccountTransfer::conta(t.contaDestino));
@@ -379,15 +438,12 @@ void transferAndBalances(const MonthMoney& m)
     const AccountTransfer::Resultado r = AccountTransfer::gravar(t);
     EXPECT_GT(r.numero, 0);
 
-    // The collecting account's statement of March, cleared movements by date:
-    //   18/03 in  1012.50  balance 1012.50
-    //   18/03 in   570.00  1012.50 + 570.00 = 1582.50
-    //   20/03 in   250.00  1582.50 + 250.00 = 1832.50
-    //   21/03 out 1500.00  1832.50 - 1500.00 = 332.50
+    // The collecting account's statement, cleared movements by date, each
+    // with its running balance (worked in MonthFigures.h).
     AccountStatement::Filtro e;
     e.conta = m.contaCobranca;
-    e.inicio = QDate(2026, 3, 1);
-    e.fim = QDate(2026, 3, 31);
+    e.inicio = saldosEsperados.inicio;
+    e.fim = saldosEsperados.fim;
     const AccountStatement::Extrato extrato = AccountStatement::resumido(e);
     EXPECT_EQ(extrato.saldoAnterior, Decimal());
     QStringList movimentos;
@@ -395,21 +451,20 @@ void transferAndBalances(const MonthMoney& m)
         movimentos << QStringLiteral("%1|%2|%3|%4")
                           .arg(l.movimento.efetiva.toString(QStringLiteral("dd/MM")), l.movimento.tipo,
                                l.movimento.valor.toString(2), l.saldo.toString(2));
-    EXPECT_EQ(movimentos, (QStringList{"18/03|D|1012.50|1012.50", "18/03|D|570.00|1582.50",
-                                       "20/03|D|250.00|1832.50", "21/03|C|1500.00|332.50"}));
-    EXPECT_EQ(extrato.saldoReal, Decimal::fromString(kSaldoCobranca));
+    EXPECT_EQ(movimentos, saldosEsperados.extrato);
+    EXPECT_EQ(extrato.saldoReal, Decimal::fromString(saldosEsperados.saldoCobranca));
 
     // The balance query at the month's end.
     BalanceQuery::Filtro f;
-    f.data = QDate(2026, 3, 31);
+    f.data = saldosEsperados.fim;
     f.empresa = m.empresa;
     const BalanceQuery::Resultado saldos = BalanceQuery::consultar(f);
     QStringList porConta;
     for (const BalanceQuery::Linha& l : saldos.linhas)
         porConta << QStringLiteral("%1|%2").arg(l.registro).arg(l.saldo.toString(2));
-    EXPECT_EQ(porConta, (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(kSaldoCobranca),
-                                     QStringLiteral("%1|%2").arg(m.contaPagadora).arg(kSaldoPagadora)}));
-    EXPECT_EQ(saldos.total, Decimal::fromString(kSaldoTotal));
+    EXPECT_EQ(porConta, (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(saldosEsperados.saldoCobranca),
+                                     QStringLiteral("%1|%2").arg(m.contaPagadora).arg(saldosEsperados.saldoPagadora)}));
+    EXPECT_EQ(saldos.total, Decimal::fromString(saldosEsperados.total));
 }
 
 // ---------------------------------------------------------------------------

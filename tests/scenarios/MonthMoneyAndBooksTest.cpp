@@ -139,6 +139,7 @@ protected:
         m.pastaContabil = livros_.path();
         m.cliente = 1;
         m.fornecedor = 1;
+        m.fornecedorReduzido = QStringLiteral("1");
         m.contaCobranca = 1;
         m.codigoContaCobranca = QStringLiteral("1");
         m.contaPagadora = 2;
@@ -230,8 +231,8 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
 {
     MoneyDone done;
     collectThroughTheBank(m, cobrancaDoMes(), done);
-    payWithWithholding(m, done);
-    transferAndBalances(m);
+    payWithWithholding(m, pagamentoDoMes(), done);
+    transferAndBalances(m, saldosDoMes());
     billTheContract(m, *boxes_, done);
     analyseTheMonth(m);
     postTheBooks(m);

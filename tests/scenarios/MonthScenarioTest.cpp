@@ -42,13 +42,25 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     MoneyDone feito;
     ASSERT_NO_FATAL_FAILURE(putOnTheCollectingAccount(mes));
     ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobrancaDaNota(venda.emissao), feito));
+    // A service payable with its tax withheld, paid by cheque from the cash
+    // account; a transfer from the bank to it; the statement and balances.
+    ASSERT_NO_FATAL_FAILURE(payablesOfTheCompany(mes, codes()));
+    ASSERT_NO_FATAL_FAILURE(payWithWithholding(mes, pagamentoDaNota(venda.emissao), feito));
+    ASSERT_NO_FATAL_FAILURE(transferAndBalances(mes, saldosDaNota(venda.emissao)));
 
     // The month closes.
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
-    // Both sales titles settled at face, nothing open; the return read
-    // again settles nothing.
+    // Both sales titles settled at face, no receivable open; the return
+    // read again settles nothing.
     openTitlesEqualTitlesLessSettlements(mes, false, "0.00");
+    // Payables open: the order's two instalments (2 x 285.00 = 570.00), the
+    // incoming invoice's (2 x 316.82 = 633.64) and the withheld tax's title
+    // (12.00), the service's net title paid: 570.00 + 633.64 + 12.00 = 1215.64.
+    openTitlesEqualTitlesLessSettlements(mes, true, "1215.64");
+    // One bank movement for each receipt, each side of the transfer and the
+    // cheque: 2 + 2 + 1 = 5.
+    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("5")});
     aReturnReadAgainSettlesNothing(mes);
 }
 

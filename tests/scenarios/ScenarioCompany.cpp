@@ -215,33 +215,37 @@ void ScenarioCompany::clientes()
                                                         {"CL_PAIS", "BRA"}});
 }
 
-// Two suppliers of goods as the supplier window saves them: the key drawn in
-// the save, the row applied in the same transaction.
-void ScenarioCompany::fornecedores()
+int gravarFornecedor(const QString& empresa, const QString& reduzido, const QVariantMap& colunas)
 {
     using registries::FornecedorGravacao;
     using registries::SupplierSaveService;
+    std::unique_ptr<db::DataSet> q(SupplierSaveService::criarQuFornecedores(nullptr));
+    q->setParam(QStringLiteral("Data1"), empresa);
+    q->setParam(QStringLiteral("Data2"), 0);
+    q->open();
+    q->append();
+    q->setValue(QStringLiteral("FO_REDUZIDO"), reduzido);
+    q->setValue(QStringLiteral("FO_STATUS"), QStringLiteral("A"));
+    q->setValue(QStringLiteral("FO_TIPO"), QStringLiteral("J"));
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        q->setValue(it.key(), it.value());
+    int chave = 0;
+    ui::RegistryRecord::gravar(*q, [&](db::Transaction&) {
+        FornecedorGravacao g;
+        g.contatos = {{{"FC_REGISTRO", 0}, {"FC_NOME", "VENDAS"}}};
+        SupplierSaveService::gravarSatelites(g);
+        chave = g.chave;
+        q->setValue(QStringLiteral("CFCODIGO"), g.chave);
+        q->setValue(QStringLiteral("CECODEMP"), empresa);
+    });
+    return chave;
+}
+
+// Two suppliers of goods as the supplier window saves them.
+void ScenarioCompany::fornecedores()
+{
     auto gravar = [this](const QString& reduzido, const QVariantMap& colunas) {
-        std::unique_ptr<db::DataSet> q(SupplierSaveService::criarQuFornecedores(nullptr));
-        q->setParam(QStringLiteral("Data1"), codes_.empresa);
-        q->setParam(QStringLiteral("Data2"), 0);
-        q->open();
-        q->append();
-        q->setValue(QStringLiteral("FO_REDUZIDO"), reduzido);
-        q->setValue(QStringLiteral("FO_STATUS"), QStringLiteral("A"));
-        q->setValue(QStringLiteral("FO_TIPO"), QStringLiteral("J"));
-        for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
-            q->setValue(it.key(), it.value());
-        int chave = 0;
-        ui::RegistryRecord::gravar(*q, [&](db::Transaction&) {
-            FornecedorGravacao g;
-            g.contatos = {{{"FC_REGISTRO", 0}, {"FC_NOME", "VENDAS"}}};
-            SupplierSaveService::gravarSatelites(g);
-            chave = g.chave;
-            q->setValue(QStringLiteral("CFCODIGO"), g.chave);
-            q->setValue(QStringLiteral("CECODEMP"), codes_.empresa);
-        });
-        return chave;
+        return gravarFornecedor(codes_.empresa, reduzido, colunas);
     };
     codes_.fornecedorA = gravar(codes_.fornecedorAReduzido, {{"FO_RAZAO", "ACO FORTE LTDA"},
                                                              {"FO_FANTASIA", "ACO FORTE"},
