@@ -264,6 +264,64 @@ inline constexpr const char* kPagarEmAberto = "15.00";
 inline constexpr const char* kContrato = "2000.00";
 inline constexpr const char* kContratoReajustado = "2100.00";
 
+// A fixed-revenue contract of one monthly service item due on the 25th,
+// readjusted in its base month and billed for that month twice: since when,
+// the month and year billed, its value and the readjustment's percentage,
+// the readjusted value (as a Decimal's text and as stored), the day of the
+// run, and what the run leaves (retratoDoFaturamento: the run's invoice,
+// its item, its title with its line, and the count of receivable titles).
+struct Contrato {
+    QDate inicio;
+    int mes;
+    int ano;
+    const char* valor;
+    const char* percentual;
+    const char* reajustado;
+    const char* reajustadoTexto;
+    QDate emissao;
+    QStringList retrato;
+};
+
+// March 2026's contract: 2000.00 * 1.05 = 2100.00 billed on 20/03/2026; the
+// number typed is the series' last one, so the invoice is 501 + 1 = 502, its
+// title's document the number in six digits, due 25/03/2026; receivables
+// hold the three sales titles, the remainder and this one: 3 + 1 + 1 = 5.
+inline Contrato contratoDoMes(int cliente)
+{
+    return {QDate(2025, 3, 5),
+            3,
+            2026,
+            kContrato,
+            "5",
+            kContratoReajustado,
+            "2100",
+            QDate(2026, 3, 20),
+            {QStringLiteral("502|1|%1|2100").arg(cliente), QStringLiteral("502|CONSULTORIA MENSAL|2100"),
+             QStringLiteral("502|000502|25/03/2026|2100|2100.00"), QStringLiteral("5")}};
+}
+
+// The ordered month's contract of the assembly service (MONTAGEM) since the
+// 5th of the same month a year before: 1500.00 readjusted by 4%, 1500.00 *
+// 1.04 = 1560.00, billed on the sales invoice's day `dia`, due on the 25th
+// of its month; the series 1 already holds the sales invoice 1, so the run
+// asks no number and takes the next, 1 + 1 = 2, document 000002;
+// receivables hold the two sales titles and this one: 2 + 1 = 3.
+inline Contrato contratoDaNota(const QDate& dia, int cliente)
+{
+    const QDate vencimento(dia.year(), dia.month(), 25);
+    return {QDate(dia.year() - 1, dia.month(), 5),
+            dia.month(),
+            dia.year(),
+            "1500.00",
+            "4",
+            "1560.00",
+            "1560",
+            dia,
+            {QStringLiteral("2|1|%1|1560").arg(cliente), QStringLiteral("2|MONTAGEM|1560"),
+             QStringLiteral("2|000002|%1|1560|1560.00").arg(vencimento.toString(QStringLiteral("dd/MM/yyyy"))),
+             QStringLiteral("3")}};
+}
+
 // Revenues settled in March at their lines' value: 1000.00 + 600.00 +
 // 250.00 = 1850.00.
 inline constexpr const char* kReceitaMarco = "1850.00";

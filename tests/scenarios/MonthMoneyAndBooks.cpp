@@ -322,6 +322,30 @@ void insertPayablesReferenceRows(const QString& empresa, int credor)
 
 }  // namespace
 
+void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
+{
+    // What the billing run reads and the scenario company lacks: service
+    // invoices allowed, their series, the registries' companies, and the
+    // billing's own outgoing operation 0001 (posting to receivables, its
+    // titles VENDAS as BOLETO on the collecting account). No business row.
+    executar(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
+                            "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (71, '%1', '0001', 'FATURAMENTO', 'S', "
+                            "%2, %3, %4)")
+                 .arg(c.empresa)
+                 .arg(c.receita)
+                 .arg(c.tipoTitulo)
+                 .arg(c.conta));
+    executar(QStringLiteral("update EMPRESAS set EM_NOTASERVICOS = 'S', EM_CLIENTECOD = '%1', EM_PRODUTOCOD = '%1' "
+                            "where CECODEMP = '%1'")
+                 .arg(c.empresa));
+    executar(QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = 1"));
+    configuracaoEmpresa().EM_CLIENTECOD = c.empresa;
+    configuracaoEmpresa().EM_PRODUTOCOD = c.empresa;
+    m.produtoContrato = c.montagem;
+    m.receitaContrato = c.receita;
+    m.operacaoContrato = 71;
+}
+
 void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
 {
     // The tax authority, creditor of the withheld tax, as the supplier window
@@ -584,37 +608,44 @@ namespace {
 
 // Every row the billing run leaves, without the keys it draws: invoices,
 // their items, the titles of billed invoices and their lines.
-QStringList retratoDoFaturamento()
+// The invoices after `antes` (NF_REGISTRO), their items and titles, and the
+// count of every receivable title.
+QStringList retratoDoFaturamento(int antes)
 {
     QStringList r;
     r << rowsOf(
         QStringLiteral("select NF_NUMERO, NF_SERIE, CFCODIGO, cast(NF_VLRTOTALNF as numeric(15,2)) from "
-                       "NOTASAIDA order by NF_SERIE, NF_NUMERO"));
+                       "NOTASAIDA where NF_REGISTRO > %1 order by NF_SERIE, NF_NUMERO")
+            .arg(antes));
     r << rowsOf(
         QStringLiteral("select N.NF_NUMERO, I.IT_DESCRICAO, cast(I.IT_VLRTOTAL as numeric(15,2)) from "
-                       "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO order by 1, 2"));
+                       "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO where N.NF_REGISTRO > "
+                       "%1 order by 1, 2")
+            .arg(antes));
     r << rowsOf(
         QStringLiteral("select N.NF_NUMERO, T.TI_DUPLICATA, cast(T.TI_DTAVENCIMENTO as date), "
                        "cast(T.TI_VLRTITULO as numeric(15,2)), (select list(cast(I.IT_VLRTOTAL as "
                        "numeric(15,2)), ',') from CLITITITENS I where I.TI_REGISTRO = T.TI_REGISTRO) from "
-                       "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO order by 1"));
+                       "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_REGISTRO > %1 "
+                       "order by 1")
+            .arg(antes));
     r << rowsOf(QStringLiteral("select count(*) from CLITITULOS"));
     return r;
 }
 
 }  // namespace
 
-void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done)
+void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes, MoneyDone& done)
 {
     using namespace finance::recurring;
-    // The contract: one monthly service item of 2000.00 since March 2025,
-    // readjusted every March, due on the 25th.
+    // The contract: one monthly service item, readjusted every year in
+    // its base month, due on the 25th.
     FixedRevenues::Item item;
     item.produto = m.produtoContrato;
-    item.cadastro = item.inicio = QDate(2025, 3, 5);
-    item.mesBase = 3;
+    item.cadastro = item.inicio = contrato.inicio;
+    item.mesBase = contrato.mes;
     item.vencimento = 25;
-    item.valor = Decimal::fromString(kContrato);
+    item.valor = Decimal::fromString(contrato.valor);
     item.contrato = true;
     item.ativo = true;
     item.meses.fill(true);
@@ -626,27 +657,29 @@ void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDo
     const int fixo = FixedRevenues::gravar(e);
     ASSERT_GT(fixo, 0);
 
-    // March's readjustment by a fixed 5%: 2000.00 * 1.05 = 2100.00.
+    // The base month's readjustment by a fixed percentage.
     ContractReadjustment::Pedido r;
-    r.mes = 3;
-    r.ano = 2026;
+    r.mes = contrato.mes;
+    r.ano = contrato.ano;
     r.clienteInicial = ContractReadjustment::codigoInicial(QString());
     r.clienteFinal = ContractReadjustment::codigoFinal(QString());
-    r.percentual = Decimal::fromString(QStringLiteral("5"));
+    r.percentual = Decimal::fromString(QString::fromLatin1(contrato.percentual));
     const QList<ContractReadjustment::Item> reajustados = ContractReadjustment::processar(r, 0);
     ASSERT_EQ(reajustados.size(), 1);
     EXPECT_TRUE(reajustados[0].reajustado) << reajustados[0].status.toStdString();
-    EXPECT_EQ(reajustados[0].valorAnterior, Decimal::fromString(kContrato));
-    EXPECT_EQ(reajustados[0].valorNovo, Decimal::fromString(kContratoReajustado));
+    EXPECT_EQ(reajustados[0].valorAnterior, Decimal::fromString(contrato.valor));
+    EXPECT_EQ(reajustados[0].valorNovo, Decimal::fromString(contrato.reajustado));
     EXPECT_EQ(rowsOf(QStringLiteral("select cast(IT_VALOR as numeric(15,2)) from FIXOS_RECEITAS_ITENS where "
                                     "FR_REGISTRO = %1")
                          .arg(fixo)),
-              QStringList{QStringLiteral("2100")});
+              QStringList{QString::fromLatin1(contrato.reajustadoTexto)});
 
-    // The billing of March, twice: the second run leaves the rows of one.
+    // The billing of the month, twice: the second run leaves the rows of one.
+    const int antes =
+        rowsOf(QStringLiteral("select coalesce(max(NF_REGISTRO), 0) from NOTASAIDA")).value(0).toInt();
     MonthlyBillingRequest p;
-    p.mesAno = QStringLiteral("032026");
-    p.dataEmissao = QStringLiteral("20/03/2026");
+    p.mesAno = QStringLiteral("%1%2").arg(contrato.mes, 2, 10, QLatin1Char('0')).arg(contrato.ano);
+    p.dataEmissao = contrato.emissao.toString(QStringLiteral("dd/MM/yyyy"));
     p.serie = QStringLiteral("1");
     QStringList primeiro;
     for (int vez = 0; vez < 2; ++vez) {
@@ -656,26 +689,25 @@ void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDo
         const MonthlyBillingRun::Resultado feito = MonthlyBillingRun::executar(
             p, 0,
             [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("501"); },
-            nullptr, QDate(2026, 3, 20));
-        ASSERT_TRUE(feito.gerado);
+            nullptr, contrato.emissao);
+        ASSERT_TRUE(feito.gerado) << [&boxes] {
+            std::string t;
+            for (const MessageRequest& q : boxes.shown())
+                t += q.text.toStdString() + "\n";
+            return t;
+        }();
         EXPECT_EQ(feito.notas, 1);
-        const QStringList agora = retratoDoFaturamento();
+        const QStringList agora = retratoDoFaturamento(antes);
         if (vez == 0)
             primeiro = agora;
         else
             EXPECT_EQ(agora, primeiro);
     }
-    // The number typed is the series' last one: the invoice is 501 + 1 =
-    // 502, its title's document the number in six digits. One invoice of the
-    // readjusted 2100.00, its title due on the 25th with its one line;
-    // receivables now hold the three sales titles, the remainder and this
-    // one: 3 + 1 + 1 = 5.
-    EXPECT_EQ(primeiro,
-              (QStringList{QStringLiteral("502|1|%1|2100").arg(m.cliente),
-                           QStringLiteral("502|CONSULTORIA MENSAL|2100"),
-                           QStringLiteral("502|000502|25/03/2026|2100|2100.00"), QStringLiteral("5")}));
+    // One invoice of the readjusted value, its title due on the 25th with
+    // its one line (figures in MonthFigures.h).
+    EXPECT_EQ(primeiro, contrato.retrato);
     done.tituloContrato =
-        rowsOf(QStringLiteral("select T.TI_REGISTRO from CLITITULOS T where T.NF_REGISTRO is not null"))
+        rowsOf(QStringLiteral("select T.TI_REGISTRO from CLITITULOS T where T.NF_REGISTRO > %1").arg(antes))
             .value(0)
             .toInt();
 }

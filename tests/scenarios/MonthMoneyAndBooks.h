@@ -61,6 +61,10 @@ MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const
 // first supplier (ACO FORTE) billing a service under expense 003.012.
 void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c);
 
+// The contract's side of the scenario company: the billing's reference
+// columns and operation 0001, its service MONTAGEM and revenue VENDAS.
+void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c);
+
 // The titles put on the collecting account at the receivable title
 // window (its edit and save), as a user does before the boletos when the
 // invoice's operation names no account.
@@ -90,7 +94,8 @@ void transferAndBalances(const MonthMoney& m, const Saldos& saldos);
 // A fixed-revenue contract readjusted in its base month and billed for
 // March twice (the second run leaves the rows of one). `boxes` answers the
 // run's confirmation.
-void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done);
+void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes,
+                     MoneyDone& done);
 
 // The cash flow of March, the vertical and horizontal analyses of its
 // revenues, the monthly comparative and the services budget with its

@@ -233,7 +233,7 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     collectThroughTheBank(m, cobrancaDoMes(), done);
     payWithWithholding(m, pagamentoDoMes(), done);
     transferAndBalances(m, saldosDoMes());
-    billTheContract(m, *boxes_, done);
+    billTheContract(m, contratoDoMes(m.cliente), *boxes_, done);
     analyseTheMonth(m);
     postTheBooks(m);
     fiscalFileOfTheMonth(m);

@@ -3,6 +3,8 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
+#include "support/ScriptedAnswerer.h"
+
 namespace kv::scenario {
 namespace {
 
@@ -47,13 +49,22 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     ASSERT_NO_FATAL_FAILURE(payablesOfTheCompany(mes, codes()));
     ASSERT_NO_FATAL_FAILURE(payWithWithholding(mes, pagamentoDaNota(venda.emissao), feito));
     ASSERT_NO_FATAL_FAILURE(transferAndBalances(mes, saldosDaNota(venda.emissao)));
+    // A contract of the assembly service readjusted and billed twice.
+    contractOfTheCompany(mes, codes());
+    {
+        // The run's boxes, answered here (the steps before answered their
+        // own).
+        kv::test::ScriptedAnswerer caixas;
+        ASSERT_NO_FATAL_FAILURE(billTheContract(mes, contratoDaNota(venda.emissao, mes.cliente), caixas, feito));
+    }
 
     // The month closes.
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
-    // Both sales titles settled at face, no receivable open; the return
-    // read again settles nothing.
-    openTitlesEqualTitlesLessSettlements(mes, false, "0.00");
+    // Both sales titles settled at face, the contract's title open alone:
+    // 1100.00 + 1100.00 + 1560.00 - (1100.00 + 1100.00) = 1560.00; the
+    // return read again settles nothing.
+    openTitlesEqualTitlesLessSettlements(mes, false, "1560.00");
     // Payables open: the order's two instalments (2 x 285.00 = 570.00), the
     // incoming invoice's (2 x 316.82 = 633.64) and the withheld tax's title
     // (12.00), the service's net title paid: 570.00 + 633.64 + 12.00 = 1215.64.
