@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kv::scenario {
 
 // The nosso número of bank 237 is the carteira followed by the number the
@@ -320,6 +322,49 @@ inline Contrato contratoDaNota(const QDate& dia, int cliente)
             {QStringLiteral("2|1|%1|1560").arg(cliente), QStringLiteral("2|MONTAGEM|1560"),
              QStringLiteral("2|000002|%1|1560|1560.00").arg(vencimento.toString(QStringLiteral("dd/MM/yyyy"))),
              QStringLiteral("3")}};
+}
+
+// The cash flow of open titles by due date over [inicial, final]: what
+// comes in, what goes out, in less out, and each day that moves (dd/MM, in,
+// out).
+struct FluxoDeCaixa {
+    QDate inicial;
+    QDate final;
+    const char* receber;
+    const char* pagar;
+    const char* subtotal;
+    QStringList dias;
+};
+
+// March: on 25/03 the contract's title (2100.00) comes in and the withheld
+// tax's title (15.00, due with its document) goes out; nothing else is open
+// in March. Subtotal: 2100.00 - 15.00 = 2085.00.
+inline FluxoDeCaixa fluxoDoMes()
+{
+    return {QDate(2026, 3, 1), QDate(2026, 3, 31), kContratoReajustado, kRetido, "2085.00",
+            {QStringLiteral("25/03|2100.00|15.00")}};
+}
+
+// The ordered month, from the first of the sales invoice's month `dia` to the
+// later of the contract's due day (the 25th) and the payable's (dia + 10):
+// the contract's title 1560.00 comes in on the 25th, the withheld tax's
+// title 12.00 goes out with its document on dia + 10; the purchase titles
+// fall due 30 days or more after dia, past the period; the sales titles are
+// settled. Subtotal: 1560.00 - 12.00 = 1548.00.
+inline FluxoDeCaixa fluxoDaNota(const QDate& dia)
+{
+    const QDate contrato(dia.year(), dia.month(), 25);
+    const QDate imposto = dia.addDays(10);
+    FluxoDeCaixa f{QDate(dia.year(), dia.month(), 1), std::max(contrato, imposto), "1560.00", "12.00", "1548.00",
+                   {}};
+    const auto dd = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM")); };
+    if (contrato == imposto)
+        f.dias = {dd(contrato) + QStringLiteral("|1560.00|12.00")};
+    else if (contrato < imposto)
+        f.dias = {dd(contrato) + QStringLiteral("|1560.00|0.00"), dd(imposto) + QStringLiteral("|0.00|12.00")};
+    else
+        f.dias = {dd(imposto) + QStringLiteral("|0.00|12.00"), dd(contrato) + QStringLiteral("|1560.00|0.00")};
+    return f;
 }
 
 // Revenues settled in March at their lines' value: 1000.00 + 600.00 +

@@ -714,25 +714,23 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
 
 // ---------------------------------------------------------------------------
 // The month's reports: cash flow, analyses, comparative and budget.
-void analyseTheMonth(const MonthMoney& m)
+// ---------------------------------------------------------------------------
+// The cash flow of open titles by due date.
+void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado)
 {
     using namespace finance::reports;
     const QString execucao = QStringLiteral("148");
-
-    // Cash flow of March, open titles by due date: on 25/03 the contract's
-    // title (2100.00) comes in and the withheld tax's title (15.00, due with
-    // its document) goes out; nothing else is open in March.
-    //   subtotal: 2100.00 - 15.00 = 2085.00
     CashFlowFilter fc;
-    fc.inicial = QDate(2026, 3, 1);
-    fc.final = QDate(2026, 3, 31);
+    fc.inicial = esperado.inicial;
+    fc.final = esperado.final;
     fc.empresas = {m.empresa};
-    const CashFlowTotals t = CashFlowRun::executar(fc, execucao, QDate(2026, 3, 31));
-    EXPECT_EQ(t.receber, Decimal::fromString(kContratoReajustado));
-    EXPECT_EQ(t.pagar, Decimal::fromString(kRetido));
-    EXPECT_EQ(t.subtotal, Decimal::fromString(QStringLiteral("2085.00")));
+    const CashFlowTotals t = CashFlowRun::executar(fc, execucao, esperado.final);
+    EXPECT_EQ(t.receber, Decimal::fromString(esperado.receber));
+    EXPECT_EQ(t.pagar, Decimal::fromString(esperado.pagar));
+    EXPECT_EQ(t.subtotal, Decimal::fromString(esperado.subtotal));
     auto dias = CashFlowRun::linhas(execucao);
-    EXPECT_EQ(dias->recordCount(), 31);  // one row a day of March
+    // One row a day of the period.
+    EXPECT_EQ(dias->recordCount(), esperado.inicial.daysTo(esperado.final) + 1);
     QStringList movimentados;
     for (dias->first(); !dias->eof(); dias->next())
         if (!dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().isZero() ||
@@ -742,7 +740,16 @@ void analyseTheMonth(const MonthMoney& m)
                                 dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().toString(2) +
                                 QLatin1Char('|') +
                                 dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().toString(2);
-    EXPECT_EQ(movimentados, QStringList{QStringLiteral("25/03|2100.00|15.00")});
+    EXPECT_EQ(movimentados, esperado.dias);
+}
+
+void analyseTheMonth(const MonthMoney& m)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+
+    // Cash flow of March, open titles by due date (MonthFigures.h).
+    cashFlowOfTheMonth(m, fluxoDoMes());
 
     // Revenues settled in March by settlement date, one row a line: the
     // sales code 001.001's lines of the three sales titles, 1000.00, 600.00

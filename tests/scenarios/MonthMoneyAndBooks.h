@@ -97,6 +97,9 @@ void transferAndBalances(const MonthMoney& m, const Saldos& saldos);
 void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes,
                      MoneyDone& done);
 
+// The cash flow of open titles by due date against `esperado`.
+void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado);
+
 // The cash flow of March, the vertical and horizontal analyses of its
 // revenues, the monthly comparative and the services budget with its
 // analysis.

@@ -57,6 +57,8 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
         kv::test::ScriptedAnswerer caixas;
         ASSERT_NO_FATAL_FAILURE(billTheContract(mes, contratoDaNota(venda.emissao, mes.cliente), caixas, feito));
     }
+    // The cash flow of what is left open.
+    cashFlowOfTheMonth(mes, fluxoDaNota(venda.emissao));
 
     // The month closes.
     stockEqualsItsMovements();
