@@ -606,10 +606,9 @@ void postTheBooks(const MonthMoney& m)
 // The fixed-revenue contract and the month's billing.
 namespace {
 
-// Every row the billing run leaves, without the keys it draws: invoices,
-// their items, the titles of billed invoices and their lines.
-// The invoices after `antes` (NF_REGISTRO), their items and titles, and the
-// count of every receivable title.
+// Every row the billing run leaves past the invoice `antes` (NF_REGISTRO),
+// without the keys it draws: its invoices, their items, their titles with
+// their lines, and the count of every receivable title.
 QStringList retratoDoFaturamento(int antes)
 {
     QStringList r;
