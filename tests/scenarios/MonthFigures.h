@@ -367,6 +367,39 @@ inline FluxoDeCaixa fluxoDaNota(const QDate& dia)
     return f;
 }
 
+// Revenues of titles settled over [inicial, final] by settlement date: the
+// vertical analysis (company|code|value, a row a title line, sorted) and the
+// horizontal (code|the period's column, a group a line).
+struct ReceitasQuitadas {
+    QDate inicial;
+    QDate final;
+    QStringList vertical;
+    QStringList horizontal;
+};
+
+// March: the sales code 001.001's lines of the three sales titles, 1000.00,
+// 600.00 and 250.00 (title 3's line reduced with it); interest and discount
+// are the title's, not lines. Group 001: 1000.00 + 600.00 + 250.00 =
+// 1850.00.
+inline ReceitasQuitadas receitasDoMes()
+{
+    return {QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
+            {"0001|1.1|1000.00", "0001|1.1|250.00", "0001|1.1|600.00"},
+            {QStringLiteral("1.0|1850.00")}};
+}
+
+// The ordered month: the sales invoice's two titles settled on its day, each
+// with its one line of VENDAS 001.001 at 1100.00 (the interest of the first
+// and the discount of the second are the title's, not lines). Group 001:
+// 1100.00 + 1100.00 = 2200.00, the invoice's total.
+inline ReceitasQuitadas receitasDaNota(const QDate& dia)
+{
+    const QDate inicio(dia.year(), dia.month(), 1);
+    return {inicio, inicio.addMonths(1).addDays(-1), {"0001|1.1|1100.00", "0001|1.1|1100.00"},
+            {QStringLiteral("1.0|2200.00")}};
+}
+
 // Revenues settled in March at their lines' value: 1000.00 + 600.00 +
 // 250.00 = 1850.00.
 inline constexpr const char* kReceitaMarco = "1850.00";

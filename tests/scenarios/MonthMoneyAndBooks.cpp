@@ -714,6 +714,49 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
 // ---------------------------------------------------------------------------
 // The month's reports: cash flow, analyses, comparative and budget.
 // ---------------------------------------------------------------------------
+// The revenues settled in a period: vertical and horizontal analyses.
+void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+    VerticalAnalysisFilter fv;
+    fv.receitas = true;
+    fv.data = DataFluxo::Pagamento;
+    fv.situacao = SituacaoFluxo::Quitados;
+    fv.inicial = esperado.inicial;
+    fv.final = esperado.final;
+    VerticalAnalysisRun::executar(fv, execucao, esperado.final);
+    auto av = VerticalAnalysisRun::linhas(execucao, true);
+    QStringList vertical;
+    for (av->first(); !av->eof(); av->next())
+        vertical << QStringLiteral("%1|%2.%3|%4")
+                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
+                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
+                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
+                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
+    vertical.sort();
+    EXPECT_EQ(vertical, esperado.vertical);
+
+    // The same revenues in one column for the period, a group as one line.
+    HorizontalAnalysisFilter fh;
+    fh.receitas = true;
+    fh.colunas = {{esperado.inicial, esperado.final}};
+    fh.data = DataFluxo::Pagamento;
+    fh.situacao = SituacaoFluxo::Quitados;
+    fh.empresas = {m.empresa};
+    fh.codigos = {{1, std::nullopt}};
+    HorizontalAnalysisRun::executar(fh, execucao, QDateTime(esperado.final, QTime(18, 0)));
+    auto ah = HorizontalAnalysisRun::linhas(execucao, true);
+    QStringList horizontal;
+    for (ah->first(); !ah->eof(); ah->next())
+        horizontal << QStringLiteral("%1.%2|%3")
+                          .arg(ah->field(QStringLiteral("RE_COD1")).asInteger())
+                          .arg(ah->field(QStringLiteral("RE_COD2")).asInteger())
+                          .arg(ah->field(QStringLiteral("COLUNA_01")).asDecimal().toString(2));
+    EXPECT_EQ(horizontal, esperado.horizontal);
+}
+
+// ---------------------------------------------------------------------------
 // The cash flow of open titles by due date.
 void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado)
 {
@@ -750,46 +793,10 @@ void analyseTheMonth(const MonthMoney& m)
     // Cash flow of March, open titles by due date (MonthFigures.h).
     cashFlowOfTheMonth(m, fluxoDoMes());
 
-    // Revenues settled in March by settlement date, one row a line: the
-    // sales code 001.001's lines of the three sales titles, 1000.00, 600.00
-    // and 250.00 (title 3's line reduced with it); interest and discount are
-    // the title's, not lines.
-    VerticalAnalysisFilter fv;
-    fv.receitas = true;
-    fv.data = DataFluxo::Pagamento;
-    fv.situacao = SituacaoFluxo::Quitados;
-    fv.inicial = QDate(2026, 3, 1);
-    fv.final = QDate(2026, 3, 31);
-    VerticalAnalysisRun::executar(fv, execucao, QDate(2026, 3, 31));
-    auto av = VerticalAnalysisRun::linhas(execucao, true);
-    QStringList vertical;
-    for (av->first(); !av->eof(); av->next())
-        vertical << QStringLiteral("%1|%2.%3|%4")
-                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
-                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
-                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
-                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
-    vertical.sort();
-    EXPECT_EQ(vertical, (QStringList{"0001|1.1|1000.00", "0001|1.1|250.00", "0001|1.1|600.00"}));
-
-    // The same revenues month by month (one column, March), group 001 as
-    // one line: 1000.00 + 600.00 + 250.00 = 1850.00.
-    HorizontalAnalysisFilter fh;
-    fh.receitas = true;
-    fh.colunas = {{QDate(2026, 3, 1), QDate(2026, 3, 31)}};
-    fh.data = DataFluxo::Pagamento;
-    fh.situacao = SituacaoFluxo::Quitados;
-    fh.empresas = {m.empresa};
-    fh.codigos = {{1, std::nullopt}};
-    HorizontalAnalysisRun::executar(fh, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
-    auto ah = HorizontalAnalysisRun::linhas(execucao, true);
-    QStringList horizontal;
-    for (ah->first(); !ah->eof(); ah->next())
-        horizontal << QStringLiteral("%1.%2|%3")
-                          .arg(ah->field(QStringLiteral("RE_COD1")).asInteger())
-                          .arg(ah->field(QStringLiteral("RE_COD2")).asInteger())
-                          .arg(ah->field(QStringLiteral("COLUNA_01")).asDecimal().toString(2));
-    EXPECT_EQ(horizontal, QStringList{QStringLiteral("1.0|%1").arg(kReceitaMarco)});
+    // Revenues settled in March by settlement date: the vertical analysis,
+    // one row a line, and the horizontal, group 001 as one line
+    // (MonthFigures.h).
+    revenuesOfTheMonth(m, receitasDoMes());
 
     // The comparative of March, settled titles by settlement date at their
     // value: received 1000.00 + 600.00 + 250.00 = 1850.00, paid 985.00,

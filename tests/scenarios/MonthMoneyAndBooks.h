@@ -97,6 +97,9 @@ void transferAndBalances(const MonthMoney& m, const Saldos& saldos);
 void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes,
                      MoneyDone& done);
 
+// The revenues settled in a period, vertical and horizontal, against
+// `esperado`.
+void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado);
 // The cash flow of open titles by due date against `esperado`.
 void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado);
 

@@ -59,6 +59,8 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     }
     // The cash flow of what is left open.
     cashFlowOfTheMonth(mes, fluxoDaNota(venda.emissao));
+    // The revenues the month settled, vertical and horizontal.
+    revenuesOfTheMonth(mes, receitasDaNota(venda.emissao));
 
     // The month closes.
     stockEqualsItsMovements();

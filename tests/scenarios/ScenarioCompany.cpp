@@ -159,8 +159,8 @@ void ScenarioCompany::referencia()
         "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (61, '0001', '0010', 'COMPRA', 'S', 12, 0, 1, "
         "1, 5)",
         "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO, OS_REGISTRO, OD_INTEGRA, "
-        "NO_REGISTRO, NO_REGISTRO1, NO_REGISTRO3, CT_REGISTRO, TP_REGISTRO) values (70, '0001', '0020', 'VENDA', 1, "
-        "2, 'S', 1, 1, 3, 1, 12)",
+        "NO_REGISTRO, NO_REGISTRO1, NO_REGISTRO3, CT_REGISTRO, TP_REGISTRO, RE_REGISTRO) values (70, '0001', '0020', "
+        "'VENDA', 1, 2, 'S', 1, 1, 3, 1, 12, 401)",
     };
     for (const char* sql : linhasReferencia)
         executar(QString::fromUtf8(sql));

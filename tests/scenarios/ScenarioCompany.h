@@ -75,7 +75,7 @@ struct ScenarioCodes {
     int naturezaVendaFora = 2;       // 6102
     int naturezaServico = 3;         // 5933
     int operacaoSaida = 70;          // OPSAIDA 0020 "VENDA", integrates, division 1, its titles
-                                     // on account 1 as type 12
+                                     // on account 1 as type 12 with their lines as revenue 401
     QString operacaoSaidaCodigo = QStringLiteral("0020");
     int divisao = 1;
 
