@@ -400,6 +400,37 @@ inline ReceitasQuitadas receitasDaNota(const QDate& dia)
             {QStringLiteral("1.0|2200.00")}};
 }
 
+// The monthly comparative of titles settled, by settlement date at their
+// value, from the month of `inicio` to that of `fim`: a row a month (month,
+// received, paid, surplus, deficit).
+struct Comparativo {
+    QDate inicio;
+    QDate fim;
+    QStringList meses;
+};
+
+// March: received 1000.00 + 600.00 + 250.00 = 1850.00, paid 985.00,
+// surplus 1850.00 - 985.00 = 865.00.
+inline Comparativo comparativoDoMes()
+{
+    return {QDate(2026, 3, 1), QDate(2026, 3, 31), {QStringLiteral("3|1850.00|985.00|865.00|0.00")}};
+}
+
+// The ordered month: the two sales titles settled on `dia` at their value,
+// 1100.00 + 1100.00 = 2200.00, and the net payable 788.00 paid on dia + 10.
+// In one month: surplus 2200.00 - 788.00 = 1412.00. Across two: the first
+// month's surplus 2200.00, the next one's deficit 788.00.
+inline Comparativo comparativoDaNota(const QDate& dia)
+{
+    const QDate pago = dia.addDays(10);
+    if (pago.month() == dia.month())
+        return {dia, pago, {QStringLiteral("%1|2200.00|788.00|1412.00|0.00").arg(dia.month())}};
+    return {dia,
+            pago,
+            {QStringLiteral("%1|2200.00|0.00|2200.00|0.00").arg(dia.month()),
+             QStringLiteral("%1|0.00|788.00|0.00|788.00").arg(pago.month())}};
+}
+
 // Revenues settled in March at their lines' value: 1000.00 + 600.00 +
 // 250.00 = 1850.00.
 inline constexpr const char* kReceitaMarco = "1850.00";

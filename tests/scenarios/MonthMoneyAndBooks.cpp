@@ -714,6 +714,31 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
 // ---------------------------------------------------------------------------
 // The month's reports: cash flow, analyses, comparative and budget.
 // ---------------------------------------------------------------------------
+// The monthly comparative of settled titles.
+void comparativeOfTheMonth(const MonthMoney& m, const Comparativo& esperado)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+    MonthlyComparativeFilter fm;
+    fm.mesInicial = esperado.inicio.month();
+    fm.anoInicial = esperado.inicio.year();
+    fm.mesFinal = esperado.fim.month();
+    fm.anoFinal = esperado.fim.year();
+    fm.empresas = {m.empresa};
+    MonthlyComparativeRun::executar(fm, execucao, QDateTime(esperado.fim, QTime(18, 0)));
+    auto mc = MonthlyComparativeRun::linhas(execucao);
+    QStringList meses;
+    for (mc->first(); !mc->eof(); mc->next())
+        meses << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(mc->field(QStringLiteral("MES")).asInteger())
+                     .arg(mc->field(QStringLiteral("RECEBIMENTOS")).asDecimal().toString(2))
+                     .arg(mc->field(QStringLiteral("PAGAMENTOS")).asDecimal().toString(2))
+                     .arg(mc->field(QStringLiteral("SUPERAVIT")).asDecimal().toString(2))
+                     .arg(mc->field(QStringLiteral("DEFICT")).asDecimal().toString(2));
+    EXPECT_EQ(meses, esperado.meses);
+}
+
+// ---------------------------------------------------------------------------
 // The revenues settled in a period: vertical and horizontal analyses.
 void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado)
 {
@@ -799,22 +824,8 @@ void analyseTheMonth(const MonthMoney& m)
     revenuesOfTheMonth(m, receitasDoMes());
 
     // The comparative of March, settled titles by settlement date at their
-    // value: received 1000.00 + 600.00 + 250.00 = 1850.00, paid 985.00,
-    // surplus 1850.00 - 985.00 = 865.00.
-    MonthlyComparativeFilter fm;
-    fm.mesInicial = fm.mesFinal = 3;
-    fm.anoInicial = fm.anoFinal = 2026;
-    fm.empresas = {m.empresa};
-    MonthlyComparativeRun::executar(fm, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
-    auto mc = MonthlyComparativeRun::linhas(execucao);
-    ASSERT_EQ(mc->recordCount(), 1);
-    mc->first();
-    EXPECT_EQ(mc->field(QStringLiteral("MES")).asInteger(), 3);
-    EXPECT_EQ(mc->field(QStringLiteral("RECEBIMENTOS")).asDecimal(), Decimal::fromString(kReceitaMarco));
-    EXPECT_EQ(mc->field(QStringLiteral("PAGAMENTOS")).asDecimal(), Decimal::fromString(kLiquidoPagar));
-    EXPECT_EQ(mc->field(QStringLiteral("SUPERAVIT")).asDecimal(),
-              Decimal::fromString(QStringLiteral("865.00")));
-    EXPECT_EQ(mc->field(QStringLiteral("DEFICT")).asDecimal(), Decimal());
+    // value (MonthFigures.h).
+    comparativeOfTheMonth(m, comparativoDoMes());
 
     // The budget of the services code for March, 1200.00, against what was
     // issued under it in March (the service document's line, 1000.00):

@@ -100,6 +100,8 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
 // The revenues settled in a period, vertical and horizontal, against
 // `esperado`.
 void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado);
+// The monthly comparative of settled titles against `esperado`.
+void comparativeOfTheMonth(const MonthMoney& m, const Comparativo& esperado);
 // The cash flow of open titles by due date against `esperado`.
 void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado);
 

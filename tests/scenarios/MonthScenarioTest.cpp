@@ -61,6 +61,7 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     cashFlowOfTheMonth(mes, fluxoDaNota(venda.emissao));
     // The revenues the month settled, vertical and horizontal.
     revenuesOfTheMonth(mes, receitasDaNota(venda.emissao));
+    comparativeOfTheMonth(mes, comparativoDaNota(venda.emissao));
 
     // The month closes.
     stockEqualsItsMovements();
