@@ -431,6 +431,30 @@ inline Comparativo comparativoDaNota(const QDate& dia)
              QStringLiteral("%1|0.00|788.00|0.00|788.00").arg(pago.month())}};
 }
 
+// The services expense 003.012 budgeted for one month, against what was
+// issued under it that month: the analysis line code|realised|budget|
+// realised less budget.
+struct Orcamento {
+    int ano;
+    int mes;
+    const char* orcado;
+    const char* analise;
+};
+
+// March: 1200.00 budgeted, the service document's line 1000.00 issued:
+// 1000.00 - 1200.00 = -200.00.
+inline Orcamento orcamentoDoMes()
+{
+    return {2026, 3, "1200.00", "3.12|1000.00|1200.00|-200.00"};
+}
+
+// The ordered month: 1000.00 budgeted for the month of `dia`, the service
+// payable's line 800.00 issued on `dia`: 800.00 - 1000.00 = -200.00.
+inline Orcamento orcamentoDaNota(const QDate& dia)
+{
+    return {dia.year(), dia.month(), "1000.00", "3.12|800.00|1000.00|-200.00"};
+}
+
 // Revenues settled in March at their lines' value: 1000.00 + 600.00 +
 // 250.00 = 1850.00.
 inline constexpr const char* kReceitaMarco = "1850.00";

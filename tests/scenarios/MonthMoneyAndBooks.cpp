@@ -714,6 +714,40 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
 // ---------------------------------------------------------------------------
 // The month's reports: cash flow, analyses, comparative and budget.
 // ---------------------------------------------------------------------------
+// The services budget and its analysis.
+void budgetOfTheMonth(const MonthMoney& m, const Orcamento& esperado)
+{
+    using namespace finance::reports;
+    EscopoOrcamento e{m.empresa, m.empresa, esperado.ano, false};
+    Budget::preparar(e);
+    QStringList grupos;
+    for (const GrupoOrcamento& g : Budget::grupos(e))
+        grupos << g.texto;
+    EXPECT_TRUE(grupos.contains(QStringLiteral("003.000 - SERVICOS")))
+        << grupos.join(QLatin1Char('|')).toStdString();
+    QList<LinhaOrcamento> linhas = Budget::linhas(e, 3);
+    ASSERT_EQ(linhas.size(), 1);
+    linhas[0].meses[esperado.mes - 1] = Decimal::fromString(esperado.orcado);
+    linhas[0].digitado[esperado.mes - 1] = true;
+    Budget::gravar(e, linhas[0]);
+    EXPECT_EQ(Budget::total(e), Decimal::fromString(esperado.orcado));
+    PlanningChoices pc;
+    pc.ano = esperado.ano;
+    pc.mesInicial = pc.mesFinal = esperado.mes;
+    pc.empresas = {m.empresa};
+    pc.empresaAtual = m.empresa;
+    QStringList analise;
+    for (const LinhaAnaliseOrcamento& a : BudgetAnalysis::linhas(pc))
+        if (a.orcamento)
+            analise << QStringLiteral("%1.%2|%3|%4|%5")
+                           .arg(a.linha.cod1)
+                           .arg(a.linha.cod2)
+                           .arg(a.realizado.value_or(Decimal()).toString(2), a.orcamento->toString(2),
+                                a.diferenca().toString(2));
+    EXPECT_EQ(analise, QStringList{QString::fromLatin1(esperado.analise)});
+}
+
+// ---------------------------------------------------------------------------
 // The monthly comparative of settled titles.
 void comparativeOfTheMonth(const MonthMoney& m, const Comparativo& esperado)
 {
@@ -827,36 +861,9 @@ void analyseTheMonth(const MonthMoney& m)
     // value (MonthFigures.h).
     comparativeOfTheMonth(m, comparativoDoMes());
 
-    // The budget of the services code for March, 1200.00, against what was
-    // issued under it in March (the service document's line, 1000.00):
-    // realised less budget 1000.00 - 1200.00 = -200.00.
-    EscopoOrcamento e{m.empresa, m.empresa, 2026, false};
-    Budget::preparar(e);
-    QStringList grupos;
-    for (const GrupoOrcamento& g : Budget::grupos(e))
-        grupos << g.texto;
-    EXPECT_TRUE(grupos.contains(QStringLiteral("003.000 - SERVICOS")))
-        << grupos.join(QLatin1Char('|')).toStdString();
-    QList<LinhaOrcamento> linhas = Budget::linhas(e, 3);
-    ASSERT_EQ(linhas.size(), 1);
-    linhas[0].meses[2] = Decimal::fromString(QStringLiteral("1200.00"));
-    linhas[0].digitado[2] = true;
-    Budget::gravar(e, linhas[0]);
-    EXPECT_EQ(Budget::total(e), Decimal::fromString(QStringLiteral("1200.00")));
-    PlanningChoices pc;
-    pc.ano = 2026;
-    pc.mesInicial = pc.mesFinal = 3;
-    pc.empresas = {m.empresa};
-    pc.empresaAtual = m.empresa;
-    QStringList analise;
-    for (const LinhaAnaliseOrcamento& a : BudgetAnalysis::linhas(pc))
-        if (a.orcamento)
-            analise << QStringLiteral("%1.%2|%3|%4|%5")
-                           .arg(a.linha.cod1)
-                           .arg(a.linha.cod2)
-                           .arg(a.realizado.value_or(Decimal()).toString(2), a.orcamento->toString(2),
-                                a.diferenca().toString(2));
-    EXPECT_EQ(analise, QStringList{QStringLiteral("3.12|1000.00|1200.00|-200.00")});
+    // The budget of the services code for March against what was issued
+    // under it (MonthFigures.h).
+    budgetOfTheMonth(m, orcamentoDoMes());
 }
 
 // ---------------------------------------------------------------------------

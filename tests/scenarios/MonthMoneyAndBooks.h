@@ -102,6 +102,9 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
 void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado);
 // The monthly comparative of settled titles against `esperado`.
 void comparativeOfTheMonth(const MonthMoney& m, const Comparativo& esperado);
+// The services budget typed for a month and its analysis against
+// `esperado`.
+void budgetOfTheMonth(const MonthMoney& m, const Orcamento& esperado);
 // The cash flow of open titles by due date against `esperado`.
 void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado);
 

@@ -62,6 +62,7 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     // The revenues the month settled, vertical and horizontal.
     revenuesOfTheMonth(mes, receitasDaNota(venda.emissao));
     comparativeOfTheMonth(mes, comparativoDaNota(venda.emissao));
+    ASSERT_NO_FATAL_FAILURE(budgetOfTheMonth(mes, orcamentoDaNota(venda.emissao)));
 
     // The month closes.
     stockEqualsItsMovements();
