@@ -191,7 +191,7 @@ struct Pagamento {
     const char* retidoTexto;      // the tax's title as stored ("15")
     const char* juros;
     const char* pago;
-    const char* depois;           // TI_BAIXADO|TI_VLRBAIXADO|TI_VLRJUROS|TI_CHEQUE
+    const char* depois;  // TI_BAIXADO|TI_VLRBAIXADO|TI_VLRJUROS|TI_CHEQUE
 };
 
 // A transfer between the two accounts, the collecting account's statement
@@ -210,17 +210,23 @@ struct Saldos {
 
 inline Pagamento pagamentoDoMes()
 {
-    return {QDate(2026, 3, 9), QDate(2026, 3, 25), QDate(2026, 3, 25), "1.000,00", kLiquidoPagar, "985", "15",
-            kJurosPagar, kPagoCheque, "S|994.85|9.85|000101"};
+    return {
+        QDate(2026, 3, 9), QDate(2026, 3, 25), QDate(2026, 3, 25),    "1.000,00", kLiquidoPagar, "985", "15",
+        kJurosPagar,       kPagoCheque,        "S|994.85|9.85|000101"};
 }
 
 inline Saldos saldosDoMes()
 {
-    return {QDate(2026, 3, 21), kTransferencia, QDate(2026, 3, 1), QDate(2026, 3, 31),
+    return {QDate(2026, 3, 21),
+            kTransferencia,
+            QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
             // 1012.50; 1012.50 + 570.00 = 1582.50; + 250.00 = 1832.50; - 1500.00 = 332.50
             {"18/03|D|1012.50|1012.50", "18/03|D|570.00|1582.50", "20/03|D|250.00|1832.50",
              "21/03|C|1500.00|332.50"},
-            kSaldoCobranca, kSaldoPagadora, kSaldoTotal};
+            kSaldoCobranca,
+            kSaldoPagadora,
+            kSaldoTotal};
 }
 
 // The ordered month's payable, typed on the day of the sales invoice `dia`,
@@ -230,8 +236,8 @@ inline Saldos saldosDoMes()
 // with 1% interest: 788.00 * 0.01 = 7.88, 788.00 + 7.88 = 795.88.
 inline Pagamento pagamentoDaNota(const QDate& dia)
 {
-    return {dia, dia.addDays(10), dia.addDays(10), "800,00", "788.00", "788", "12", "7.88", "795.88",
-            "S|795.88|7.88|000101"};
+    return {dia,    dia.addDays(10), dia.addDays(10),       "800,00", "788.00", "788", "12",
+            "7.88", "795.88",        "S|795.88|7.88|000101"};
 }
 
 // The ordered month's transfer of 1200.00 from the collecting account to the
@@ -247,10 +253,15 @@ inline Pagamento pagamentoDaNota(const QDate& dia)
 inline Saldos saldosDaNota(const QDate& dia)
 {
     const QString d = dia.toString(QStringLiteral("dd/MM"));
-    return {dia, "1200.00", dia, dia.addDays(10),
+    return {dia,
+            "1200.00",
+            dia,
+            dia.addDays(10),
             {d + QStringLiteral("|D|1111.00|1111.00"), d + QStringLiteral("|D|1078.00|2189.00"),
              d + QStringLiteral("|C|1200.00|989.00")},
-            "989.00", "404.12", "1393.12"};
+            "989.00",
+            "404.12",
+            "1393.12"};
 }
 
 // Receivables open at the close: the remainder and the contract's title,
@@ -311,17 +322,18 @@ inline Contrato contratoDoMes(int cliente)
 inline Contrato contratoDaNota(const QDate& dia, int cliente)
 {
     const QDate vencimento(dia.year(), dia.month(), 25);
-    return {QDate(dia.year() - 1, dia.month(), 5),
-            dia.month(),
-            dia.year(),
-            "1500.00",
-            "4",
-            "1560.00",
-            "1560",
-            dia,
-            {QStringLiteral("2|1|%1|1560").arg(cliente), QStringLiteral("2|MONTAGEM|1560"),
-             QStringLiteral("2|000002|%1|1560|1560.00").arg(vencimento.toString(QStringLiteral("dd/MM/yyyy"))),
-             QStringLiteral("3")}};
+    return {
+        QDate(dia.year() - 1, dia.month(), 5),
+        dia.month(),
+        dia.year(),
+        "1500.00",
+        "4",
+        "1560.00",
+        "1560",
+        dia,
+        {QStringLiteral("2|1|%1|1560").arg(cliente), QStringLiteral("2|MONTAGEM|1560"),
+         QStringLiteral("2|000002|%1|1560|1560.00").arg(vencimento.toString(QStringLiteral("dd/MM/yyyy"))),
+         QStringLiteral("3")}};
 }
 
 // The cash flow of open titles by due date over [inicial, final]: what
@@ -341,8 +353,8 @@ struct FluxoDeCaixa {
 // in March. Subtotal: 2100.00 - 15.00 = 2085.00.
 inline FluxoDeCaixa fluxoDoMes()
 {
-    return {QDate(2026, 3, 1), QDate(2026, 3, 31), kContratoReajustado, kRetido, "2085.00",
-            {QStringLiteral("25/03|2100.00|15.00")}};
+    return {QDate(2026, 3, 1), QDate(2026, 3, 31), kContratoReajustado,
+            kRetido,           "2085.00",          {QStringLiteral("25/03|2100.00|15.00")}};
 }
 
 // The ordered month, from the first of the sales invoice's month `dia` to the
@@ -355,15 +367,17 @@ inline FluxoDeCaixa fluxoDaNota(const QDate& dia)
 {
     const QDate contrato(dia.year(), dia.month(), 25);
     const QDate imposto = dia.addDays(10);
-    FluxoDeCaixa f{QDate(dia.year(), dia.month(), 1), std::max(contrato, imposto), "1560.00", "12.00", "1548.00",
-                   {}};
+    FluxoDeCaixa f{
+        QDate(dia.year(), dia.month(), 1), std::max(contrato, imposto), "1560.00", "12.00", "1548.00", {}};
     const auto dd = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM")); };
     if (contrato == imposto)
         f.dias = {dd(contrato) + QStringLiteral("|1560.00|12.00")};
     else if (contrato < imposto)
-        f.dias = {dd(contrato) + QStringLiteral("|1560.00|0.00"), dd(imposto) + QStringLiteral("|0.00|12.00")};
+        f.dias = {dd(contrato) + QStringLiteral("|1560.00|0.00"),
+                  dd(imposto) + QStringLiteral("|0.00|12.00")};
     else
-        f.dias = {dd(imposto) + QStringLiteral("|0.00|12.00"), dd(contrato) + QStringLiteral("|1560.00|0.00")};
+        f.dias = {dd(imposto) + QStringLiteral("|0.00|12.00"),
+                  dd(contrato) + QStringLiteral("|1560.00|0.00")};
     return f;
 }
 
@@ -396,7 +410,9 @@ inline ReceitasQuitadas receitasDoMes()
 inline ReceitasQuitadas receitasDaNota(const QDate& dia)
 {
     const QDate inicio(dia.year(), dia.month(), 1);
-    return {inicio, inicio.addMonths(1).addDays(-1), {"0001|1.1|1100.00", "0001|1.1|1100.00"},
+    return {inicio,
+            inicio.addMonths(1).addDays(-1),
+            {"0001|1.1|1100.00", "0001|1.1|1100.00"},
             {QStringLiteral("1.0|2200.00")}};
 }
 

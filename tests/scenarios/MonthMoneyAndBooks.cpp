@@ -294,26 +294,30 @@ namespace {
 void insertPayablesReferenceRows(const QString& empresa, int credor)
 {
     const QString e = empresa;
-    executar(QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
-                            "values (91, '%1', '0091', 'PAGAMENTO', 'S')")
-                 .arg(e));
+    executar(
+        QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                       "values (91, '%1', '0091', 'PAGAMENTO', 'S')")
+            .arg(e));
     for (const char* d : {"(316, 1, 0, 'DESPESAS GERAIS', 'N')", "(312, 1, 3, 'JUROS PAGOS', 'S')",
                           "(310, 3, 0, 'SERVICOS', 'N')", "(311, 3, 12, 'SERVICOS PRESTADOS', 'N')",
                           "(313, 5, 0, 'IMPOSTOS', 'N')", "(314, 5, 1, 'IRRF RETIDO', 'N')",
                           "(315, 5, 2, 'IRRF A RECOLHER', 'N')"})
-        executar(QStringLiteral("insert into DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1, DS_JUROS, "
-                                "CECODEMP) values %1")
-                     .arg(QString::fromLatin1(d).replace(QLatin1String("')"), QStringLiteral("', '%1')").arg(e))));
-    executar(QStringLiteral(
-                 "insert into IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
-                 "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
-                 "CFCODIGO) values (1, 314, 315, '1708', 1.5, 10, 0, 'N', 'D', %1)")
-                 .arg(credor));
+        executar(
+            QStringLiteral("insert into DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1, DS_JUROS, "
+                           "CECODEMP) values %1")
+                .arg(QString::fromLatin1(d).replace(QLatin1String("')"), QStringLiteral("', '%1')").arg(e))));
+    executar(
+        QStringLiteral(
+            "insert into IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+            "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+            "CFCODIGO) values (1, 314, 315, '1708', 1.5, 10, 0, 'N', 'D', %1)")
+            .arg(credor));
     executar(QStringLiteral("insert into TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) "
                             "values (311, 1, '%1')")
                  .arg(e));
-    executar(QStringLiteral("update CODIGOS set CO_JURDESPESA = 312, CO_DESDESPESA = 312, CO_VLRMINIMOIRRF = 10, "
-                            "CO_VLRMINIMOINSS = 10, CO_BASEMINIMACOFINS = 0 where CO_REGISTRO = 1"));
+    executar(
+        QStringLiteral("update CODIGOS set CO_JURDESPESA = 312, CO_DESDESPESA = 312, CO_VLRMINIMOIRRF = 10, "
+                       "CO_VLRMINIMOINSS = 10, CO_BASEMINIMACOFINS = 0 where CO_REGISTRO = 1"));
     executar(QStringLiteral("update EMPRESAS set EM_RECDESPCOD = '%1', EM_FORNECEDORCOD = '%1' "
                             "where CECODEMP = '%1'")
                  .arg(e));
@@ -328,15 +332,17 @@ void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
     // invoices allowed, their series, the registries' companies, and the
     // billing's own outgoing operation 0001 (posting to receivables, its
     // titles VENDAS as BOLETO on the collecting account). No business row.
-    executar(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
-                            "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (71, '%1', '0001', 'FATURAMENTO', 'S', "
-                            "%2, %3, %4)")
-                 .arg(c.empresa)
-                 .arg(c.receita)
-                 .arg(c.tipoTitulo)
-                 .arg(c.conta));
-    executar(QStringLiteral("update EMPRESAS set EM_NOTASERVICOS = 'S', EM_CLIENTECOD = '%1', EM_PRODUTOCOD = '%1' "
-                            "where CECODEMP = '%1'")
+    executar(
+        QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
+                       "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (71, '%1', '0001', 'FATURAMENTO', 'S', "
+                       "%2, %3, %4)")
+            .arg(c.empresa)
+            .arg(c.receita)
+            .arg(c.tipoTitulo)
+            .arg(c.conta));
+    executar(QStringLiteral(
+                 "update EMPRESAS set EM_NOTASERVICOS = 'S', EM_CLIENTECOD = '%1', EM_PRODUTOCOD = '%1' "
+                 "where CECODEMP = '%1'")
                  .arg(c.empresa));
     executar(QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = 1"));
     configuracaoEmpresa().EM_CLIENTECOD = c.empresa;
@@ -486,8 +492,9 @@ void transferAndBalances(const MonthMoney& m, const Saldos& saldosEsperados)
     QStringList porConta;
     for (const BalanceQuery::Linha& l : saldos.linhas)
         porConta << QStringLiteral("%1|%2").arg(l.registro).arg(l.saldo.toString(2));
-    EXPECT_EQ(porConta, (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(saldosEsperados.saldoCobranca),
-                                     QStringLiteral("%1|%2").arg(m.contaPagadora).arg(saldosEsperados.saldoPagadora)}));
+    EXPECT_EQ(porConta,
+              (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(saldosEsperados.saldoCobranca),
+                           QStringLiteral("%1|%2").arg(m.contaPagadora).arg(saldosEsperados.saldoPagadora)}));
     EXPECT_EQ(saldos.total, Decimal::fromString(saldosEsperados.total));
 }
 
@@ -617,24 +624,26 @@ QStringList retratoDoFaturamento(int antes)
                        "NOTASAIDA where NF_REGISTRO > %1 order by NF_SERIE, NF_NUMERO")
             .arg(antes));
     r << rowsOf(
-        QStringLiteral("select N.NF_NUMERO, I.IT_DESCRICAO, cast(I.IT_VLRTOTAL as numeric(15,2)) from "
-                       "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO where N.NF_REGISTRO > "
-                       "%1 order by 1, 2")
+        QStringLiteral(
+            "select N.NF_NUMERO, I.IT_DESCRICAO, cast(I.IT_VLRTOTAL as numeric(15,2)) from "
+            "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO where N.NF_REGISTRO > "
+            "%1 order by 1, 2")
             .arg(antes));
-    r << rowsOf(
-        QStringLiteral("select N.NF_NUMERO, T.TI_DUPLICATA, cast(T.TI_DTAVENCIMENTO as date), "
-                       "cast(T.TI_VLRTITULO as numeric(15,2)), (select list(cast(I.IT_VLRTOTAL as "
-                       "numeric(15,2)), ',') from CLITITITENS I where I.TI_REGISTRO = T.TI_REGISTRO) from "
-                       "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_REGISTRO > %1 "
-                       "order by 1")
-            .arg(antes));
+    r << rowsOf(QStringLiteral(
+                    "select N.NF_NUMERO, T.TI_DUPLICATA, cast(T.TI_DTAVENCIMENTO as date), "
+                    "cast(T.TI_VLRTITULO as numeric(15,2)), (select list(cast(I.IT_VLRTOTAL as "
+                    "numeric(15,2)), ',') from CLITITITENS I where I.TI_REGISTRO = T.TI_REGISTRO) from "
+                    "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_REGISTRO > %1 "
+                    "order by 1")
+                    .arg(antes));
     r << rowsOf(QStringLiteral("select count(*) from CLITITULOS"));
     return r;
 }
 
 }  // namespace
 
-void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes, MoneyDone& done)
+void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes,
+                     MoneyDone& done)
 {
     using namespace finance::recurring;
     // The contract: one monthly service item, readjusted every year in
