@@ -5,6 +5,10 @@
 // program.
 #include <QDate>
 #include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace kv::scenario {
 
@@ -174,6 +178,92 @@ inline constexpr const char* kSaldoCobranca = "332.50";
 inline constexpr const char* kSaldoPagadora = "505.15";
 inline constexpr const char* kSaldoTotal = "837.65";
 
+// A payable with its tax withheld, paid by cheque: the dates, the service as
+// typed on the window, the two titles as stored (TI_VLRTITULO), and the
+// cheque's interest and total.
+struct Pagamento {
+    QDate emissao;
+    QDate vencimento;
+    QDate pagamento;
+    const char* servicoDigitado;  // "1.000,00"
+    const char* liquido;          // the supplier's title
+    const char* liquidoTexto;     // as stored ("985")
+    const char* retidoTexto;      // the tax's title as stored ("15")
+    const char* juros;
+    const char* pago;
+    const char* depois;  // TI_BAIXADO|TI_VLRBAIXADO|TI_VLRJUROS|TI_CHEQUE
+};
+
+// A transfer between the two accounts, the collecting account's statement
+// over [inicio, fim] (each line date, D or C, value, running balance) and the
+// balances of both at `fim`.
+struct Saldos {
+    QDate data;
+    const char* valor;
+    QDate inicio;
+    QDate fim;
+    QStringList extrato;
+    const char* saldoCobranca;
+    const char* saldoPagadora;
+    const char* total;
+};
+
+inline Pagamento pagamentoDoMes()
+{
+    return {
+        QDate(2026, 3, 9), QDate(2026, 3, 25), QDate(2026, 3, 25),    "1.000,00", kLiquidoPagar, "985", "15",
+        kJurosPagar,       kPagoCheque,        "S|994.85|9.85|000101"};
+}
+
+inline Saldos saldosDoMes()
+{
+    return {QDate(2026, 3, 21),
+            kTransferencia,
+            QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
+            // 1012.50; 1012.50 + 570.00 = 1582.50; + 250.00 = 1832.50; - 1500.00 = 332.50
+            {"18/03|D|1012.50|1012.50", "18/03|D|570.00|1582.50", "20/03|D|250.00|1832.50",
+             "21/03|C|1500.00|332.50"},
+            kSaldoCobranca,
+            kSaldoPagadora,
+            kSaldoTotal};
+}
+
+// The ordered month's payable, typed on the day of the sales invoice `dia`,
+// due and paid 10 days later: a service of 800.00, 1.5% withheld: 800.00 *
+// 0.015 = 12.00 (above the 10.00 minimum), so the supplier's title is 800.00
+// - 12.00 = 788.00 and the tax's 12.00; paid by cheque from the cash account
+// with 1% interest: 788.00 * 0.01 = 7.88, 788.00 + 7.88 = 795.88.
+inline Pagamento pagamentoDaNota(const QDate& dia)
+{
+    return {dia,    dia.addDays(10), dia.addDays(10),       "800,00", "788.00", "788", "12",
+            "7.88", "795.88",        "S|795.88|7.88|000101"};
+}
+
+// The ordered month's transfer of 1200.00 from the collecting account to the
+// cash account on the day of the bank's return `dia`. The collecting
+// account's statement of the day, cleared movements in their order:
+//   in  1111.00 (title 1, 1100.00 + 11.00)   balance 1111.00
+//   in  1078.00 (title 2, 1100.00 - 22.00)   1111.00 + 1078.00 = 2189.00
+//   out 1200.00 (the transfer)               2189.00 - 1200.00 =  989.00
+// Balances ten days later, when the cheque is paid:
+//   collecting: 989.00
+//   cash:       1200.00 - 795.88 = 404.12
+//   both:        989.00 + 404.12 = 1393.12 (= 1111.00 + 1078.00 - 795.88)
+inline Saldos saldosDaNota(const QDate& dia)
+{
+    const QString d = dia.toString(QStringLiteral("dd/MM"));
+    return {dia,
+            "1200.00",
+            dia,
+            dia.addDays(10),
+            {d + QStringLiteral("|D|1111.00|1111.00"), d + QStringLiteral("|D|1078.00|2189.00"),
+             d + QStringLiteral("|C|1200.00|989.00")},
+            "989.00",
+            "404.12",
+            "1393.12"};
+}
+
 // Receivables open at the close: the remainder and the contract's title,
 // 150.00 + 2100.00 = 2250.00; every title 1000.00 + 600.00 + 250.00 (title 3
 // reduced to what was paid) + 150.00 + 2100.00 = 4100.00, less what the
@@ -186,6 +276,200 @@ inline constexpr const char* kPagarEmAberto = "15.00";
 // 2000.00 * 1.05 = 2100.00, billed on 20/03/2026, due on the 25th.
 inline constexpr const char* kContrato = "2000.00";
 inline constexpr const char* kContratoReajustado = "2100.00";
+
+// A fixed-revenue contract of one monthly service item due on the 25th,
+// readjusted in its base month and billed for that month twice: since when,
+// the month and year billed, its value and the readjustment's percentage,
+// the readjusted value (as a Decimal's text and as stored), the day of the
+// run, and what the run leaves (retratoDoFaturamento: the run's invoice,
+// its item, its title with its line, and the count of receivable titles).
+struct Contrato {
+    QDate inicio;
+    int mes;
+    int ano;
+    const char* valor;
+    const char* percentual;
+    const char* reajustado;
+    const char* reajustadoTexto;
+    QDate emissao;
+    QStringList retrato;
+};
+
+// March 2026's contract: 2000.00 * 1.05 = 2100.00 billed on 20/03/2026; the
+// number typed is the series' last one, so the invoice is 501 + 1 = 502, its
+// title's document the number in six digits, due 25/03/2026; receivables
+// hold the three sales titles, the remainder and this one: 3 + 1 + 1 = 5.
+inline Contrato contratoDoMes(int cliente)
+{
+    return {QDate(2025, 3, 5),
+            3,
+            2026,
+            kContrato,
+            "5",
+            kContratoReajustado,
+            "2100",
+            QDate(2026, 3, 20),
+            {QStringLiteral("502|1|%1|2100").arg(cliente), QStringLiteral("502|CONSULTORIA MENSAL|2100"),
+             QStringLiteral("502|000502|25/03/2026|2100|2100.00"), QStringLiteral("5")}};
+}
+
+// The ordered month's contract of the assembly service (MONTAGEM) since the
+// 5th of the same month a year before: 1500.00 readjusted by 4%, 1500.00 *
+// 1.04 = 1560.00, billed on the sales invoice's day `dia`, due on the 25th
+// of its month; the series 1 already holds the sales invoice 1, so the run
+// asks no number and takes the next, 1 + 1 = 2, document 000002;
+// receivables hold the two sales titles and this one: 2 + 1 = 3.
+inline Contrato contratoDaNota(const QDate& dia, int cliente)
+{
+    const QDate vencimento(dia.year(), dia.month(), 25);
+    return {
+        QDate(dia.year() - 1, dia.month(), 5),
+        dia.month(),
+        dia.year(),
+        "1500.00",
+        "4",
+        "1560.00",
+        "1560",
+        dia,
+        {QStringLiteral("2|1|%1|1560").arg(cliente), QStringLiteral("2|MONTAGEM|1560"),
+         QStringLiteral("2|000002|%1|1560|1560.00").arg(vencimento.toString(QStringLiteral("dd/MM/yyyy"))),
+         QStringLiteral("3")}};
+}
+
+// The cash flow of open titles by due date over [inicial, final]: what
+// comes in, what goes out, in less out, and each day that moves (dd/MM, in,
+// out).
+struct FluxoDeCaixa {
+    QDate inicial;
+    QDate final;
+    const char* receber;
+    const char* pagar;
+    const char* subtotal;
+    QStringList dias;
+};
+
+// March: on 25/03 the contract's title (2100.00) comes in and the withheld
+// tax's title (15.00, due with its document) goes out; nothing else is open
+// in March. Subtotal: 2100.00 - 15.00 = 2085.00.
+inline FluxoDeCaixa fluxoDoMes()
+{
+    return {QDate(2026, 3, 1), QDate(2026, 3, 31), kContratoReajustado,
+            kRetido,           "2085.00",          {QStringLiteral("25/03|2100.00|15.00")}};
+}
+
+// The ordered month, from the first of the sales invoice's month `dia` to the
+// later of the contract's due day (the 25th) and the payable's (dia + 10):
+// the contract's title 1560.00 comes in on the 25th, the withheld tax's
+// title 12.00 goes out with its document on dia + 10; the purchase titles
+// fall due 30 days or more after dia, past the period; the sales titles are
+// settled. Subtotal: 1560.00 - 12.00 = 1548.00.
+inline FluxoDeCaixa fluxoDaNota(const QDate& dia)
+{
+    const QDate contrato(dia.year(), dia.month(), 25);
+    const QDate imposto = dia.addDays(10);
+    FluxoDeCaixa f{
+        QDate(dia.year(), dia.month(), 1), std::max(contrato, imposto), "1560.00", "12.00", "1548.00", {}};
+    const auto dd = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM")); };
+    if (contrato == imposto)
+        f.dias = {dd(contrato) + QStringLiteral("|1560.00|12.00")};
+    else if (contrato < imposto)
+        f.dias = {dd(contrato) + QStringLiteral("|1560.00|0.00"),
+                  dd(imposto) + QStringLiteral("|0.00|12.00")};
+    else
+        f.dias = {dd(imposto) + QStringLiteral("|0.00|12.00"),
+                  dd(contrato) + QStringLiteral("|1560.00|0.00")};
+    return f;
+}
+
+// Revenues of titles settled over [inicial, final] by settlement date: the
+// vertical analysis (company|code|value, a row a title line, sorted) and the
+// horizontal (code|the period's column, a group a line).
+struct ReceitasQuitadas {
+    QDate inicial;
+    QDate final;
+    QStringList vertical;
+    QStringList horizontal;
+};
+
+// March: the sales code 001.001's lines of the three sales titles, 1000.00,
+// 600.00 and 250.00 (title 3's line reduced with it); interest and discount
+// are the title's, not lines. Group 001: 1000.00 + 600.00 + 250.00 =
+// 1850.00.
+inline ReceitasQuitadas receitasDoMes()
+{
+    return {QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
+            {"0001|1.1|1000.00", "0001|1.1|250.00", "0001|1.1|600.00"},
+            {QStringLiteral("1.0|1850.00")}};
+}
+
+// The ordered month: the sales invoice's two titles settled on its day, each
+// with its one line of VENDAS 001.001 at 1100.00 (the interest of the first
+// and the discount of the second are the title's, not lines). Group 001:
+// 1100.00 + 1100.00 = 2200.00, the invoice's total.
+inline ReceitasQuitadas receitasDaNota(const QDate& dia)
+{
+    const QDate inicio(dia.year(), dia.month(), 1);
+    return {inicio,
+            inicio.addMonths(1).addDays(-1),
+            {"0001|1.1|1100.00", "0001|1.1|1100.00"},
+            {QStringLiteral("1.0|2200.00")}};
+}
+
+// The monthly comparative of titles settled, by settlement date at their
+// value, from the month of `inicio` to that of `fim`: a row a month (month,
+// received, paid, surplus, deficit).
+struct Comparativo {
+    QDate inicio;
+    QDate fim;
+    QStringList meses;
+};
+
+// March: received 1000.00 + 600.00 + 250.00 = 1850.00, paid 985.00,
+// surplus 1850.00 - 985.00 = 865.00.
+inline Comparativo comparativoDoMes()
+{
+    return {QDate(2026, 3, 1), QDate(2026, 3, 31), {QStringLiteral("3|1850.00|985.00|865.00|0.00")}};
+}
+
+// The ordered month: the two sales titles settled on `dia` at their value,
+// 1100.00 + 1100.00 = 2200.00, and the net payable 788.00 paid on dia + 10.
+// In one month: surplus 2200.00 - 788.00 = 1412.00. Across two: the first
+// month's surplus 2200.00, the next one's deficit 788.00.
+inline Comparativo comparativoDaNota(const QDate& dia)
+{
+    const QDate pago = dia.addDays(10);
+    if (pago.month() == dia.month())
+        return {dia, pago, {QStringLiteral("%1|2200.00|788.00|1412.00|0.00").arg(dia.month())}};
+    return {dia,
+            pago,
+            {QStringLiteral("%1|2200.00|0.00|2200.00|0.00").arg(dia.month()),
+             QStringLiteral("%1|0.00|788.00|0.00|788.00").arg(pago.month())}};
+}
+
+// The services expense 003.012 budgeted for one month, against what was
+// issued under it that month: the analysis line code|realised|budget|
+// realised less budget.
+struct Orcamento {
+    int ano;
+    int mes;
+    const char* orcado;
+    const char* analise;
+};
+
+// March: 1200.00 budgeted, the service document's line 1000.00 issued:
+// 1000.00 - 1200.00 = -200.00.
+inline Orcamento orcamentoDoMes()
+{
+    return {2026, 3, "1200.00", "3.12|1000.00|1200.00|-200.00"};
+}
+
+// The ordered month: 1000.00 budgeted for the month of `dia`, the service
+// payable's line 800.00 issued on `dia`: 800.00 - 1000.00 = -200.00.
+inline Orcamento orcamentoDaNota(const QDate& dia)
+{
+    return {dia.year(), dia.month(), "1000.00", "3.12|800.00|1000.00|-200.00"};
+}
 
 // Revenues settled in March at their lines' value: 1000.00 + 600.00 +
 // 250.00 = 1850.00.

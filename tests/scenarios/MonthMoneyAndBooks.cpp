@@ -284,9 +284,95 @@ void putOnTheCollectingAccount(const MonthMoney& m)
         QStringList{QString::number(m.titulosReceber.size())});
 }
 
+namespace {
+
+// The reference rows the payables need and the scenario company lacks: a
+// payment type that moves the bank, the service, interest and tax expense
+// codes, IRRF of 1.5% withheld on the service (collected from 10.00, no base
+// limit) owed to `credor`, and the configuration record's interest expense
+// and minimums. No business row.
+void insertPayablesReferenceRows(const QString& empresa, int credor)
+{
+    const QString e = empresa;
+    executar(
+        QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                       "values (91, '%1', '0091', 'PAGAMENTO', 'S')")
+            .arg(e));
+    for (const char* d : {"(316, 1, 0, 'DESPESAS GERAIS', 'N')", "(312, 1, 3, 'JUROS PAGOS', 'S')",
+                          "(310, 3, 0, 'SERVICOS', 'N')", "(311, 3, 12, 'SERVICOS PRESTADOS', 'N')",
+                          "(313, 5, 0, 'IMPOSTOS', 'N')", "(314, 5, 1, 'IRRF RETIDO', 'N')",
+                          "(315, 5, 2, 'IRRF A RECOLHER', 'N')"})
+        executar(
+            QStringLiteral("insert into DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1, DS_JUROS, "
+                           "CECODEMP) values %1")
+                .arg(QString::fromLatin1(d).replace(QLatin1String("')"), QStringLiteral("', '%1')").arg(e))));
+    executar(
+        QStringLiteral(
+            "insert into IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+            "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+            "CFCODIGO) values (1, 314, 315, '1708', 1.5, 10, 0, 'N', 'D', %1)")
+            .arg(credor));
+    executar(QStringLiteral("insert into TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) "
+                            "values (311, 1, '%1')")
+                 .arg(e));
+    executar(
+        QStringLiteral("update CODIGOS set CO_JURDESPESA = 312, CO_DESDESPESA = 312, CO_VLRMINIMOIRRF = 10, "
+                       "CO_VLRMINIMOINSS = 10, CO_BASEMINIMACOFINS = 0 where CO_REGISTRO = 1"));
+    executar(QStringLiteral("update EMPRESAS set EM_RECDESPCOD = '%1', EM_FORNECEDORCOD = '%1' "
+                            "where CECODEMP = '%1'")
+                 .arg(e));
+    configuracaoEmpresa().EM_RECDESPCOD = e;
+}
+
+}  // namespace
+
+void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
+{
+    // What the billing run reads and the scenario company lacks: service
+    // invoices allowed, their series, the registries' companies, and the
+    // billing's own outgoing operation 0001 (posting to receivables, its
+    // titles VENDAS as BOLETO on the collecting account). No business row.
+    executar(
+        QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
+                       "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (71, '%1', '0001', 'FATURAMENTO', 'S', "
+                       "%2, %3, %4)")
+            .arg(c.empresa)
+            .arg(c.receita)
+            .arg(c.tipoTitulo)
+            .arg(c.conta));
+    executar(QStringLiteral(
+                 "update EMPRESAS set EM_NOTASERVICOS = 'S', EM_CLIENTECOD = '%1', EM_PRODUTOCOD = '%1' "
+                 "where CECODEMP = '%1'")
+                 .arg(c.empresa));
+    executar(QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = 1"));
+    configuracaoEmpresa().EM_CLIENTECOD = c.empresa;
+    configuracaoEmpresa().EM_PRODUTOCOD = c.empresa;
+    m.produtoContrato = c.montagem;
+    m.receitaContrato = c.receita;
+    m.operacaoContrato = 71;
+}
+
+void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
+{
+    // The tax authority, creditor of the withheld tax, as the supplier window
+    // saves it.
+    const int receita = gravarFornecedor(c.empresa, QStringLiteral("00009"),
+                                         {{"FO_RAZAO", "RECEITA FEDERAL"},
+                                          {"FO_CNPJ", "00394460000141"},
+                                          {"FO_EST", "DF"},
+                                          {"FO_CIDADE", "BRASILIA"}});
+    ASSERT_GT(receita, 0);
+    insertPayablesReferenceRows(c.empresa, receita);
+    m.fornecedor = c.fornecedorA;
+    m.fornecedorReduzido = c.fornecedorAReduzido;
+    m.tipoPagamento = 91;
+    m.codigoTipoPagamento = QStringLiteral("0091");
+    m.despesaServico = QStringLiteral("003.012");
+}
+
 // ---------------------------------------------------------------------------
 // The service payable and its cheque.
-void payWithWithholding(const MonthMoney& m, MoneyDone& done)
+void payWithWithholding(const MonthMoney& m, const Pagamento& pagamento, MoneyDone& done)
 {
     using finance::payables::PayableSettlement;
     using finance::payables::TfrmPagarTit;
@@ -303,13 +389,13 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
         f.TBtnIncluirClick();
         f.Edt_Empresa->setText(QString::number(m.empresa.toInt()));
         f.Edt_EmpresaExit();
-        f.MaFo_Reduzido->setText(QString::number(m.fornecedor));
+        f.MaFo_Reduzido->setText(m.fornecedorReduzido);
         f.MaFo_ReduzidoExit();
-        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), QDate(2026, 3, 9));
-        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), QDate(2026, 3, 25));
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), pagamento.emissao);
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), pagamento.vencimento);
         f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QStringLiteral("NFS77"));
         f.DBGrid2->item(0, 0)->setText(m.despesaServico);
-        f.DBGrid2->item(0, 2)->setText(QStringLiteral("1.000,00"));
+        f.DBGrid2->item(0, 2)->setText(QString::fromLatin1(pagamento.servicoDigitado));
         f.MaParcela->setText(QStringLiteral("001/001"));
         ModalRunner::setDriver([](QDialog& d) {
             auto& dialogo = dynamic_cast<finance::receivables::TfrmGerarTitulo&>(d);
@@ -328,13 +414,16 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
     ASSERT_EQ(gravados.size(), 2) << gravados.join(QLatin1Char(' ')).toStdString();
     done.tituloPagar = gravados[0].section(QLatin1Char('|'), 0, 0).toInt();
     done.tituloImposto = gravados[1].section(QLatin1Char('|'), 0, 0).toInt();
-    // The supplier's title is the service less the withheld tax (985.00); the
-    // tax's title (15.00) points back at it.
+    // The supplier's title is the service less the withheld tax; the tax's
+    // title points back at it.
     EXPECT_EQ(gravados,
-              (QStringList{QStringLiteral("%1|0|985").arg(done.tituloPagar),
-                           QStringLiteral("%1|%2|15").arg(done.tituloImposto).arg(done.tituloPagar)}));
+              (QStringList{QStringLiteral("%1|0|%2").arg(done.tituloPagar).arg(pagamento.liquidoTexto),
+                           QStringLiteral("%1|%2|%3")
+                               .arg(done.tituloImposto)
+                               .arg(done.tituloPagar)
+                               .arg(pagamento.retidoTexto)}));
 
-    // Paid by cheque on 25/03/2026 with interest, from the paying account.
+    // Paid by cheque with interest, from the paying account.
     PayableSettlement::Pedido p;
     const QVariantMap t = PayableSettlement::carregar(done.tituloPagar).value();
     p.registro = done.tituloPagar;
@@ -345,32 +434,32 @@ void payWithWithholding(const MonthMoney& m, MoneyDone& done)
     p.tipoCodigo = m.codigoTipoPagamento;
     p.tipoRegistro = m.tipoPagamento;
     p.cheque = QStringLiteral("000101");
-    p.dataBaixa = QDate(2026, 3, 25);
-    p.valorTitulo = Decimal::fromString(kLiquidoPagar);
-    p.valorBaixado = Decimal::fromString(kPagoCheque);
-    p.juros = Decimal::fromString(kJurosPagar);
+    p.dataBaixa = pagamento.pagamento;
+    p.valorTitulo = Decimal::fromString(pagamento.liquido);
+    p.valorBaixado = Decimal::fromString(pagamento.pago);
+    p.juros = Decimal::fromString(pagamento.juros);
     PayableSettlement::baixar(p);
     EXPECT_EQ(
         rowsOf(QStringLiteral("select TI_BAIXADO, TI_VLRBAIXADO, TI_VLRJUROS, TI_CHEQUE from FORTITULOS "
                               "where TI_REGISTRO = %1")
                    .arg(done.tituloPagar)),
-        QStringList{QStringLiteral("S|994.85|9.85|000101")});
+        QStringList{QString::fromLatin1(pagamento.depois)});
     // One bank movement out of the paying account, for the cheque.
     EXPECT_EQ(
         rowsOf(QStringLiteral("select MB_TIPO, MB_VALOR, MB_DOCUMENTO from BANCOMOV where CT_REGISTRO = %1")
                    .arg(m.contaPagadora)),
-        QStringList{QStringLiteral("C|994.85|000101")});
+        QStringList{QStringLiteral("C|%1|000101").arg(pagamento.pago)});
 }
 
 // ---------------------------------------------------------------------------
 // The transfer, the statement and the balances.
-void transferAndBalances(const MonthMoney& m)
+void transferAndBalances(const MonthMoney& m, const Saldos& saldosEsperados)
 {
     using namespace finance::bank;
     AccountTransfer::Transferencia t;
-    t.data = QDate(2026, 3, 21);
+    t.data = saldosEsperados.data;
     t.documento = QStringLiteral("TR0321");
-    t.valor = Decimal::fromString(kTransferencia);
+    t.valor = Decimal::fromString(saldosEsperados.valor);
     t.contaOrigem = m.codigoContaCobranca;
     t.contaDestino = m.codigoContaPagadora;
     t.historicoOrigem = AccountTransfer::historicoOrigem(AccountTransfer::conta(t.contaDestino));
@@ -379,15 +468,12 @@ void transferAndBalances(const MonthMoney& m)
     const AccountTransfer::Resultado r = AccountTransfer::gravar(t);
     EXPECT_GT(r.numero, 0);
 
-    // The collecting account's statement of March, cleared movements by date:
-    //   18/03 in  1012.50  balance 1012.50
-    //   18/03 in   570.00  1012.50 + 570.00 = 1582.50
-    //   20/03 in   250.00  1582.50 + 250.00 = 1832.50
-    //   21/03 out 1500.00  1832.50 - 1500.00 = 332.50
+    // The collecting account's statement, cleared movements by date, each
+    // with its running balance (worked in MonthFigures.h).
     AccountStatement::Filtro e;
     e.conta = m.contaCobranca;
-    e.inicio = QDate(2026, 3, 1);
-    e.fim = QDate(2026, 3, 31);
+    e.inicio = saldosEsperados.inicio;
+    e.fim = saldosEsperados.fim;
     const AccountStatement::Extrato extrato = AccountStatement::resumido(e);
     EXPECT_EQ(extrato.saldoAnterior, Decimal());
     QStringList movimentos;
@@ -395,21 +481,21 @@ void transferAndBalances(const MonthMoney& m)
         movimentos << QStringLiteral("%1|%2|%3|%4")
                           .arg(l.movimento.efetiva.toString(QStringLiteral("dd/MM")), l.movimento.tipo,
                                l.movimento.valor.toString(2), l.saldo.toString(2));
-    EXPECT_EQ(movimentos, (QStringList{"18/03|D|1012.50|1012.50", "18/03|D|570.00|1582.50",
-                                       "20/03|D|250.00|1832.50", "21/03|C|1500.00|332.50"}));
-    EXPECT_EQ(extrato.saldoReal, Decimal::fromString(kSaldoCobranca));
+    EXPECT_EQ(movimentos, saldosEsperados.extrato);
+    EXPECT_EQ(extrato.saldoReal, Decimal::fromString(saldosEsperados.saldoCobranca));
 
     // The balance query at the month's end.
     BalanceQuery::Filtro f;
-    f.data = QDate(2026, 3, 31);
+    f.data = saldosEsperados.fim;
     f.empresa = m.empresa;
     const BalanceQuery::Resultado saldos = BalanceQuery::consultar(f);
     QStringList porConta;
     for (const BalanceQuery::Linha& l : saldos.linhas)
         porConta << QStringLiteral("%1|%2").arg(l.registro).arg(l.saldo.toString(2));
-    EXPECT_EQ(porConta, (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(kSaldoCobranca),
-                                     QStringLiteral("%1|%2").arg(m.contaPagadora).arg(kSaldoPagadora)}));
-    EXPECT_EQ(saldos.total, Decimal::fromString(kSaldoTotal));
+    EXPECT_EQ(porConta,
+              (QStringList{QStringLiteral("%1|%2").arg(m.contaCobranca).arg(saldosEsperados.saldoCobranca),
+                           QStringLiteral("%1|%2").arg(m.contaPagadora).arg(saldosEsperados.saldoPagadora)}));
+    EXPECT_EQ(saldos.total, Decimal::fromString(saldosEsperados.total));
 }
 
 // ---------------------------------------------------------------------------
@@ -527,39 +613,47 @@ void postTheBooks(const MonthMoney& m)
 // The fixed-revenue contract and the month's billing.
 namespace {
 
-// Every row the billing run leaves, without the keys it draws: invoices,
-// their items, the titles of billed invoices and their lines.
-QStringList retratoDoFaturamento()
+// Every row the billing run leaves past the invoice `antes` (NF_REGISTRO),
+// without the keys it draws: its invoices, their items, their titles with
+// their lines, and the count of every receivable title.
+QStringList retratoDoFaturamento(int antes)
 {
     QStringList r;
     r << rowsOf(
         QStringLiteral("select NF_NUMERO, NF_SERIE, CFCODIGO, cast(NF_VLRTOTALNF as numeric(15,2)) from "
-                       "NOTASAIDA order by NF_SERIE, NF_NUMERO"));
+                       "NOTASAIDA where NF_REGISTRO > %1 order by NF_SERIE, NF_NUMERO")
+            .arg(antes));
     r << rowsOf(
-        QStringLiteral("select N.NF_NUMERO, I.IT_DESCRICAO, cast(I.IT_VLRTOTAL as numeric(15,2)) from "
-                       "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO order by 1, 2"));
-    r << rowsOf(
-        QStringLiteral("select N.NF_NUMERO, T.TI_DUPLICATA, cast(T.TI_DTAVENCIMENTO as date), "
-                       "cast(T.TI_VLRTITULO as numeric(15,2)), (select list(cast(I.IT_VLRTOTAL as "
-                       "numeric(15,2)), ',') from CLITITITENS I where I.TI_REGISTRO = T.TI_REGISTRO) from "
-                       "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO order by 1"));
+        QStringLiteral(
+            "select N.NF_NUMERO, I.IT_DESCRICAO, cast(I.IT_VLRTOTAL as numeric(15,2)) from "
+            "NOTASAIDAITENS I join NOTASAIDA N on N.NF_REGISTRO = I.NF_REGISTRO where N.NF_REGISTRO > "
+            "%1 order by 1, 2")
+            .arg(antes));
+    r << rowsOf(QStringLiteral(
+                    "select N.NF_NUMERO, T.TI_DUPLICATA, cast(T.TI_DTAVENCIMENTO as date), "
+                    "cast(T.TI_VLRTITULO as numeric(15,2)), (select list(cast(I.IT_VLRTOTAL as "
+                    "numeric(15,2)), ',') from CLITITITENS I where I.TI_REGISTRO = T.TI_REGISTRO) from "
+                    "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_REGISTRO > %1 "
+                    "order by 1")
+                    .arg(antes));
     r << rowsOf(QStringLiteral("select count(*) from CLITITULOS"));
     return r;
 }
 
 }  // namespace
 
-void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done)
+void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes,
+                     MoneyDone& done)
 {
     using namespace finance::recurring;
-    // The contract: one monthly service item of 2000.00 since March 2025,
-    // readjusted every March, due on the 25th.
+    // The contract: one monthly service item, readjusted every year in
+    // its base month, due on the 25th.
     FixedRevenues::Item item;
     item.produto = m.produtoContrato;
-    item.cadastro = item.inicio = QDate(2025, 3, 5);
-    item.mesBase = 3;
+    item.cadastro = item.inicio = contrato.inicio;
+    item.mesBase = contrato.mes;
     item.vencimento = 25;
-    item.valor = Decimal::fromString(kContrato);
+    item.valor = Decimal::fromString(contrato.valor);
     item.contrato = true;
     item.ativo = true;
     item.meses.fill(true);
@@ -571,27 +665,29 @@ void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDo
     const int fixo = FixedRevenues::gravar(e);
     ASSERT_GT(fixo, 0);
 
-    // March's readjustment by a fixed 5%: 2000.00 * 1.05 = 2100.00.
+    // The base month's readjustment by a fixed percentage.
     ContractReadjustment::Pedido r;
-    r.mes = 3;
-    r.ano = 2026;
+    r.mes = contrato.mes;
+    r.ano = contrato.ano;
     r.clienteInicial = ContractReadjustment::codigoInicial(QString());
     r.clienteFinal = ContractReadjustment::codigoFinal(QString());
-    r.percentual = Decimal::fromString(QStringLiteral("5"));
+    r.percentual = Decimal::fromString(QString::fromLatin1(contrato.percentual));
     const QList<ContractReadjustment::Item> reajustados = ContractReadjustment::processar(r, 0);
     ASSERT_EQ(reajustados.size(), 1);
     EXPECT_TRUE(reajustados[0].reajustado) << reajustados[0].status.toStdString();
-    EXPECT_EQ(reajustados[0].valorAnterior, Decimal::fromString(kContrato));
-    EXPECT_EQ(reajustados[0].valorNovo, Decimal::fromString(kContratoReajustado));
+    EXPECT_EQ(reajustados[0].valorAnterior, Decimal::fromString(contrato.valor));
+    EXPECT_EQ(reajustados[0].valorNovo, Decimal::fromString(contrato.reajustado));
     EXPECT_EQ(rowsOf(QStringLiteral("select cast(IT_VALOR as numeric(15,2)) from FIXOS_RECEITAS_ITENS where "
                                     "FR_REGISTRO = %1")
                          .arg(fixo)),
-              QStringList{QStringLiteral("2100")});
+              QStringList{QString::fromLatin1(contrato.reajustadoTexto)});
 
-    // The billing of March, twice: the second run leaves the rows of one.
+    // The billing of the month, twice: the second run leaves the rows of one.
+    const int antes =
+        rowsOf(QStringLiteral("select coalesce(max(NF_REGISTRO), 0) from NOTASAIDA")).value(0).toInt();
     MonthlyBillingRequest p;
-    p.mesAno = QStringLiteral("032026");
-    p.dataEmissao = QStringLiteral("20/03/2026");
+    p.mesAno = QStringLiteral("%1%2").arg(contrato.mes, 2, 10, QLatin1Char('0')).arg(contrato.ano);
+    p.dataEmissao = contrato.emissao.toString(QStringLiteral("dd/MM/yyyy"));
     p.serie = QStringLiteral("1");
     QStringList primeiro;
     for (int vez = 0; vez < 2; ++vez) {
@@ -601,125 +697,37 @@ void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDo
         const MonthlyBillingRun::Resultado feito = MonthlyBillingRun::executar(
             p, 0,
             [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("501"); },
-            nullptr, QDate(2026, 3, 20));
-        ASSERT_TRUE(feito.gerado);
+            nullptr, contrato.emissao);
+        ASSERT_TRUE(feito.gerado) << [&boxes] {
+            std::string t;
+            for (const MessageRequest& q : boxes.shown())
+                t += q.text.toStdString() + "\n";
+            return t;
+        }();
         EXPECT_EQ(feito.notas, 1);
-        const QStringList agora = retratoDoFaturamento();
+        const QStringList agora = retratoDoFaturamento(antes);
         if (vez == 0)
             primeiro = agora;
         else
             EXPECT_EQ(agora, primeiro);
     }
-    // The number typed is the series' last one: the invoice is 501 + 1 =
-    // 502, its title's document the number in six digits. One invoice of the
-    // readjusted 2100.00, its title due on the 25th with its one line;
-    // receivables now hold the three sales titles, the remainder and this
-    // one: 3 + 1 + 1 = 5.
-    EXPECT_EQ(primeiro,
-              (QStringList{QStringLiteral("502|1|%1|2100").arg(m.cliente),
-                           QStringLiteral("502|CONSULTORIA MENSAL|2100"),
-                           QStringLiteral("502|000502|25/03/2026|2100|2100.00"), QStringLiteral("5")}));
+    // One invoice of the readjusted value, its title due on the 25th with
+    // its one line (figures in MonthFigures.h).
+    EXPECT_EQ(primeiro, contrato.retrato);
     done.tituloContrato =
-        rowsOf(QStringLiteral("select T.TI_REGISTRO from CLITITULOS T where T.NF_REGISTRO is not null"))
+        rowsOf(QStringLiteral("select T.TI_REGISTRO from CLITITULOS T where T.NF_REGISTRO > %1").arg(antes))
             .value(0)
             .toInt();
 }
 
 // ---------------------------------------------------------------------------
 // The month's reports: cash flow, analyses, comparative and budget.
-void analyseTheMonth(const MonthMoney& m)
+// ---------------------------------------------------------------------------
+// The services budget and its analysis.
+void budgetOfTheMonth(const MonthMoney& m, const Orcamento& esperado)
 {
     using namespace finance::reports;
-    const QString execucao = QStringLiteral("148");
-
-    // Cash flow of March, open titles by due date: on 25/03 the contract's
-    // title (2100.00) comes in and the withheld tax's title (15.00, due with
-    // its document) goes out; nothing else is open in March.
-    //   subtotal: 2100.00 - 15.00 = 2085.00
-    CashFlowFilter fc;
-    fc.inicial = QDate(2026, 3, 1);
-    fc.final = QDate(2026, 3, 31);
-    fc.empresas = {m.empresa};
-    const CashFlowTotals t = CashFlowRun::executar(fc, execucao, QDate(2026, 3, 31));
-    EXPECT_EQ(t.receber, Decimal::fromString(kContratoReajustado));
-    EXPECT_EQ(t.pagar, Decimal::fromString(kRetido));
-    EXPECT_EQ(t.subtotal, Decimal::fromString(QStringLiteral("2085.00")));
-    auto dias = CashFlowRun::linhas(execucao);
-    EXPECT_EQ(dias->recordCount(), 31);  // one row a day of March
-    QStringList movimentados;
-    for (dias->first(); !dias->eof(); dias->next())
-        if (!dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().isZero() ||
-            !dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().isZero())
-            movimentados << dias->field(QStringLiteral("DATA")).asDate().toString(QStringLiteral("dd/MM")) +
-                                QLatin1Char('|') +
-                                dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().toString(2) +
-                                QLatin1Char('|') +
-                                dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().toString(2);
-    EXPECT_EQ(movimentados, QStringList{QStringLiteral("25/03|2100.00|15.00")});
-
-    // Revenues settled in March by settlement date, one row a line: the
-    // sales code 001.001's lines of the three sales titles, 1000.00, 600.00
-    // and 250.00 (title 3's line reduced with it); interest and discount are
-    // the title's, not lines.
-    VerticalAnalysisFilter fv;
-    fv.receitas = true;
-    fv.data = DataFluxo::Pagamento;
-    fv.situacao = SituacaoFluxo::Quitados;
-    fv.inicial = QDate(2026, 3, 1);
-    fv.final = QDate(2026, 3, 31);
-    VerticalAnalysisRun::executar(fv, execucao, QDate(2026, 3, 31));
-    auto av = VerticalAnalysisRun::linhas(execucao, true);
-    QStringList vertical;
-    for (av->first(); !av->eof(); av->next())
-        vertical << QStringLiteral("%1|%2.%3|%4")
-                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
-                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
-                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
-                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
-    vertical.sort();
-    EXPECT_EQ(vertical, (QStringList{"0001|1.1|1000.00", "0001|1.1|250.00", "0001|1.1|600.00"}));
-
-    // The same revenues month by month (one column, March), group 001 as
-    // one line: 1000.00 + 600.00 + 250.00 = 1850.00.
-    HorizontalAnalysisFilter fh;
-    fh.receitas = true;
-    fh.colunas = {{QDate(2026, 3, 1), QDate(2026, 3, 31)}};
-    fh.data = DataFluxo::Pagamento;
-    fh.situacao = SituacaoFluxo::Quitados;
-    fh.empresas = {m.empresa};
-    fh.codigos = {{1, std::nullopt}};
-    HorizontalAnalysisRun::executar(fh, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
-    auto ah = HorizontalAnalysisRun::linhas(execucao, true);
-    QStringList horizontal;
-    for (ah->first(); !ah->eof(); ah->next())
-        horizontal << QStringLiteral("%1.%2|%3")
-                          .arg(ah->field(QStringLiteral("RE_COD1")).asInteger())
-                          .arg(ah->field(QStringLiteral("RE_COD2")).asInteger())
-                          .arg(ah->field(QStringLiteral("COLUNA_01")).asDecimal().toString(2));
-    EXPECT_EQ(horizontal, QStringList{QStringLiteral("1.0|%1").arg(kReceitaMarco)});
-
-    // The comparative of March, settled titles by settlement date at their
-    // value: received 1000.00 + 600.00 + 250.00 = 1850.00, paid 985.00,
-    // surplus 1850.00 - 985.00 = 865.00.
-    MonthlyComparativeFilter fm;
-    fm.mesInicial = fm.mesFinal = 3;
-    fm.anoInicial = fm.anoFinal = 2026;
-    fm.empresas = {m.empresa};
-    MonthlyComparativeRun::executar(fm, execucao, QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
-    auto mc = MonthlyComparativeRun::linhas(execucao);
-    ASSERT_EQ(mc->recordCount(), 1);
-    mc->first();
-    EXPECT_EQ(mc->field(QStringLiteral("MES")).asInteger(), 3);
-    EXPECT_EQ(mc->field(QStringLiteral("RECEBIMENTOS")).asDecimal(), Decimal::fromString(kReceitaMarco));
-    EXPECT_EQ(mc->field(QStringLiteral("PAGAMENTOS")).asDecimal(), Decimal::fromString(kLiquidoPagar));
-    EXPECT_EQ(mc->field(QStringLiteral("SUPERAVIT")).asDecimal(),
-              Decimal::fromString(QStringLiteral("865.00")));
-    EXPECT_EQ(mc->field(QStringLiteral("DEFICT")).asDecimal(), Decimal());
-
-    // The budget of the services code for March, 1200.00, against what was
-    // issued under it in March (the service document's line, 1000.00):
-    // realised less budget 1000.00 - 1200.00 = -200.00.
-    EscopoOrcamento e{m.empresa, m.empresa, 2026, false};
+    EscopoOrcamento e{m.empresa, m.empresa, esperado.ano, false};
     Budget::preparar(e);
     QStringList grupos;
     for (const GrupoOrcamento& g : Budget::grupos(e))
@@ -728,13 +736,13 @@ void analyseTheMonth(const MonthMoney& m)
         << grupos.join(QLatin1Char('|')).toStdString();
     QList<LinhaOrcamento> linhas = Budget::linhas(e, 3);
     ASSERT_EQ(linhas.size(), 1);
-    linhas[0].meses[2] = Decimal::fromString(QStringLiteral("1200.00"));
-    linhas[0].digitado[2] = true;
+    linhas[0].meses[esperado.mes - 1] = Decimal::fromString(esperado.orcado);
+    linhas[0].digitado[esperado.mes - 1] = true;
     Budget::gravar(e, linhas[0]);
-    EXPECT_EQ(Budget::total(e), Decimal::fromString(QStringLiteral("1200.00")));
+    EXPECT_EQ(Budget::total(e), Decimal::fromString(esperado.orcado));
     PlanningChoices pc;
-    pc.ano = 2026;
-    pc.mesInicial = pc.mesFinal = 3;
+    pc.ano = esperado.ano;
+    pc.mesInicial = pc.mesFinal = esperado.mes;
     pc.empresas = {m.empresa};
     pc.empresaAtual = m.empresa;
     QStringList analise;
@@ -745,7 +753,126 @@ void analyseTheMonth(const MonthMoney& m)
                            .arg(a.linha.cod2)
                            .arg(a.realizado.value_or(Decimal()).toString(2), a.orcamento->toString(2),
                                 a.diferenca().toString(2));
-    EXPECT_EQ(analise, QStringList{QStringLiteral("3.12|1000.00|1200.00|-200.00")});
+    EXPECT_EQ(analise, QStringList{QString::fromLatin1(esperado.analise)});
+}
+
+// ---------------------------------------------------------------------------
+// The monthly comparative of settled titles.
+void comparativeOfTheMonth(const MonthMoney& m, const Comparativo& esperado)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+    MonthlyComparativeFilter fm;
+    fm.mesInicial = esperado.inicio.month();
+    fm.anoInicial = esperado.inicio.year();
+    fm.mesFinal = esperado.fim.month();
+    fm.anoFinal = esperado.fim.year();
+    fm.empresas = {m.empresa};
+    MonthlyComparativeRun::executar(fm, execucao, QDateTime(esperado.fim, QTime(18, 0)));
+    auto mc = MonthlyComparativeRun::linhas(execucao);
+    QStringList meses;
+    for (mc->first(); !mc->eof(); mc->next())
+        meses << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(mc->field(QStringLiteral("MES")).asInteger())
+                     .arg(mc->field(QStringLiteral("RECEBIMENTOS")).asDecimal().toString(2))
+                     .arg(mc->field(QStringLiteral("PAGAMENTOS")).asDecimal().toString(2))
+                     .arg(mc->field(QStringLiteral("SUPERAVIT")).asDecimal().toString(2))
+                     .arg(mc->field(QStringLiteral("DEFICT")).asDecimal().toString(2));
+    EXPECT_EQ(meses, esperado.meses);
+}
+
+// ---------------------------------------------------------------------------
+// The revenues settled in a period: vertical and horizontal analyses.
+void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+    VerticalAnalysisFilter fv;
+    fv.receitas = true;
+    fv.data = DataFluxo::Pagamento;
+    fv.situacao = SituacaoFluxo::Quitados;
+    fv.inicial = esperado.inicial;
+    fv.final = esperado.final;
+    VerticalAnalysisRun::executar(fv, execucao, esperado.final);
+    auto av = VerticalAnalysisRun::linhas(execucao, true);
+    QStringList vertical;
+    for (av->first(); !av->eof(); av->next())
+        vertical << QStringLiteral("%1|%2.%3|%4")
+                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
+                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
+                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
+                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
+    vertical.sort();
+    EXPECT_EQ(vertical, esperado.vertical);
+
+    // The same revenues in one column for the period, a group as one line.
+    HorizontalAnalysisFilter fh;
+    fh.receitas = true;
+    fh.colunas = {{esperado.inicial, esperado.final}};
+    fh.data = DataFluxo::Pagamento;
+    fh.situacao = SituacaoFluxo::Quitados;
+    fh.empresas = {m.empresa};
+    fh.codigos = {{1, std::nullopt}};
+    HorizontalAnalysisRun::executar(fh, execucao, QDateTime(esperado.final, QTime(18, 0)));
+    auto ah = HorizontalAnalysisRun::linhas(execucao, true);
+    QStringList horizontal;
+    for (ah->first(); !ah->eof(); ah->next())
+        horizontal << QStringLiteral("%1.%2|%3")
+                          .arg(ah->field(QStringLiteral("RE_COD1")).asInteger())
+                          .arg(ah->field(QStringLiteral("RE_COD2")).asInteger())
+                          .arg(ah->field(QStringLiteral("COLUNA_01")).asDecimal().toString(2));
+    EXPECT_EQ(horizontal, esperado.horizontal);
+}
+
+// ---------------------------------------------------------------------------
+// The cash flow of open titles by due date.
+void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+    CashFlowFilter fc;
+    fc.inicial = esperado.inicial;
+    fc.final = esperado.final;
+    fc.empresas = {m.empresa};
+    const CashFlowTotals t = CashFlowRun::executar(fc, execucao, esperado.final);
+    EXPECT_EQ(t.receber, Decimal::fromString(esperado.receber));
+    EXPECT_EQ(t.pagar, Decimal::fromString(esperado.pagar));
+    EXPECT_EQ(t.subtotal, Decimal::fromString(esperado.subtotal));
+    auto dias = CashFlowRun::linhas(execucao);
+    // One row a day of the period.
+    EXPECT_EQ(dias->recordCount(), esperado.inicial.daysTo(esperado.final) + 1);
+    QStringList movimentados;
+    for (dias->first(); !dias->eof(); dias->next())
+        if (!dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().isZero() ||
+            !dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().isZero())
+            movimentados << dias->field(QStringLiteral("DATA")).asDate().toString(QStringLiteral("dd/MM")) +
+                                QLatin1Char('|') +
+                                dias->field(QStringLiteral("VALOR_RECEBER")).asDecimal().toString(2) +
+                                QLatin1Char('|') +
+                                dias->field(QStringLiteral("VALOR_PAGAR")).asDecimal().toString(2);
+    EXPECT_EQ(movimentados, esperado.dias);
+}
+
+void analyseTheMonth(const MonthMoney& m)
+{
+    using namespace finance::reports;
+    const QString execucao = QStringLiteral("148");
+
+    // Cash flow of March, open titles by due date (MonthFigures.h).
+    cashFlowOfTheMonth(m, fluxoDoMes());
+
+    // Revenues settled in March by settlement date: the vertical analysis,
+    // one row a line, and the horizontal, group 001 as one line
+    // (MonthFigures.h).
+    revenuesOfTheMonth(m, receitasDoMes());
+
+    // The comparative of March, settled titles by settlement date at their
+    // value (MonthFigures.h).
+    comparativeOfTheMonth(m, comparativoDoMes());
+
+    // The budget of the services code for March against what was issued
+    // under it (MonthFigures.h).
+    budgetOfTheMonth(m, orcamentoDoMes());
 }
 
 // ---------------------------------------------------------------------------

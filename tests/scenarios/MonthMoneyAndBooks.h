@@ -25,6 +25,7 @@ struct MonthMoney {
     QString pasta;                // where the steps write their files
     int cliente = 0;              // CFCODIGO of the sales client
     int fornecedor = 0;           // CFCODIGO of the service supplier
+    QString fornecedorReduzido;   // its reduced code as typed
     int contaCobranca = 0;        // CT_REGISTRO of the collecting account (bank 237)
     QString codigoContaCobranca;  // its CT_CODIGO as typed
     int contaPagadora = 0;        // CT_REGISTRO of the account that pays by cheque
@@ -55,6 +56,15 @@ struct ScenarioCodes;
 // reference row), with the sales invoice's titles.
 MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const QList<int>& titulos);
 
+// The payables' side of the scenario company: the tax authority saved as a
+// supplier, the reference rows of the withholding, the payment type, and the
+// first supplier (ACO FORTE) billing a service under expense 003.012.
+void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c);
+
+// The contract's side of the scenario company: the billing's reference
+// columns and operation 0001, its service MONTAGEM and revenue VENDAS.
+void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c);
+
 // The titles put on the collecting account at the receivable title
 // window (its edit and save), as a user does before the boletos when the
 // invoice's operation names no account.
@@ -76,15 +86,27 @@ struct MoneyDone {
 void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyDone& done);
 // The service payable typed on the payables window, its tax withheld, and
 // its net title settled by cheque with interest.
-void payWithWithholding(const MonthMoney& m, MoneyDone& done);
+void payWithWithholding(const MonthMoney& m, const Pagamento& pagamento, MoneyDone& done);
 // A transfer from the collecting account to the paying one, the statement of
 // the collecting account and the balance query of both.
-void transferAndBalances(const MonthMoney& m);
+void transferAndBalances(const MonthMoney& m, const Saldos& saldos);
 
 // A fixed-revenue contract readjusted in its base month and billed for
 // March twice (the second run leaves the rows of one). `boxes` answers the
 // run's confirmation.
-void billTheContract(const MonthMoney& m, test::ScriptedAnswerer& boxes, MoneyDone& done);
+void billTheContract(const MonthMoney& m, const Contrato& contrato, test::ScriptedAnswerer& boxes,
+                     MoneyDone& done);
+
+// The revenues settled in a period, vertical and horizontal, against
+// `esperado`.
+void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado);
+// The monthly comparative of settled titles against `esperado`.
+void comparativeOfTheMonth(const MonthMoney& m, const Comparativo& esperado);
+// The services budget typed for a month and its analysis against
+// `esperado`.
+void budgetOfTheMonth(const MonthMoney& m, const Orcamento& esperado);
+// The cash flow of open titles by due date against `esperado`.
+void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado);
 
 // The cash flow of March, the vertical and horizontal analyses of its
 // revenues, the monthly comparative and the services budget with its

@@ -139,6 +139,7 @@ protected:
         m.pastaContabil = livros_.path();
         m.cliente = 1;
         m.fornecedor = 1;
+        m.fornecedorReduzido = QStringLiteral("1");
         m.contaCobranca = 1;
         m.codigoContaCobranca = QStringLiteral("1");
         m.contaPagadora = 2;
@@ -230,9 +231,9 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
 {
     MoneyDone done;
     collectThroughTheBank(m, cobrancaDoMes(), done);
-    payWithWithholding(m, done);
-    transferAndBalances(m);
-    billTheContract(m, *boxes_, done);
+    payWithWithholding(m, pagamentoDoMes(), done);
+    transferAndBalances(m, saldosDoMes());
+    billTheContract(m, contratoDoMes(m.cliente), *boxes_, done);
     analyseTheMonth(m);
     postTheBooks(m);
     fiscalFileOfTheMonth(m);

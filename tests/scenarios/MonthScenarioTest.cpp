@@ -3,6 +3,8 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
+#include "support/ScriptedAnswerer.h"
+
 namespace kv::scenario {
 namespace {
 
@@ -42,13 +44,40 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     MoneyDone feito;
     ASSERT_NO_FATAL_FAILURE(putOnTheCollectingAccount(mes));
     ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobrancaDaNota(venda.emissao), feito));
+    // A service payable with its tax withheld, paid by cheque from the cash
+    // account; a transfer from the bank to it; the statement and balances.
+    ASSERT_NO_FATAL_FAILURE(payablesOfTheCompany(mes, codes()));
+    ASSERT_NO_FATAL_FAILURE(payWithWithholding(mes, pagamentoDaNota(venda.emissao), feito));
+    ASSERT_NO_FATAL_FAILURE(transferAndBalances(mes, saldosDaNota(venda.emissao)));
+    // A contract of the assembly service readjusted and billed twice.
+    contractOfTheCompany(mes, codes());
+    {
+        // The run's boxes, answered here (the steps before answered their
+        // own).
+        kv::test::ScriptedAnswerer caixas;
+        ASSERT_NO_FATAL_FAILURE(billTheContract(mes, contratoDaNota(venda.emissao, mes.cliente), caixas, feito));
+    }
+    // The cash flow of what is left open.
+    cashFlowOfTheMonth(mes, fluxoDaNota(venda.emissao));
+    // The revenues the month settled, vertical and horizontal.
+    revenuesOfTheMonth(mes, receitasDaNota(venda.emissao));
+    comparativeOfTheMonth(mes, comparativoDaNota(venda.emissao));
+    ASSERT_NO_FATAL_FAILURE(budgetOfTheMonth(mes, orcamentoDaNota(venda.emissao)));
 
     // The month closes.
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
-    // Both sales titles settled at face, nothing open; the return read
-    // again settles nothing.
-    openTitlesEqualTitlesLessSettlements(mes, false, "0.00");
+    // Both sales titles settled at face, the contract's title open alone:
+    // 1100.00 + 1100.00 + 1560.00 - (1100.00 + 1100.00) = 1560.00; the
+    // return read again settles nothing.
+    openTitlesEqualTitlesLessSettlements(mes, false, "1560.00");
+    // Payables open: the order's two instalments (2 x 285.00 = 570.00), the
+    // incoming invoice's (2 x 316.82 = 633.64) and the withheld tax's title
+    // (12.00), the service's net title paid: 570.00 + 633.64 + 12.00 = 1215.64.
+    openTitlesEqualTitlesLessSettlements(mes, true, "1215.64");
+    // One bank movement for each receipt, each side of the transfer and the
+    // cheque: 2 + 2 + 1 = 5.
+    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("5")});
     aReturnReadAgainSettlesNothing(mes);
 }
 

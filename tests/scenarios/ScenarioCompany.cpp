@@ -159,8 +159,8 @@ void ScenarioCompany::referencia()
         "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (61, '0001', '0010', 'COMPRA', 'S', 12, 0, 1, "
         "1, 5)",
         "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO, OS_REGISTRO, OD_INTEGRA, "
-        "NO_REGISTRO, NO_REGISTRO1, NO_REGISTRO3, CT_REGISTRO, TP_REGISTRO) values (70, '0001', '0020', 'VENDA', 1, "
-        "2, 'S', 1, 1, 3, 1, 12)",
+        "NO_REGISTRO, NO_REGISTRO1, NO_REGISTRO3, CT_REGISTRO, TP_REGISTRO, RE_REGISTRO) values (70, '0001', '0020', "
+        "'VENDA', 1, 2, 'S', 1, 1, 3, 1, 12, 401)",
     };
     for (const char* sql : linhasReferencia)
         executar(QString::fromUtf8(sql));
@@ -215,33 +215,37 @@ void ScenarioCompany::clientes()
                                                         {"CL_PAIS", "BRA"}});
 }
 
-// Two suppliers of goods as the supplier window saves them: the key drawn in
-// the save, the row applied in the same transaction.
-void ScenarioCompany::fornecedores()
+int gravarFornecedor(const QString& empresa, const QString& reduzido, const QVariantMap& colunas)
 {
     using registries::FornecedorGravacao;
     using registries::SupplierSaveService;
+    std::unique_ptr<db::DataSet> q(SupplierSaveService::criarQuFornecedores(nullptr));
+    q->setParam(QStringLiteral("Data1"), empresa);
+    q->setParam(QStringLiteral("Data2"), 0);
+    q->open();
+    q->append();
+    q->setValue(QStringLiteral("FO_REDUZIDO"), reduzido);
+    q->setValue(QStringLiteral("FO_STATUS"), QStringLiteral("A"));
+    q->setValue(QStringLiteral("FO_TIPO"), QStringLiteral("J"));
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        q->setValue(it.key(), it.value());
+    int chave = 0;
+    ui::RegistryRecord::gravar(*q, [&](db::Transaction&) {
+        FornecedorGravacao g;
+        g.contatos = {{{"FC_REGISTRO", 0}, {"FC_NOME", "VENDAS"}}};
+        SupplierSaveService::gravarSatelites(g);
+        chave = g.chave;
+        q->setValue(QStringLiteral("CFCODIGO"), g.chave);
+        q->setValue(QStringLiteral("CECODEMP"), empresa);
+    });
+    return chave;
+}
+
+// Two suppliers of goods as the supplier window saves them.
+void ScenarioCompany::fornecedores()
+{
     auto gravar = [this](const QString& reduzido, const QVariantMap& colunas) {
-        std::unique_ptr<db::DataSet> q(SupplierSaveService::criarQuFornecedores(nullptr));
-        q->setParam(QStringLiteral("Data1"), codes_.empresa);
-        q->setParam(QStringLiteral("Data2"), 0);
-        q->open();
-        q->append();
-        q->setValue(QStringLiteral("FO_REDUZIDO"), reduzido);
-        q->setValue(QStringLiteral("FO_STATUS"), QStringLiteral("A"));
-        q->setValue(QStringLiteral("FO_TIPO"), QStringLiteral("J"));
-        for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
-            q->setValue(it.key(), it.value());
-        int chave = 0;
-        ui::RegistryRecord::gravar(*q, [&](db::Transaction&) {
-            FornecedorGravacao g;
-            g.contatos = {{{"FC_REGISTRO", 0}, {"FC_NOME", "VENDAS"}}};
-            SupplierSaveService::gravarSatelites(g);
-            chave = g.chave;
-            q->setValue(QStringLiteral("CFCODIGO"), g.chave);
-            q->setValue(QStringLiteral("CECODEMP"), codes_.empresa);
-        });
-        return chave;
+        return gravarFornecedor(codes_.empresa, reduzido, colunas);
     };
     codes_.fornecedorA = gravar(codes_.fornecedorAReduzido, {{"FO_RAZAO", "ACO FORTE LTDA"},
                                                              {"FO_FANTASIA", "ACO FORTE"},

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <ostream>
@@ -74,7 +75,7 @@ struct ScenarioCodes {
     int naturezaVendaFora = 2;       // 6102
     int naturezaServico = 3;         // 5933
     int operacaoSaida = 70;          // OPSAIDA 0020 "VENDA", integrates, division 1, its titles
-                                     // on account 1 as type 12
+                                     // on account 1 as type 12 with their lines as revenue 401
     QString operacaoSaidaCodigo = QStringLiteral("0020");
     int divisao = 1;
 
@@ -119,6 +120,10 @@ Decimal decimal(const QString& sql);
 QStringList linhas(const QString& sql);
 // The SQL that reads a money column as its text with two decimals ("570.00").
 QString dinheiro(const QString& coluna);
+// A supplier of `empresa` as the supplier window saves it (the key drawn in
+// the save, its contact in the same transaction), active, a company ("J");
+// its key.
+int gravarFornecedor(const QString& empresa, const QString& reduzido, const QVariantMap& colunas);
 // A statement of reference data that must succeed.
 void executar(const QString& sql);
 
