@@ -50,6 +50,11 @@ function(kv_subsystem name)
   if(EXISTS ${_dir}/${KV_FORMS_DIR})
     file(GLOB _fsrc CONFIGURE_DEPENDS ${_dir}/${KV_FORMS_DIR}/*.cpp ${_dir}/${KV_FORMS_DIR}/*.h
          ${_dir}/${KV_FORMS_DIR}/*.ui)
+    # A forms folder that holds no source yet still makes its library, so
+    # that what links it builds while the folder is filled.
+    if(NOT _fsrc)
+      set(_fsrc ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    endif()
     add_library(${_forms} STATIC ${_fsrc})
     target_link_libraries(${_forms} PUBLIC kv_${name} Qt6::Widgets ${KV_FORMS})
     target_compile_options(${_forms} PRIVATE -Wall -Wextra)
