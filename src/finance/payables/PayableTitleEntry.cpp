@@ -4,10 +4,10 @@
 #include "db/Abort.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
-#include "db/TableUpdates.h"
 #include "db/UnitOfWork.h"
 #include "finance/payables/PayableHeaderRules.h"
 #include "finance/payables/PayableTitleLookups.h"
+#include "finance/titles/TitleEntrySets.h"
 #include "platform/MessageService.h"
 #include "registries/BoundStatement.h"
 #include "ui/TKvQuery.h"
@@ -35,40 +35,17 @@ int chaveNova(const char* procedimento)
     return db::nextRow(q) ? q.value(0).toInt() : 0;
 }
 
-// Runs `f` with the flag set, restoring it afterwards, also after an error.
-template <typename F> void com(bool& flag, F&& f)
-{
-    const bool antes = flag;
-    flag = true;
-    try {
-        f();
-    } catch (...) {
-        flag = antes;
-        throw;
-    }
-    flag = antes;
-}
+using titles::comSinal;
 
 }  // namespace
 
 PayableTitleEntry::PayableTitleEntry(QObject* parent) : QObject(parent)
 {
-    QuPagarTit = new ui::TKvQuery(this);
-    QuPagarTit->setObjectName(QStringLiteral("QuPagarTit"));
-    QuPagarTit->setCachedUpdates(true);
-    QuPagarTit->PrimaryKeys = {QStringLiteral("TI_REGISTRO")};
-    db::useTableUpdates(*QuPagarTit, QStringLiteral("FORTITULOS"), {QStringLiteral("TI_REGISTRO")});
-    QuForTitItens = new ui::TKvQuery(this);
-    QuForTitItens->setObjectName(QStringLiteral("QuForTitItens"));
-    QuForTitItens->setCachedUpdates(true);
-    QuForTitItens->PrimaryKeys = {QStringLiteral("TI_REGISTRO"), QStringLiteral("IT_REGISTRO")};
-    db::useTableUpdates(*QuForTitItens, QStringLiteral("FORTITITENS"),
-                        {QStringLiteral("TI_REGISTRO"), QStringLiteral("IT_REGISTRO")});
-    for (ui::TKvQuery* q : {QuPagarTit, QuForTitItens}) {
-        q->Log = true;
-        q->Empresa = configuracaoEmpresa().CECODEMP;
-        q->MaxLog = configuracaoEmpresa().maxLog;
-    }
+    const titles::TitleEntrySets s = titles::criarConjuntos(
+        this, {QStringLiteral("FORTITULOS"), QStringLiteral("FORTITITENS"), QStringLiteral("QuPagarTit"),
+               QStringLiteral("QuForTitItens")});
+    QuPagarTit = s.titulo;
+    QuForTitItens = s.linhas;
     ligarEventosDasLinhas();
 }
 
@@ -124,7 +101,7 @@ void PayableTitleEntry::localizar(int registro)
 
 void PayableTitleEntry::abrirItens(int registro)
 {
-    com(silencioso_, [&] {
+    comSinal(silencioso_, [&] {
         QuForTitItens->close();
         QuForTitItens->sql() = {QStringLiteral("Select * from ForTitItens where Ti_Registro = %1 order by It_Registro")
                                     .arg(registro)};
@@ -213,16 +190,7 @@ QString PayableTitleEntry::editar(bool alteraTituloBaixado)
 
 void PayableTitleEntry::descartarPendentes()
 {
-    com(silencioso_, [&] {
-        if (QuForTitItens->isEditing())
-            QuForTitItens->cancel();
-        if (QuForTitItens->isOpen())
-            QuForTitItens->cancelUpdates();
-        if (QuPagarTit->isEditing())
-            QuPagarTit->cancel();
-        if (QuPagarTit->isOpen())
-            QuPagarTit->cancelUpdates();
-    });
+    comSinal(silencioso_, [&] { titles::descartarPendentes(*QuPagarTit, *QuForTitItens); });
     IncluindoItem = false;
 }
 
@@ -249,7 +217,7 @@ int PayableTitleEntry::gravarNaUnidade(db::UnitOfWork& unidade)
     const int chave = int(QuPagarTit->field(QStringLiteral("TI_REGISTRO")).asInteger());
     const QString empresaTitulo = QuPagarTit->field(QStringLiteral("CECODEMP")).asString().trimmed();
     try {
-        com(silencioso_, [&] {
+        comSinal(silencioso_, [&] {
             for (int r = 1; r <= QuForTitItens->recordCount(); ++r) {
                 QuForTitItens->setRecNo(r);
                 if (QuForTitItens->field(QStringLiteral("TI_REGISTRO")).asInteger() != chave) {
@@ -327,26 +295,12 @@ int PayableTitleEntry::gravar()
 
 TitleTotals PayableTitleEntry::totais() const
 {
-    TitleTotals t;
-    if (!QuPagarTit->isOpen() || QuPagarTit->isEmpty())
-        return t;
-    t.titulo = QuPagarTit->field(QStringLiteral("TI_VLRTITULO")).asDecimal();
-    t.juros = QuPagarTit->field(QStringLiteral("TI_VLRJUROS")).asDecimal();
-    t.multa = QuPagarTit->field(QStringLiteral("TI_VLRMULTA")).asDecimal();
-    t.desconto = QuPagarTit->field(QStringLiteral("TI_VLRDESCONTO")).asDecimal();
-    t.total = QuPagarTit->field(QStringLiteral("TI_VLRTOTAL")).asDecimal();
-    return t;
+    return titles::lerTotais(*QuPagarTit);
 }
 
 void PayableTitleEntry::aplicarNosTotais(const TitleTotals& t)
 {
-    if (!QuPagarTit->isEditing())
-        return;
-    QuPagarTit->setValue(QStringLiteral("TI_VLRTITULO"), t.titulo);
-    QuPagarTit->setValue(QStringLiteral("TI_VLRJUROS"), t.juros);
-    QuPagarTit->setValue(QStringLiteral("TI_VLRMULTA"), t.multa);
-    QuPagarTit->setValue(QStringLiteral("TI_VLRDESCONTO"), t.desconto);
-    QuPagarTit->setValue(QStringLiteral("TI_VLRTOTAL"), t.total);
+    titles::gravarTotais(*QuPagarTit, t);
 }
 
 std::optional<ExpenseRoles> PayableTitleEntry::papeis(const QVariant& despesa) const
@@ -448,12 +402,7 @@ bool PayableTitleEntry::novaLinha()
 {
     if (IncluindoItem)
         return false;
-    try {
-        QuForTitItens->append();
-    } catch (const db::Abort&) {
-        return false;
-    }
-    return true;
+    return titles::acrescentarLinha(*QuForTitItens);
 }
 
 QString PayableTitleEntry::definirDespesa(const QString& digitado)
@@ -471,9 +420,7 @@ QString PayableTitleEntry::definirDespesa(const QString& digitado)
 
 void PayableTitleEntry::definirValor(const Decimal& valor)
 {
-    if (!QuForTitItens->isEditing())
-        QuForTitItens->edit();
-    QuForTitItens->setValue(QStringLiteral("IT_VLRTOTAL"), valor);
+    titles::definirValor(*QuForTitItens, valor);
 }
 
 bool PayableTitleEntry::gravarLinha()
@@ -593,7 +540,7 @@ void PayableTitleEntry::incluirItemRetencao(const Decimal& valor, const Withheld
         MessageService::error(QStringLiteral("KvMarlo"),
                               QStringLiteral("Ocorreu o seguinte erro.\n") + QString::fromUtf8(e.what()));
         if (l.isEditing())
-            com(silencioso_, [&] { l.cancel(); });
+            comSinal(silencioso_, [&] { l.cancel(); });
         IncluindoItem = false;
         return;
     }
@@ -606,8 +553,8 @@ void PayableTitleEntry::incluirItemRetencao(const Decimal& valor, const Withheld
 void PayableTitleEntry::adicionarItemRetencao(const Decimal& valor, const WithheldTax& imposto, int origem)
 {
     db::DataSet& l = *QuForTitItens;
-    com(retendo_, [&] {
-        com(silencioso_, [&] {
+    comSinal(retendo_, [&] {
+        comSinal(silencioso_, [&] {
             l.edit();
             l.setValue(QStringLiteral("RETENCAO"), QStringLiteral("S"));
             l.post();

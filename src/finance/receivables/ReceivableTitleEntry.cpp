@@ -1,9 +1,8 @@
 #include "finance/receivables/ReceivableTitleEntry.h"
 
-#include "common/ConfiguracaoEmpresa.h"
 #include "db/Abort.h"
-#include "db/TableUpdates.h"
 #include "finance/receivables/ReceivableTitleRules.h"
+#include "finance/titles/TitleEntrySets.h"
 #include "ui/TKvQuery.h"
 
 #include <QDate>
@@ -14,38 +13,14 @@ namespace {
 
 using ReceivableTitleLookups::Receita;
 
-struct Partes {
-    Decimal juros, multa, desconto, valor;
-};
+using titles::comSinal;
 
-Partes partes(const Decimal& valor, const std::optional<Receita>& r)
+// The roles of a line's revenue that the totals follow.
+std::optional<titles::LineRoles> papeis(const std::optional<Receita>& r)
 {
-    Partes p;
-    p.valor = valor;
     if (!r)
-        return p;
-    if (r->juros)
-        p.juros = valor;
-    if (r->multa)
-        p.multa = valor;
-    if (r->desconto)
-        p.desconto = valor;
-    if (r->redutor)
-        p.valor = -valor;
-    return p;
-}
-
-template <typename F> void com(bool& flag, F&& f)
-{
-    const bool antes = flag;
-    flag = true;
-    try {
-        f();
-    } catch (...) {
-        flag = antes;
-        throw;
-    }
-    flag = antes;
+        return std::nullopt;
+    return titles::LineRoles{r->juros, r->multa, r->desconto, r->redutor};
 }
 
 const QString kTitulo = QStringLiteral("TI_REGISTRO");
@@ -56,45 +31,13 @@ const QString kRegistroReceita = QStringLiteral("RE_REGISTRO");
 
 }  // namespace
 
-void ReceivableTotals::linhaGravada(const Decimal& antes, const std::optional<Receita>& receitaAntes,
-                                    const Decimal& depois, const std::optional<Receita>& receitaDepois)
-{
-    const Partes a = partes(antes, receitaAntes);
-    const Partes d = partes(depois, receitaDepois);
-    multa += d.multa - a.multa;
-    juros += d.juros - a.juros;
-    desconto += d.desconto - a.desconto;
-    titulo = titulo - a.valor + d.valor;
-    total = titulo - multa - juros + desconto;
-}
-
-void ReceivableTotals::linhaExcluida(const Decimal& valor, const std::optional<Receita>& receita)
-{
-    const Partes p = partes(valor, receita);
-    multa -= p.multa;
-    juros -= p.juros;
-    desconto -= p.desconto;
-    titulo -= p.valor;
-    total = titulo - multa - juros + desconto;
-}
-
 ReceivableTitleEntry::ReceivableTitleEntry(QObject* parent) : QObject(parent)
 {
-    QuTitulosR = new ui::TKvQuery(this);
-    QuTitulosR->setObjectName(QStringLiteral("QuTitulosR"));
-    QuTitulosR->setCachedUpdates(true);
-    QuTitulosR->PrimaryKeys = {kTitulo};
-    db::useTableUpdates(*QuTitulosR, QStringLiteral("CLITITULOS"), {kTitulo});
-    QuCliTitItens = new ui::TKvQuery(this);
-    QuCliTitItens->setObjectName(QStringLiteral("QuCliTitItens"));
-    QuCliTitItens->setCachedUpdates(true);
-    QuCliTitItens->PrimaryKeys = {kTitulo, kItem};
-    db::useTableUpdates(*QuCliTitItens, QStringLiteral("CLITITITENS"), {kTitulo, kItem});
-    for (ui::TKvQuery* q : {QuTitulosR, QuCliTitItens}) {
-        q->Log = true;
-        q->Empresa = configuracaoEmpresa().CECODEMP;
-        q->MaxLog = configuracaoEmpresa().maxLog;
-    }
+    const titles::TitleEntrySets s = titles::criarConjuntos(
+        this, {QStringLiteral("CLITITULOS"), QStringLiteral("CLITITITENS"), QStringLiteral("QuTitulosR"),
+               QStringLiteral("QuCliTitItens")});
+    QuTitulosR = s.titulo;
+    QuCliTitItens = s.linhas;
     QuTitulosR->beforePost = [](db::DataSet& d) { d.setValue(QStringLiteral("TI_VLRCORRECAO"), Decimal()); };
     ligarEventos();
 }
@@ -137,16 +80,14 @@ void ReceivableTitleEntry::localizar(int registro)
 
 void ReceivableTitleEntry::abrirItens(int registro)
 {
-    com(silencioso_, [&] {
+    comSinal(silencioso_, [&] {
         QuCliTitItens->close();
         QuCliTitItens->sql() = {QStringLiteral("Select * from CliTitItens where Ti_Registro = :Titulo order by It_Registro")};
         QuCliTitItens->setParam(QStringLiteral("Titulo"), registro);
         QuCliTitItens->open();
     });
     IncluindoItem = false;
-    ContadorItens = 0;
-    for (int r = 0; r < QuCliTitItens->recordCount(); ++r)
-        ContadorItens = std::max(ContadorItens, QuCliTitItens->value(r, QuCliTitItens->fieldIndex(kItem)).toInt());
+    ContadorItens = titles::maiorItem(*QuCliTitItens);
     if (!QuCliTitItens->isEmpty())
         QuCliTitItens->first();
 }
@@ -194,16 +135,7 @@ QString ReceivableTitleEntry::editar(bool alteraTituloBaixado)
 
 void ReceivableTitleEntry::descartarPendentes()
 {
-    com(silencioso_, [&] {
-        if (QuCliTitItens->isEditing())
-            QuCliTitItens->cancel();
-        if (QuCliTitItens->isOpen())
-            QuCliTitItens->cancelUpdates();
-        if (QuTitulosR->isEditing())
-            QuTitulosR->cancel();
-        if (QuTitulosR->isOpen())
-            QuTitulosR->cancelUpdates();
-    });
+    comSinal(silencioso_, [&] { titles::descartarPendentes(*QuTitulosR, *QuCliTitItens); });
     IncluindoItem = false;
 }
 
@@ -216,26 +148,12 @@ void ReceivableTitleEntry::cancelar()
 
 ReceivableTotals ReceivableTitleEntry::totais() const
 {
-    ReceivableTotals t;
-    if (!temTitulo())
-        return t;
-    t.titulo = QuTitulosR->field(QStringLiteral("TI_VLRTITULO")).asDecimal();
-    t.juros = QuTitulosR->field(QStringLiteral("TI_VLRJUROS")).asDecimal();
-    t.multa = QuTitulosR->field(QStringLiteral("TI_VLRMULTA")).asDecimal();
-    t.desconto = QuTitulosR->field(QStringLiteral("TI_VLRDESCONTO")).asDecimal();
-    t.total = QuTitulosR->field(QStringLiteral("TI_VLRTOTAL")).asDecimal();
-    return t;
+    return titles::lerTotais(*QuTitulosR);
 }
 
 void ReceivableTitleEntry::aplicar(const ReceivableTotals& t)
 {
-    if (!QuTitulosR->isEditing())
-        return;
-    QuTitulosR->setValue(QStringLiteral("TI_VLRTITULO"), t.titulo);
-    QuTitulosR->setValue(QStringLiteral("TI_VLRJUROS"), t.juros);
-    QuTitulosR->setValue(QStringLiteral("TI_VLRMULTA"), t.multa);
-    QuTitulosR->setValue(QStringLiteral("TI_VLRDESCONTO"), t.desconto);
-    QuTitulosR->setValue(QStringLiteral("TI_VLRTOTAL"), t.total);
+    titles::gravarTotais(*QuTitulosR, t);
 }
 
 void ReceivableTitleEntry::ligarEventos()
@@ -265,7 +183,7 @@ void ReceivableTitleEntry::ligarEventos()
     l.beforePost = [this](db::DataSet& d) {
         if (silencioso_)
             return;
-        d.setValue(kValor, d.field(kValor).asDecimal().rounded(2));
+        d.setValue(kValor, titles::valorDaLinha(d.field(kValor).asDecimal()));
         if (d.field(kReceita).asString().trimmed().isEmpty())
             throw db::Abort();
     };
@@ -275,8 +193,8 @@ void ReceivableTitleEntry::ligarEventos()
         Decimal v = d.field(kValor).asDecimal();
         const int receita = int(d.field(kRegistroReceita).asInteger());
         ReceivableTotals t = totais();
-        t.linhaGravada(valorAnterior_, ReceivableTitleLookups::receitaPorRegistro(receitaAnterior_), v,
-                       ReceivableTitleLookups::receitaPorRegistro(receita));
+        t.linhaGravada(valorAnterior_, papeis(ReceivableTitleLookups::receitaPorRegistro(receitaAnterior_)), v,
+                       papeis(ReceivableTitleLookups::receitaPorRegistro(receita)));
         aplicar(t);
         valorAnterior_ = {};
         receitaAnterior_ = 0;
@@ -292,7 +210,7 @@ void ReceivableTitleEntry::ligarEventos()
             return;
         ReceivableTotals t = totais();
         t.linhaExcluida(d.field(kValor).asDecimal(),
-                        ReceivableTitleLookups::receitaPorRegistro(int(d.field(kRegistroReceita).asInteger())));
+                        papeis(ReceivableTitleLookups::receitaPorRegistro(int(d.field(kRegistroReceita).asInteger()))));
         aplicar(t);
     };
 }
@@ -304,7 +222,7 @@ void ReceivableTitleEntry::acrescentarVinculada(const Receita& vinculada, Decima
     const Decimal linha = (percentualVinculada_ * valor).divided(Decimal(100), 2);
     vinculada_ = 0;
     db::DataSet& l = *QuCliTitItens;
-    com(silencioso_, [&] {
+    comSinal(silencioso_, [&] {
         ++ContadorItens;
         l.append();
         if (temTitulo())
@@ -316,7 +234,7 @@ void ReceivableTitleEntry::acrescentarVinculada(const Receita& vinculada, Decima
         l.setValue(kValor, linha);
     });
     ReceivableTotals t = totais();
-    t.linhaGravada({}, std::nullopt, linha, vinculada);
+    t.linhaGravada({}, std::nullopt, linha, papeis(vinculada));
     aplicar(t);
     // Counted already: its own post changes nothing.
     valorAnterior_ = linha;
@@ -329,12 +247,7 @@ bool ReceivableTitleEntry::novaLinha()
     // One new line at a time, and none after a line posted at 0 or below.
     if (IncluindoItem)
         return false;
-    try {
-        QuCliTitItens->append();
-    } catch (const db::Abort&) {
-        return false;
-    }
-    return true;
+    return titles::acrescentarLinha(*QuCliTitItens);
 }
 
 QString ReceivableTitleEntry::definirReceita(const QString& digitado)
@@ -379,9 +292,7 @@ QString ReceivableTitleEntry::definirReceita(const QString& digitado)
 
 void ReceivableTitleEntry::definirValor(const Decimal& valor)
 {
-    if (!QuCliTitItens->isEditing())
-        QuCliTitItens->edit();
-    QuCliTitItens->setValue(kValor, valor);
+    titles::definirValor(*QuCliTitItens, valor);
 }
 
 bool ReceivableTitleEntry::gravarLinha()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/receivables/ReceivableTitleLookups.h"
+#include "finance/titles/TitleTotals.h"
 #include "platform/Decimal.h"
 
 #include <QObject>
@@ -16,18 +17,8 @@ class TKvQuery;
 namespace kv::finance::receivables {
 
 // The title, interest, fine, discount and total of a receivable title, kept
-// from its revenue lines: a plain line adds its value, a reducing one
-// subtracts it, interest, fine and discount lines count in their own totals
-// too, and the total is the value without interest and fine, with the
-// discount added back.
-struct ReceivableTotals {
-    Decimal titulo, juros, multa, desconto, total;
-    // A line that held `antes` under `receitaAntes` (0 and none for a new
-    // line) now holds `depois` under `receitaDepois`.
-    void linhaGravada(const Decimal& antes, const std::optional<ReceivableTitleLookups::Receita>& receitaAntes,
-                      const Decimal& depois, const std::optional<ReceivableTitleLookups::Receita>& receitaDepois);
-    void linhaExcluida(const Decimal& valor, const std::optional<ReceivableTitleLookups::Receita>& receita);
-};
+// from its revenue lines by the roles of their revenues.
+using ReceivableTotals = titles::TitleTotals;
 
 // The data of the receivable title form: the one title shown or typed
 // (QuTitulosR) and its revenue lines (QuCliTitItens), both audited and

@@ -1,6 +1,6 @@
-#include "finance/payables/TitleTotals.h"
+#include "finance/titles/TitleTotals.h"
 
-namespace kv::finance::payables {
+namespace kv::finance::titles {
 
 namespace {
 
@@ -9,27 +9,27 @@ struct Partes {
 };
 
 // The role parts of a line and its signed value.
-Partes partes(const Decimal& valor, const std::optional<ExpenseRoles>& despesa)
+Partes partes(const Decimal& valor, const std::optional<LineRoles>& codigo)
 {
     Partes p;
     p.valor = valor;
-    if (!despesa)
+    if (!codigo)
         return p;
-    if (despesa->juros)
+    if (codigo->juros)
         p.juros = valor;
-    if (despesa->multa)
+    if (codigo->multa)
         p.multa = valor;
-    if (despesa->desconto)
+    if (codigo->desconto)
         p.desconto = valor;
-    if (despesa->redutor)
+    if (codigo->redutor)
         p.valor = -valor;
     return p;
 }
 
 }  // namespace
 
-void TitleTotals::linhaGravada(const Decimal& valorAnterior, const std::optional<ExpenseRoles>& anterior,
-                               const Decimal& valorNovo, const std::optional<ExpenseRoles>& nova)
+void TitleTotals::linhaGravada(const Decimal& valorAnterior, const std::optional<LineRoles>& anterior,
+                               const Decimal& valorNovo, const std::optional<LineRoles>& nova)
 {
     const Partes antes = partes(valorAnterior, anterior);
     const Partes depois = partes(valorNovo, nova);
@@ -40,9 +40,9 @@ void TitleTotals::linhaGravada(const Decimal& valorAnterior, const std::optional
     recalcularTotal();
 }
 
-void TitleTotals::linhaExcluida(const Decimal& valor, const std::optional<ExpenseRoles>& despesa)
+void TitleTotals::linhaExcluida(const Decimal& valor, const std::optional<LineRoles>& codigo)
 {
-    const Partes p = partes(valor, despesa);
+    const Partes p = partes(valor, codigo);
     multa -= p.multa;
     juros -= p.juros;
     desconto -= p.desconto;
@@ -60,4 +60,4 @@ Decimal valorDaLinha(const Decimal& digitado)
     return digitado.rounded(2);
 }
 
-}  // namespace kv::finance::payables
+}  // namespace kv::finance::titles
