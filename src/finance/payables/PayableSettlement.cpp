@@ -4,15 +4,13 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/Statement.h"
 #include "common/MonthClosingChecks.h"
-#include "db/Connection.h"
-#include "db/LockedFetch.h"
 #include "db/BrazilianNumber.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
-#include "users/LoggedUser.h"
+#include "finance/titles/TitleSettlement.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,7 +21,7 @@ using receivables::arredondarCentavos;
 using receivables::executarTitulos;
 using receivables::naTransacao;
 using receivables::primeiroValor;
-using receivables::SettlementRefused;
+using titles::SettlementRefused;
 
 namespace {
 
@@ -36,11 +34,6 @@ bool despesaConfigurada(const char* coluna)
 {
     const QVariant v = configuracaoEmpresa().codigos.value(QString::fromLatin1(coluna));
     return !v.isNull() && v.toInt() != 0;
-}
-
-QString titulo(int registro)
-{
-    return QString::fromUtf8("Título ") + QString::number(registro);
 }
 
 }  // namespace
@@ -85,14 +78,7 @@ QString PayableSettlement::textoContaDeOutraEmpresa()
 
 QString PayableSettlement::jaBaixado(int registro)
 {
-    const QString baixado =
-        primeiroValor(QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R"),
-                      {{QStringLiteral("R"), registro}})
-            .toString()
-            .trimmed();
-    if (baixado == QLatin1String("S"))
-        return titulo(registro) + QString::fromUtf8(" já está baixado.");
-    return {};
+    return titles::jaBaixado(QStringLiteral("FORTITULOS"), registro);
 }
 
 int PayableSettlement::tipoEmissaoCheque(const QString& empresa)
@@ -215,33 +201,14 @@ PayableSettlement::verificar(const Pedido& p,
 
 void PayableSettlement::reduzirTitulo(int registro, const Decimal& valorTitulo, const Decimal& valorBaixado)
 {
-    Decimal resto = valorTitulo - valorBaixado;
-    if (resto.sign() <= 0)
-        resto = Decimal();
-    executarTitulos(
-        QStringLiteral("update FORTITULOS set TI_VLRORIGINAL = TI_VLRTITULO, "
-                       "TI_VLRTITULO = TI_VLRTITULO - :D, "
-                       "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D where TI_REGISTRO = :R"),
-        {{QStringLiteral("D"), QVariant::fromValue(resto)}, {QStringLiteral("R"), registro}});
-    db::StoredProcedure spread(QStringLiteral("DESCPARCFORTIT"));
-    spread.setParam(QStringLiteral("PERVALDEC"),
-                    valorTitulo.isZero() ? Decimal() : (valorBaixado * 100).divided(valorTitulo, 8));
-    spread.setParam(QStringLiteral("CODTITULO"), registro);
-    spread.setParam(QStringLiteral("VALRESTTIT"), resto);
-    spread.execute();
+    titles::reduzirTitulo(QStringLiteral("FORTITULOS"), QStringLiteral("DESCPARCFORTIT"), registro, valorTitulo,
+                          valorBaixado);
 }
 
 void PayableSettlement::baixar(Pedido p, int replica)
 {
     naTransacao([&p, replica] {
-        // Locked until the unit ends: a second settlement of the title waits
-        // here and then finds it settled.
-        const QString sqlTrava = QStringLiteral("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = :R with lock");
-        QSqlQuery trava = executarTitulos(sqlTrava, {{QStringLiteral("R"), p.registro}});
-        if (!db::nextLockedRow(db::connection(), trava, sqlTrava))
-            throw SettlementRefused(titulo(p.registro) + QString::fromUtf8(" não encontrado."));
-        if (trava.value(0).toString().trimmed() == QLatin1String("S"))
-            throw SettlementRefused(titulo(p.registro) + QString::fromUtf8(" já está baixado."));
+        titles::travarEmAberto(QStringLiteral("FORTITULOS"), p.registro);
         if (p.gerarTitulos && faltaValor(p.valorTitulo, p.valorBaixado)) {
             reduzirTitulo(p.registro, centavosDoFormato(p.valorTitulo), centavosDoFormato(p.valorBaixado));
             p.valorTitulo = p.valorBaixado;
@@ -253,21 +220,11 @@ void PayableSettlement::baixar(Pedido p, int replica)
                          {QStringLiteral("D"), p.apuracao.isValid() ? p.apuracao : dataZero()},
                          {QStringLiteral("R"), p.registro}});
         db::StoredProcedure sp(QStringLiteral("SP_FORTITULOS_BAIXA"));
-        sp.setParam(QStringLiteral("EMPRESA"), p.empresa);
-        sp.setParam(QStringLiteral("TITULO"), p.registro);
-        sp.setParam(QStringLiteral("DATAPAGAMENTO"), p.dataBaixa);
-        sp.setParam(QStringLiteral("VALORBAIXADO"), p.valorBaixado);
-        sp.setParam(QStringLiteral("VALORTITULO"), p.valorBaixado);
-        sp.setParam(QStringLiteral("VALORJUROS"), p.juros);
-        sp.setParam(QStringLiteral("VALORMULTA"), p.multa);
-        sp.setParam(QStringLiteral("VALORCORRECAO"), Decimal());
-        sp.setParam(QStringLiteral("VALORDESCONTO"), p.desconto);
-        sp.setParam(QStringLiteral("CONTA"), p.contaRegistro);
+        titles::bindSettlement(sp, {p.empresa, p.registro, p.dataBaixa, p.valorBaixado, p.juros, p.multa, p.desconto,
+                                    p.contaRegistro, p.historico});
         sp.setParam(QStringLiteral("CHEQUE"), p.cheque);
         sp.setParam(QStringLiteral("TP_REGISTRO"),
                     p.tipoRegistro > 0 ? QVariant(p.tipoRegistro) : QVariant());
-        sp.setParam(QStringLiteral("US_REGISTRO"), users::loggedUser().id());
-        sp.setParam(QStringLiteral("HISTORICO"), p.historico);
         sp.setParam(QStringLiteral("DT_APURACAO_REC"),
                     p.apuracao.isValid() ? QVariant(p.apuracao) : QVariant());
         sp.execute();

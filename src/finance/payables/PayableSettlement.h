@@ -88,7 +88,7 @@ public:
     // discount is 0; the reference and apuração date are written (the zero
     // date when none); then SP_FORTITULOS_BAIXA. With `replica` the
     // receivable that mirrors it is recorded in TI_REPLICADO in the same
-    // unit. Refusals throw receivables::SettlementRefused, server errors
+    // unit. Refusals throw titles::SettlementRefused, server errors
     // db::DatabaseError.
     static void baixar(Pedido pedido, int replica = 0);
 

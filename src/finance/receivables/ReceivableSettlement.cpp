@@ -4,14 +4,11 @@
 #include "db/Statement.h"
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
-#include "db/Connection.h"
-#include "db/LockedFetch.h"
 #include "db/BrazilianNumber.h"
 #include "db/StoredProcedure.h"
 #include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
-#include "users/LoggedUser.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -251,63 +248,27 @@ QString ReceivableSettlement::baixadoNegativo(const Decimal& valorBaixado)
 
 QString ReceivableSettlement::jaBaixado(int registro)
 {
-    const QString baixado = primeiroValor(QStringLiteral("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = :R"),
-                                          {{QStringLiteral("R"), registro}})
-                                .toString()
-                                .trimmed();
-    if (baixado == QLatin1String("S"))
-        return QString::fromUtf8("Título ") + QString::number(registro) + QString::fromUtf8(" já está baixado.");
-    return {};
+    return titles::jaBaixado(QStringLiteral("CLITITULOS"), registro);
 }
 
 void ReceivableSettlement::baixar(Pedido p)
 {
     naTransacao([&p] {
-        // Locked until the unit ends: a second settlement of the title waits
-        // here and then finds it settled.
-        const QString sqlTrava =
-            QStringLiteral("select TI_BAIXADO, TI_VLRTITULO from CLITITULOS where TI_REGISTRO = :R with lock");
-        QSqlQuery trava = executarTitulos(sqlTrava, {{QStringLiteral("R"), p.registro}});
-        if (!db::nextLockedRow(db::connection(), trava, sqlTrava))
-            throw SettlementRefused(QString::fromUtf8("Título ") + QString::number(p.registro) +
-                                    QString::fromUtf8(" não encontrado."));
-        if (trava.value(0).toString().trimmed() == QLatin1String("S"))
-            throw SettlementRefused(QString::fromUtf8("Título ") + QString::number(p.registro) +
-                                    QString::fromUtf8(" já está baixado."));
+        titles::travarEmAberto(QStringLiteral("CLITITULOS"), p.registro);
         if (p.gerarTitulos && faltaValor(p.valorTitulo, p.valorBaixado)) {
-            const Decimal diferenca = p.valorTitulo - p.valorBaixado;
-            executarTitulos(QStringLiteral("update CLITITULOS set TI_VLRORIGINAL = TI_VLRTITULO, "
-                                           "TI_VLRTITULO = TI_VLRTITULO - :D, "
-                                           "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D "
-                                           "where TI_REGISTRO = :R"),
-                            {{QStringLiteral("D"), QVariant::fromValue(diferenca)},
-                             {QStringLiteral("R"), p.registro}});
-            db::StoredProcedure spread(QStringLiteral("DESCPARCCLITIT"));
-            spread.setParam(QStringLiteral("PERVALDEC"), (p.valorBaixado * 100).divided(p.valorTitulo, 8));
-            spread.setParam(QStringLiteral("CODTITULO"), p.registro);
-            spread.setParam(QStringLiteral("VALRESTTIT"), diferenca);
-            spread.execute();
+            titles::reduzirTitulo(QStringLiteral("CLITITULOS"), QStringLiteral("DESCPARCCLITIT"), p.registro,
+                                  p.valorTitulo, p.valorBaixado);
             p.valorTitulo = p.valorBaixado;
             p.desconto = Decimal();
         }
         const auto t = tipo(p.empresa, p.tipoCodigo);
         db::StoredProcedure sp(QStringLiteral("SP_CLITITULOS_BAIXA"));
-        sp.setParam(QStringLiteral("EMPRESA"), p.empresa);
-        sp.setParam(QStringLiteral("TITULO"), p.registro);
-        sp.setParam(QStringLiteral("DATAPAGAMENTO"), p.dataBaixa);
+        titles::bindSettlement(sp, {p.empresa, p.registro, p.dataBaixa, p.valorBaixado, p.juros, p.multa, p.desconto,
+                                    p.contaRegistro, p.historico});
         sp.setParam(QStringLiteral("DATACOMPENSACAO"), p.dataCompensacao);
-        sp.setParam(QStringLiteral("VALORBAIXADO"), p.valorBaixado);
-        sp.setParam(QStringLiteral("VALORTITULO"), p.valorBaixado);
-        sp.setParam(QStringLiteral("VALORJUROS"), p.juros);
-        sp.setParam(QStringLiteral("VALORMULTA"), p.multa);
-        sp.setParam(QStringLiteral("VALORCORRECAO"), Decimal());
-        sp.setParam(QStringLiteral("VALORDESCONTO"), p.desconto);
-        sp.setParam(QStringLiteral("CONTA"), p.contaRegistro);
         sp.setParam(QStringLiteral("TIPO"), p.tipoCodigo);
         sp.setParam(QStringLiteral("AVISO"), p.aviso);
         sp.setParam(QStringLiteral("TP_REGISTRO"), t ? t->registro : 0);
-        sp.setParam(QStringLiteral("US_REGISTRO"), users::loggedUser().id());
-        sp.setParam(QStringLiteral("HISTORICO"), p.historico);
         sp.execute();
     });
 }

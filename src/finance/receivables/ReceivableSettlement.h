@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/titles/TitleSettlement.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
@@ -8,20 +9,12 @@
 #include <QVariantMap>
 
 #include <optional>
-#include <stdexcept>
 
 namespace kv::finance::receivables {
 
-// A settlement refused by a rule (not by the server): its text as the user
-// reads it.
-class SettlementRefused : public std::runtime_error {
-public:
-    explicit SettlementRefused(const QString& texto) : std::runtime_error(texto.toStdString()), texto_(texto) {}
-    QString texto() const { return texto_; }
-
-private:
-    QString texto_;
-};
+// A settlement refused by a rule (not by the server), as the shared title
+// settlement throws it.
+using SettlementRefused = titles::SettlementRefused;
 
 // Settling one receivable title for the amount received: the amount rules
 // (interest, fine and discount follow from the amount), the checks before

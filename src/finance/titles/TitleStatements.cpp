@@ -1,4 +1,4 @@
-#include "finance/receivables/TitleStatements.h"
+#include "finance/titles/TitleStatements.h"
 
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace kv::finance::receivables {
+namespace kv::finance::titles {
 
 QSqlQuery executarTitulos(const QString& sql, const QVariantMap& valores)
 {
@@ -95,4 +95,4 @@ QString textoDoErro(const std::exception& erro)
     return texto.trimmed();
 }
 
-}  // namespace kv::finance::receivables
+}  // namespace kv::finance::titles

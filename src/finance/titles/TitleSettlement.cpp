@@ -1,0 +1,79 @@
+#include "finance/titles/TitleSettlement.h"
+
+#include "db/Connection.h"
+#include "db/LockedFetch.h"
+#include "db/StoredProcedure.h"
+#include "finance/titles/TitleStatements.h"
+#include "users/LoggedUser.h"
+
+#include <QSqlQuery>
+
+namespace kv::finance::titles {
+
+namespace {
+
+QString titulo(int registro)
+{
+    return QString::fromUtf8("Título ") + QString::number(registro);
+}
+
+}  // namespace
+
+QString jaBaixado(const QString& tabela, int registro)
+{
+    const QString baixado =
+        primeiroValor(QStringLiteral("select TI_BAIXADO from %1 where TI_REGISTRO = :R").arg(tabela),
+                      {{QStringLiteral("R"), registro}})
+            .toString()
+            .trimmed();
+    if (baixado == QLatin1String("S"))
+        return titulo(registro) + QString::fromUtf8(" já está baixado.");
+    return {};
+}
+
+void travarEmAberto(const QString& tabela, int registro)
+{
+    const QString sqlTrava = QStringLiteral("select TI_BAIXADO from %1 where TI_REGISTRO = :R with lock").arg(tabela);
+    QSqlQuery trava = executarTitulos(sqlTrava, {{QStringLiteral("R"), registro}});
+    if (!db::nextLockedRow(db::connection(), trava, sqlTrava))
+        throw SettlementRefused(titulo(registro) + QString::fromUtf8(" não encontrado."));
+    if (trava.value(0).toString().trimmed() == QLatin1String("S"))
+        throw SettlementRefused(titulo(registro) + QString::fromUtf8(" já está baixado."));
+}
+
+void reduzirTitulo(const QString& tabela, const QString& rateio, int registro, const Decimal& valorTitulo,
+                   const Decimal& valorBaixado)
+{
+    Decimal resto = valorTitulo - valorBaixado;
+    if (resto.sign() <= 0)
+        resto = Decimal();
+    executarTitulos(QStringLiteral("update %1 set TI_VLRORIGINAL = TI_VLRTITULO, "
+                                   "TI_VLRTITULO = TI_VLRTITULO - :D, "
+                                   "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D where TI_REGISTRO = :R")
+                        .arg(tabela),
+                    {{QStringLiteral("D"), QVariant::fromValue(resto)}, {QStringLiteral("R"), registro}});
+    db::StoredProcedure spread(rateio);
+    spread.setParam(QStringLiteral("PERVALDEC"),
+                    valorTitulo.isZero() ? Decimal() : (valorBaixado * 100).divided(valorTitulo, 8));
+    spread.setParam(QStringLiteral("CODTITULO"), registro);
+    spread.setParam(QStringLiteral("VALRESTTIT"), resto);
+    spread.execute();
+}
+
+void bindSettlement(db::StoredProcedure& sp, const SettlementValues& v)
+{
+    sp.setParam(QStringLiteral("EMPRESA"), v.empresa);
+    sp.setParam(QStringLiteral("TITULO"), v.registro);
+    sp.setParam(QStringLiteral("DATAPAGAMENTO"), v.dataBaixa);
+    sp.setParam(QStringLiteral("VALORBAIXADO"), v.valorBaixado);
+    sp.setParam(QStringLiteral("VALORTITULO"), v.valorBaixado);
+    sp.setParam(QStringLiteral("VALORJUROS"), v.juros);
+    sp.setParam(QStringLiteral("VALORMULTA"), v.multa);
+    sp.setParam(QStringLiteral("VALORCORRECAO"), Decimal());
+    sp.setParam(QStringLiteral("VALORDESCONTO"), v.desconto);
+    sp.setParam(QStringLiteral("CONTA"), v.contaRegistro);
+    sp.setParam(QStringLiteral("US_REGISTRO"), users::loggedUser().id());
+    sp.setParam(QStringLiteral("HISTORICO"), v.historico);
+}
+
+}  // namespace kv::finance::titles
