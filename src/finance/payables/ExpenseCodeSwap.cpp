@@ -1,9 +1,7 @@
 #include "finance/payables/ExpenseCodeSwap.h"
 
 #include "db/DataSet.h"
-#include "db/Transaction.h"
-
-#include <stdexcept>
+#include "finance/titles/LineCodeSwap.h"
 
 namespace kv::finance::payables {
 
@@ -21,46 +19,32 @@ db::DataSet* ExpenseCodeSwap::criarQryTitulos(QObject* parent)
     return ds;
 }
 
+namespace {
+
+const titles::LineCodeSwap& troca()
+{
+    static const titles::LineCodeSwap t{QStringLiteral("DESPESAS"),
+                                        QStringLiteral("DS"),
+                                        QStringLiteral("FORTITITENS"),
+                                        QStringLiteral("QryDespesasNovas"),
+                                        QStringLiteral("DESPESA"),
+                                        QStringLiteral("DespesaAntiga"),
+                                        true,
+                                        "an expense cannot replace itself",
+                                        "the new expense is not in the old one's expense table"};
+    return t;
+}
+
+}  // namespace
+
 db::DataSet* ExpenseCodeSwap::criarQryDespesasNovas(QObject* parent)
 {
-    auto* ds = new db::DataSet(parent);
-    ds->setObjectName(QStringLiteral("QryDespesasNovas"));
-    // Only the old code's registry company: a line moved to another
-    // company's expense would fall out of that company's reports.
-    ds->setSql(QStringLiteral(
-        "select F_FORMATACODIGO(D.DS_COD1, 3) || '.' || F_FORMATACODIGO(D.DS_COD2, 3) DESPESA,\n"
-        "       D.DS_DESC1, D.DS_REGISTRO\n"
-        "from DESPESAS D join DESPESAS A on A.CECODEMP is not distinct from D.CECODEMP\n"
-        "where A.DS_REGISTRO = :DespesaAntiga and D.DS_REGISTRO <> A.DS_REGISTRO\n"
-        "order by D.DS_COD1, D.DS_COD2"));
-    return ds;
+    return troca().criarCodigosNovos(parent);
 }
 
 int ExpenseCodeSwap::trocar(int despesaAntiga, int despesaNova)
 {
-    if (despesaNova == despesaAntiga)
-        throw std::invalid_argument("an expense cannot replace itself");
-    db::DataSet nova(QStringLiteral(
-        "select F_FORMATACODIGO(N.DS_COD1, 3) || F_FORMATACODIGO(N.DS_COD2, 3) CODIGO, N.DS_DESC1\n"
-        "from DESPESAS N join DESPESAS A on A.CECODEMP is not distinct from N.CECODEMP\n"
-        "where N.DS_REGISTRO = :Nova and A.DS_REGISTRO = :Antiga"));
-    nova.setParam(QStringLiteral("Nova"), despesaNova);
-    nova.setParam(QStringLiteral("Antiga"), despesaAntiga);
-    nova.open();
-    if (nova.isEmpty())
-        throw std::invalid_argument("the new expense is not in the old one's expense table");
-
-    db::Transaction t;
-    db::DataSet update(QStringLiteral("update FORTITITENS set DS_REGISTRO = :Nova, IT_DESCRICAO = :Descricao,\n"
-                                      "       IT_RECEITA = :Codigo\n"
-                                      "where DS_REGISTRO = :Antiga"));
-    update.setParam(QStringLiteral("Nova"), despesaNova);
-    update.setParam(QStringLiteral("Descricao"), nova.value(QStringLiteral("DS_DESC1")));
-    update.setParam(QStringLiteral("Codigo"), nova.value(QStringLiteral("CODIGO")).toString());
-    update.setParam(QStringLiteral("Antiga"), despesaAntiga);
-    const int linhas = update.execSql();
-    t.commit();
-    return linhas;
+    return troca().trocar(despesaAntiga, despesaNova);
 }
 
 }  // namespace kv::finance::payables

@@ -1,9 +1,7 @@
 #include "finance/receivables/RevenueCodeSwap.h"
 
 #include "db/DataSet.h"
-#include "db/Transaction.h"
-
-#include <stdexcept>
+#include "finance/titles/LineCodeSwap.h"
 
 namespace kv::finance::receivables {
 
@@ -23,19 +21,27 @@ db::DataSet* RevenueCodeSwap::criarQryTitulos(QObject* parent)
     return ds;
 }
 
+namespace {
+
+const titles::LineCodeSwap& troca()
+{
+    static const titles::LineCodeSwap t{QStringLiteral("RECEITAS"),
+                                        QStringLiteral("RE"),
+                                        QStringLiteral("CLITITITENS"),
+                                        QStringLiteral("QryReceitasNovas"),
+                                        QStringLiteral("RECEITA"),
+                                        QStringLiteral("ReceitaAntiga"),
+                                        false,
+                                        "a revenue cannot replace itself",
+                                        "the new revenue does not exist"};
+    return t;
+}
+
+}  // namespace
+
 db::DataSet* RevenueCodeSwap::criarQryReceitasNovas(QObject* parent)
 {
-    auto* ds = new db::DataSet(parent);
-    ds->setObjectName(QStringLiteral("QryReceitasNovas"));
-    // Only the old code's registry company: a line moved to another
-    // company's revenue would fall out of that company's revenue reports.
-    ds->setSql(QStringLiteral(
-        "select F_FORMATACODIGO(R.RE_COD1, 3) || '.' || F_FORMATACODIGO(R.RE_COD2, 3) RECEITA,\n"
-        "       R.RE_DESC1, R.RE_REGISTRO\n"
-        "from RECEITAS R join RECEITAS A on A.CECODEMP is not distinct from R.CECODEMP\n"
-        "where A.RE_REGISTRO = :ReceitaAntiga and R.RE_REGISTRO <> A.RE_REGISTRO\n"
-        "order by R.RE_COD1, R.RE_COD2"));
-    return ds;
+    return troca().criarCodigosNovos(parent);
 }
 
 QString RevenueCodeSwap::codigoSemPonto(const QString& receita)
@@ -47,31 +53,7 @@ QString RevenueCodeSwap::codigoSemPonto(const QString& receita)
 
 int RevenueCodeSwap::trocar(int receitaAntiga, int receitaNova)
 {
-    if (receitaNova == receitaAntiga)
-        throw std::invalid_argument("a revenue cannot replace itself");
-    db::DataSet nova(
-        QStringLiteral("select F_FORMATACODIGO(RE_COD1, 3) || F_FORMATACODIGO(RE_COD2, 3) CODIGO, RE_DESC1\n"
-                       "from RECEITAS where RE_REGISTRO = :Registro"));
-    nova.setParam(QStringLiteral("Registro"), receitaNova);
-    nova.open();
-    if (nova.isEmpty())
-        throw std::invalid_argument("the new revenue does not exist");
-
-    db::Transaction t;
-    db::DataSet update(QStringLiteral("Update CLITITITENS\n"
-                                      "Set\n"
-                                      "RE_REGISTRO = :ReceitaNova,\n"
-                                      "IT_DESCRICAO = :IT_DESCRICAO,\n"
-                                      "IT_RECEITA = :IT_RECEITA\n"
-                                      "Where\n"
-                                      "RE_REGISTRO = :ReceitaAntiga"));
-    update.setParam(QStringLiteral("ReceitaNova"), receitaNova);
-    update.setParam(QStringLiteral("IT_DESCRICAO"), nova.value(QStringLiteral("RE_DESC1")));
-    update.setParam(QStringLiteral("IT_RECEITA"), nova.value(QStringLiteral("CODIGO")).toString());
-    update.setParam(QStringLiteral("ReceitaAntiga"), receitaAntiga);
-    const int linhas = update.execSql();
-    t.commit();
-    return linhas;
+    return troca().trocar(receitaAntiga, receitaNova);
 }
 
 }  // namespace kv::finance::receivables
