@@ -4,6 +4,7 @@
 #include "db/Statement.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/titles/RemainderTitleStore.h"
 
 #include <QSqlQuery>
 
@@ -12,6 +13,26 @@ namespace kv::finance::payables {
 using receivables::executarTitulos;
 using receivables::inserirLinha;
 using receivables::naTransacao;
+
+namespace {
+
+const titles::RemainderTitleStore& saldos()
+{
+    static const titles::RemainderTitleStore s{
+        QStringLiteral("FORTITULOS"), QStringLiteral("FORTITITENS"), QStringLiteral("SP_GENERATOR_FORTITULOS"),
+        QStringLiteral("insert into FORTITULOS (TI_REGISTRO, TI_ORIGEM, CECODEMP, TP_REGISTRO, CT_REGISTRO, "
+                       "TI_DUPLICATA, TI_DTAEMISSAO, TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, "
+                       "TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, NF_REGISTRO, OC_REGISTRO, "
+                       "DE_REGISTRO, TI_BAIXADO, TI_GERADOAUTO, TI_DTAVENCIMENTO, TI_VLRTITULO, "
+                       "TI_VLRTOTAL) "
+                       "select :R, :O, CECODEMP, TP_REGISTRO, CT_REGISTRO, :D, :E, TI_OBSERVACAO1, "
+                       "TI_OBSERVACAO2, TI_OBSERVACAO3, TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, "
+                       "coalesce(NF_REGISTRO, 0), coalesce(OC_REGISTRO, 0), coalesce(DE_REGISTRO, 0), 'N', "
+                       "'N', :V, :VALOR, :VALOR from FORTITULOS where TI_REGISTRO = :O")};
+    return s;
+}
+
+}  // namespace
 
 Decimal PayableRemainderTitles::Titulo::valor() const
 {
@@ -24,13 +45,9 @@ Decimal PayableRemainderTitles::Titulo::valor() const
 PayableRemainderTitles::Titulo PayableRemainderTitles::iniciar(int origem)
 {
     Titulo t;
-    QSqlQuery cab = executarTitulos(
-        QStringLiteral("select TI_DUPLICATA, TI_DTAEMISSAO from FORTITULOS where TI_REGISTRO = :R"),
-        {{QStringLiteral("R"), origem}});
-    if (db::nextRow(cab)) {
-        t.duplicata = cab.value(0).toString();
-        t.emissao = cab.value(1).toDate();
-    }
+    const auto cab = saldos().lerOrigem(origem);
+    t.duplicata = cab.duplicata;
+    t.emissao = cab.emissao;
     QSqlQuery itens =
         executarTitulos(QStringLiteral("select IT_RECEITA, DS_REGISTRO, IT_DESCRICAO from FORTITITENS "
                                        "where TI_REGISTRO = :R order by IT_REGISTRO"),
@@ -50,59 +67,13 @@ void PayableRemainderTitles::receberSaldo(Titulo& t, const Decimal& saldo)
 
 QString PayableRemainderTitles::verificar(const Titulo& t, QString* campo)
 {
-    auto recusa = [campo](const char* nome, const QString& texto) {
-        if (campo)
-            *campo = QString::fromLatin1(nome);
-        return texto;
-    };
-    if (!t.vencimento.isValid())
-        return recusa("TI_DTAVENCIMENTO", QStringLiteral("Favor informar a data de vencimento"));
-    if (t.emissao.isValid() && t.emissao > t.vencimento)
-        return recusa("TI_DTAVENCIMENTO",
-                      QString::fromUtf8("Data de vencimento menor que a data de emissão."));
-    if (t.linhas.isEmpty())
-        return recusa("DBGrid1", QStringLiteral("Favor informar os itens."));
-    return {};
+    return titles::RemainderTitleStore::verificar(t.vencimento, t.emissao, !t.linhas.isEmpty(), campo);
 }
 
 int PayableRemainderTitles::gravar(int origem, Titulo& t)
 {
     naTransacao([&] {
-        const QVariantMap valores{
-            {QStringLiteral("O"), origem},
-            {QStringLiteral("V"), QVariant(t.vencimento)},
-            {QStringLiteral("E"), t.emissao.isValid() ? QVariant(t.emissao) : QVariant()},
-            {QStringLiteral("D"), t.duplicata},
-            {QStringLiteral("VALOR"), QVariant::fromValue(t.valor())}};
-        if (t.registro == 0) {
-            QSqlQuery chave = executarTitulos(QStringLiteral("execute procedure SP_GENERATOR_FORTITULOS"));
-            db::nextRow(chave);
-            const int registro = chave.value(0).toInt();
-            QVariantMap v = valores;
-            v.insert(QStringLiteral("R"), registro);
-            executarTitulos(
-                QStringLiteral(
-                    "insert into FORTITULOS (TI_REGISTRO, TI_ORIGEM, CECODEMP, TP_REGISTRO, CT_REGISTRO, "
-                    "TI_DUPLICATA, TI_DTAEMISSAO, TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, "
-                    "TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, NF_REGISTRO, OC_REGISTRO, "
-                    "DE_REGISTRO, TI_BAIXADO, TI_GERADOAUTO, TI_DTAVENCIMENTO, TI_VLRTITULO, "
-                    "TI_VLRTOTAL) "
-                    "select :R, :O, CECODEMP, TP_REGISTRO, CT_REGISTRO, :D, :E, TI_OBSERVACAO1, "
-                    "TI_OBSERVACAO2, TI_OBSERVACAO3, TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, "
-                    "coalesce(NF_REGISTRO, 0), coalesce(OC_REGISTRO, 0), coalesce(DE_REGISTRO, 0), 'N', "
-                    "'N', :V, :VALOR, :VALOR from FORTITULOS where TI_REGISTRO = :O"),
-                v);
-            t.registro = registro;
-        } else {
-            QVariantMap v = valores;
-            v.insert(QStringLiteral("R"), t.registro);
-            executarTitulos(QStringLiteral("update FORTITULOS set TI_DTAVENCIMENTO = :V, TI_DTAEMISSAO = :E, "
-                                           "TI_DUPLICATA = :D, TI_VLRTITULO = :VALOR, TI_VLRTOTAL = :VALOR "
-                                           "where TI_REGISTRO = :R and TI_ORIGEM = :O"),
-                            v);
-            executarTitulos(QStringLiteral("delete from FORTITITENS where TI_REGISTRO = :R"),
-                            {{QStringLiteral("R"), t.registro}});
-        }
+        t.registro = saldos().gravarCabecalho(origem, t.registro, t.vencimento, t.emissao, t.duplicata, t.valor());
         int item = 0;
         for (const Linha& l : t.linhas)
             inserirLinha(QStringLiteral("FORTITITENS"),

@@ -4,10 +4,31 @@
 #include "db/Statement.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/titles/RemainderTitleStore.h"
 
 #include <QSqlQuery>
 
 namespace kv::finance::receivables {
+
+namespace {
+
+const titles::RemainderTitleStore& saldos()
+{
+    static const titles::RemainderTitleStore s{
+        QStringLiteral("CLITITULOS"), QStringLiteral("CLITITITENS"), QStringLiteral("SP_GENERATOR_CLITITULOS"),
+        QStringLiteral("insert into CLITITULOS (TI_REGISTRO, CECODEMP, TP_REGISTRO, CT_REGISTRO, "
+                       "TI_DUPLICATA, TI_DTAEMISSAO, TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, "
+                       "TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, NF_REGISTRO, PV_REGISTRO, "
+                       "DE_REGISTRO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO, "
+                       "TI_VLRORIGINAL, TI_BAIXADO, TI_ORIGEM) "
+                       "select :R, CECODEMP, TP_REGISTRO, CT_REGISTRO, :D, :E, TI_OBSERVACAO1, "
+                       "TI_OBSERVACAO2, TI_OBSERVACAO3, TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, "
+                       "NF_REGISTRO, PV_REGISTRO, DE_REGISTRO, :V, :VALOR, :VALOR, 0, 0, 'N', :O "
+                       "from CLITITULOS where TI_REGISTRO = :O")};
+    return s;
+}
+
+}  // namespace
 
 Decimal RemainderTitles::Titulo::valor() const
 {
@@ -31,13 +52,9 @@ RemainderTitles::Titulo RemainderTitles::propor(int origem, const Decimal& saldo
                                                 int quantidade, int lancados)
 {
     Titulo t;
-    QSqlQuery cab = executarTitulos(
-        QStringLiteral("select TI_DUPLICATA, TI_DTAEMISSAO from CLITITULOS where TI_REGISTRO = :R"),
-        {{QStringLiteral("R"), origem}});
-    if (db::nextRow(cab)) {
-        t.duplicata = cab.value(0).toString();
-        t.emissao = cab.value(1).toDate();
-    }
+    const auto cab = saldos().lerOrigem(origem);
+    t.duplicata = cab.duplicata;
+    t.emissao = cab.emissao;
     QSqlQuery itens = executarTitulos(QStringLiteral("select IT_RECEITA, RE_REGISTRO, IT_DESCRICAO from CLITITITENS "
                                                      "where TI_REGISTRO = :R order by IT_REGISTRO"),
                                       {{QStringLiteral("R"), origem}});
@@ -51,51 +68,13 @@ RemainderTitles::Titulo RemainderTitles::propor(int origem, const Decimal& saldo
 
 QString RemainderTitles::verificar(const Titulo& t)
 {
-    if (!t.vencimento.isValid())
-        return QStringLiteral("Favor informar a data de vencimento");
-    if (t.emissao.isValid() && t.emissao > t.vencimento)
-        return QString::fromUtf8("Data de vencimento menor que a data de emissão.");
-    if (t.linhas.isEmpty())
-        return QStringLiteral("Favor informar os itens.");
-    return {};
+    return titles::RemainderTitleStore::verificar(t.vencimento, t.emissao, !t.linhas.isEmpty());
 }
 
 int RemainderTitles::gravar(int origem, Titulo& t)
 {
     naTransacao([&] {
-        const QVariantMap valores{{QStringLiteral("O"), origem},
-                                  {QStringLiteral("V"), QVariant(t.vencimento)},
-                                  {QStringLiteral("E"), t.emissao.isValid() ? QVariant(t.emissao) : QVariant()},
-                                  {QStringLiteral("D"), t.duplicata},
-                                  {QStringLiteral("VALOR"), QVariant::fromValue(t.valor())}};
-        if (t.registro == 0) {
-            QSqlQuery chave = executarTitulos(QStringLiteral("execute procedure SP_GENERATOR_CLITITULOS"));
-            db::nextRow(chave);
-            const int registro = chave.value(0).toInt();
-            QVariantMap v = valores;
-            v.insert(QStringLiteral("R"), registro);
-            executarTitulos(
-                QStringLiteral("insert into CLITITULOS (TI_REGISTRO, CECODEMP, TP_REGISTRO, CT_REGISTRO, "
-                               "TI_DUPLICATA, TI_DTAEMISSAO, TI_OBSERVACAO1, TI_OBSERVACAO2, TI_OBSERVACAO3, "
-                               "TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, NF_REGISTRO, PV_REGISTRO, "
-                               "DE_REGISTRO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_VLRBAIXADO, "
-                               "TI_VLRORIGINAL, TI_BAIXADO, TI_ORIGEM) "
-                               "select :R, CECODEMP, TP_REGISTRO, CT_REGISTRO, :D, :E, TI_OBSERVACAO1, "
-                               "TI_OBSERVACAO2, TI_OBSERVACAO3, TI_OBSERVACAO4, TI_PORTADOR, TI_PENDENTE, CFCODIGO, "
-                               "NF_REGISTRO, PV_REGISTRO, DE_REGISTRO, :V, :VALOR, :VALOR, 0, 0, 'N', :O "
-                               "from CLITITULOS where TI_REGISTRO = :O"),
-                v);
-            t.registro = registro;
-        } else {
-            QVariantMap v = valores;
-            v.insert(QStringLiteral("R"), t.registro);
-            executarTitulos(QStringLiteral("update CLITITULOS set TI_DTAVENCIMENTO = :V, TI_DTAEMISSAO = :E, "
-                                           "TI_DUPLICATA = :D, TI_VLRTITULO = :VALOR, TI_VLRTOTAL = :VALOR "
-                                           "where TI_REGISTRO = :R and TI_ORIGEM = :O"),
-                            v);
-            executarTitulos(QStringLiteral("delete from CLITITITENS where TI_REGISTRO = :R"),
-                            {{QStringLiteral("R"), t.registro}});
-        }
+        t.registro = saldos().gravarCabecalho(origem, t.registro, t.vencimento, t.emissao, t.duplicata, t.valor());
         const QString empresa =
             primeiroValor(QStringLiteral("select CECODEMP from CLITITULOS where TI_REGISTRO = :R"),
                           {{QStringLiteral("R"), t.registro}})
