@@ -1,11 +1,11 @@
 #include "finance/payables/PayablesCompactReport.h"
 
 #include "finance/payables/PayablesReportBands.h"
+#include "finance/titles/DaysLate.h"
 #include "ui/BandedReport.h"
 
 #include <QSqlQuery>
 
-#include <cmath>
 #include <memory>
 
 namespace kv::finance::payables {
@@ -192,21 +192,8 @@ void PayablesCompactReport::classificar(QList<QVariantMap>& linhas, const Payabl
 
 QString PayablesCompactReport::diasAtraso(const QVariantMap& l, const QDateTime& agora)
 {
-    const QDate vencimento = l.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
-    const QDate pagamento = l.value(QStringLiteral("TI_DTABAIXA")).toDate();
-    if (!vencimento.isValid())
-        return {};
-    double dias = 0;
-    if (pagamento.isValid()) {
-        dias = double(vencimento.daysTo(pagamento));
-    } else {
-        const QDateTime inicio(vencimento, QTime(0, 0));
-        if (agora > inicio)
-            dias = double(inicio.secsTo(agora)) / 86400.0;
-    }
-    if (dias == 0)
-        return {};
-    return QString::number(qint64(std::trunc(dias)));
+    return titles::diasAtraso(l.value(QStringLiteral("TI_DTAVENCIMENTO")), l.value(QStringLiteral("TI_DTABAIXA")),
+                              agora);
 }
 
 ui::ReportDocument PayablesCompactReport::relatorio(const QList<QVariantMap>& linhas,

@@ -198,15 +198,6 @@ QDateTime dataDe(const QVariantMap& linha, const char* campo)
     return v.toDateTime();
 }
 
-DiaEHora diaEHora(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.metaType() == QMetaType::fromType<QDate>())
-        return {v.toDate(), QTime(0, 0)};
-    return diaEHora(v.toDateTime());
-}
-
 void classificar(TotaisGerais& t, const QVariantMap& titulo, const ReceivableReportFields& campos)
 {
     t.geral += valorDe(titulo, "TI_VLRTITULO");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/titles/DaysLate.h"
 #include "platform/Decimal.h"
 #include "ui/BandedReport.h"
 
@@ -96,16 +97,10 @@ QList<QVariantMap> porTitulo(const QList<QVariantMap>& linhas);
 Decimal valorDe(const QVariantMap& linha, const char* campo);
 // A row's date-time; invalid when null.
 QDateTime dataDe(const QVariantMap& linha, const char* campo);
-// A date-time as the clock shows it (a date at its midnight; no day when
-// null), to compare rows without time-zone conversions: a local date-time
-// built or compared for every row asks the C library for the time zone,
-// which reads /etc/localtime again each time.
-using DiaEHora = std::pair<QDate, QTime>;
-DiaEHora diaEHora(const QVariant& v);
-inline DiaEHora diaEHora(const QDateTime& t)
-{
-    return t.isValid() ? DiaEHora{t.date(), t.time()} : DiaEHora{};
-}
+// A date-time as the clock shows it, to compare rows without time-zone
+// conversions (see the shared title engine).
+using titles::DiaEHora;
+using titles::diaEHora;
 
 // The general totals block's five sums of one block (the whole report or
 // one company with "Agrupar").

@@ -1,10 +1,10 @@
 #include "finance/receivables/reports/TFRMRelCReceberCompactado.h"
 
 #include "finance/receivables/TitleStatements.h"
+#include "finance/titles/DaysLate.h"
 #include "db/RowCursor.h"
 #include "ui/NumberMask.h"
 
-#include <cmath>
 
 namespace kv::finance::receivables {
 
@@ -109,21 +109,8 @@ QList<QVariantMap> TFRMRelCReceberCompactado::linhas() const
 
 QString TFRMRelCReceberCompactado::diasAtraso(const QVariantMap& l, const QDateTime& agora)
 {
-    const auto [vencimento, horaVencimento] = diaEHora(l.value(QStringLiteral("TI_DTAVENCIMENTO")));
-    const auto [pagamento, horaPagamento] = diaEHora(l.value(QStringLiteral("TI_DTABAIXA")));
-    double dias = 0;
-    if (pagamento.isValid() && vencimento.isValid()) {
-        dias = double(vencimento.daysTo(pagamento));
-    } else if (vencimento.isValid()) {
-        // Both readings as the clock shows them (see diaEHora).
-        const QDate hoje = agora.date();
-        const QTime hora = agora.time();
-        if (hoje > vencimento || (hoje == vencimento && hora > horaVencimento))
-            dias = double(vencimento.daysTo(hoje)) + double(horaVencimento.secsTo(hora)) / 86400.0;
-    }
-    if (dias == 0)
-        return {};
-    return QString::number(static_cast<long long>(std::trunc(dias)));
+    return titles::diasAtraso(l.value(QStringLiteral("TI_DTAVENCIMENTO")), l.value(QStringLiteral("TI_DTABAIXA")),
+                              agora);
 }
 
 TotaisGerais TFRMRelCReceberCompactado::totaisGerais() const
