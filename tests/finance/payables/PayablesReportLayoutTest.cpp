@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace kv::finance::payables::test {
 namespace {
 
@@ -136,6 +138,26 @@ TEST_F(PayablesReportLayoutTest, CompactDaysLate)
         const QVariantMap l{{"TI_DTAVENCIMENTO", c.vencimento}, {"TI_DTABAIXA", c.pagamento}};
         EXPECT_EQ(PayablesCompactReport::diasAtraso(l, agora), QString::fromLatin1(c.esperado));
     }
+}
+
+// A due date whose midnight a daylight-saving change skipped (04/11/2018 in
+// São Paulo began at 01:00) is still a whole day late half an hour into the
+// next day: the days are counted as the clock shows them, the same for both
+// compact reports.
+TEST_F(PayablesReportLayoutTest, CompactDaysLateAcrossASkippedMidnight)
+{
+    const QByteArray antes = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const QDateTime agora(QDate(2018, 11, 5), QTime(0, 30));
+    const QVariantMap l{{"TI_DTAVENCIMENTO", QDate(2018, 11, 4)}, {"TI_DTABAIXA", QDate()}};
+    const QString dias = PayablesCompactReport::diasAtraso(l, agora);
+    if (antes.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", antes);
+    tzset();
+    EXPECT_EQ(dias, QStringLiteral("1"));
 }
 
 TEST_F(PayablesReportLayoutTest, CompactCompanyHeaderIsNotRepeatedAtASupplierChange)
