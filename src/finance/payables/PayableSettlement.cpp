@@ -1,7 +1,6 @@
 #include "finance/payables/PayableSettlement.h"
 
 #include "finance/payables/PayableRemainderTitles.h"
-#include "common/ConfiguracaoEmpresa.h"
 #include "db/Statement.h"
 #include "common/MonthClosingChecks.h"
 #include "db/BrazilianNumber.h"
@@ -30,12 +29,6 @@ QString dinheiro(const Decimal& valor)
     return db::BrazilianNumber::format(QVariant(arredondarCentavos(valor).toString(2)));
 }
 
-bool despesaConfigurada(const char* coluna)
-{
-    const QVariant v = configuracaoEmpresa().codigos.value(QString::fromLatin1(coluna));
-    return !v.isNull() && v.toInt() != 0;
-}
-
 }  // namespace
 
 std::optional<QVariantMap> PayableSettlement::carregar(int registro)
@@ -58,15 +51,15 @@ std::optional<QVariantMap> PayableSettlement::carregar(int registro)
 
 bool PayableSettlement::temDespesaJuros()
 {
-    return despesaConfigurada("CO_JURDESPESA");
+    return titles::codigoConfigurado("CO_JURDESPESA");
 }
 bool PayableSettlement::temDespesaMulta()
 {
-    return despesaConfigurada("CO_MULDESPESA");
+    return titles::codigoConfigurado("CO_MULDESPESA");
 }
 bool PayableSettlement::temDespesaDesconto()
 {
-    return despesaConfigurada("CO_DESDESPESA");
+    return titles::codigoConfigurado("CO_DESDESPESA");
 }
 
 QString PayableSettlement::textoContaDeOutraEmpresa()

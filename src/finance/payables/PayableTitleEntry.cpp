@@ -425,14 +425,7 @@ void PayableTitleEntry::definirValor(const Decimal& valor)
 
 bool PayableTitleEntry::gravarLinha()
 {
-    if (!QuForTitItens->isEditing())
-        return true;
-    try {
-        QuForTitItens->post();
-    } catch (const db::Abort&) {
-        return false;
-    }
-    return true;
+    return titles::postarLinha(*QuForTitItens);
 }
 
 void PayableTitleEntry::cancelarLinha()

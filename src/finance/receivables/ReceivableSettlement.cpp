@@ -1,6 +1,5 @@
 #include "finance/receivables/ReceivableSettlement.h"
 
-#include "common/ConfiguracaoEmpresa.h"
 #include "db/Statement.h"
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
@@ -21,12 +20,6 @@ namespace {
 QString dinheiro(const Decimal& valor)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(arredondarCentavos(valor).toDouble(), 'f', 2);
-}
-
-bool receitaConfigurada(const char* coluna)
-{
-    const QVariant v = configuracaoEmpresa().codigos.value(QString::fromLatin1(coluna));
-    return !v.isNull() && v.toInt() != 0;
 }
 
 }  // namespace
@@ -166,15 +159,15 @@ Decimal ReceivableSettlement::multaPelosJuros(const Decimal& valorTitulo, const 
 
 bool ReceivableSettlement::temReceitaJuros()
 {
-    return receitaConfigurada("CO_JURRECEITA");
+    return titles::codigoConfigurado("CO_JURRECEITA");
 }
 bool ReceivableSettlement::temReceitaMulta()
 {
-    return receitaConfigurada("CO_MULRECEITA");
+    return titles::codigoConfigurado("CO_MULRECEITA");
 }
 bool ReceivableSettlement::temReceitaDesconto()
 {
-    return receitaConfigurada("CO_DESRECEITA");
+    return titles::codigoConfigurado("CO_DESRECEITA");
 }
 
 bool ReceivableSettlement::faltaValor(const Decimal& valorTitulo, const Decimal& valorBaixado)

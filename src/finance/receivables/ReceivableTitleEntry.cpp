@@ -297,15 +297,10 @@ void ReceivableTitleEntry::definirValor(const Decimal& valor)
 
 bool ReceivableTitleEntry::gravarLinha()
 {
-    if (!QuCliTitItens->isEditing())
+    if (titles::postarLinha(*QuCliTitItens))
         return true;
-    try {
-        QuCliTitItens->post();
-    } catch (const db::Abort&) {
-        IncluindoItem = false;
-        return false;
-    }
-    return true;
+    IncluindoItem = false;
+    return false;
 }
 
 void ReceivableTitleEntry::cancelarLinha()

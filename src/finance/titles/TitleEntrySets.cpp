@@ -79,6 +79,18 @@ bool acrescentarLinha(db::DataSet& linhas)
     return true;
 }
 
+bool postarLinha(db::DataSet& linhas)
+{
+    if (!linhas.isEditing())
+        return true;
+    try {
+        linhas.post();
+    } catch (const db::Abort&) {
+        return false;
+    }
+    return true;
+}
+
 void definirValor(db::DataSet& linhas, const Decimal& valor)
 {
     if (!linhas.isEditing())

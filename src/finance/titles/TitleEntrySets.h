@@ -47,6 +47,9 @@ void descartarPendentes(db::DataSet& titulo, db::DataSet& linhas);
 
 // Appends a line; false when the line events refused it.
 bool acrescentarLinha(db::DataSet& linhas);
+// Posts the line in edit (true when none is); false when the line events
+// refused it, which then stays pending as typed.
+bool postarLinha(db::DataSet& linhas);
 // The current line into edit (when it is not) with the value typed.
 void definirValor(db::DataSet& linhas, const Decimal& valor);
 // The highest line number (IT_REGISTRO) of the lines; 0 for none.

@@ -1,5 +1,6 @@
 #include "finance/titles/TitleSettlement.h"
 
+#include "common/ConfiguracaoEmpresa.h"
 #include "db/Connection.h"
 #include "db/LockedFetch.h"
 #include "db/StoredProcedure.h"
@@ -18,6 +19,12 @@ QString titulo(int registro)
 }
 
 }  // namespace
+
+bool codigoConfigurado(const char* coluna)
+{
+    const QVariant v = configuracaoEmpresa().codigos.value(QString::fromLatin1(coluna));
+    return !v.isNull() && v.toInt() != 0;
+}
 
 QString jaBaixado(const QString& tabela, int registro)
 {

@@ -28,6 +28,11 @@ private:
 // otherwise (also when there is no such title).
 QString jaBaixado(const QString& tabela, int registro);
 
+// Whether the company configuration names a code in `coluna` (the interest,
+// fine and discount expense or revenue: CO_JURDESPESA, CO_MULRECEITA, ...):
+// set and not 0.
+bool codigoConfigurado(const char* coluna);
+
 // Locks the title's row of `tabela` (FORTITULOS, CLITITULOS) until the open
 // unit of work ends, so that a second settlement of it waits and then finds
 // it settled. Throws SettlementRefused "Título N não encontrado." or "Título
