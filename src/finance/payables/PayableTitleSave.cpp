@@ -8,6 +8,7 @@
 #include "finance/payables/PayableHeaderRules.h"
 #include "finance/payables/PayableTitleEntry.h"
 #include "finance/payables/PayableTitleLookups.h"
+#include "finance/titles/TitleEnteredBy.h"
 #include "finance/receivables/AdvanceBalance.h"
 #include "finance/receivables/TIncluiContasApagar.h"
 #include "registries/BoundStatement.h"
@@ -611,10 +612,7 @@ InclusionResult PayableTitleSave::gravarInclusao(PayableTitleEntry& e, const Sav
         }
         falharSe(!s.Gravar(), s);
         // Who entered the title, which the title service leaves to its callers.
-        registries::executarComValores(
-            QStringLiteral("update FORTITULOS set US_REGISTRO_LANCAMENTO = :U where TI_REGISTRO = :T"),
-            {{QStringLiteral("U"), e.usuario > 0 ? QVariant(e.usuario) : QVariant(QMetaType::fromType<int>())},
-             {QStringLiteral("T"), s.Titulo}});
+        titles::registrarLancamento(QStringLiteral("FORTITULOS"), s.Titulo, e.usuario);
         r.titulos << s.Titulo;
         return s.Titulo;
     };

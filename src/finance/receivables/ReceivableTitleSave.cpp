@@ -8,6 +8,7 @@
 #include "finance/receivables/TIncluiContasAReceber.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/titles/TitleEnteredBy.h"
 #include "ui/TKvQuery.h"
 
 #include <stdexcept>
@@ -43,8 +44,7 @@ void gravar(TIncluiContasAReceber& s, int usuario)
 {
     if (!s.Gravar())
         throw std::runtime_error(s.Erro.toStdString());
-    executarTitulos(QStringLiteral("update CLITITULOS set US_REGISTRO_LANCAMENTO = :U where TI_REGISTRO = :T"),
-                    {{QStringLiteral("U"), usuario > 0 ? QVariant(usuario) : QVariant(QMetaType::fromType<int>())}, {QStringLiteral("T"), s.Titulo}});
+    titles::registrarLancamento(QStringLiteral("CLITITULOS"), s.Titulo, usuario);
 }
 
 }  // namespace
