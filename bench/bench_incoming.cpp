@@ -13,6 +13,8 @@
 #include "incoming/GravacaoNotaEntradaClassica.h"
 #include "incoming/TDmNotaEntradaClassica.h"
 #include "incoming/TDmNotaEntrada.h"
+#include "db/Connection.h"
+#include "db/SqlLog.h"
 #include "platform/Decimal.h"
 
 #include <QDateTime>
@@ -258,4 +260,19 @@ BENCHMARK(SaveClassicIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark:
 BENCHMARK(SaveIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveClassicIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-KV_BENCH_MAIN();
+int main(int argc, char** argv)
+{
+    kv::bench::initialise(argc, argv, false);
+    // With KORVANE_BENCH_SQL_LOG set, the statements every save runs go to
+    // that file (run one iteration: --benchmark_min_time=0.0001), to count
+    // them by kind.
+    if (qEnvironmentVariableIsSet("KORVANE_BENCH_SQL_LOG"))
+        kv::db::SqlLog::enable(QString::fromLatin1(kv::db::kMainConnection),
+                               qEnvironmentVariable("KORVANE_BENCH_SQL_LOG"));
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    kv::bench::finish();
+}
