@@ -22,6 +22,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <utility>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -255,11 +257,6 @@ void SaveClassicIncomingInvoice_Bare(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(SaveIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveClassicIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveClassicIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
     kv::bench::initialise(argc, argv, false);
@@ -269,6 +266,21 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("KORVANE_BENCH_SQL_LOG"))
         kv::db::SqlLog::enable(QString::fromLatin1(kv::db::kMainConnection),
                                qEnvironmentVariable("KORVANE_BENCH_SQL_LOG"));
+    // KORVANE_BENCH_ITERATIONS fixes the iterations (for instruction counts:
+    // the difference of two counts is the cost of the saves between them).
+    const int iteracoes = qEnvironmentVariableIntValue("KORVANE_BENCH_ITERATIONS");
+    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+        {"SaveIncomingInvoice", SaveIncomingInvoice},
+        {"SaveClassicIncomingInvoice", SaveClassicIncomingInvoice},
+        {"SaveIncomingInvoice_Bare", SaveIncomingInvoice_Bare},
+        {"SaveClassicIncomingInvoice_Bare", SaveClassicIncomingInvoice_Bare},
+    };
+    for (const auto& [nome, funcao] : benchmarks) {
+        benchmark::internal::Benchmark* b =
+            benchmark::RegisterBenchmark(nome, funcao)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+        if (iteracoes > 0)
+            b->Iterations(iteracoes);
+    }
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
