@@ -4,7 +4,11 @@
 // statuses, the older stock model's postings and three payable titles, all in
 // one unit of work) into a table of 1k and 100k invoices, beside the bare
 // inserts of the same rows prepared once. The save reads by key and by the
-// indexed links only, so it stays flat in the table's size.
+// indexed links only, so it stays flat in the table's size. Both saves also
+// write the change log of the invoice and its items (a TABLOG row per
+// record, a CAMPLOG row per field filled); the _BareLogged twins add those
+// rows to the bare ones, one prepared insert a row, and the saves' counters
+// give the log rows each save wrote.
 
 #include "support/BenchDatabase.h"
 
