@@ -131,9 +131,19 @@ LinhasLog linhasLog()
     return {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
 }
 
+// Whether the run counts the log rows: not in a run of fixed iterations,
+// whose instruction count the counting queries (which read every log row
+// written) would spoil.
+bool contandoLog()
+{
+    return !qEnvironmentVariableIsSet("KORVANE_BENCH_ITERATIONS");
+}
+
 // The log rows per save, as counters of the run.
 void contarLog(benchmark::State& state, const LinhasLog& antes)
 {
+    if (!contandoLog())
+        return;
     const LinhasLog depois = linhasLog();
     const double saves = std::max<double>(1, double(state.iterations()));
     state.counters["tablog"] = double(depois.entradas - antes.entradas) / saves;
@@ -155,7 +165,7 @@ void SaveIncomingInvoice(benchmark::State& state)
         return std::optional(r);
     };
     int aprovado = 0;
-    const LinhasLog log = linhasLog();
+    const LinhasLog log = contandoLog() ? linhasLog() : LinhasLog();
     for (auto _ : state) {
         dm.Abrir(0);
         kv::db::DataSet& n = dm.cdsNotaEntrada;
@@ -207,7 +217,7 @@ void SaveClassicIncomingInvoice(benchmark::State& state)
         r.plano = p.plano;
         return std::optional(r);
     };
-    const LinhasLog log = linhasLog();
+    const LinhasLog log = contandoLog() ? linhasLog() : LinhasLog();
     for (auto _ : state) {
         dm.Incluir({});
         kv::db::DataSet& n = dm.QuNfEntrada;
