@@ -4,7 +4,11 @@
 // statuses, the older stock model's postings and three payable titles, all in
 // one unit of work) into a table of 1k and 100k invoices, beside the bare
 // inserts of the same rows prepared once. The save reads by key and by the
-// indexed links only, so it stays flat in the table's size.
+// indexed links only, so it stays flat in the table's size. Both saves also
+// write the change log of the invoice and its items (a TABLOG row per
+// record, a CAMPLOG row per field filled); the _BareLogged twins add those
+// rows to the bare ones, one prepared insert a row, and the saves' counters
+// give the log rows each save wrote.
 
 #include "support/BenchDatabase.h"
 
@@ -13,6 +17,8 @@
 #include "incoming/GravacaoNotaEntradaClassica.h"
 #include "incoming/TDmNotaEntradaClassica.h"
 #include "incoming/TDmNotaEntrada.h"
+#include "db/Connection.h"
+#include "db/SqlLog.h"
 #include "platform/Decimal.h"
 
 #include <QDateTime>
@@ -20,12 +26,21 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <utility>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kItens = 30;
 constexpr int kItensFixture = 3;
+// The changed fields each save logs (CAMPLOG rows): of the header and of
+// each item, as the saves' counters show them.
+constexpr int kCamposLogCabecalho = 40;
+constexpr int kCamposLogItem = 23;
+constexpr int kCamposLogCabecalhoClassico = 19;
+constexpr int kCamposLogItemClassico = 18;
 int proximaChaveBare = 50'000'000;
 
 QString invoicesDatabase(int notas)
@@ -97,6 +112,45 @@ void configurar(const QString& file)
     c.EM_ESTADO = QStringLiteral("SP");
 }
 
+// The change-log rows written so far, read beside the run: TABLOG, CAMPLOG,
+// and the CAMPLOG rows of the items' entries.
+struct LinhasLog {
+    qint64 entradas = 0;
+    qint64 campos = 0;
+    qint64 camposItens = 0;
+};
+
+LinhasLog linhasLog()
+{
+    QSqlQuery q(kv::bench::mainDatabase());
+    if (!q.exec("select (select count(*) from TABLOG), (select count(*) from CAMPLOG), "
+                "(select count(*) from CAMPLOG c join TABLOG t on t.TB_REGISTRO = c.TB_REGISTRO "
+                "where upper(t.NOME_TABELA) containing 'ITENS') from RDB$DATABASE") ||
+        !q.next())
+        kv::bench::fail(QStringLiteral("log rows"));
+    return {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+}
+
+// Whether the run counts the log rows: not in a run of fixed iterations,
+// whose instruction count the counting queries (which read every log row
+// written) would spoil.
+bool contandoLog()
+{
+    return !qEnvironmentVariableIsSet("KORVANE_BENCH_ITERATIONS");
+}
+
+// The log rows per save, as counters of the run.
+void contarLog(benchmark::State& state, const LinhasLog& antes)
+{
+    if (!contandoLog())
+        return;
+    const LinhasLog depois = linhasLog();
+    const double saves = std::max<double>(1, double(state.iterations()));
+    state.counters["tablog"] = double(depois.entradas - antes.entradas) / saves;
+    state.counters["camplog"] = double(depois.campos - antes.campos) / saves;
+    state.counters["camplog_items"] = double(depois.camposItens - antes.camposItens) / saves;
+}
+
 void SaveIncomingInvoice(benchmark::State& state)
 {
     const int notas = int(state.range(0));
@@ -111,6 +165,7 @@ void SaveIncomingInvoice(benchmark::State& state)
         return std::optional(r);
     };
     int aprovado = 0;
+    const LinhasLog log = contandoLog() ? linhasLog() : LinhasLog();
     for (auto _ : state) {
         dm.Abrir(0);
         kv::db::DataSet& n = dm.cdsNotaEntrada;
@@ -139,6 +194,7 @@ void SaveIncomingInvoice(benchmark::State& state)
             state.SkipWithError("save");
     }
     state.counters["invoices"] = double(notas);
+    contarLog(state, log);
 }
 
 // The classic form's save of the same 30 items: checks, totals, the titles'
@@ -161,6 +217,7 @@ void SaveClassicIncomingInvoice(benchmark::State& state)
         r.plano = p.plano;
         return std::optional(r);
     };
+    const LinhasLog log = contandoLog() ? linhasLog() : LinhasLog();
     for (auto _ : state) {
         dm.Incluir({});
         kv::db::DataSet& n = dm.QuNfEntrada;
@@ -182,6 +239,7 @@ void SaveClassicIncomingInvoice(benchmark::State& state)
             state.SkipWithError("classic save");
     }
     state.counters["invoices"] = double(notas);
+    contarLog(state, log);
 }
 
 // The bare rows of a save: the invoice, its items, the supplier-product
@@ -189,13 +247,13 @@ void SaveClassicIncomingInvoice(benchmark::State& state)
 // titles, each statement prepared once. The classic twin's items move the
 // stock as the classic form's do (IT_ESTOQUE "S", through the movement
 // model's triggers), after the product's stock lock.
-void bareSave(benchmark::State& state, bool classica)
+void bareSave(benchmark::State& state, bool classica, int camposCabecalho = 0, int camposItem = 0)
 {
     configurar(invoicesDatabase(int(state.range(0))));
     QSqlDatabase db = kv::bench::mainDatabase();
     for (auto _ : state) {
         kv::bench::inTransaction(db, [&] {
-            QSqlQuery nota(db), item(db), link(db), titulo(db), estoque(db), status(db);
+            QSqlQuery nota(db), item(db), link(db), titulo(db), estoque(db), status(db), tablog(db), camplog(db);
             nota.prepare("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, OE_REGISTRO, "
                          "NF_DTAEMISSAO, NF_VLRTOTALNF) values (?, '0001', 45, 3, 2, '2024-03-09', 750)");
             item.prepare(classica ? "insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, "
@@ -214,15 +272,38 @@ void bareSave(benchmark::State& state, bool classica)
                            "TI_BAIXADO) values (?, '0001', ?, ?, 250, 'N')");
             estoque.prepare("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2024-03-09', 2, 12.5, 1, 3, ?, 0)");
             status.prepare("update ITENSAPROVADOS_REQ set IA_STATUS = 6 where IA_REGISTRO = 1");
+            tablog.prepare("insert into TABLOG (TB_REGISTRO, COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, "
+                           "CHAVE_PRIMARIA, TB_CODIGO, TB_TIPO) values (gen_id(TABLOG, 1), 0, 'I', "
+                           "'NOTAENTRADAITENS', '0001', ?, '45', '') returning TB_REGISTRO");
+            camplog.prepare("insert into CAMPLOG (TB_REGISTRO, CM_REGISTRO, CAMPO, VALOR_NOVO, VALOR_ANTIGO) "
+                            "values (?, gen_id(CampLog, 1), ?, '12,50', null)");
+            // A record's log entry, when the twin writes the log too: its
+            // TABLOG row and one CAMPLOG row per field, one statement each.
+            const auto registrarLog = [&](int chave, int campos) {
+                if (campos == 0)
+                    return;
+                tablog.bindValue(0, QStringLiteral("NF_REGISTRO=%1").arg(chave));
+                if (!tablog.exec() || !tablog.next())
+                    state.SkipWithError("log entry");
+                const QVariant registro = tablog.value(0);
+                for (int c = 0; c < campos; ++c) {
+                    camplog.bindValue(0, registro);
+                    camplog.bindValue(1, QStringLiteral("IT_CAMPO%1").arg(c));
+                    if (!camplog.exec())
+                        state.SkipWithError("log field");
+                }
+            };
             const int chave = ++proximaChaveBare;
             nota.bindValue(0, chave);
             if (!nota.exec())
                 state.SkipWithError("invoice insert");
+            registrarLog(chave, camposCabecalho);
             for (int i = 1; i <= kItens; ++i) {
                 item.bindValue(0, chave);
                 item.bindValue(1, i);
                 if (!item.exec())
                     state.SkipWithError("item insert");
+                registrarLog(chave, camposItem);
                 estoque.bindValue(0, chave);
                 if (!estoque.exec())
                     state.SkipWithError("stock posting");
@@ -251,11 +332,52 @@ void SaveClassicIncomingInvoice_Bare(benchmark::State& state)
     bareSave(state, true);
 }
 
+// The twins with the change log the saves write (the fields of the header
+// and of each item as the saves' tablog and camplog counters give them),
+// one prepared statement per row: how near the saves are to the rows they
+// must write.
+void SaveIncomingInvoice_BareLogged(benchmark::State& state)
+{
+    bareSave(state, false, kCamposLogCabecalho, kCamposLogItem);
+}
+
+void SaveClassicIncomingInvoice_BareLogged(benchmark::State& state)
+{
+    bareSave(state, true, kCamposLogCabecalhoClassico, kCamposLogItemClassico);
+}
+
 }  // namespace
 
-BENCHMARK(SaveIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveClassicIncomingInvoice)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveClassicIncomingInvoice_Bare)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
-KV_BENCH_MAIN();
+int main(int argc, char** argv)
+{
+    kv::bench::initialise(argc, argv, false);
+    // With KORVANE_BENCH_SQL_LOG set, the statements every save runs go to
+    // that file (run one iteration: --benchmark_min_time=0.0001), to count
+    // them by kind.
+    if (qEnvironmentVariableIsSet("KORVANE_BENCH_SQL_LOG"))
+        kv::db::SqlLog::enable(QString::fromLatin1(kv::db::kMainConnection),
+                               qEnvironmentVariable("KORVANE_BENCH_SQL_LOG"));
+    // KORVANE_BENCH_ITERATIONS fixes the iterations (for instruction counts:
+    // the difference of two counts is the cost of the saves between them).
+    const int iteracoes = qEnvironmentVariableIntValue("KORVANE_BENCH_ITERATIONS");
+    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+        {"SaveIncomingInvoice", SaveIncomingInvoice},
+        {"SaveClassicIncomingInvoice", SaveClassicIncomingInvoice},
+        {"SaveIncomingInvoice_Bare", SaveIncomingInvoice_Bare},
+        {"SaveClassicIncomingInvoice_Bare", SaveClassicIncomingInvoice_Bare},
+        {"SaveIncomingInvoice_BareLogged", SaveIncomingInvoice_BareLogged},
+        {"SaveClassicIncomingInvoice_BareLogged", SaveClassicIncomingInvoice_BareLogged},
+    };
+    for (const auto& [nome, funcao] : benchmarks) {
+        benchmark::internal::Benchmark* b =
+            benchmark::RegisterBenchmark(nome, funcao)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+        if (iteracoes > 0)
+            b->Iterations(iteracoes);
+    }
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    kv::bench::finish();
+}

@@ -5,7 +5,10 @@
 #include "common/DecimalRounding.h"
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
+#include "db/Field.h"
 #include "invoicing/CamposNota.h"
+
+#include <QHash>
 
 namespace kv::incoming {
 
@@ -212,6 +215,9 @@ TotaisNotaEntrada CalcularTotais(TDmNotaEntrada& dm, bool totalDigitado)
                     marcaS(f, "FO_DESCONTAR_INSS"), marcaS(f, "FO_DESTACAR_ISS")};
 
     if (itens.isOpen()) {
+        // The products' withholding marks, read once per product of the
+        // calculation however many items repeat it.
+        QHash<QString, RetencoesNotaEntrada> marcas;
         const int atual = itens.recNo();
         for (int linha = 1; linha <= itens.recordCount(); ++linha) {
             itens.setRecNo(linha);
@@ -233,7 +239,12 @@ TotaisNotaEntrada CalcularTotais(TDmNotaEntrada& dm, bool totalDigitado)
             i.tipoIcms = tipoSituacaoIcms(itens);
             i.situacaoIpi = textoItem(itens, "RTI_CODIGO");
             i.tipoIpi = textoItem(itens, "IT_RTIPITIPO");
-            i.produto = marcasProduto(itens.value(QStringLiteral("PR_REGISTRO")));
+            const QVariant produto = itens.value(QStringLiteral("PR_REGISTRO"));
+            const QString chave = produto.isNull() ? QString() : db::Field::toText(produto);
+            auto marca = marcas.constFind(chave);
+            if (marca == marcas.cend())
+                marca = marcas.insert(chave, marcasProduto(produto));
+            i.produto = *marca;
             e.itens.push_back(i);
         }
         if (atual > 0 && atual <= itens.recordCount())

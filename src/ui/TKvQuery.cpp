@@ -6,7 +6,11 @@
 #include "db/Transaction.h"
 
 #include <QRegularExpression>
+#include <QStringView>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <iterator>
 
 namespace kv::ui {
 
@@ -47,6 +51,85 @@ QStringList texts(const QVariantList& values, int count)
             result << db::Field::toText(v);
     }
     return result;
+}
+
+// The audit entry of one change: its TABLOG row and its CAMPLOG rows, in the
+// order of the fields.
+struct CampoLog {
+    QString campo;
+    QString novo;
+    QString antigo;
+};
+
+struct EntradaLog {
+    qint64 registro = 0;
+    // COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, CHAVE_PRIMARIA, TB_CODIGO, TB_TIPO
+    QVariantList cabecalho;
+    QList<CampoLog> campos;
+};
+
+// Field rows written by one call of SP_TABLOG_GRAVAR (see its script): an
+// entry writes its TABLOG row and its first rows in one call, any further
+// rows in further calls of the same text, so most records take one
+// statement, prepared once in the transaction.
+constexpr int kCamposPorBloco = 32;
+constexpr const char* kColunasCabecalho[] = {"USUARIO", "OPERACAO_LOG", "TABELA", "EMPRESA_LOG",
+                                             "CHAVE",   "CODIGO",       "TIPO"};
+
+const QString& textoBlocoLog()
+{
+    static const QString text = [] {
+        QStringList params = {QStringLiteral(":ESCREVER_TABLOG"), QStringLiteral(":QUANTOS"),
+                              QStringLiteral(":REGISTRO")};
+        for (const char* coluna : kColunasCabecalho)
+            params << QLatin1Char(':') + QLatin1String(coluna);
+        for (int i = 0; i < kCamposPorBloco; ++i)
+            params << QStringLiteral(":CAMPO_%1").arg(i) << QStringLiteral(":NOVO_%1").arg(i)
+                   << QStringLiteral(":ANTIGO_%1").arg(i);
+        return QStringLiteral("EXECUTE PROCEDURE SP_TABLOG_GRAVAR(%1)").arg(params.join(QStringLiteral(", ")));
+    }();
+    return text;
+}
+
+// Writes an entry in as few calls as its field rows need. Rows a call
+// leaves unused are bound as null texts (a null QVariant would be written
+// into the text as NULL), so every call runs the same prepared statement.
+void gravarEntradaLog(db::Transaction& transaction, const EntradaLog& entrada)
+{
+    const QString& text = textoBlocoLog();
+    int inicio = 0;
+    do {
+        const int usados = std::min(kCamposPorBloco, int(entrada.campos.size()) - inicio);
+        const bool primeiro = inicio == 0;
+        db::executeStatement(transaction.database(), text, [&](const QString& name) -> std::optional<QVariant> {
+            if (name == QLatin1String("ESCREVER_TABLOG"))
+                return QVariant(primeiro ? 1 : 0);
+            if (name == QLatin1String("QUANTOS"))
+                return QVariant(usados);
+            if (name == QLatin1String("REGISTRO"))
+                return QVariant(entrada.registro);
+            for (int c = 0; c < int(std::size(kColunasCabecalho)); ++c)
+                if (name == QLatin1String(kColunasCabecalho[c]))
+                    return entrada.cabecalho.at(c);
+            const qsizetype sublinha = name.lastIndexOf(QLatin1Char('_'));
+            bool ok = false;
+            const int linha = QStringView(name).mid(sublinha + 1).toInt(&ok);
+            if (sublinha < 0 || !ok || linha < 0 || linha >= kCamposPorBloco)
+                return std::nullopt;
+            if (linha >= usados)
+                return QVariant(QString());
+            const CampoLog& campo = entrada.campos.at(inicio + linha);
+            const QStringView tipo = QStringView(name).left(sublinha);
+            if (tipo == QLatin1String("CAMPO"))
+                return QVariant(campo.campo);
+            if (tipo == QLatin1String("NOVO"))
+                return QVariant(campo.novo);
+            if (tipo == QLatin1String("ANTIGO"))
+                return QVariant(campo.antigo);
+            return std::nullopt;
+        });
+        inicio += usados;
+    } while (inicio < entrada.campos.size());
 }
 
 }  // namespace
@@ -176,34 +259,24 @@ void TKvQuery::writeEntry(const RowChange& change, db::Transaction& transaction)
     const QString chave = keyText(PrimaryKeys, names, [&](int i) {
         return newTexts.at(i).isEmpty() ? oldTexts.at(i) : newTexts.at(i);
     });
-    run(transaction,
-        QStringLiteral(
-            "INSERT INTO TABLOG "
-            "(TB_REGISTRO,COD_USUARIO,OPERACAO,NOME_TABELA,EMPRESA,CHAVE_PRIMARIA,TB_CODIGO,TB_TIPO) "
-            "VALUES "
-            "(:TB_REGISTRO,:COD_USUARIO,:OPERACAO,:NOME_TABELA,:EMPRESA,:CHAVE_PRIMARIA,:CODIGO,:TIPO)"),
-        {{QStringLiteral("TB_REGISTRO"), registro},
-         {QStringLiteral("COD_USUARIO"), User},
-         {QStringLiteral("OPERACAO"), operacao},
-         {QStringLiteral("NOME_TABELA"), TableName().left(kTabelaWidth)},
-         {QStringLiteral("EMPRESA"), Empresa.left(kEmpresaWidth)},
-         {QStringLiteral("CHAVE_PRIMARIA"), chave.left(kChaveWidth)},
-         {QStringLiteral("CODIGO"), Codigo.left(kCodigoWidth)},
-         {QStringLiteral("TIPO"), Tipo.left(kTipoWidth)}});
-
-    if (change.kind == RowChange::Kind::Delete)
-        return;
-    for (int i = 0; i < count; ++i) {
-        if (oldTexts.at(i) == newTexts.at(i))
-            continue;
-        run(transaction,
-            QStringLiteral("INSERT INTO CAMPLOG (TB_REGISTRO,CM_REGISTRO,CAMPO,VALOR_NOVO,VALOR_ANTIGO) "
-                           "VALUES (:TB_REGISTRO, gen_id(CampLog,1),:CAMPO,:VALOR_NOVO,:VALOR_ANTIGO)"),
-            {{QStringLiteral("TB_REGISTRO"), registro},
-             {QStringLiteral("CAMPO"), names.at(i).left(kCampoWidth)},
-             {QStringLiteral("VALOR_NOVO"), newTexts.at(i).left(kValorWidth)},
-             {QStringLiteral("VALOR_ANTIGO"), oldTexts.at(i).left(kValorWidth)}});
+    EntradaLog entrada;
+    entrada.registro = registro;
+    entrada.cabecalho = {QVariant(User),
+                         QVariant(operacao),
+                         QVariant(TableName().left(kTabelaWidth)),
+                         QVariant(Empresa.left(kEmpresaWidth)),
+                         QVariant(chave.left(kChaveWidth)),
+                         QVariant(Codigo.left(kCodigoWidth)),
+                         QVariant(Tipo.left(kTipoWidth))};
+    if (change.kind != RowChange::Kind::Delete) {
+        for (int i = 0; i < count; ++i) {
+            if (oldTexts.at(i) == newTexts.at(i))
+                continue;
+            entrada.campos << CampoLog{names.at(i).left(kCampoWidth), newTexts.at(i).left(kValorWidth),
+                                       oldTexts.at(i).left(kValorWidth)};
+        }
     }
+    gravarEntradaLog(transaction, entrada);
 }
 
 }  // namespace kv::ui

@@ -284,6 +284,55 @@ TEST_F(TKvQueryMaxLogTest, TheCountFollowsEntriesRemovedByHandAndFoldsItsParts)
             << empresa;
 }
 
+// A record of more fields than one write of the log takes: every changed
+// field still gets its row, in the fields' order with keys in that order,
+// under one entry; an insert's rows have no old value, an edit's only the
+// fields it changed, wherever they stand.
+TEST_F(TKvQueryTest, AWideRecordLogsEveryFieldInOrderUnderOneEntry)
+{
+    constexpr int kCampos = 70;
+    QStringList colunas, valores, atribuicoes;
+    for (int i = 0; i < kCampos; ++i) {
+        colunas << QString("C%1").arg(i, 2, 10, QChar('0'));
+        valores << ':' + colunas.last();
+        atribuicoes << colunas.last() + " = :" + colunas.last();
+    }
+    exec("CREATE TABLE LARGA (ID INTEGER NOT NULL PRIMARY KEY, " + colunas.join(" VARCHAR(10), ") +
+         " VARCHAR(10))");
+    TKvQuery q;
+    q.setSql("Select ID, " + colunas.join(", ") + " From Larga");
+    q.setInsertSql("INSERT INTO LARGA (ID, " + colunas.join(", ") + ") VALUES (:ID, " + valores.join(", ") + ")");
+    q.setModifySql("UPDATE LARGA SET " + atribuicoes.join(", ") + " WHERE ID = :OLD_ID");
+    q.Log = true;
+    q.User = 7;
+    q.Empresa = "0001";
+    q.PrimaryKeys = QStringList{"ID"};
+    q.open();
+    q.append();
+    q.setValue("ID", 1);
+    QStringList esperadas{"ID:->1"};
+    for (int i = 0; i < kCampos; ++i) {
+        q.setValue(colunas[i], QString("v%1").arg(i));
+        esperadas << colunas[i] + ":->v" + QString::number(i);
+    }
+    q.post();
+
+    EXPECT_EQ(logRows(), QStringList{"I|Larga|0001|ID=1|||7"});
+    EXPECT_EQ(fieldRows(), esperadas);
+    EXPECT_EQ(count("CAMPLOG"), kCampos + 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CAMPLOG WHERE VALOR_ANTIGO IS NULL").toInt(), kCampos + 1);
+    EXPECT_EQ(scalar("SELECT MAX(CM_REGISTRO) - MIN(CM_REGISTRO) FROM CAMPLOG").toInt(), kCampos);
+    // The rows' keys follow the fields' order.
+    EXPECT_EQ(scalar("SELECT CAMPO FROM CAMPLOG ORDER BY CM_REGISTRO ROWS 34 TO 34").toString(), "C32");
+
+    q.edit();
+    for (int i : {0, 33, 69})
+        q.setValue(colunas[i], "novo");
+    q.post();
+    EXPECT_EQ(logRows("OPERACAO = 'U'"), QStringList{"U|Larga|0001|ID=1|||7"});
+    EXPECT_EQ(fieldRows(), (QStringList{"C00:v0->novo", "C33:v33->novo", "C69:v69->novo"}));
+}
+
 TEST_F(TKvQueryTest, CachedChangesAreLoggedWhenApplied)
 {
     exec("INSERT INTO PEDIDOITENS VALUES (120, 3, 'P1', 5, NULL)");
