@@ -1,6 +1,7 @@
 // Work the forms start: the client registry form opened (built, shown and
 // left on an empty record) over 10k and 100k clients, which must not grow
-// with them, beside Qt building the same pages alone; and a data set of 10k and 100k items written to a spreadsheet
+// with them, beside Qt building the same pages alone and the driver making
+// the same reads; and a data set of 10k and 100k items written to a spreadsheet
 // workbook, beside the spreadsheet library writing the same cells itself.
 
 #include "support/BenchDatabase.h"
@@ -8,6 +9,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/SpreadsheetExport.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "users/TConfigModulos.h"
@@ -26,12 +28,17 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <xlsxwriter.h>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,14 +76,69 @@ void RegistryFormOpen(benchmark::State& state)
     }
 }
 
+// What the form reads as it opens on an empty record, each distinct
+// statement once with the values the form gives it: the states, the
+// company's accounting settings, the empty client, the client accounting
+// codes, the services and contacts of no client, and the user's seller
+// rights.
+struct LeituraDaAbertura {
+    const char* texto;
+    QVariantList valores;
+};
+
+const LeituraDaAbertura kLeiturasDaAbertura[] = {
+    {"select UF_UF from UF order by UF_UF", {}},
+    {"select EM_CONTABIL from EMPRESAS where CECODEMP = ?", {QStringLiteral("0001")}},
+    {"Select * from clientes Where CFCODIGO = ? and CECODEMP = ?", {0, QStringLiteral("0001")}},
+    {"Select co_grupocontabilcliente, co_integrar_fiscal from codigos where co_registro = "
+     "(Select co_registro From empresas where cecodemp = ?)",
+     {QStringLiteral("0001")}},
+    {"Select * From FIXOS_RECEITAS_ITENS IT Join FIXOS_RECEITAS FR on FR.FR_REGISTRO = IT.FR_REGISTRO "
+     "Join PRODUTOS PR on PR.PR_REGISTRO = IT.PR_REGISTRO Left Join RECEITAS R on R.RE_REGISTRO = FR.RE_REGISTRO "
+     "Where FR.CFCODIGO = ? order by IT.IT_REGISTRO",
+     {0}},
+    {"Select * From CliContatos Where CFCODIGO = ? order by CC_REGISTRO", {0}},
+    {"select US_ADMVENDEDOR from usuarios where us_registro = ?", {0}},
+    {"select a.US_REGISTRO, b.MASCARACOMISSAO from USUARIOS_VEND a, vendedores b "
+     "where a.ve_registro = b.ve_registro and a.us_registro = ?",
+     {0}},
+};
+
 // The same window built by Qt alone: a toolbar with the registry's four
 // buttons over a tab widget holding the form's four Designer pages and its
-// notes page, the three buttons beneath, shown and left to paint; none of
-// the form's bindings, rules or reads.
+// notes page, the three buttons beneath, shown and left to paint; and the
+// form's reads at its open through the driver alone, each prepared once in
+// one transaction, every column of every row read. None of the form's
+// bindings or rules.
 void RegistryFormOpen_Bare(benchmark::State& state)
 {
     kv::bench::openMain(clientsDatabase(int(state.range(0))));
+    QSqlDatabase db = kv::db::connection();
+    db.transaction();
+    std::vector<std::unique_ptr<QSqlQuery>> leituras;
+    for (const LeituraDaAbertura& l : kLeiturasDaAbertura) {
+        auto q = std::make_unique<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        if (!q->prepare(QString::fromLatin1(l.texto))) {
+            state.SkipWithError(qPrintable("prepare: " + q->lastError().text()));
+            db.rollback();
+            return;
+        }
+        leituras.push_back(std::move(q));
+    }
+    // Each statement's columns, counted at its first run.
+    std::vector<int> colunas(leituras.size(), -1);
     for (auto _ : state) {
+        for (size_t i = 0; i < leituras.size(); ++i) {
+            QSqlQuery& q = *leituras[i];
+            if (!kv::bench::bindAndExec(q, kLeiturasDaAbertura[i].valores, state))
+                break;
+            if (colunas[i] < 0)
+                colunas[i] = q.record().count();
+            while (q.next())
+                for (int c = 0; c < colunas[i]; ++c)
+                    benchmark::DoNotOptimize(q.value(c));
+        }
         QWidget form(nullptr, Qt::Window);
         form.resize(720, 820);
         auto* layout = new QVBoxLayout(&form);
@@ -109,6 +171,10 @@ void RegistryFormOpen_Bare(benchmark::State& state)
         form.show();
         QApplication::processEvents();
     }
+    for (auto& q : leituras)
+        q->finish();
+    leituras.clear();
+    db.commit();
 }
 
 // ---- spreadsheet export ----

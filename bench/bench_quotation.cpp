@@ -2,9 +2,9 @@
 // its participants and each one's items read, the lines placed) and laid out
 // on its pages, beside the same statements through the driver alone with the
 // lines laid out by Qt's font metrics alone; the lines alone beside the
-// reads alone. The placement looks
-// for a shared line among the lines placed so far, so it grows with the
-// lines of the quotation, not with the table.
+// reads alone. The placement finds
+// a shared line by its product and quantity among the lines placed so far,
+// so it grows with the lines of the quotation, not with the table.
 
 #include "support/BenchDatabase.h"
 

@@ -7,6 +7,12 @@
 #include "purchasing/LeituraCompras.h"
 #include "ui/NotasVersao.h"
 #include "ui/NumberMask.h"
+#include "ui/ReportDataSource.h"
+
+#include "db/Statement.h"
+
+#include <QHash>
+#include <QSqlQuery>
 
 #include <functional>
 
@@ -19,12 +25,66 @@ QString cnpjDaFolha(const QString& cnpj)
     return cnpj.size() >= 15 ? cnpj.mid(1, 15) : cnpj;
 }
 
+// The columns of the items' statement, by position.
+enum ColunaItem {
+    kItemProduto,
+    kItemDescricao,
+    kItemUnidade,
+    kItemCodigo,
+    kItemQtde,
+    kItemUnitario,
+    kItemDesconto,
+    kItemAliquota,
+    kItemTotal,
+    kItemRequisicao,
+    kItemCotacao,
+    kItemDepartamento
+};
+
+// A product and quantity, the quantity written without its trailing zeros
+// so that equal quantities of any scale are one key.
+struct ChaveLinha {
+    int produto = 0;
+    QString quantidade;
+    friend bool operator==(const ChaveLinha& a, const ChaveLinha& b)
+    {
+        return a.produto == b.produto && a.quantidade == b.quantidade;
+    }
+    friend size_t qHash(const ChaveLinha& c, size_t seed = 0) { return qHashMulti(seed, c.produto, c.quantidade); }
+};
+
+QString quantidadeNormalizada(const Decimal& d)
+{
+    QString t = d.toString();
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+    }
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+QString precoFolha(const Decimal& d)
+{
+    return ui::formatNumber(d, QStringLiteral("#,##0.00"));
+}
+
 }  // namespace
 
 QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& empresa, bool analise)
 {
     const QSqlDatabase db = conexaoLeitura();
     const QString codigo = colunaCodigoCompras();
+    const QString textoItens =
+        QStringLiteral("select I.PR_REGISTRO, P.PR_DESCRICAO, P.PR_UNDVENDA, P.%1 as CODPRODUTO, I.IT_QTDE, "
+                       "I.IT_VLRUNIT, I.IT_VLRDESC, I.IT_ALIQ, I.IT_TOTALITEM, R.RQ_NUMERO, I.CO_ITEM, "
+                       "D.DE_CODIGO from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
+                       "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
+                       "left join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = I.RQ_REGISTRO and "
+                       "RI.IT_ITEM = I.IT_ITEM left join DEPARTAMENTOS D on D.DE_REGISTRO = RI.DE_REGISTRO "
+                       "where I.CO_REGISTRO = :C and I.CFCODIGO = :F order by I.IT_ITEM, I.CO_ITEM")
+            .arg(codigo);
     QList<LinhaFolha> folha;
     for (const QVariantMap& c : lerLinhas(
              db,
@@ -73,70 +133,76 @@ QList<LinhaFolha> MontarFolhasCotacao(int inicial, int final, const QString& emp
         }
         const qsizetype inicio = folha.size();
         int contador = 0;
+        // The columns each line holds an item of, one bit a column.
+        QList<unsigned> colocadas;
         const auto novaLinha = [&]() -> LinhaFolha& {
             LinhaFolha l = cabecalho;
             l.IT_ITEM = ++contador;
             folha << l;
+            colocadas << 0u;
             return folha.last();
         };
+        // For each column placed so far, the first of its lines with a
+        // product and quantity: where an item of a later column may go.
+        std::array<QHash<ChaveLinha, qsizetype>, kColunasFolhaCotacao> primeiras;
         for (int k = 0; k < colunas; ++k) {
-            const QList<QVariantMap> itens = lerLinhas(
-                db,
-                QStringLiteral(
-                    "select I.PR_REGISTRO, P.PR_DESCRICAO, P.PR_UNDVENDA, P.%1 as CODPRODUTO, I.IT_QTDE, "
-                    "I.IT_VLRUNIT, I.IT_VLRDESC, I.IT_ALIQ, I.IT_TOTALITEM, R.RQ_NUMERO, I.CO_ITEM, "
-                    "D.DE_CODIGO from ITENSCOTACAO I join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO "
-                    "left join REQUISICAO R on R.RQ_REGISTRO = I.RQ_REGISTRO "
-                    "left join REQUISICAO_ITENS RI on RI.RQ_REGISTRO = I.RQ_REGISTRO and "
-                    "RI.IT_ITEM = I.IT_ITEM left join DEPARTAMENTOS D on D.DE_REGISTRO = RI.DE_REGISTRO "
-                    "where I.CO_REGISTRO = :C and I.CFCODIGO = :F order by I.IT_ITEM, I.CO_ITEM")
-                    .arg(codigo),
-                {{"C", co}, {"F", termos[size_t(k)].CFCODIGO}});
-            for (const QVariantMap& i : itens) {
-                const int produto = inteiro(i.value("PR_REGISTRO"));
-                const Decimal quantidade = decimal(i.value("IT_QTDE"));
-                const QString departamento = StrZero(inteiro(i.value("DE_CODIGO")), 6);
-                LinhaFolha* linha = nullptr;
+            db::ParameterLookup valores = [&](const QString& nome) -> std::optional<QVariant> {
+                if (nome.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0)
+                    return co;
+                if (nome.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
+                    return termos[size_t(k)].CFCODIGO;
+                return std::nullopt;
+            };
+            // Read by position: the sheet takes every row once, in order.
+            QSqlQuery i = db::executeStatement(db, textoItens, valores);
+            while (db::nextRow(i)) {
+                const int produto = inteiro(i.value(kItemProduto));
+                const QVariant qtde = i.value(kItemQtde);
+                const Decimal quantidade = decimal(qtde);
+                const QString departamento = StrZero(inteiro(i.value(kItemDepartamento)), 6);
+                const ChaveLinha chave{produto, quantidadeNormalizada(quantidade)};
+                qsizetype linha = -1;
                 // One placement for every later column: the first line of
                 // each earlier column with the product and quantity, taken
                 // when it is of the item's department.
-                for (int j = 0; j < k && !linha; ++j)
-                    for (qsizetype n = inicio; n < folha.size(); ++n) {
-                        LinhaFolha& l = folha[n];
-                        if (l.PR_REGISTRO == produto &&
-                            l.colunas[size_t(j)].CFCODIGO == termos[size_t(j)].CFCODIGO &&
-                            l.IT_QTDE == quantidade) {
-                            if (l.FROTA == departamento)
-                                linha = &l;
-                            break;
-                        }
-                    }
-                if (!linha) {
-                    linha = &novaLinha();
-                    linha->PR_REGISTRO = produto;
-                    linha->PR_DESCRICAO = texto(i.value("PR_DESCRICAO"));
-                    linha->PR_UNDVENDA = texto(i.value("PR_UNDVENDA"));
-                    linha->RQ_NUMERO = inteiro(i.value("RQ_NUMERO"));
-                    linha->CO_ITEM = inteiro(i.value("CO_ITEM"));
-                    linha->FROTA = departamento;
-                    linha->CodProduto = texto(i.value("CODPRODUTO"));
-                    linha->IT_QTDE = quantidade;
-                    linha->temQuantidade = !i.value("IT_QTDE").isNull();
+                for (int j = 0; j < k && linha < 0; ++j) {
+                    const auto achada = primeiras[size_t(j)].constFind(chave);
+                    if (achada != primeiras[size_t(j)].constEnd() && folha.at(*achada).FROTA == departamento)
+                        linha = *achada;
                 }
-                ColunaFolha& cel = linha->colunas[size_t(k)];
+                if (linha < 0) {
+                    novaLinha();
+                    linha = folha.size() - 1;
+                    LinhaFolha& nova = folha.last();
+                    nova.PR_REGISTRO = produto;
+                    nova.PR_DESCRICAO = texto(i.value(kItemDescricao));
+                    nova.PR_UNDVENDA = texto(i.value(kItemUnidade));
+                    nova.RQ_NUMERO = inteiro(i.value(kItemRequisicao));
+                    nova.CO_ITEM = inteiro(i.value(kItemCotacao));
+                    nova.FROTA = departamento;
+                    nova.CodProduto = texto(i.value(kItemCodigo));
+                    nova.IT_QTDE = quantidade;
+                    nova.temQuantidade = !qtde.isNull();
+                }
+                ColunaFolha& cel = folha[linha].colunas[size_t(k)];
                 cel.CFCODIGO = termos[size_t(k)].CFCODIGO;
                 if (analise) {
-                    const Decimal unitario = decimal(i.value("IT_VLRUNIT"));
-                    cel.IT_VLRUNIT =
-                        i.value("IT_VLRUNIT").isNull()
-                            ? QString()
-                            : QStringLiteral("R$ ") + ui::formatNumber(unitario, QStringLiteral("#,##0.00"));
+                    const QVariant vlrUnit = i.value(kItemUnitario);
+                    const Decimal unitario = decimal(vlrUnit);
+                    cel.IT_VLRUNIT = vlrUnit.isNull() ? QString() : QStringLiteral("R$ ") + precoFolha(unitario);
                     cel.IT_VLRDESC =
-                        (quantidade * unitario * decimal(i.value("IT_VLRDESC"))).divided(Decimal(100), 2);
-                    cel.IT_ALIQ = decimal(i.value("IT_ALIQ"));
-                    cel.IT_TOTALITEM = decimal(i.value("IT_TOTALITEM"));
+                        (quantidade * unitario * decimal(i.value(kItemDesconto))).divided(Decimal(100), 2);
+                    cel.IT_ALIQ = decimal(i.value(kItemAliquota));
+                    cel.IT_TOTALITEM = decimal(i.value(kItemTotal));
                 }
+                colocadas[linha - inicio] |= 1u << k;
             }
+            // The column is complete: its first line of each product and
+            // quantity, in the sheet's order.
+            for (qsizetype n = inicio; n < folha.size(); ++n)
+                if (colocadas[n - inicio] & (1u << k))
+                    primeiras[size_t(k)].insert(
+                        ChaveLinha{folha[n].PR_REGISTRO, quantidadeNormalizada(folha[n].IT_QTDE)}, n);
         }
         while (contador < kLinhasFolhaCotacao)
             novaLinha().PR_DESCRICAO = QString(15, u' ') + QStringLiteral("***");
@@ -186,52 +252,144 @@ QString valorFolha(const Decimal& d)
 // The price columns: where each starts, in millimetres.
 const double kColunasPreco[kColunasFolhaCotacao] = {138.1, 173.3, 208.2, 243.2};
 
+// The sheet's lines as the report reads them: each field worked out from its
+// line when the layout asks for it, the sums' figures given as they are.
+class FonteFolha : public ui::ReportDataSource {
+public:
+    FonteFolha(const QList<LinhaFolha>& folha, int casas)
+        : folha_(folha),
+          mascaraQtde_(casas > 0 ? QStringLiteral("0.") + QString(casas, u'0') : QStringLiteral("0"))
+    {
+    }
+    int rowCount() const override { return int(folha_.size()); }
+    void moveTo(int row) override { atual_ = row; }
+    QVariant value(const QString& field) const override
+    {
+        const Campo c = campo(field);
+        if (c.tipo == Tipo::Nenhum || atual_ < 0 || atual_ >= folha_.size())
+            return {};
+        const LinhaFolha& l = folha_.at(atual_);
+        const ColunaFolha& col = l.colunas[size_t(c.coluna)];
+        switch (c.tipo) {
+        case Tipo::Numero:
+            return l.CO_NUMERO;
+        case Tipo::Item:
+            return l.IT_ITEM;
+        case Tipo::CodProduto:
+            return l.CodProduto;
+        case Tipo::Descricao:
+            return l.PR_DESCRICAO;
+        case Tipo::Qtde:
+            return l.IT_QTDE.isZero() || !l.temQuantidade ? QString() : ui::formatNumber(l.IT_QTDE, mascaraQtde_);
+        case Tipo::Unidade:
+            return l.PR_UNDVENDA;
+        case Tipo::Requisicao:
+            return l.RQ_NUMERO > 0 ? StrZero(l.RQ_NUMERO, 6) : QString();
+        case Tipo::Frota:
+            return l.FROTA == QLatin1String("000000") ? QString() : l.FROTA;
+        case Tipo::Data:
+            return l.CO_DATA;
+        case Tipo::Comprador:
+            return l.US_NOME;
+        case Tipo::Empresa:
+            return l.EMPRESA;
+        case Tipo::Obs:
+            return l.obs;
+        case Tipo::Cabecalho:
+            return l.Cabecalho;
+        case Tipo::Cnpj:
+            return l.Cnpj;
+        case Tipo::Fantasia:
+            return col.FO_FANTASIA;
+        case Tipo::Unitario:
+            return col.IT_VLRUNIT == QLatin1String("R$ 0,00") ? QString() : col.IT_VLRUNIT;
+        case Tipo::Desconto:
+            return col.IT_VLRDESC.toString();
+        case Tipo::Aliquota:
+            return col.IT_ALIQ.toString();
+        case Tipo::Total:
+            return col.IT_TOTALITEM.toString();
+        case Tipo::Condicao:
+            return col.FO_DESCRICAO;
+        case Tipo::Validade:
+            return col.PC_DTVALIDADE.isValid() ? col.PC_DTVALIDADE.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        case Tipo::Frete:
+            return valorFolha(col.PC_VLRFRETE);
+        case Tipo::Contato:
+            return col.FC_NOME;
+        case Tipo::Telefone:
+            return col.FC_TEL.trimmed() == QLatin1String("(  )    -") ? QString() : col.FC_TEL;
+        case Tipo::Nenhum:
+            break;
+        }
+        return {};
+    }
+    Decimal decimal(const QString& field) const override
+    {
+        const Campo c = campo(field);
+        if (atual_ < 0 || atual_ >= folha_.size())
+            return Decimal();
+        const ColunaFolha& col = folha_.at(atual_).colunas[size_t(c.coluna)];
+        switch (c.tipo) {
+        case Tipo::Desconto:
+            return col.IT_VLRDESC;
+        case Tipo::Aliquota:
+            return col.IT_ALIQ;
+        case Tipo::Total:
+            return col.IT_TOTALITEM;
+        default:
+            return ReportDataSource::decimal(field);
+        }
+    }
+
+private:
+    enum class Tipo {
+        Nenhum, Numero, Item, CodProduto, Descricao, Qtde, Unidade, Requisicao, Frota, Data, Comprador, Empresa,
+        Obs, Cabecalho, Cnpj, Fantasia, Unitario, Desconto, Aliquota, Total, Condicao, Validade, Frete, Contato,
+        Telefone
+    };
+    struct Campo {
+        Tipo tipo = Tipo::Nenhum;
+        int coluna = 0;
+    };
+    // The fields by their upper-case names; a supplier's cell names end in
+    // its column's suffix (none, 1, 2, 3), its total in the column's number.
+    static Campo campo(const QString& nome)
+    {
+        static const QHash<QString, Campo> campos = [] {
+            QHash<QString, Campo> h;
+            const std::pair<const char*, Tipo> daLinha[] = {
+                {"CO_NUMERO", Tipo::Numero},    {"IT_ITEM", Tipo::Item},       {"CODPRODUTO", Tipo::CodProduto},
+                {"PR_DESCRICAO", Tipo::Descricao}, {"IT_QTDE", Tipo::Qtde},    {"PR_UNDVENDA", Tipo::Unidade},
+                {"RQ_NUMERO", Tipo::Requisicao}, {"FROTA", Tipo::Frota},       {"CO_DATA", Tipo::Data},
+                {"US_NOME", Tipo::Comprador},   {"EMPRESA", Tipo::Empresa},    {"OBS", Tipo::Obs},
+                {"CABECALHO", Tipo::Cabecalho}, {"CNPJ", Tipo::Cnpj}};
+            for (const auto& [n, t] : daLinha)
+                h.insert(QString::fromLatin1(n), {t, 0});
+            const std::pair<const char*, Tipo> daColuna[] = {
+                {"FO_FANTASIA", Tipo::Fantasia}, {"IT_VLRUNIT", Tipo::Unitario}, {"IT_VLRDESC", Tipo::Desconto},
+                {"IT_ALIQ", Tipo::Aliquota},    {"FO_DESCRICAO", Tipo::Condicao}, {"PC_DTVALIDADE", Tipo::Validade},
+                {"PC_VLRFRETE", Tipo::Frete},   {"FC_NOME", Tipo::Contato},     {"FC_TEL", Tipo::Telefone}};
+            for (int k = 0; k < kColunasFolhaCotacao; ++k) {
+                for (const auto& [n, t] : daColuna)
+                    h.insert(QString::fromLatin1(n) + sufixoFolha(k), {t, k});
+                h.insert(QStringLiteral("IT_TOTALITEM%1").arg(k + 1), {Tipo::Total, k});
+            }
+            return h;
+        }();
+        return campos.value(nome.toUpper());
+    }
+
+    QList<LinhaFolha> folha_;
+    QString mascaraQtde_;
+    int atual_ = -1;
+};
+
 }  // namespace
 
 ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QImage& logo)
 {
-    QList<QVariantMap> linhas;
     const int casas = int(configuracaoEmpresa().casasEntrada.size());
-    for (const LinhaFolha& l : folha) {
-        QVariantMap m;
-        m.insert("CO_NUMERO", l.CO_NUMERO);
-        m.insert("IT_ITEM", l.IT_ITEM);
-        m.insert("CodProduto", l.CodProduto);
-        m.insert("PR_DESCRICAO", l.PR_DESCRICAO);
-        const QString qtde =
-            l.temQuantidade
-                ? ui::formatNumber(l.IT_QTDE, casas > 0 ? QStringLiteral("0.") + QString(casas, u'0')
-                                                        : QStringLiteral("0"))
-                : QString();
-        m.insert("IT_QTDE", l.IT_QTDE.isZero() ? QString() : qtde);
-        m.insert("PR_UNDVENDA", l.PR_UNDVENDA);
-        m.insert("RQ_NUMERO", l.RQ_NUMERO > 0 ? StrZero(l.RQ_NUMERO, 6) : QString());
-        m.insert("FROTA", l.FROTA == QLatin1String("000000") ? QString() : l.FROTA);
-        m.insert("CO_DATA", l.CO_DATA);
-        m.insert("US_NOME", l.US_NOME);
-        m.insert("EMPRESA", l.EMPRESA);
-        m.insert("obs", l.obs);
-        m.insert("Cabecalho", l.Cabecalho);
-        m.insert("Cnpj", l.Cnpj);
-        for (int k = 0; k < kColunasFolhaCotacao; ++k) {
-            const ColunaFolha& c = l.colunas[size_t(k)];
-            const QString s = sufixoFolha(k);
-            m.insert("FO_FANTASIA" + s, c.FO_FANTASIA);
-            m.insert("IT_VLRUNIT" + s, c.IT_VLRUNIT == QLatin1String("R$ 0,00") ? QString() : c.IT_VLRUNIT);
-            m.insert("IT_VLRDESC" + s, c.IT_VLRDESC.toString());
-            m.insert("IT_ALIQ" + s, c.IT_ALIQ.toString());
-            m.insert(QStringLiteral("IT_TOTALITEM%1").arg(k + 1), c.IT_TOTALITEM.toString());
-            m.insert("FO_DESCRICAO" + s, c.FO_DESCRICAO);
-            m.insert("PC_DTVALIDADE" + s, c.PC_DTVALIDADE.isValid()
-                                              ? c.PC_DTVALIDADE.toString(QStringLiteral("dd/MM/yyyy"))
-                                              : QString());
-            m.insert("PC_VLRFRETE" + s, valorFolha(c.PC_VLRFRETE));
-            m.insert("FC_NOME" + s, c.FC_NOME);
-            const QString tel = c.FC_TEL.trimmed();
-            m.insert("FC_TEL" + s, tel == QLatin1String("(  )    -") ? QString() : c.FC_TEL);
-        }
-        linhas << m;
-    }
     ui::BandedReport r;
     r.title = QString::fromUtf8("Cotação de Preços");
     r.pageSize = QSizeF(3508, 2480);
@@ -241,7 +399,7 @@ ui::BandedReport RelatorioFolhaCotacao(const QList<LinhaFolha>& folha, const QIm
     r.topMargin = mm(10);
     r.bottomMargin = mm(10);
     r.printIfEmpty = true;
-    r.source = ui::ReportDataSource::fromRows(linhas);
+    r.source = std::make_shared<FonteFolha>(folha, casas);
     for (int k = 0; k < kColunasFolhaCotacao; ++k) {
         const QString s = sufixoFolha(k);
         r.totals << ui::ReportTotal{QStringLiteral("total%1").arg(k),

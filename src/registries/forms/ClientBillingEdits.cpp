@@ -182,7 +182,13 @@ void ClientBillingEdits::mostrar()
     links_->mostrar();
     const QVariant cobranca = temCliente ? clientes_->value(QStringLiteral("CM_REGISTRO")) : QVariant();
     MostrarDadosCobranca(cobranca.isNull() ? 0 : cobranca.toInt());
-    CarregarServicos(temCliente ? clientes_->value(QStringLiteral("CFCODIGO")).toInt() : 0);
+    const int cliente = temCliente ? clientes_->value(QStringLiteral("CFCODIGO")).toInt() : 0;
+    // No client is 0: the empty list of services, once read, is not read
+    // again at each change of state of the empty form.
+    const bool vazioLido = cliente == 0 && QuServicos->isOpen() && QuServicos->isEmpty() &&
+                           QuServicos->param(QStringLiteral("Cliente")) == QVariant(0);
+    if (!vazioLido)
+        CarregarServicos(cliente);
 }
 
 QLineEdit* ClientBillingEdits::conferir()

@@ -56,20 +56,26 @@ int ClientDocumentEdits::tipo() const
 
 void ClientDocumentEdits::dbcbTipoChange()
 {
+    if (!camposAchados_) {
+        camposAchados_ = true;
+        auto achar = [this](const char* coluna, bool daEmpresa) {
+            for (const QString& prefixo : {QStringLiteral("DBEd"), QStringLiteral("DBCoBo")}) {
+                const QString nome = prefixo + QLatin1String(coluna);
+                if (auto* w = form_.findChild<QWidget*>(nome))
+                    camposDoTipo_.append({w, daEmpresa});
+                if (auto* l = form_.findChild<QLabel*>(QStringLiteral("lb") + nome))
+                    camposDoTipo_.append({l, daEmpresa});
+            }
+        };
+        for (const char* c : kPessoaJuridica)
+            achar(c, true);
+        for (const char* c : kPessoaFisica)
+            achar(c, false);
+    }
     const bool cnpj = ClientRules::usaCnpj(tipo());
-    auto mostrar = [this](const char* coluna, bool visivel) {
-        for (const QString& prefixo : {QStringLiteral("DBEd"), QStringLiteral("DBCoBo")}) {
-            const QString nome = prefixo + QLatin1String(coluna);
-            if (auto* w = form_.findChild<QWidget*>(nome))
-                w->setVisible(visivel);
-            if (auto* l = form_.findChild<QLabel*>(QStringLiteral("lb") + nome))
-                l->setVisible(visivel);
-        }
-    };
-    for (const char* c : kPessoaJuridica)
-        mostrar(c, cnpj);
-    for (const char* c : kPessoaFisica)
-        mostrar(c, !cnpj);
+    for (const CampoDoTipo& c : std::as_const(camposDoTipo_))
+        if (c.widget)
+            c.widget->setVisible(c.daEmpresa == cnpj);
 }
 
 void ClientDocumentEdits::DBEdCNPJEnter()

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
 class QComboBox;
 class QLineEdit;
-class QWidget;
 
 namespace kv::db {
 class DataSet;
@@ -54,6 +56,14 @@ private:
     // The document and type last accepted, until the record changes.
     QString aceito_;
     int tipoAceito_ = -1;
+    // The company's fields and the person's (with their labels), found by
+    // name once: the type is shown again at every record.
+    struct CampoDoTipo {
+        QPointer<QWidget> widget;
+        bool daEmpresa = false;
+    };
+    QList<CampoDoTipo> camposDoTipo_;
+    bool camposAchados_ = false;
 };
 
 }  // namespace kv::registries

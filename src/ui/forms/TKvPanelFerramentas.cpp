@@ -1,6 +1,7 @@
 #include "ui/forms/TKvPanelFerramentas.h"
 
 #include "ui/TKvQuery.h"
+#include "ui/forms/StandardIcons.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 
 #include "db/DataSet.h"
@@ -9,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+
 #include <QStyle>
 #include <QToolButton>
 
@@ -43,7 +45,7 @@ TKvPanelFerramentas::TKvPanelFerramentas(QWidget* parent) : QFrame(parent)
         button->setObjectName(QLatin1String(kButtons[i].name));
         button->setToolTip(QString::fromUtf8(kButtons[i].hint));
         button->setText(QString::fromUtf8(kButtons[i].caption));
-        button->setIcon(style()->standardIcon(kButtons[i].glyph));
+        button->setIcon(iconePadrao(this, kButtons[i].glyph));
         button->setIconSize(QSize(16, 16));
         button->setAutoRaise(true);
         button->setVisible(false);

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include "ui/forms/StandardIcons.h"
+
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -59,7 +61,7 @@ QToolButton* botaoFerramenta(QToolBar* barra, const char* nome, const QString& t
     botao->setObjectName(QString::fromLatin1(nome));
     botao->setText(texto);
     botao->setToolTip(dica);
-    botao->setIcon(barra->style()->standardIcon(icone));
+    botao->setIcon(iconePadrao(barra, icone));
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     botao->setAutoRaise(true);
     barra->addWidget(botao);
@@ -70,7 +72,7 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, QStyle:
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(pai->style()->standardIcon(icone));
+    b->setIcon(iconePadrao(pai, icone));
     return b;
 }
 
