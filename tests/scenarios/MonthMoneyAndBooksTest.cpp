@@ -4,6 +4,7 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthClosing.h"
 
+#include "ScenarioBooks.h"
 #include "ScenarioCompany.h"  // also how a QString prints in a failure
 #include "accounting/IntegracaoContabil.h"
 #include "common/ConfiguracaoEmpresa.h"
@@ -108,14 +109,8 @@ protected:
              "CO_DESRECEITA, CO_DESCRDEB1, CO_DESCRCRED1, CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1, "
              "CO_PARTIDASIMPLESDESP, CO_PARTIDASIMPLESREC) VALUES (1, '0001', 11, 11, 22, 23, "
              "'PAGTO <NDOCUMENTO>', 'CHEQUE <CHEQUE>', 'AVISO <CHEQUE>', 'RECTO <NDOCUMENTO>', 'N', 'N')");
-        LerConfiguracoes();
-        configuracaoGlobal().dados = livros_.path();
-        configuracaoGlobal().codigo = QStringLiteral("0001");
-        configuracaoGlobal().centroDeCusto = QStringLiteral("False");
-        GravarConfiguracoes();
+        prepararLivros(QStringLiteral("0001"), livros_.path());
         configuracaoGlobal().mesAno = 32026;
-        accounting::IntegracaoContabil::restaurarRotinas();
-        prepararLivros();
 
         // The contract's service, its billing operation (posting to
         // receivables) and the invoices' series.
@@ -177,49 +172,9 @@ protected:
              rowsOf(QStringLiteral("select TI_REGISTRO from CLITITULOS order by TI_DTAVENCIMENTO")))
             m.titulosReceber << r.toInt();
     }
-    // The books' company (5-digit groups) and the chart with every account
-    // the registries name.
-    void prepararLivros()
-    {
-        LocalFiscalTables& base = LocalFiscalTables::instance();
-        ASSERT_TRUE(base.AbrirArquivoEmpresa(1));
-        base.empresa()->append();
-        base.empresa()->setValue("CEcodemp", QStringLiteral("0001"));
-        base.empresa()->setValue("CEnom", QStringLiteral("Matriz Ltda"));
-        base.empresa()->post();
-        base.AbrirArquivoEmpresa(2);
-        ASSERT_TRUE(base.AbrirArquivoParamt(1));
-        base.paramt()->append();
-        base.paramt()->setValue("PaCodEmp", QStringLiteral("0001"));
-        base.paramt()->setValue("PactCFGPlano", false);
-        base.paramt()->post();
-        base.AbrirArquivoParamt(2);
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        t.setFolder(QString());
-        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
-        const struct {
-            const char *grupo, *grau, *conta;
-        } plano[] = {{"10000", "1", ""},      {"11000", "2", ""},      {"11100", "3", ""},
-                     {"11101", "4", ""},      {"11101", "5", "00050"}, {"11101", "5", "00051"},
-                     {"11101", "5", "00400"}, {"20000", "1", ""},      {"21000", "2", ""},
-                     {"21100", "3", ""},      {"21101", "4", ""},      {"21101", "5", "00300"},
-                     {"30000", "1", ""},      {"31000", "2", ""},      {"31100", "3", ""},
-                     {"31101", "4", ""},      {"31101", "5", "00100"}, {"31101", "5", "00111"},
-                     {"31101", "5", "00200"}, {"31101", "5", "00201"}, {"31101", "5", "00220"}};
-        for (const auto& c : plano) {
-            t.TaPlano()->append();
-            t.TaPlano()->setValue("Pl_Gp1", QString::fromLatin1(c.grupo));
-            t.TaPlano()->setValue("Pl_Gra", QString::fromLatin1(c.grau));
-            t.TaPlano()->setValue("Pl_Cta", QString::fromLatin1(c.conta));
-            t.TaPlano()->setValue("Pl_Cus", false);
-            t.TaPlano()->post();
-        }
-        t.AbrirArquivoPlanoContas(2);
-    }
     void TearDown() override
     {
-        accounting::IntegracaoContabil::restaurarRotinas();
-        LocalAccountingTables::instance().fecharTodas();
+        fecharLivros();
         configuracaoEmpresa() = ConfiguracaoEmpresa();
         DatabaseTest::TearDown();
     }
@@ -235,9 +190,9 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     transferAndBalances(m, saldosDoMes());
     billTheContract(m, contratoDoMes(m.cliente), *boxes_, done);
     analyseTheMonth(m);
-    postTheBooks(m);
-    fiscalFileOfTheMonth(m);
-    in86OfTheMonth(m);
+    postTheBooks(m, livrosDoMes());
+    fiscalFileOfTheMonth(m, textoFiscalDoMes());
+    in86OfTheMonth(m, in86DoMes());
     closeTheMonth(m, done);
 }
 

@@ -3,12 +3,24 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
+#include "ScenarioBooks.h"
+
 #include "support/ScriptedAnswerer.h"
+
+#include <QTemporaryDir>
 
 namespace kv::scenario {
 namespace {
 
-class MonthScenarioTest : public ScenarioCompany {};
+class MonthScenarioTest : public ScenarioCompany {
+protected:
+    void TearDown() override
+    {
+        fecharLivros();
+        ScenarioCompany::TearDown();
+    }
+    QTemporaryDir livros_;  // the accounting program's data folder
+};
 
 // The registries came from their own saves: each client with its three
 // default addresses, each supplier with its contact, the products in the
@@ -41,6 +53,7 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     // The invoice's titles collected through the bank: boletos, the
     // remittance and the bank's return (MonthMoneyAndBooks).
     MonthMoney mes = moneyOfTheCompany(codes(), home(), venda.titulos);
+    ASSERT_NO_FATAL_FAILURE(booksOfTheCompany(mes, codes(), livros_.path()));
     MoneyDone feito;
     ASSERT_NO_FATAL_FAILURE(putOnTheCollectingAccount(mes));
     ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobrancaDaNota(venda.emissao), feito));
@@ -64,20 +77,36 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     comparativeOfTheMonth(mes, comparativoDaNota(venda.emissao));
     ASSERT_NO_FATAL_FAILURE(budgetOfTheMonth(mes, orcamentoDaNota(venda.emissao)));
 
+    // The contract's title collected through the bank: paid in part, the
+    // return refuses it and the settlement window takes it in part.
+    {
+        MonthMoney contrato = mes;
+        contrato.titulosReceber = {feito.tituloContrato};
+        MoneyDone parte;
+        ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(contrato, cobrancaDoContrato(venda.emissao), parte));
+        feito.tituloResto = parte.tituloResto;
+    }
+
+    // Step 6: the books, the fiscal text file and the IN86 of the month.
+    postTheBooks(mes, livrosDaNota(venda.emissao));
+    fiscalFileOfTheMonth(mes, textoFiscalDaNota(venda.emissao));
+    in86OfTheMonth(mes, in86DaNota(venda.emissao, compra.dataPedido));
+
     // The month closes.
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
-    // Both sales titles settled at face, the contract's title open alone:
-    // 1100.00 + 1100.00 + 1560.00 - (1100.00 + 1100.00) = 1560.00; the
-    // return read again settles nothing.
-    openTitlesEqualTitlesLessSettlements(mes, false, "1560.00");
+    bankAccountsEqualTheBooks(mes);
+    // The sales titles settled at face, the contract's title in part and its
+    // remainder open alone: 1100.00 + 1100.00 + 1000.00 + 560.00 - (1100.00
+    // + 1100.00 + 1000.00) = 560.00; the return read again settles nothing.
+    openTitlesEqualTitlesLessSettlements(mes, false, "560.00");
     // Payables open: the order's two instalments (2 x 285.00 = 570.00), the
     // incoming invoice's (2 x 316.82 = 633.64) and the withheld tax's title
     // (12.00), the service's net title paid: 570.00 + 633.64 + 12.00 = 1215.64.
     openTitlesEqualTitlesLessSettlements(mes, true, "1215.64");
     // One bank movement for each receipt, each side of the transfer and the
-    // cheque: 2 + 2 + 1 = 5.
-    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("5")});
+    // cheque: 3 + 2 + 1 = 6.
+    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("6")});
     aReturnReadAgainSettlesNothing(mes);
 }
 
