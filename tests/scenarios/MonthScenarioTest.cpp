@@ -3,6 +3,7 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
+#include "MonthReports.h"
 #include "ScenarioBooks.h"
 
 #include "support/ScriptedAnswerer.h"
@@ -91,6 +92,28 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     postTheBooks(mes, livrosDaNota(venda.emissao));
     fiscalFileOfTheMonth(mes, textoFiscalDaNota(venda.emissao));
     in86OfTheMonth(mes, in86DaNota(venda.emissao, compra.dataPedido));
+    // The billing detail by invoice over the month: the sales invoice, goods
+    // 400.00 + 1600.00 = 2000.00 less the invoice discount 100.00 plus the
+    // service 300.00 = 2200.00, the month's outgoing total.
+    {
+        const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
+        const QString t = billingDetailText(mes.empresa, inicio, inicio.addMonths(1).addDays(-1), home());
+        const QString dia = venda.emissao.toString(QStringLiteral("dd/MM/yyyy"));
+        for (const QString& linha : {QStringLiteral("VENDA COMERCIAL BOA VISTA LTDA 1 %1 2.200,00").arg(dia),
+                                     QString::fromUtf8("TOTAL DE SAÍDAS: 2.200,00")})
+            EXPECT_TRUE(t.contains(linha)) << linha.toStdString() << "\n" << t.toStdString();
+    }
+    // The stock balance at the day of the sale, each good at its sale price:
+    // PARAFUSO 100 bought, 100 x 3.00 = 300.00; CHAPA 10 bought - 4 sold = 6,
+    // 6 x 100.00 = 600.00; MOTOR 2 received - 1 sold = 1, 1 x 1600.00 =
+    // 1600.00.
+    {
+        const QString t = stockBalanceText(mes.empresa, venda.emissao, home());
+        for (const char* linha : {"PARAFUSO 000001 0,00 0,00% 3,00 100,00 0,00 300,00",
+                                  "CHAPA DE ACO 000002 0,00 0,00% 100,00 6,00 0,00 600,00",
+                                  "MOTOR ELETRICO 000003 0,00 0,00% 1.600,00 1,00 0,00 1.600,00"})
+            EXPECT_TRUE(t.contains(QLatin1String(linha))) << linha << "\n" << t.toStdString();
+    }
 
     // The month closes.
     stockEqualsItsMovements();

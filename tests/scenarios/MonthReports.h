@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The month's reports read as a user reads them: rendered to PDF and read
+// back by pdftotext, their texts runs of blanks squeezed to one.
+namespace kv::scenario {
+
+// The billing detail report by invoice over [inicio, fim] of `empresa`.
+QString billingDetailText(const QString& empresa, const QDate& inicio, const QDate& fim, const QString& pasta);
+
+// The stock balance report of `empresa` at `data`, by code.
+QString stockBalanceText(const QString& empresa, const QDate& data, const QString& pasta);
+
+}  // namespace kv::scenario
