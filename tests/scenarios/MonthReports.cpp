@@ -1,5 +1,9 @@
 #include "MonthReports.h"
 
+#include "finance/payables/PayablesReportFilter.h"
+#include "finance/payables/PayablesSimplifiedReport.h"
+#include "finance/receivables/reports/TfrmRelcReceber1.h"
+#include "finance/receivables/reports/TitleListingStatement.h"
 #include "sales/BillingDetailFilter.h"
 #include "sales/BillingDetailLayouts.h"
 #include "sales/BillingDetailStatements.h"
@@ -53,6 +57,43 @@ QString stockBalanceText(const QString& empresa, const QDate& data, const QStrin
     const QList<stock::ProdutoSaldoEstoque> p = stock::produtosSaldoEstoque(f, Decimal(1));
     const QString pdf = QDir(pasta).filePath(QStringLiteral("saldo.pdf"));
     ui::ReportStream(stock::relatorioSaldoEstoqueAntigo(f, {}, p, QStringLiteral("ANA"), {})).savePdf(pdf);
+    return texto(pdf);
+}
+
+QString receivablesPortfolioText(const QString& empresa, const QDate& inicio, const QDate& fim, const QString& pasta)
+{
+    using namespace finance::receivables;
+    TfrmRelcReceber1 r;
+    r.coluna = ColunaData::Vencimento;
+    r.DataInicial = QDateTime(inicio, QTime(0, 0));
+    r.DataFinal = QDateTime(fim, QTime(23, 59));
+    r.Filiais = {empresa};
+    r.IncluirPagos = true;
+    r.IncluirAtrasados = true;
+    r.Detalhado = false;
+    r.Agrupar = false;
+    r.TotalizarDia = false;
+    r.abrir(montarListagemTitulos(r, false));
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("receber.pdf"));
+    r.relatorio().savePdf(pdf);
+    return texto(pdf);
+}
+
+QString payablesPortfolioText(const QString& empresa, const QDate& inicio, const QDate& fim, const QString& pasta)
+{
+    using namespace finance::payables;
+    PayablesReportFilter f;
+    f.tipo = PayablesReportFilter::Kind::Simplificado;
+    f.inicio = inicio;
+    f.fim = fim;
+    f.detalhado = false;
+    f.porDia = false;
+    f.empresas = {empresa};
+    PayablesReportHeader c;
+    c.empresa = QStringLiteral("KORVANE");
+    c.usuario = QStringLiteral("ANA");
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("pagar.pdf"));
+    PayablesSimplifiedReport::relatorio(PayablesSimplifiedReport::titulos(f), f, c).savePdf(pdf);
     return texto(pdf);
 }
 

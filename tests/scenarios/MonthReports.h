@@ -14,4 +14,10 @@ QString billingDetailText(const QString& empresa, const QDate& inicio, const QDa
 // The stock balance report of `empresa` at `data`, by code.
 QString stockBalanceText(const QString& empresa, const QDate& data, const QString& pasta);
 
+// The receivables portfolio printed (the simplified listing by due date
+// over [inicio, fim], paid and overdue titles too) and the payables one (the
+// simplified report by due date, open titles only).
+QString receivablesPortfolioText(const QString& empresa, const QDate& inicio, const QDate& fim, const QString& pasta);
+QString payablesPortfolioText(const QString& empresa, const QDate& inicio, const QDate& fim, const QString& pasta);
+
 }  // namespace kv::scenario

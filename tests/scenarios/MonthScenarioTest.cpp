@@ -115,6 +115,20 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
             EXPECT_TRUE(t.contains(QLatin1String(linha))) << linha << "\n" << t.toStdString();
     }
 
+    // The portfolios printed, by due date from the month's first day over
+    // four months (every title of the month falls due in them). Receivables:
+    // open the remainder alone, 1560.00 - 1000.00 = 560.00; every title at its
+    // value 1100.00 + 1100.00 + 1000.00 + 560.00 = 3760.00. Payables, open
+    // only: 570.00 + 633.64 + 12.00 = 1215.64.
+    {
+        const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
+        const QString receber = receivablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), home());
+        for (const char* linha : {"Total de Títulos em Aberto 560,00", "Total Geral 3.760,00"})
+            EXPECT_TRUE(receber.contains(QString::fromUtf8(linha))) << linha << "\n" << receber.toStdString();
+        const QString pagar = payablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), home());
+        for (const char* linha : {"Total de Títulos em Aberto 1.215,64", "Total Geral 1.215,64", "12,00 IRRF A RECOLHER"})
+            EXPECT_TRUE(pagar.contains(QString::fromUtf8(linha))) << linha << "\n" << pagar.toStdString();
+    }
     // The month closes.
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
