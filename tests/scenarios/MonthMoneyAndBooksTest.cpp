@@ -1,6 +1,8 @@
-// The money steps of the month on their own: the registries the steps need
-// and the sales titles, written by the receivables title writer, stand in for
-// the month's first steps until the whole month runs in one test.
+// The money steps of the month on their own, on fixed March dates (so the
+// boletos' whole bar codes and typing lines are worked by hand): the client
+// and the suppliers from their registry saves, the sales titles written by
+// the receivables title writer in place of an invoice, the reference rows
+// the steps need inserted. The whole month in order is MonthScenarioTest.
 #include "MonthMoneyAndBooks.h"
 #include "MonthClosing.h"
 
@@ -55,11 +57,21 @@ protected:
              "'0001', '0007', 'COBRANCA', 'S')");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) VALUES (8, "
              "'0001', '0008', 'PAGAMENTO', 'S')");
-        exec(
-            "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_ENDERECO, "
-            "CL_NUMERO, CL_BAIRRO, CL_CIDADE, CL_EST, CL_CEP) VALUES (1, '0001', '00001', 'CLIENTE PAGADOR "
-            "SA', "
-            "'1', '98765432000198', 'AV BRASIL', '100', 'CENTRO', 'RIO DE JANEIRO', 'RJ', '20000000')");
+        // The client as the client window saves it, its accounting account
+        // typed on the form.
+        m.cliente = gravarCliente(QStringLiteral("0001"), QStringLiteral("00001"),
+                                  {{"CL_RAZAO", "CLIENTE PAGADOR SA"},
+                                   {"CL_TIPO", "1"},
+                                   {"CL_CNPJ", "98765432000198"},
+                                   {"CL_ENDERECO", "AV BRASIL"},
+                                   {"CL_NUMERO", "100"},
+                                   {"CL_BAIRRO", "CENTRO"},
+                                   {"CL_CIDADE", "RIO DE JANEIRO"},
+                                   {"CL_EST", "RJ"},
+                                   {"CL_CEP", "20000000"},
+                                   {"PL_CTA", "00400"},
+                                   {"CL_CONTACOMPLETA", "00400"}});
+        ASSERT_GT(m.cliente, 0);
         for (const char* r : {"(21, '0001', 1, 1, 'VENDAS', 'N', 'N', 'N')",
                               "(22, '0001', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N')",
                               "(23, '0001', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S')"})
@@ -74,18 +86,25 @@ protected:
                      .arg(QLatin1String(d)));
         exec("UPDATE DESPESAS SET CECODEMP = '0001'");
         exec("UPDATE DESPESAS SET DS_JUROS = 'S' WHERE DS_REGISTRO = 11");
-        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ, "
-             "DS_REGISTRO) "
-             "VALUES (1, '0001', '00001', 'SERVICOS GERAIS LTDA', 'J', '12345678000190', 14)");
-        // The tax authority, creditor of the withheld taxes.
-        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ) VALUES "
-             "(2, "
-             "'0001', '00002', 'RECEITA FEDERAL', 'J', '11222333000181')");
+        // The service supplier, its accounting account typed on the form,
+        // and the tax authority, creditor of the withheld taxes, as the
+        // supplier window saves them.
+        m.fornecedor = gravarFornecedor(QStringLiteral("0001"), QStringLiteral("00001"),
+                                        {{"FO_RAZAO", "SERVICOS GERAIS LTDA"},
+                                         {"FO_CNPJ", "12345678000190"},
+                                         {"DS_REGISTRO", 14},
+                                         {"PL_CTA", "00300"},
+                                         {"FO_CONTACOMPLETA", "00300"}});
+        const int receita = gravarFornecedor(QStringLiteral("0001"), QStringLiteral("00002"),
+                                             {{"FO_RAZAO", "RECEITA FEDERAL"}, {"FO_CNPJ", "11222333000181"}});
+        ASSERT_GT(m.fornecedor, 0);
+        ASSERT_GT(receita, 0);
         // IRRF on services: 1.5%, collected from 10.00, no base limit.
-        exec(
-            "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
-            "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
-            "CFCODIGO) VALUES (1, 15, 16, '1708', 1.5, 10, 0, 'N', 'D', 2)");
+        exec(QStringLiteral(
+                 "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+                 "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+                 "CFCODIGO) VALUES (1, 15, 16, '1708', 1.5, 10, 0, 'N', 'D', %1)")
+                 .arg(receita));
         exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 1, "
              "'0001')");
 
@@ -96,8 +115,6 @@ protected:
              "WHERE CT_REGISTRO = 1");
         exec("UPDATE CONTAS SET CT_CTCTB = '00051', CT_CONTACOMPLETA = '00051', CT_LIBERACONTABILIDADE = 'S' "
              "WHERE CT_REGISTRO = 2");
-        exec("UPDATE CLIENTES SET PL_CTA = '00400', CL_CONTACOMPLETA = '00400' WHERE CFCODIGO = 1");
-        exec("UPDATE FORNECEDORES SET PL_CTA = '00300', FO_CONTACOMPLETA = '00300' WHERE CFCODIGO = 1");
         exec("UPDATE RECEITAS SET RE_LIBERACONTABILIDADE = 'S'");
         exec("UPDATE RECEITAS SET RE_CTCRE = '00111', RE_CONTACOMPLETACRED = '00111' WHERE RE_REGISTRO = 21");
         exec("UPDATE RECEITAS SET RE_CTCRE = '00201', RE_CONTACOMPLETACRED = '00201' WHERE RE_REGISTRO = 22");
@@ -125,15 +142,12 @@ protected:
         exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, TP_REGISTRO) "
              "VALUES "
              "(1, '0001', '0001', 'S', 21, 7)");
-        exec("UPDATE CLIENTES SET CL_STATUS = 'A' WHERE CFCODIGO = 1");
         m.produtoContrato = 9;
         m.receitaContrato = 21;
         m.operacaoContrato = 1;
 
         m.pasta = home();
         m.pastaContabil = livros_.path();
-        m.cliente = 1;
-        m.fornecedor = 1;
         m.fornecedorReduzido = QStringLiteral("1");
         m.contaCobranca = 1;
         m.codigoContaCobranca = QStringLiteral("1");
@@ -151,7 +165,7 @@ protected:
         } parcelas[3] = {{{2026, 3, 10}, "1000.00"}, {{2026, 3, 16}, "600.00"}, {{2026, 3, 20}, "400.00"}};
         for (int i = 0; i < 3; ++i) {
             finance::receivables::TIncluiContasAReceber t;
-            t.Cliente = 1;
+            t.Cliente = m.cliente;
             t.Empresa = m.empresa;
             t.Conta = m.contaCobranca;
             t.Parcela = i + 1;

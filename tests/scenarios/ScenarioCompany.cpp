@@ -171,21 +171,8 @@ void ScenarioCompany::referencia()
 // person by CPF in another state, each with its default addresses.
 void ScenarioCompany::clientes()
 {
-    using registries::ClienteGravacao;
-    using registries::ClientSaveService;
     auto gravar = [this](const QString& reduzido, const QVariantMap& colunas) {
-        ClienteGravacao g;
-        g.chave = ClientSaveService::novaChave();
-        g.empresaCadastro = codes_.empresa;
-        g.empresaAtual = codes_.empresa;
-        g.enderecosPendentes = true;
-        g.cliente = colunas;
-        g.cliente.insert(QStringLiteral("CL_REDUZIDO"), reduzido);
-        // The window's defaults of a new row.
-        g.cliente.insert(QStringLiteral("CL_STATUS"), QStringLiteral("A"));
-        g.cliente.insert(QStringLiteral("CL_DATACAD"), QDateTime::currentDateTime());
-        ClientSaveService::gravarNovo(g);
-        return g.chave;
+        return gravarCliente(codes_.empresa, reduzido, colunas);
     };
     codes_.clientePj = gravar(QStringLiteral("00001"), {{"CL_TIPO", "1"},
                                                         {"CL_RAZAO", "COMERCIAL BOA VISTA LTDA"},
@@ -217,6 +204,24 @@ void ScenarioCompany::clientes()
                                                         {"CL_TELRES1", "2125253636"},
                                                         {"MU_CODIGOMUNICIPIO", "3304557"},
                                                         {"CL_PAIS", "BRA"}});
+}
+
+int gravarCliente(const QString& empresa, const QString& reduzido, const QVariantMap& colunas)
+{
+    using registries::ClienteGravacao;
+    using registries::ClientSaveService;
+    ClienteGravacao g;
+    g.chave = ClientSaveService::novaChave();
+    g.empresaCadastro = empresa;
+    g.empresaAtual = empresa;
+    g.enderecosPendentes = true;
+    g.cliente = colunas;
+    g.cliente.insert(QStringLiteral("CL_REDUZIDO"), reduzido);
+    // The window's defaults of a new row.
+    g.cliente.insert(QStringLiteral("CL_STATUS"), QStringLiteral("A"));
+    g.cliente.insert(QStringLiteral("CL_DATACAD"), QDateTime::currentDateTime());
+    ClientSaveService::gravarNovo(g);
+    return g.chave;
 }
 
 int gravarFornecedor(const QString& empresa, const QString& reduzido, const QVariantMap& colunas)
