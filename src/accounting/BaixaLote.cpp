@@ -17,7 +17,12 @@ Decimal ValorColuna(const QSqlRecord& r, const QString& coluna)
 {
     const QVariant v = r.value(coluna);
     const QString t = v.toString().trimmed();
-    return v.isNull() || t.isEmpty() ? Decimal() : Decimal::fromString(t);
+    if (v.isNull() || t.isEmpty())
+        return Decimal();
+    // The driver scales an exact NUMERIC(18,4) in floating point, so 7.8800
+    // can come as "7.880000000000001": no amount has more than four places.
+    const Decimal d = Decimal::fromString(t);
+    return d.scale() > 4 ? d.rounded(4) : d;
 }
 
 QString TextoColuna(const QSqlRecord& r, const QString& coluna)

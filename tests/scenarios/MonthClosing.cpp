@@ -27,28 +27,29 @@ Decimal somaDe(const QString& sql)
 }
 
 // Each account's debits less credits over every month's On-Line entries
-// of the year.
+// of every year the books hold.
 QMap<QString, Decimal> livros(const MonthMoney& m)
 {
     QMap<QString, Decimal> saldo;
-    for (int mes = 1; mes <= 12; ++mes) {
-        const QString arquivo =
-            QDir(m.pastaContabil)
-                .filePath(QStringLiteral("Contabil/2026/La%1%2.db")
-                              .arg(m.empresa, QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'))));
-        if (!QFile::exists(arquivo))
-            continue;
-        const test::PxDump d = test::pxdump(arquivo);
-        EXPECT_TRUE(d.ok) << arquivo.toStdString();
-        const QStringList deb = d.column(QStringLiteral("Lc_Deb")), cre = d.column(QStringLiteral("Lc_Cre")),
-                          vd = d.column(QStringLiteral("Lc_Vld")), vc = d.column(QStringLiteral("Lc_Vlc"));
-        for (qsizetype i = 0; i < d.rows.size(); ++i) {
-            if (!deb[i].trimmed().isEmpty())
-                saldo[deb[i].trimmed()] += Decimal::fromString(vd[i]);
-            if (!cre[i].trimmed().isEmpty())
-                saldo[cre[i].trimmed()] -= Decimal::fromString(vc[i]);
+    const QDir contabil(QDir(m.pastaContabil).filePath(QStringLiteral("Contabil")));
+    for (const QString& ano : contabil.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (int mes = 1; mes <= 12; ++mes) {
+            const QString arquivo = QDir(contabil.filePath(ano))
+                                        .filePath(QStringLiteral("La%1%2.db")
+                                                      .arg(m.empresa, QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'))));
+            if (!QFile::exists(arquivo))
+                continue;
+            const test::PxDump d = test::pxdump(arquivo);
+            EXPECT_TRUE(d.ok) << arquivo.toStdString();
+            const QStringList deb = d.column(QStringLiteral("Lc_Deb")), cre = d.column(QStringLiteral("Lc_Cre")),
+                              vd = d.column(QStringLiteral("Lc_Vld")), vc = d.column(QStringLiteral("Lc_Vlc"));
+            for (qsizetype i = 0; i < d.rows.size(); ++i) {
+                if (!deb[i].trimmed().isEmpty())
+                    saldo[deb[i].trimmed()] += Decimal::fromString(vd[i]);
+                if (!cre[i].trimmed().isEmpty())
+                    saldo[cre[i].trimmed()] -= Decimal::fromString(vc[i]);
+            }
         }
-    }
     return saldo;
 }
 

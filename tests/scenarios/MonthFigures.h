@@ -53,6 +53,9 @@ struct Cobranca {
     const char* restoTexto = nullptr;     // TI_VLRTITULO of the remainder as stored
     const char* parcialDepois = nullptr;  // TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO of the settled part
     QDate vencimentoResto;
+    // The remittance's and the return's files, in the steps' folder.
+    const char* remessa = "CB1003A1.REM";
+    const char* retorno = "CB1803A1.RET";
 };
 
 inline constexpr const char* kBaixado = "06.Baixado ";
@@ -475,6 +478,14 @@ inline Orcamento orcamentoDaNota(const QDate& dia)
 // 250.00 = 1850.00.
 inline constexpr const char* kReceitaMarco = "1850.00";
 
+// The books of a period: each account's debits less credits
+// ("account|balance", by account, zero balances left out).
+struct Livros {
+    QDate inicio;
+    QDate fim;
+    QStringList saldos;
+};
+
 // The books of March, double entry (accounts of the chart: 00050 the
 // collecting bank, 00051 the paying bank, 00400 the client, 00300 the
 // supplier, 00201 interest received, 00220 discount granted, 00200 interest
@@ -490,13 +501,154 @@ inline constexpr const char* kReceitaMarco = "1850.00";
 //   00400: -(1000.00 + 600.00 + 250.00) = -1850.00
 //   00201: -12.50;  00220: 30.00;  00300: 985.00;  00200: 9.85
 //   all:   332.50 + 505.15 - 1850.00 - 12.50 + 30.00 + 985.00 + 9.85 = 0
-struct SaldoConta {
-    const char* conta;
-    const char* saldo;
+inline Livros livrosDoMes()
+{
+    return {QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
+            {"00050|332.50", "00051|505.15", "00200|9.85", "00201|-12.50", "00220|30.00", "00300|985.00",
+             "00400|-1850.00"}};
+}
+
+// The fiscal text file of a period: its name, the records 40 of its
+// service invoices (number|series|issue|services|ISS) and, when asked, the
+// clients' records 10 with the accounting accounts they must carry.
+struct TextoFiscal {
+    QDate inicio;
+    QDate fim;
+    QString nome;
+    QStringList servicos;
+    bool clientes = false;
+    QList<const char*> contasClientes;
 };
-inline constexpr SaldoConta kLivros[7] = {
-    {"00050", "332.50"}, {"00051", "505.15"}, {"00200", "9.85"},     {"00201", "-12.50"},
-    {"00220", "30.00"},  {"00300", "985.00"}, {"00400", "-1850.00"},
+
+// March: the contract's service invoice, one record 40: number 502 in nine
+// digits, series "1" in three, issued 20/03/2026, its services 2100.00 in
+// 18 digits of cents, no ISS; the file NS + 01 + 31 + 03.
+inline TextoFiscal textoFiscalDoMes()
+{
+    return {QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
+            QStringLiteral("NS013103.TXT"),
+            {QStringLiteral("000000502|1  |20032026|000000000000210000|000000000000000000")}};
+}
+
+// The IN86 files of a period: each payable title issued in it as its record
+// 421 shows it (creditor's document|issue|value less discount in 17 digits
+// of cents|PPag|due), sorted, and the count of records 491.
+struct In86 {
+    QDate inicio;
+    QDate fim;
+    QStringList titulos;
+    int fornecedores;
 };
+
+// March: two titles issued on 09/03/2026, the supplier's 985.00 and the
+// withheld tax's 15.00 (its creditor the tax authority), due with the
+// document on 25/03/2026; one record 491 a supplier of them: 2.
+inline In86 in86DoMes()
+{
+    return {QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
+            {QStringLiteral("11222333000181|09032026|00000000000001500|PPag|25032026"),
+             QStringLiteral("12345678000190|09032026|00000000000098500|PPag|25032026")},
+            2};
+}
+
+// The ordered month's contract title collected through the bank after the
+// month's analyses: its 1560.00 (valor13 0000000156000) on account 1, the
+// account's next nosso número 92 + 1 = 93 and the bank's next file number
+// 1 + 1 = 2:
+//   nosso-número digit: 9*7 + 9*3 + 3*2 = 63+27+6 = 96; 96 % 11 = 8 -> 3
+//   free field: 1234 09 00000000093 5678901 0
+//   typing line field 3 "9356789010": from the right 0*2, 1, 0*2, 9, 8*2=16
+//     -> 7, 7, 6*2=12 -> 3, 5, 3*2=6, 9: 0+1+0+9+7+7+3+5+6+9 = 47 -> 3
+// The bank returns on dia + 10 that 1000.00 was paid: the return refuses
+// it (the value differs) and the settlement window takes 1000.00 in part on
+// the same day, the remainder 1560.00 - 1000.00 = 560.00 a title of its own
+// due 30 days later.
+inline Cobranca cobrancaDoContrato(const QDate& dia)
+{
+    Cobranca c;
+    c.numeroArquivo7 = "0000002";
+    c.titulos = {{"1560.00", "0000000156000", "000000000933", "1234090000000009356789010",
+                  "23791.23405 90000.000001 93567.890103", nullptr, nullptr, "0000000100000", "0000000000000",
+                  "0000000000000", "N", "S", kValorDiferente, "N|0|-|-"}};
+    c.dataRetorno = dia.addDays(10);
+    c.parcial = 0;
+    c.dataParcial = dia.addDays(10);
+    c.pagoParcial = "1000.00";
+    c.resto = "560.00";
+    c.restoTexto = "560";
+    c.parcialDepois = "S|1000|1000";
+    c.vencimentoResto = dia.addDays(40);
+    c.remessa = "CB2003A1.REM";
+    c.retorno = "CB2803A1.RET";
+    return c;
+}
+
+// The ordered month's books, from the first of the sales invoice's month
+// `dia` to dia + 10 (the cheque and the contract's part), double entry:
+//   title 1:  D 00050 1111.00   C 00400 1100.00   C 00201 11.00
+//   title 2:  D 00050 1078.00   D 00220   22.00   C 00400 1100.00
+//   transfer: D 00051 1200.00   C 00050 1200.00
+//   payable:  D 00300  788.00   D 00200    7.88   C 00051 795.88
+//   contract: D 00050 1000.00   C 00400 1000.00  (the title reduced to what was paid)
+// Debits less credits of each account:
+//   00050: 1111.00 + 1078.00 - 1200.00 + 1000.00 = 1989.00 (the collecting account)
+//   00051: 1200.00 - 795.88 = 404.12 (the cash account)
+//   00400: -(1100.00 + 1100.00 + 1000.00) = -3200.00
+//   00201: -11.00;  00220: 22.00;  00300: 788.00;  00200: 7.88
+//   all:   1989.00 + 404.12 - 3200.00 - 11.00 + 22.00 + 788.00 + 7.88 = 0
+inline Livros livrosDaNota(const QDate& dia)
+{
+    return {QDate(dia.year(), dia.month(), 1),
+            dia.addDays(10),
+            {"00050|1989.00", "00051|404.12", "00200|7.88", "00201|-11.00", "00220|22.00", "00300|788.00",
+             "00400|-3200.00"}};
+}
+
+// The ordered month's fiscal text file over the sales invoice's month: the
+// contract's service invoice 2 of series 1 issued on `dia`, 1560.00 of
+// services (156000 cents), no ISS (the company does not show it); the
+// clients' records 10, the sales client's carrying its account 00400; the
+// file NS + 01 + the month's last day + the month.
+inline TextoFiscal textoFiscalDaNota(const QDate& dia)
+{
+    const QDate inicio(dia.year(), dia.month(), 1);
+    const QDate fim = inicio.addMonths(1).addDays(-1);
+    return {inicio,
+            fim,
+            QStringLiteral("NS01%1%2.TXT").arg(fim.toString(QStringLiteral("dd")), fim.toString(QStringLiteral("MM"))),
+            {QStringLiteral("000000002|1  |%1|000000000000156000|000000000000000000")
+                 .arg(dia.toString(QStringLiteral("ddMMyyyy")))},
+            true,
+            {"00400"}};
+}
+
+// The ordered month's IN86 over the sales invoice's month: the payable
+// titles issued in it, sorted by creditor document, issue and value:
+//   ACO FORTE (11444777000161): the order's two of 285.00 issued on the
+//     order's day `pedido`, due + 30 and + 60; the incoming invoice's two of
+//     316.82 issued on its day (the order's), due + 30 and + 60; the
+//     service's net 788.00 issued on `dia`, due dia + 10;
+//   the tax authority (00394460000141): the withheld 12.00 issued on `dia`,
+//     due with its document on dia + 10;
+// their creditors a record 491 each: 2.
+inline In86 in86DaNota(const QDate& dia, const QDate& pedido)
+{
+    const auto d = [](const QDate& x) { return x.toString(QStringLiteral("ddMMyyyy")); };
+    const auto linha = [&](const char* doc, const QDate& emissao, const char* valor17, const QDate& vencimento) {
+        return QStringLiteral("%1|%2|%3|PPag|%4").arg(QLatin1String(doc), d(emissao), QLatin1String(valor17), d(vencimento));
+    };
+    QStringList t{linha("11444777000161", pedido, "00000000000028500", pedido.addDays(30)),
+                  linha("11444777000161", pedido, "00000000000028500", pedido.addDays(60)),
+                  linha("11444777000161", pedido, "00000000000031682", pedido.addDays(30)),
+                  linha("11444777000161", pedido, "00000000000031682", pedido.addDays(60)),
+                  linha("11444777000161", dia, "00000000000078800", dia.addDays(10)),
+                  linha("00394460000141", dia, "00000000000001200", dia.addDays(10))};
+    std::sort(t.begin(), t.end());
+    const QDate inicio(dia.year(), dia.month(), 1);
+    return {inicio, inicio.addMonths(1).addDays(-1), t, 2};
+}
 
 }  // namespace kv::scenario

@@ -44,6 +44,7 @@
 #include "users/LoggedUser.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -51,6 +52,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "ScenarioBooks.h"
 #include "ScenarioCompany.h"  // also how a QString prints in a failure
 #include "support/PxDump.h"
 
@@ -102,7 +104,7 @@ void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyD
     remessa.opcoes.ContaRegistro = m.contaCobranca;
     remessa.opcoes.ContaTexto = m.codigoContaCobranca;
     remessa.opcoes.ContaMostrada = QStringLiteral("COBRANCA");
-    remessa.opcoes.Arquivo = m.pasta + QStringLiteral("/CB1003A1.REM");
+    remessa.opcoes.Arquivo = QDir(m.pasta).filePath(QLatin1String(cobranca.remessa));
     remessa.CarteiraAberta = true;
     ASSERT_TRUE(remessa.GerarBoletos());
     EXPECT_TRUE(remessa.ArquivoGerado);
@@ -185,7 +187,7 @@ void collectThroughTheBank(const MonthMoney& m, const Cobranca& cobranca, MoneyD
                                   {395, QStringLiteral("%1").arg(i + 2, 6, 10, QLatin1Char('0'))}});
     }
     retorno << registro(400, {{1, "9"}, {395, QStringLiteral("%1").arg(n + 2, 6, 10, QLatin1Char('0'))}});
-    const QString ret = m.pasta + QStringLiteral("/CB1803A1.RET");
+    const QString ret = QDir(m.pasta).filePath(QLatin1String(cobranca.retorno));
     Gravar(ret, retorno);
     BaixaAutomaticaTitulos baixa;
     baixa.Arquivo = ret;
@@ -306,6 +308,12 @@ void insertPayablesReferenceRows(const QString& empresa, int credor)
             QStringLiteral("insert into DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1, DS_JUROS, "
                            "CECODEMP) values %1")
                 .arg(QString::fromLatin1(d).replace(QLatin1String("')"), QStringLiteral("', '%1')").arg(e))));
+    // The expenses the books post to: services and interest paid.
+    executar(QStringLiteral("update DESPESAS set DS_LIBERACONTABILIDADE = 'S' where CECODEMP = '%1'").arg(e));
+    executar(QStringLiteral("update DESPESAS set DS_CTDEB = '00200', DS_CONTACOMPLETA = '00200' "
+                            "where DS_REGISTRO = 312"));
+    executar(QStringLiteral("update DESPESAS set DS_CTDEB = '00100', DS_CONTACOMPLETA = '00100' "
+                            "where DS_REGISTRO = 311"));
     executar(
         QStringLiteral(
             "insert into IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
@@ -325,6 +333,35 @@ void insertPayablesReferenceRows(const QString& empresa, int credor)
 }
 
 }  // namespace
+
+void booksOfTheCompany(MonthMoney& m, const ScenarioCodes& c, const QString& pastaContabil)
+{
+    // Reference rows of the company, with the accounts the books post to:
+    // the two bank accounts, sales, and the revenues of interest received and
+    // discount granted the settlements name. The client's and the supplier's
+    // accounts came with their registry saves.
+    executar(QStringLiteral("update CONTAS set CT_CTCTB = '00050', CT_CONTACOMPLETA = '00050', "
+                            "CT_LIBERACONTABILIDADE = 'S' where CT_REGISTRO = %1")
+                 .arg(c.conta));
+    executar(QStringLiteral("update CONTAS set CT_CTCTB = '00051', CT_CONTACOMPLETA = '00051', "
+                            "CT_LIBERACONTABILIDADE = 'S' where CT_REGISTRO = %1")
+                 .arg(c.contaCaixa));
+    executar(QStringLiteral("update RECEITAS set RE_LIBERACONTABILIDADE = 'S', RE_CTCRE = '00111', "
+                            "RE_CONTACOMPLETACRED = '00111' where RE_REGISTRO = %1")
+                 .arg(c.receita));
+    executar(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
+                            "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTCRE, RE_CONTACOMPLETACRED) values "
+                            "(402, '%1', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N', 'S', '00201', '00201')")
+                 .arg(c.empresa));
+    executar(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
+                            "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTDEB, RE_CONTACOMPLETA) values "
+                            "(403, '%1', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S', 'S', '00220', '00220')")
+                 .arg(c.empresa));
+    executar(QStringLiteral("update CODIGOS set CO_JURRECEITA = 402, CO_DESRECEITA = 403 where CO_REGISTRO = 1"));
+    configurarContabilidade(c.empresa, 1);
+    ASSERT_NO_FATAL_FAILURE(prepararLivros(c.empresa, pastaContabil));
+    m.pastaContabil = pastaContabil;
+}
 
 void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
 {
@@ -508,13 +545,13 @@ Decimal valorTexto(QString texto)
         texto.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-accounting::ResultadoIntegracao integrar(const MonthMoney& m, int modo,
+accounting::ResultadoIntegracao integrar(const MonthMoney& m, const Livros& livros, int modo,
                                          std::unique_ptr<accounting::IntegracaoContabil>& run)
 {
     run = std::make_unique<accounting::IntegracaoContabil>();
     accounting::EscolhasIntegracao e;
-    e.dataInicial = QStringLiteral("01/03/2026");
-    e.dataFinal = QStringLiteral("31/03/2026");
+    e.dataInicial = livros.inicio.toString(QStringLiteral("dd/MM/yyyy"));
+    e.dataFinal = livros.fim.toString(QStringLiteral("dd/MM/yyyy"));
     e.empresas = {m.empresa};
     e.destino = m.empresa;
     e.nomeDestino = QStringLiteral(" Matriz Ltda");
@@ -528,24 +565,33 @@ accounting::ResultadoIntegracao integrar(const MonthMoney& m, int modo,
     return run->Executar();
 }
 
-// The entries of the On-Line books of March: each account's debits less credits.
-QMap<QString, Decimal> livrosDeMarco(const MonthMoney& m, int* lancamentos)
+// The entries of the On-Line books of each month of the period: each
+// account's debits less credits.
+QMap<QString, Decimal> livrosDoPeriodo(const MonthMoney& m, const Livros& livros, int* lancamentos)
 {
-    const test::PxDump d = test::pxdump(
-        QDir(m.pastaContabil)
-            .filePath(QStringLiteral("Contabil/2026/La%1%2.db").arg(m.empresa, QStringLiteral("03"))));
-    EXPECT_TRUE(d.ok);
-    const QStringList deb = d.column(QStringLiteral("Lc_Deb")), cre = d.column(QStringLiteral("Lc_Cre")),
-                      vd = d.column(QStringLiteral("Lc_Vld")), vc = d.column(QStringLiteral("Lc_Vlc"));
     QMap<QString, Decimal> saldo;
-    for (qsizetype i = 0; i < d.rows.size(); ++i) {
-        if (!deb[i].trimmed().isEmpty())
-            saldo[deb[i].trimmed()] += Decimal::fromString(vd[i]);
-        if (!cre[i].trimmed().isEmpty())
-            saldo[cre[i].trimmed()] -= Decimal::fromString(vc[i]);
+    int n = 0;
+    for (QDate mes(livros.inicio.year(), livros.inicio.month(), 1); mes <= livros.fim; mes = mes.addMonths(1)) {
+        const QString arquivo = QDir(m.pastaContabil)
+                                    .filePath(QStringLiteral("Contabil/%1/La%2%3.db")
+                                                  .arg(mes.year())
+                                                  .arg(m.empresa, mes.toString(QStringLiteral("MM"))));
+        if (!QFile::exists(arquivo))
+            continue;
+        const test::PxDump d = test::pxdump(arquivo);
+        EXPECT_TRUE(d.ok) << arquivo.toStdString();
+        const QStringList deb = d.column(QStringLiteral("Lc_Deb")), cre = d.column(QStringLiteral("Lc_Cre")),
+                          vd = d.column(QStringLiteral("Lc_Vld")), vc = d.column(QStringLiteral("Lc_Vlc"));
+        for (qsizetype i = 0; i < d.rows.size(); ++i) {
+            if (!deb[i].trimmed().isEmpty())
+                saldo[deb[i].trimmed()] += Decimal::fromString(vd[i]);
+            if (!cre[i].trimmed().isEmpty())
+                saldo[cre[i].trimmed()] -= Decimal::fromString(vc[i]);
+        }
+        n += int(d.rows.size());
     }
     if (lancamentos)
-        *lancamentos = int(d.rows.size());
+        *lancamentos = n;
     return saldo;
 }
 
@@ -558,25 +604,17 @@ QStringList porConta(const QMap<QString, Decimal>& saldo)
     return l;
 }
 
-QStringList livrosEsperados()
-{
-    QStringList l;
-    for (const SaldoConta& c : kLivros)
-        l << QStringLiteral("%1|%2").arg(QLatin1String(c.conta), QLatin1String(c.saldo));
-    return l;
-}
-
 }  // namespace
 
-void postTheBooks(const MonthMoney& m)
+void postTheBooks(const MonthMoney& m, const Livros& esperado)
 {
     using namespace accounting;
     std::unique_ptr<IntegracaoContabil> run;
 
     // The third text layout: "date;debit;credit;value;..." a record.
-    ResultadoIntegracao r = integrar(m, TextoLayout3, run);
+    ResultadoIntegracao r = integrar(m, esperado, TextoLayout3, run);
     EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
-    EXPECT_TRUE(r.arquivoGravado);
+    EXPECT_TRUE(r.arquivoGravado) << r.erroArquivo.toStdString() << "\n" << r.log.join(QLatin1Char('\n')).toStdString();
     QMap<QString, Decimal> texto;
     for (const QString& registro : run->registrosTexto) {
         const QStringList c = registro.split(QLatin1Char(';'));
@@ -586,26 +624,25 @@ void postTheBooks(const MonthMoney& m)
         if (!c.value(2).trimmed().isEmpty())
             texto[c.value(2).trimmed()] -= v;
     }
-    EXPECT_EQ(porConta(texto), livrosEsperados())
-        << run->registrosTexto.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(porConta(texto), esperado.saldos) << run->registrosTexto.join(QLatin1Char('\n')).toStdString();
     // The file holds the same records, Windows-1252, each ended by CR LF.
     QFile arquivo(QDir(m.pasta).filePath(QStringLiteral("Integracao.Txt")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(),
               (run->registrosTexto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
 
-    // On-Line: the entries of March in the books, then a second run that
-    // finds everything integrated and posts nothing.
-    r = integrar(m, OnLine, run);
+    // On-Line: the entries of the period in the books, then a second run
+    // that finds everything integrated and posts nothing.
+    r = integrar(m, esperado, OnLine, run);
     EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
     for (const QString& l : r.log)
         EXPECT_TRUE(l.contains(QString::fromUtf8("Lançamento OK"))) << l.toStdString();
     int lancamentos = 0;
-    EXPECT_EQ(porConta(livrosDeMarco(m, &lancamentos)), livrosEsperados());
-    r = integrar(m, OnLine, run);
+    EXPECT_EQ(porConta(livrosDoPeriodo(m, esperado, &lancamentos)), esperado.saldos);
+    r = integrar(m, esperado, OnLine, run);
     EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
     int depois = 0;
-    EXPECT_EQ(porConta(livrosDeMarco(m, &depois)), livrosEsperados());
+    EXPECT_EQ(porConta(livrosDoPeriodo(m, esperado, &depois)), esperado.saldos);
     EXPECT_EQ(depois, lancamentos) << "the second run posted again";
 }
 
@@ -876,16 +913,17 @@ void analyseTheMonth(const MonthMoney& m)
 }
 
 // ---------------------------------------------------------------------------
-// The fiscal text file of March.
-void fiscalFileOfTheMonth(const MonthMoney& m)
+// The fiscal text file of the period.
+void fiscalFileOfTheMonth(const MonthMoney& m, const TextoFiscal& esperado)
 {
     fiscal::PedidoTextoFiscal p;
-    p.inicio = QDate(2026, 3, 1);
-    p.fim = QDate(2026, 3, 31);
+    p.inicio = esperado.inicio;
+    p.fim = esperado.fim;
     p.servicos = true;
+    p.clientes = esperado.clientes;
     p.empresa = p.empresaClientes = p.empresaFornecedores = m.empresa;
     p.destino = fiscal::DestinoTextoFiscal(m.pasta, p.inicio, p.fim);
-    EXPECT_TRUE(p.destino.endsWith(QStringLiteral("NS013103.TXT"))) << p.destino.toStdString();
+    EXPECT_TRUE(p.destino.endsWith(esperado.nome)) << p.destino.toStdString();
     const int escritas = fiscal::GerarTextoFiscal(p);
     QFile arquivo(p.destino);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
@@ -895,49 +933,57 @@ void fiscalFileOfTheMonth(const MonthMoney& m)
         if (!b.isEmpty())
             registros << QString::fromLatin1(b).remove(QLatin1Char('\r'));
     EXPECT_EQ(registros.size(), escritas);
-    // The contract's service invoice, one record 40: number 502 in nine
-    // digits, series "1" in three, issued 20/03/2026, its services 2100.00
-    // in 18 digits of cents, no ISS.
-    QStringList servicos;
+    // Each service invoice one record 40: number in nine digits, series in
+    // three, issued ddMMyyyy, its services in 18 digits of cents, its ISS.
+    QStringList servicos, participantes;
     Decimal total;
-    for (const QString& r : registros)
+    for (const QString& r : registros) {
         if (r.startsWith(QStringLiteral("40"))) {
             EXPECT_EQ(r.size(), 288);
             servicos << campo(r, 8, 16) + QLatin1Char('|') + campo(r, 26, 28) + QLatin1Char('|') +
                             campo(r, 29, 36) + QLatin1Char('|') + campo(r, 37, 54) + QLatin1Char('|') +
                             campo(r, 61, 78);
             total += Decimal::fromUnits(campo(r, 37, 54).toLongLong(), 2);
+        } else if (r.startsWith(QStringLiteral("10"))) {
+            participantes << r;
         }
-    EXPECT_EQ(servicos,
-              QStringList{QStringLiteral("000000502|1  |20032026|000000000000210000|000000000000000000")});
-    // The file's services equal the invoices' of the month.
-    const QStringList notas =
-        rowsOf(QStringLiteral("select cast(sum(NF_VLRTOTALNF) as numeric(15,2)) from NOTASAIDA "
-                              "where CECODEMP = '%1' and NF_DTAEMISSAO between '2026-03-01' and "
-                              "'2026-03-31 23:59:59'")
-                   .arg(m.empresa));
+    }
+    EXPECT_EQ(servicos, esperado.servicos);
+    // Each client a record 10 that carries the accounting account its
+    // registry save wrote.
+    for (const char* conta : esperado.contasClientes) {
+        if (!conta)
+            continue;
+        EXPECT_TRUE(std::any_of(participantes.cbegin(), participantes.cend(),
+                                [&](const QString& r) { return r.contains(QLatin1String(conta)); }))
+            << conta << "\n" << participantes.join(QLatin1Char('\n')).toStdString();
+    }
+    // The file's services equal the service invoices' of the period.
+    const QStringList notas = rowsOf(
+        QStringLiteral("select cast(coalesce(sum(NF_VLRTOTALNF), 0) as numeric(15,2)) from NOTASAIDA "
+                       "where CECODEMP = '%1' and NF_TIPO = 'S' and NF_STATUS <> '2' and NF_DTAEMISSAO "
+                       "between '%2' and '%3 23:59:59'")
+            .arg(m.empresa, p.inicio.toString(Qt::ISODate), p.fim.toString(Qt::ISODate)));
     EXPECT_EQ(total, Decimal::fromString(notas.value(0)));
 }
 
 // ---------------------------------------------------------------------------
-// The IN86 files of March: the payable titles issued in the month (421) and
+// The IN86 files of the period: the payable titles issued in it (421) and
 // their suppliers (491).
-void in86OfTheMonth(const MonthMoney& m)
+void in86OfTheMonth(const MonthMoney& m, const In86& esperado)
 {
     fiscal::PedidoIn86 p;
     p.empresas = {m.empresa};
-    p.inicio = QDate(2026, 3, 1);
-    p.fim = QDate(2026, 3, 31);
+    p.inicio = esperado.inicio;
+    p.fim = esperado.fim;
     p.pasta = m.pasta;
-    p.nomeArquivo = QStringLiteral("IN86MARCO.TXT");
+    p.nomeArquivo = QStringLiteral("IN86MES.TXT");
     const fiscal::ResultadoIn86 r = fiscal::GerarIn86(p);
     EXPECT_TRUE(r.gerou421) << r.erro421.toStdString();
     EXPECT_TRUE(r.gerou491) << r.erro491.toStdString();
-    EXPECT_EQ(QFileInfo(r.arquivo421).fileName(), "IN86MARCO_421.txt");
-    // Two titles issued on 09/03/2026: the supplier's 985.00 and the
-    // withheld tax's 15.00 (its creditor the tax authority), each at its
-    // value less its discount (none), 17 digits of cents; due with the
-    // document on 25/03/2026.
+    EXPECT_EQ(QFileInfo(r.arquivo421).fileName(), "IN86MES_421.txt");
+    // Each title: the creditor's document, the issue date, its value less
+    // its discount in 17 digits of cents, "PPag", the due date.
     QFile f421(r.arquivo421);
     ASSERT_TRUE(f421.open(QIODevice::ReadOnly));
     QStringList titulos;
@@ -949,12 +995,10 @@ void in86OfTheMonth(const MonthMoney& m)
                            campo(l, 101, 117) + QLatin1Char('|') + campo(l, 118, 121) + QLatin1Char('|') +
                            campo(l, 159, 166);
         }
-    EXPECT_EQ(titulos,
-              (QStringList{QStringLiteral("12345678000190|09032026|00000000000098500|PPag|25032026"),
-                           QStringLiteral("11222333000181|09032026|00000000000001500|PPag|25032026")}));
-    EXPECT_EQ(r.linhas421, 2);
-    // One line a supplier of those titles: 2.
-    EXPECT_EQ(r.linhas491, 2);
+    std::sort(titulos.begin(), titulos.end());
+    EXPECT_EQ(titulos, esperado.titulos);
+    EXPECT_EQ(r.linhas421, esperado.titulos.size());
+    EXPECT_EQ(r.linhas491, esperado.fornecedores);
 }
 
 QStringList rowsOf(const QString& sql)

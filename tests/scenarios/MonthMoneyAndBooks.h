@@ -61,6 +61,11 @@ MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const
 // first supplier (ACO FORTE) billing a service under expense 003.012.
 void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c);
 
+// The books of the scenario company in `pastaContabil`: the chart and the
+// integration's settings, and the accounts its bank accounts, sales,
+// interest and discount revenues name (reference rows).
+void booksOfTheCompany(MonthMoney& m, const ScenarioCodes& c, const QString& pastaContabil);
+
 // The contract's side of the scenario company: the billing's reference
 // columns and operation 0001, its service MONTAGEM and revenue VENDAS.
 void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c);
@@ -113,17 +118,18 @@ void cashFlowOfTheMonth(const MonthMoney& m, const FluxoDeCaixa& esperado);
 // analysis.
 void analyseTheMonth(const MonthMoney& m);
 
-// The fiscal text file of March with its service invoices: the contract's
-// invoice as its record 40, and the file's services equal to the invoices'.
-void fiscalFileOfTheMonth(const MonthMoney& m);
+// The fiscal text file of a period with its service invoices, each a record
+// 40, and the file's services equal to the service invoices'; the clients'
+// records 10 when asked.
+void fiscalFileOfTheMonth(const MonthMoney& m, const TextoFiscal& esperado);
 
-// The IN86 files of March: a record 421 a payable title issued in the
-// month, a record 491 a supplier of them.
-void in86OfTheMonth(const MonthMoney& m);
+// The IN86 files of a period: a record 421 a payable title issued in it, a
+// record 491 a supplier of them.
+void in86OfTheMonth(const MonthMoney& m, const In86& esperado);
 
-// The accounting integration of March, double entry: the third text layout
-// and On-Line (twice: the second run posts nothing), against the entries
-// worked by hand; each account's debits less credits.
-void postTheBooks(const MonthMoney& m);
+// The accounting integration of a period, double entry: the third text
+// layout and On-Line (twice: the second run posts nothing), against the
+// entries worked by hand; each account's debits less credits.
+void postTheBooks(const MonthMoney& m, const Livros& esperado);
 
 }  // namespace kv::scenario

@@ -1,9 +1,12 @@
-// The money steps of the month on their own: the registries the steps need
-// and the sales titles, written by the receivables title writer, stand in for
-// the month's first steps until the whole month runs in one test.
+// The money steps of the month on their own, on fixed March dates (so the
+// boletos' whole bar codes and typing lines are worked by hand): the client
+// and the suppliers from their registry saves, the sales titles written by
+// the receivables title writer in place of an invoice, the reference rows
+// the steps need inserted. The whole month in order is MonthScenarioTest.
 #include "MonthMoneyAndBooks.h"
 #include "MonthClosing.h"
 
+#include "ScenarioBooks.h"
 #include "ScenarioCompany.h"  // also how a QString prints in a failure
 #include "accounting/IntegracaoContabil.h"
 #include "common/ConfiguracaoEmpresa.h"
@@ -54,11 +57,21 @@ protected:
              "'0001', '0007', 'COBRANCA', 'S')");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) VALUES (8, "
              "'0001', '0008', 'PAGAMENTO', 'S')");
-        exec(
-            "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_TIPO, CL_CNPJ, CL_ENDERECO, "
-            "CL_NUMERO, CL_BAIRRO, CL_CIDADE, CL_EST, CL_CEP) VALUES (1, '0001', '00001', 'CLIENTE PAGADOR "
-            "SA', "
-            "'1', '98765432000198', 'AV BRASIL', '100', 'CENTRO', 'RIO DE JANEIRO', 'RJ', '20000000')");
+        // The client as the client window saves it, its accounting account
+        // typed on the form.
+        m.cliente = gravarCliente(QStringLiteral("0001"), QStringLiteral("00001"),
+                                  {{"CL_RAZAO", "CLIENTE PAGADOR SA"},
+                                   {"CL_TIPO", "1"},
+                                   {"CL_CNPJ", "98765432000198"},
+                                   {"CL_ENDERECO", "AV BRASIL"},
+                                   {"CL_NUMERO", "100"},
+                                   {"CL_BAIRRO", "CENTRO"},
+                                   {"CL_CIDADE", "RIO DE JANEIRO"},
+                                   {"CL_EST", "RJ"},
+                                   {"CL_CEP", "20000000"},
+                                   {"PL_CTA", "00400"},
+                                   {"CL_CONTACOMPLETA", "00400"}});
+        ASSERT_GT(m.cliente, 0);
         for (const char* r : {"(21, '0001', 1, 1, 'VENDAS', 'N', 'N', 'N')",
                               "(22, '0001', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N')",
                               "(23, '0001', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S')"})
@@ -73,18 +86,25 @@ protected:
                      .arg(QLatin1String(d)));
         exec("UPDATE DESPESAS SET CECODEMP = '0001'");
         exec("UPDATE DESPESAS SET DS_JUROS = 'S' WHERE DS_REGISTRO = 11");
-        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ, "
-             "DS_REGISTRO) "
-             "VALUES (1, '0001', '00001', 'SERVICOS GERAIS LTDA', 'J', '12345678000190', 14)");
-        // The tax authority, creditor of the withheld taxes.
-        exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO, FO_TIPO, FO_CNPJ) VALUES "
-             "(2, "
-             "'0001', '00002', 'RECEITA FEDERAL', 'J', '11222333000181')");
+        // The service supplier, its accounting account typed on the form,
+        // and the tax authority, creditor of the withheld taxes, as the
+        // supplier window saves them.
+        m.fornecedor = gravarFornecedor(QStringLiteral("0001"), QStringLiteral("00001"),
+                                        {{"FO_RAZAO", "SERVICOS GERAIS LTDA"},
+                                         {"FO_CNPJ", "12345678000190"},
+                                         {"DS_REGISTRO", 14},
+                                         {"PL_CTA", "00300"},
+                                         {"FO_CONTACOMPLETA", "00300"}});
+        const int receita = gravarFornecedor(QStringLiteral("0001"), QStringLiteral("00002"),
+                                             {{"FO_RAZAO", "RECEITA FEDERAL"}, {"FO_CNPJ", "11222333000181"}});
+        ASSERT_GT(m.fornecedor, 0);
+        ASSERT_GT(receita, 0);
         // IRRF on services: 1.5%, collected from 10.00, no base limit.
-        exec(
-            "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
-            "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
-            "CFCODIGO) VALUES (1, 15, 16, '1708', 1.5, 10, 0, 'N', 'D', 2)");
+        exec(QStringLiteral(
+                 "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+                 "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
+                 "CFCODIGO) VALUES (1, 15, 16, '1708', 1.5, 10, 0, 'N', 'D', %1)")
+                 .arg(receita));
         exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 1, "
              "'0001')");
 
@@ -95,8 +115,6 @@ protected:
              "WHERE CT_REGISTRO = 1");
         exec("UPDATE CONTAS SET CT_CTCTB = '00051', CT_CONTACOMPLETA = '00051', CT_LIBERACONTABILIDADE = 'S' "
              "WHERE CT_REGISTRO = 2");
-        exec("UPDATE CLIENTES SET PL_CTA = '00400', CL_CONTACOMPLETA = '00400' WHERE CFCODIGO = 1");
-        exec("UPDATE FORNECEDORES SET PL_CTA = '00300', FO_CONTACOMPLETA = '00300' WHERE CFCODIGO = 1");
         exec("UPDATE RECEITAS SET RE_LIBERACONTABILIDADE = 'S'");
         exec("UPDATE RECEITAS SET RE_CTCRE = '00111', RE_CONTACOMPLETACRED = '00111' WHERE RE_REGISTRO = 21");
         exec("UPDATE RECEITAS SET RE_CTCRE = '00201', RE_CONTACOMPLETACRED = '00201' WHERE RE_REGISTRO = 22");
@@ -108,14 +126,8 @@ protected:
              "CO_DESRECEITA, CO_DESCRDEB1, CO_DESCRCRED1, CO_BXCLIDESCRDEB1, CO_BXCLIDESCRCRED1, "
              "CO_PARTIDASIMPLESDESP, CO_PARTIDASIMPLESREC) VALUES (1, '0001', 11, 11, 22, 23, "
              "'PAGTO <NDOCUMENTO>', 'CHEQUE <CHEQUE>', 'AVISO <CHEQUE>', 'RECTO <NDOCUMENTO>', 'N', 'N')");
-        LerConfiguracoes();
-        configuracaoGlobal().dados = livros_.path();
-        configuracaoGlobal().codigo = QStringLiteral("0001");
-        configuracaoGlobal().centroDeCusto = QStringLiteral("False");
-        GravarConfiguracoes();
+        prepararLivros(QStringLiteral("0001"), livros_.path());
         configuracaoGlobal().mesAno = 32026;
-        accounting::IntegracaoContabil::restaurarRotinas();
-        prepararLivros();
 
         // The contract's service, its billing operation (posting to
         // receivables) and the invoices' series.
@@ -130,15 +142,12 @@ protected:
         exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, TP_REGISTRO) "
              "VALUES "
              "(1, '0001', '0001', 'S', 21, 7)");
-        exec("UPDATE CLIENTES SET CL_STATUS = 'A' WHERE CFCODIGO = 1");
         m.produtoContrato = 9;
         m.receitaContrato = 21;
         m.operacaoContrato = 1;
 
         m.pasta = home();
         m.pastaContabil = livros_.path();
-        m.cliente = 1;
-        m.fornecedor = 1;
         m.fornecedorReduzido = QStringLiteral("1");
         m.contaCobranca = 1;
         m.codigoContaCobranca = QStringLiteral("1");
@@ -156,7 +165,7 @@ protected:
         } parcelas[3] = {{{2026, 3, 10}, "1000.00"}, {{2026, 3, 16}, "600.00"}, {{2026, 3, 20}, "400.00"}};
         for (int i = 0; i < 3; ++i) {
             finance::receivables::TIncluiContasAReceber t;
-            t.Cliente = 1;
+            t.Cliente = m.cliente;
             t.Empresa = m.empresa;
             t.Conta = m.contaCobranca;
             t.Parcela = i + 1;
@@ -177,49 +186,9 @@ protected:
              rowsOf(QStringLiteral("select TI_REGISTRO from CLITITULOS order by TI_DTAVENCIMENTO")))
             m.titulosReceber << r.toInt();
     }
-    // The books' company (5-digit groups) and the chart with every account
-    // the registries name.
-    void prepararLivros()
-    {
-        LocalFiscalTables& base = LocalFiscalTables::instance();
-        ASSERT_TRUE(base.AbrirArquivoEmpresa(1));
-        base.empresa()->append();
-        base.empresa()->setValue("CEcodemp", QStringLiteral("0001"));
-        base.empresa()->setValue("CEnom", QStringLiteral("Matriz Ltda"));
-        base.empresa()->post();
-        base.AbrirArquivoEmpresa(2);
-        ASSERT_TRUE(base.AbrirArquivoParamt(1));
-        base.paramt()->append();
-        base.paramt()->setValue("PaCodEmp", QStringLiteral("0001"));
-        base.paramt()->setValue("PactCFGPlano", false);
-        base.paramt()->post();
-        base.AbrirArquivoParamt(2);
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        t.setFolder(QString());
-        ASSERT_TRUE(t.AbrirArquivoPlanoContas(1));
-        const struct {
-            const char *grupo, *grau, *conta;
-        } plano[] = {{"10000", "1", ""},      {"11000", "2", ""},      {"11100", "3", ""},
-                     {"11101", "4", ""},      {"11101", "5", "00050"}, {"11101", "5", "00051"},
-                     {"11101", "5", "00400"}, {"20000", "1", ""},      {"21000", "2", ""},
-                     {"21100", "3", ""},      {"21101", "4", ""},      {"21101", "5", "00300"},
-                     {"30000", "1", ""},      {"31000", "2", ""},      {"31100", "3", ""},
-                     {"31101", "4", ""},      {"31101", "5", "00100"}, {"31101", "5", "00111"},
-                     {"31101", "5", "00200"}, {"31101", "5", "00201"}, {"31101", "5", "00220"}};
-        for (const auto& c : plano) {
-            t.TaPlano()->append();
-            t.TaPlano()->setValue("Pl_Gp1", QString::fromLatin1(c.grupo));
-            t.TaPlano()->setValue("Pl_Gra", QString::fromLatin1(c.grau));
-            t.TaPlano()->setValue("Pl_Cta", QString::fromLatin1(c.conta));
-            t.TaPlano()->setValue("Pl_Cus", false);
-            t.TaPlano()->post();
-        }
-        t.AbrirArquivoPlanoContas(2);
-    }
     void TearDown() override
     {
-        accounting::IntegracaoContabil::restaurarRotinas();
-        LocalAccountingTables::instance().fecharTodas();
+        fecharLivros();
         configuracaoEmpresa() = ConfiguracaoEmpresa();
         DatabaseTest::TearDown();
     }
@@ -235,9 +204,9 @@ TEST_F(MonthMoneyTest, TheMonthsMoneyGoesThroughTheBankAndTheBooksClose)
     transferAndBalances(m, saldosDoMes());
     billTheContract(m, contratoDoMes(m.cliente), *boxes_, done);
     analyseTheMonth(m);
-    postTheBooks(m);
-    fiscalFileOfTheMonth(m);
-    in86OfTheMonth(m);
+    postTheBooks(m, livrosDoMes());
+    fiscalFileOfTheMonth(m, textoFiscalDoMes());
+    in86OfTheMonth(m, in86DoMes());
     closeTheMonth(m, done);
 }
 

@@ -759,12 +759,15 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     // Printed on a goods layout and on a combined layout.
     ASSERT_NO_FATAL_FAILURE(imprimir(out));
 
-    // The motor's serial number would leave with the invoice as sold
-    // (MTR-0001: CS_STATUS 'V', NF_REGISTRO_SAIDA the invoice's key), but a
-    // number received through an incoming invoice stays free (no outgoing
-    // invoice) and only numbers waiting with 0 leave with an invoice; nothing
-    // in the program picks a free number for the invoice being entered, so
-    // that check is left out until the invoice can pick one.
+    // The motor's serial numbers: a number received on an incoming invoice
+    // is free (no outgoing invoice, status "Em Estoque"); the invoice save
+    // links only the numbers waiting for it (mark 0), which the serial
+    // registry writes and nothing in the invoice form does, so the sale
+    // leaves both received numbers as they were.
+    EXPECT_EQ(linhas(QStringLiteral("select CS_SERIE, coalesce(NF_REGISTRO_SAIDA, -1), CS_STATUS from CONTROLESERIE "
+                                    "where PR_REGISTRO = %1 order by CS_SERIE")
+                         .arg(c.motor)),
+              (QStringList{"MTR-0001 -1 A", "MTR-0002 -1 A"}));
 
     // The goods left the stock at their average cost.
     EXPECT_EQ(estoque(c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));

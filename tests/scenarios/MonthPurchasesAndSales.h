@@ -48,7 +48,6 @@ struct SalesOutputs {
     QList<int> titulos;         // CLITITULOS keys, by instalment
     QList<Decimal> valoresTitulos;
     QList<QDate> vencimentos;
-    QString serieVendida;       // the motor's serial number sold
     int cliente = 0;
 };
 

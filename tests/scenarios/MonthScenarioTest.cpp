@@ -3,12 +3,25 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
+#include "MonthReports.h"
+#include "ScenarioBooks.h"
+
 #include "support/ScriptedAnswerer.h"
+
+#include <QTemporaryDir>
 
 namespace kv::scenario {
 namespace {
 
-class MonthScenarioTest : public ScenarioCompany {};
+class MonthScenarioTest : public ScenarioCompany {
+protected:
+    void TearDown() override
+    {
+        fecharLivros();
+        ScenarioCompany::TearDown();
+    }
+    QTemporaryDir livros_;  // the accounting program's data folder
+};
 
 // The registries came from their own saves: each client with its three
 // default addresses, each supplier with its contact, the products in the
@@ -41,6 +54,7 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     // The invoice's titles collected through the bank: boletos, the
     // remittance and the bank's return (MonthMoneyAndBooks).
     MonthMoney mes = moneyOfTheCompany(codes(), home(), venda.titulos);
+    ASSERT_NO_FATAL_FAILURE(booksOfTheCompany(mes, codes(), livros_.path()));
     MoneyDone feito;
     ASSERT_NO_FATAL_FAILURE(putOnTheCollectingAccount(mes));
     ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobrancaDaNota(venda.emissao), feito));
@@ -64,20 +78,72 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     comparativeOfTheMonth(mes, comparativoDaNota(venda.emissao));
     ASSERT_NO_FATAL_FAILURE(budgetOfTheMonth(mes, orcamentoDaNota(venda.emissao)));
 
+    // The contract's title collected through the bank: paid in part, the
+    // return refuses it and the settlement window takes it in part.
+    {
+        MonthMoney contrato = mes;
+        contrato.titulosReceber = {feito.tituloContrato};
+        MoneyDone parte;
+        ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(contrato, cobrancaDoContrato(venda.emissao), parte));
+        feito.tituloResto = parte.tituloResto;
+    }
+
+    // Step 6: the books, the fiscal text file and the IN86 of the month.
+    postTheBooks(mes, livrosDaNota(venda.emissao));
+    fiscalFileOfTheMonth(mes, textoFiscalDaNota(venda.emissao));
+    in86OfTheMonth(mes, in86DaNota(venda.emissao, compra.dataPedido));
+    // The billing detail by invoice over the month: the sales invoice, goods
+    // 400.00 + 1600.00 = 2000.00 less the invoice discount 100.00 plus the
+    // service 300.00 = 2200.00, the month's outgoing total.
+    {
+        const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
+        const QString t = billingDetailText(mes.empresa, inicio, inicio.addMonths(1).addDays(-1), home());
+        const QString dia = venda.emissao.toString(QStringLiteral("dd/MM/yyyy"));
+        for (const QString& linha : {QStringLiteral("VENDA COMERCIAL BOA VISTA LTDA 1 %1 2.200,00").arg(dia),
+                                     QString::fromUtf8("TOTAL DE SAÍDAS: 2.200,00")})
+            EXPECT_TRUE(t.contains(linha)) << linha.toStdString() << "\n" << t.toStdString();
+    }
+    // The stock balance at the day of the sale, each good at its sale price:
+    // PARAFUSO 100 bought, 100 x 3.00 = 300.00; CHAPA 10 bought - 4 sold = 6,
+    // 6 x 100.00 = 600.00; MOTOR 2 received - 1 sold = 1, 1 x 1600.00 =
+    // 1600.00.
+    {
+        const QString t = stockBalanceText(mes.empresa, venda.emissao, home());
+        for (const char* linha : {"PARAFUSO 000001 0,00 0,00% 3,00 100,00 0,00 300,00",
+                                  "CHAPA DE ACO 000002 0,00 0,00% 100,00 6,00 0,00 600,00",
+                                  "MOTOR ELETRICO 000003 0,00 0,00% 1.600,00 1,00 0,00 1.600,00"})
+            EXPECT_TRUE(t.contains(QLatin1String(linha))) << linha << "\n" << t.toStdString();
+    }
+
+    // The portfolios printed, by due date from the month's first day over
+    // four months (every title of the month falls due in them). Receivables:
+    // open the remainder alone, 1560.00 - 1000.00 = 560.00; every title at its
+    // value 1100.00 + 1100.00 + 1000.00 + 560.00 = 3760.00. Payables, open
+    // only: 570.00 + 633.64 + 12.00 = 1215.64.
+    {
+        const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
+        const QString receber = receivablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), home());
+        for (const char* linha : {"Total de Títulos em Aberto 560,00", "Total Geral 3.760,00"})
+            EXPECT_TRUE(receber.contains(QString::fromUtf8(linha))) << linha << "\n" << receber.toStdString();
+        const QString pagar = payablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), home());
+        for (const char* linha : {"Total de Títulos em Aberto 1.215,64", "Total Geral 1.215,64", "12,00 IRRF A RECOLHER"})
+            EXPECT_TRUE(pagar.contains(QString::fromUtf8(linha))) << linha << "\n" << pagar.toStdString();
+    }
     // The month closes.
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
-    // Both sales titles settled at face, the contract's title open alone:
-    // 1100.00 + 1100.00 + 1560.00 - (1100.00 + 1100.00) = 1560.00; the
-    // return read again settles nothing.
-    openTitlesEqualTitlesLessSettlements(mes, false, "1560.00");
+    bankAccountsEqualTheBooks(mes);
+    // The sales titles settled at face, the contract's title in part and its
+    // remainder open alone: 1100.00 + 1100.00 + 1000.00 + 560.00 - (1100.00
+    // + 1100.00 + 1000.00) = 560.00; the return read again settles nothing.
+    openTitlesEqualTitlesLessSettlements(mes, false, "560.00");
     // Payables open: the order's two instalments (2 x 285.00 = 570.00), the
     // incoming invoice's (2 x 316.82 = 633.64) and the withheld tax's title
     // (12.00), the service's net title paid: 570.00 + 633.64 + 12.00 = 1215.64.
     openTitlesEqualTitlesLessSettlements(mes, true, "1215.64");
     // One bank movement for each receipt, each side of the transfer and the
-    // cheque: 2 + 2 + 1 = 5.
-    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("5")});
+    // cheque: 3 + 2 + 1 = 6.
+    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("6")});
     aReturnReadAgainSettlesNothing(mes);
 }
 

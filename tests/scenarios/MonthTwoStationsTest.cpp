@@ -1,6 +1,7 @@
 // The month's purchases and sales saved from two workstations at once: this
 // process and the scenario station, each on its own connection, the stock of
 // the same products changed by both while one holds its save open.
+#include "MonthClosing.h"
 #include "MonthInvariants.h"
 #include "MonthPurchasesAndSales.h"
 #include "ScenarioSaves.h"
@@ -126,6 +127,28 @@ TEST_F(MonthTwoStationsTest, PurchasesAndSalesFromTwoStationsAtOnceAllCount)
 
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
+
+    // The money of both stations. Receivables open, nothing settled: the
+    // sales invoice's 2 x 1100.00 and the rounds' 5 x 2 x 6.00: 2200.00 +
+    // 60.00 = 2260.00. Payables open: the order's 2 x 285.00 = 570.00, the
+    // incoming invoice's 2 x 316.82 = 633.64 and the rounds' entries, each in
+    // two instalments of payment form 00030: here 5 x 10 x 2.00 = 100.00 and
+    // 5 x 2 x 50.00 = 500.00, there 5 x 3 x 52.00 = 780.00; 570.00 + 633.64 +
+    // 100.00 + 500.00 + 780.00 = 2583.64.
+    MonthMoney m;
+    m.empresa = c.empresa;
+    openTitlesEqualTitlesLessSettlements(m, false, "2260.00");
+    openTitlesEqualTitlesLessSettlements(m, true, "2583.64");
+    // Nothing written twice: each invoice's instalment once, each invoice
+    // item's stock movement once.
+    for (const char* tabela : {"CLITITULOS", "FORTITULOS"})
+        EXPECT_EQ(linhas(QStringLiteral("select NF_REGISTRO, TI_PARCELA from %1 where NF_REGISTRO > 0 group by 1, 2 "
+                                        "having count(*) > 1")
+                             .arg(QLatin1String(tabela))),
+                  QStringList{})
+            << tabela;
+    EXPECT_EQ(linhas(QStringLiteral("select count(*) from CLITITULOS where NF_REGISTRO > 0")),
+              QStringList{QString::number(2 + 2 * kRodadas)});
 }
 
 }  // namespace

@@ -167,23 +167,12 @@ void ScenarioCompany::referencia()
 }
 
 // Two clients as the client window saves a new one: a company by its CNPJ in
-// the company's state and a person by CPF in another state, each with its
-// default addresses.
+// the company's state (its accounting account typed on the form) and a
+// person by CPF in another state, each with its default addresses.
 void ScenarioCompany::clientes()
 {
-    using registries::ClienteGravacao;
-    using registries::ClientSaveService;
     auto gravar = [this](const QString& reduzido, const QVariantMap& colunas) {
-        ClienteGravacao g;
-        g.chave = ClientSaveService::novaChave();
-        g.empresaCadastro = codes_.empresa;
-        g.empresaAtual = codes_.empresa;
-        g.enderecosPendentes = true;
-        g.cliente = colunas;
-        g.cliente.insert(QStringLiteral("CL_REDUZIDO"), reduzido);
-        g.cliente.insert(QStringLiteral("CL_STATUS"), QStringLiteral("A"));
-        ClientSaveService::gravarNovo(g);
-        return g.chave;
+        return gravarCliente(codes_.empresa, reduzido, colunas);
     };
     codes_.clientePj = gravar(QStringLiteral("00001"), {{"CL_TIPO", "1"},
                                                         {"CL_RAZAO", "COMERCIAL BOA VISTA LTDA"},
@@ -200,7 +189,9 @@ void ScenarioCompany::clientes()
                                                         {"CL_CEP", "13010000"},
                                                         {"CL_TEL1", "1932324545"},
                                                         {"CL_EMAIL", "compras@boavista.com.br"},
-                                                        {"CL_EMAIL_NEW", "compras@boavista.com.br"}});
+                                                        {"CL_EMAIL_NEW", "compras@boavista.com.br"},
+                                                        {"PL_CTA", "00400"},
+                                                        {"CL_CONTACOMPLETA", "00400"}});
     codes_.clientePf = gravar(QStringLiteral("00002"), {{"CL_TIPO", "2"},
                                                         {"CL_RAZAO", "JOAO DA SILVA"},
                                                         {"CL_CPF", "12345678909"},
@@ -213,6 +204,24 @@ void ScenarioCompany::clientes()
                                                         {"CL_TELRES1", "2125253636"},
                                                         {"MU_CODIGOMUNICIPIO", "3304557"},
                                                         {"CL_PAIS", "BRA"}});
+}
+
+int gravarCliente(const QString& empresa, const QString& reduzido, const QVariantMap& colunas)
+{
+    using registries::ClienteGravacao;
+    using registries::ClientSaveService;
+    ClienteGravacao g;
+    g.chave = ClientSaveService::novaChave();
+    g.empresaCadastro = empresa;
+    g.empresaAtual = empresa;
+    g.enderecosPendentes = true;
+    g.cliente = colunas;
+    g.cliente.insert(QStringLiteral("CL_REDUZIDO"), reduzido);
+    // The window's defaults of a new row.
+    g.cliente.insert(QStringLiteral("CL_STATUS"), QStringLiteral("A"));
+    g.cliente.insert(QStringLiteral("CL_DATACAD"), QDateTime::currentDateTime());
+    ClientSaveService::gravarNovo(g);
+    return g.chave;
 }
 
 int gravarFornecedor(const QString& empresa, const QString& reduzido, const QVariantMap& colunas)
@@ -241,7 +250,8 @@ int gravarFornecedor(const QString& empresa, const QString& reduzido, const QVar
     return chave;
 }
 
-// Two suppliers of goods as the supplier window saves them.
+// Two suppliers of goods as the supplier window saves them, the first with
+// its accounting account typed on the form.
 void ScenarioCompany::fornecedores()
 {
     auto gravar = [this](const QString& reduzido, const QVariantMap& colunas) {
@@ -253,7 +263,9 @@ void ScenarioCompany::fornecedores()
                                                              {"FO_EST", "SP"},
                                                              {"FO_CIDADE", "SAO PAULO"},
                                                              {"FO_REGISTRO", codes_.forma3060},
-                                                             {"DS_REGISTRO", codes_.despesa}});
+                                                             {"DS_REGISTRO", codes_.despesa},
+                                                             {"PL_CTA", "00300"},
+                                                             {"FO_CONTACOMPLETA", "00300"}});
     codes_.fornecedorB = gravar(codes_.fornecedorBReduzido, {{"FO_RAZAO", "METAL SUL LTDA"},
                                                              {"FO_FANTASIA", "METAL SUL"},
                                                              {"FO_CNPJ", "22555888000172"},

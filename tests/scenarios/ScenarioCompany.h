@@ -124,6 +124,10 @@ QString dinheiro(const QString& coluna);
 // the save, its contact in the same transaction), active, a company ("J");
 // its key.
 int gravarFornecedor(const QString& empresa, const QString& reduzido, const QVariantMap& colunas);
+// A client of `empresa` as the client window saves a new one (its key drawn,
+// its default addresses, the window's defaults of a new row: active,
+// registered now); its key.
+int gravarCliente(const QString& empresa, const QString& reduzido, const QVariantMap& colunas);
 // A statement of reference data that must succeed.
 void executar(const QString& sql);
 

@@ -308,8 +308,11 @@ PortfolioTotals PayablesPortfolio::calcularTotais(const PortfolioStatement& tota
     QSqlQuery q = executarTitulos(totais.sql, totais.params);
     while (db::nextRow(q)) {
         const int n = q.value(1).toInt();
-        const Decimal v =
-            q.value(2).isNull() ? Decimal() : Decimal::fromString(q.value(2).toString());
+        // A NUMERIC(18,4) sum comes scaled through a double ("2583.6400000000003"):
+        // no amount has more than four places.
+        Decimal v = q.value(2).isNull() ? Decimal() : Decimal::fromString(q.value(2).toString());
+        if (v.scale() > 4)
+            v = v.rounded(4);
         if (q.value(0).toString() == QLatin1String("S")) {
             t.baixados += n;
             t.valorBaixado += v;
