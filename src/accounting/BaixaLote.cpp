@@ -96,12 +96,23 @@ QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& c
     return StrZero(item.value(cod1).toLongLong(), 3) + "." + StrZero(item.value(cod2).toLongLong(), 3);
 }
 
-QString CodigoBancoRegistro(const QSqlRecord& titulo)
+int PosicaoBancoRegistro(const QSqlRecord& titulo)
 {
-    QVariant valor;
+    int posicao = -1;
     for (int i = 0; i < titulo.count(); ++i)
         if (titulo.fieldName(i).compare(QLatin1String("BC_CODIGO"), Qt::CaseInsensitive) == 0)
-            valor = titulo.value(i);
+            posicao = i;
+    return posicao;
+}
+
+QString CodigoBancoRegistro(const QSqlRecord& titulo)
+{
+    return CodigoBancoRegistro(titulo, PosicaoBancoRegistro(titulo));
+}
+
+QString CodigoBancoRegistro(const QSqlRecord& titulo, int posicao)
+{
+    const QVariant valor = posicao >= 0 ? titulo.value(posicao) : QVariant();
     bool ok = false;
     const qint64 n = valor.isNull() ? 0 : valor.toString().trimmed().toLongLong(&ok);
     return ok ? StrZero(n, 3) : QStringLiteral("001");

@@ -83,6 +83,10 @@ QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& c
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,
 // after the party's) with three digits, "001" when blank or not a number.
 QString CodigoBancoRegistro(const QSqlRecord& titulo);
+// The same for rows of one statement: the column's place, found once
+// (-1 when the row has none), then each row's code.
+int PosicaoBancoRegistro(const QSqlRecord& titulo);
+QString CodigoBancoRegistro(const QSqlRecord& titulo, int posicao);
 
 // The cost-centre split rows of a payable title's item, as stored, with
 // their cost centre's code (RCC_REGISTRO, RCC_PERCRAT, RCC_VALOR, DE_CODIGO).

@@ -19,6 +19,66 @@ BaixaDeTitulos::BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, b
 {
 }
 
+void BaixaDeTitulos::lerTitulos()
+{
+    lidos_.clear();
+    if (titulos_.isEmpty())
+        return;
+    // Every row of the statement has its columns in the same places: each
+    // is looked up by name once, on the first row, as the record would.
+    const QSqlRecord& primeiro = titulos_.first();
+    auto posicao = [&primeiro](const QString& nome) { return primeiro.indexOf(nome); };
+    const int registro = posicao(QStringLiteral("TI_REGISTRO")), empresa = posicao(QStringLiteral("CECODEMP")),
+              data = posicao(provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA")),
+              grupo = posicao(lado_.colunaGrupo), codigoBanco = posicao(QStringLiteral("CT_CODIGO")),
+              banco = posicao(run_.colunas.banco),
+              bancoVerificado = lado_.colunaBancoVerificada.isEmpty() ? banco : posicao(lado_.colunaBancoVerificada),
+              partida = posicao(run_.colunas.*lado_.colunaPartida),
+              partidaVerificada =
+                  lado_.colunaPartidaVerificada.isEmpty() ? partida : posicao(lado_.colunaPartidaVerificada),
+              emissao = posicao(QStringLiteral("TI_DTAEMISSAO")), vencimento = posicao(QStringLiteral("TI_DTAVENCIMENTO")),
+              baixa = posicao(QStringLiteral("TI_DTABAIXA")), duplicata = posicao(QStringLiteral("TI_DUPLICATA")),
+              valorBaixado = posicao(QStringLiteral("TI_VLRBAIXADO")),
+              cheque = posicao(lado_.avisoNoHistorico ? QStringLiteral("TI_AVISO") : QStringLiteral("TI_CHEQUE")),
+              portador = posicao(QStringLiteral("TI_PORTADOR"));
+    const int bancoRegistro = PosicaoBancoRegistro(primeiro);
+    std::array<int, 4> observacoes;
+    for (int i = 0; i < 4; ++i)
+        observacoes[std::size_t(i)] = posicao(QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+    lidos_.reserve(std::size_t(titulos_.size()));
+    for (const QSqlRecord& r : titulos_) {
+        auto texto = [&r](int i) { return r.value(i).toString().trimmed(); };
+        TituloLido t;
+        t.linha = &r;
+        t.registro = texto(registro);
+        t.empresa = texto(empresa);
+        t.identificador = lado_.letra + t.registro;
+        t.data = r.value(data).toDate();
+        t.grupo = texto(grupo);
+        t.codigoBanco = texto(codigoBanco);
+        t.contaBanco = texto(banco);
+        t.bancoVerificado = texto(bancoVerificado);
+        t.partida = texto(partida);
+        t.partidaVerificada = texto(partidaVerificada);
+        t.numero = CodigoBancoRegistro(r, bancoRegistro);
+        DadosHistorico& d = t.historico;
+        d.lado = lado_.lado;
+        d.emissao = r.value(emissao).toDate();
+        d.vencimento = r.value(vencimento).toDate();
+        d.baixa = r.value(baixa).toDate();
+        d.duplicata = texto(duplicata);
+        const QVariant v = r.value(valorBaixado);
+        const QString valor = v.toString().trimmed();
+        d.valorBaixado = v.isNull() || valor.isEmpty() ? Decimal() : Decimal::fromString(valor);
+        d.registro = t.registro;
+        (lado_.avisoNoHistorico ? d.aviso : d.cheque) = texto(cheque);
+        for (std::size_t i = 0; i < 4; ++i)
+            d.observacoes[i] = texto(observacoes[i]);
+        d.portador = texto(portador);
+        lidos_.push_back(std::move(t));
+    }
+}
+
 int BaixaDeTitulos::codigo(int i) const
 {
     const ConfiguracaoIntegracao& c = run_.configuracao;
@@ -35,30 +95,25 @@ QString BaixaDeTitulos::coluna(bool debito) const
     return run_.colunas.*(debito ? lado_.colunaDebito : lado_.colunaCredito);
 }
 
-QString BaixaDeTitulos::contaBanco(const QSqlRecord& t) const
-{
-    return TextoColuna(t, run_.colunas.banco);
-}
-
 QString BaixaDeTitulos::contaVerificada(const QSqlRecord& r, bool debito) const
 {
     const QString& reduzida = debito ? lado_.reduzidaDebito : lado_.reduzidaCredito;
     return TextoColuna(r, reduzida.isEmpty() ? coluna(debito) : reduzida);
 }
 
-void BaixaDeTitulos::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
+void BaixaDeTitulos::registrar(const TituloLido& t, const QString& mensagem, bool erro)
 {
     // The worksheet of provisions lists its titles without their findings.
     if (erro && planilha())
         return;
-    const QString linha = LinhaLog(lado_.letra, TextoColuna(t, "CECODEMP"), TextoColuna(t, "TI_REGISTRO"), mensagem);
+    const QString linha = LinhaLog(lado_.letra, t.empresa, t.registro, mensagem);
     if (erro)
         run_.RegistrarErro(linha);
     else
         run_.RegistrarLinha(linha);
 }
 
-bool BaixaDeTitulos::conferirConta(const QSqlRecord& t, const QString& conta, const QString& invalida,
+bool BaixaDeTitulos::conferirConta(const TituloLido& t, const QString& conta, const QString& invalida,
                                    const QString& grau, bool pontoFinal)
 {
     const std::optional<QString> achado = lado_.contaNoPlano ? ContaNoPlano(run_, conta, invalida, grau, pontoFinal)
@@ -68,42 +123,39 @@ bool BaixaDeTitulos::conferirConta(const QSqlRecord& t, const QString& conta, co
     return !achado;
 }
 
-QList<QSqlRecord> BaixaDeTitulos::itens(const QSqlRecord& t) const
+QList<QSqlRecord> BaixaDeTitulos::itens(const TituloLido& t) const
 {
-    return consultas_.obter('I', titulos_, t, provisao_ ? lado_.sqlItensProvisao : lado_.sqlItensBaixa);
+    return consultas_.obter('I', titulos_, *t.linha, provisao_ ? lado_.sqlItensProvisao : lado_.sqlItensBaixa);
 }
 
-QList<QSqlRecord> BaixaDeTitulos::itensConfigurados(const QSqlRecord& t) const
+QList<QSqlRecord> BaixaDeTitulos::itensConfigurados(const TituloLido& t) const
 {
-    return consultas_.obter('C', titulos_, t, lado_.sqlConfigurados,
+    return consultas_.obter('C', titulos_, *t.linha, lado_.sqlConfigurados,
                             {{"Juros", codigo(0)}, {"Multa", codigo(1)}, {"Desconto", codigo(2)}});
 }
 
-std::array<std::optional<LinhaConfigurada>, 3> BaixaDeTitulos::especiais(const QSqlRecord& t,
-                                                                          std::array<Decimal, 3>& valores) const
+void BaixaDeTitulos::lerAcrescimos(TituloLido& t) const
 {
-    auto linhas = LinhasConfiguradas(itensConfigurados(t), lado_.colunaCodigo, {codigo(0), codigo(1), codigo(2)},
+    if (t.acrescimosLidos)
+        return;
+    t.acrescimosLidos = true;
+    t.especiais = LinhasConfiguradas(itensConfigurados(t), lado_.colunaCodigo, {codigo(0), codigo(1), codigo(2)},
                                      codigos());
     for (std::size_t i = 0; i < 3; ++i)
-        valores[i] = !linhas[i] ? Decimal()
-                     : !lado_.colunaPeloLiquido.isEmpty() &&
-                             TextoColuna(linhas[i]->codigo, lado_.colunaPeloLiquido) == QLatin1String("S")
-                         ? ValorColuna(t, "TI_VLRTITULO")
-                         : ValorColuna(linhas[i]->linha, "IT_VLRTOTAL");
-    return linhas;
-}
-
-AcrescimosBaixa BaixaDeTitulos::acrescimos(const QSqlRecord& t, const std::array<Decimal, 3>& valores) const
-{
+        t.valores[i] = !t.especiais[i] ? Decimal()
+                       : !lado_.colunaPeloLiquido.isEmpty() &&
+                               TextoColuna(t.especiais[i]->codigo, lado_.colunaPeloLiquido) == QLatin1String("S")
+                           ? ValorColuna(*t.linha, "TI_VLRTITULO")
+                           : ValorColuna(t.especiais[i]->linha, "IT_VLRTOTAL");
     if (provisao_) {
-        AcrescimosBaixa a;
-        a.pago = ValorColuna(t, "TI_VLRTITULO");
-        return a;
+        t.acrescimos = AcrescimosBaixa();
+        t.acrescimos.pago = ValorColuna(*t.linha, "TI_VLRTITULO");
+    } else {
+        t.acrescimos = AcrescimosDaBaixa(*t.linha, t.valores);
     }
-    return AcrescimosDaBaixa(t, valores);
 }
 
-bool BaixaDeTitulos::verificarItens(const QSqlRecord& t, bool& ok)
+bool BaixaDeTitulos::verificarItens(const TituloLido& t, bool& ok)
 {
     bool semConta = false;
     for (const QSqlRecord& item : itens(t)) {
@@ -123,8 +175,7 @@ bool BaixaDeTitulos::verificarItens(const QSqlRecord& t, bool& ok)
         }
         if (!lado_.rateios || !PostagemOnLine(run_) || configurado(item.value(lado_.colunaCodigo).toInt()))
             continue;
-        for (const QSqlRecord& r :
-             RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"), item.value("IT_REGISTRO"))) {
+        for (const QSqlRecord& r : RateiosDoItem(t.empresa, t.linha->value("TI_REGISTRO"), item.value("IT_REGISTRO"))) {
             const QString centro = CentroDoRateio(r);
             if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
                 registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."),
@@ -136,11 +187,10 @@ bool BaixaDeTitulos::verificarItens(const QSqlRecord& t, bool& ok)
     return !semConta;
 }
 
-bool BaixaDeTitulos::verificar(const QSqlRecord& t)
+bool BaixaDeTitulos::verificar(TituloLido& t)
 {
     bool ok = true;
-    const QString banco = lado_.colunaBancoVerificada.isEmpty() ? contaBanco(t)
-                                                                : TextoColuna(t, lado_.colunaBancoVerificada);
+    const QString& banco = t.bancoVerificado;
     if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
@@ -148,8 +198,7 @@ bool BaixaDeTitulos::verificar(const QSqlRecord& t)
                               QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
         ok = false;
     }
-    const QString partida = TextoColuna(t, lado_.colunaPartidaVerificada.isEmpty() ? run_.colunas.*lado_.colunaPartida
-                                                                                    : lado_.colunaPartidaVerificada);
+    const QString& partida = t.partidaVerificada;
     if (!partida.isEmpty()) {
         if (!conferirConta(t, partida, lado_.partidaInvalida, lado_.partidaGrau, lado_.partidaPontoFinal))
             ok = false;
@@ -160,11 +209,10 @@ bool BaixaDeTitulos::verificar(const QSqlRecord& t)
         ok = false;
     }
     const QList<QSqlRecord> configurados = itensConfigurados(t);
-    std::array<Decimal, 3> dasLinhas;
-    especiais(t, dasLinhas);
-    const AcrescimosBaixa extra = acrescimos(t, dasLinhas);
+    lerAcrescimos(t);
+    const AcrescimosBaixa& extra = t.acrescimos;
     if (!extra.confere) {
-        registrar(t, MensagemBaixaNaoConfere(extra, ValorColuna(t, "TI_VLRTITULO")), true);
+        registrar(t, MensagemBaixaNaoConfere(extra, ValorColuna(*t.linha, "TI_VLRTITULO")), true);
         ok = false;
     }
     for (int i = 0; i < 3; ++i) {
@@ -204,39 +252,26 @@ bool BaixaDeTitulos::verificar(const QSqlRecord& t)
     }
     // On-Line, a title already among the entries of its month is not posted
     // again.
-    return ok && ConcluirVerificacao(run_, t.value(colunaData()).toDate(), lado_.letra + TextoColuna(t, "TI_REGISTRO"),
+    return ok && ConcluirVerificacao(run_, t.data, t.identificador,
                                      [&](const QString& m, bool erro) { registrar(t, m, erro); });
 }
 
-QStringList BaixaDeTitulos::historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
+QStringList BaixaDeTitulos::historico(const TituloLido& t, bool debito, const std::optional<QString>& descricao,
                                       int codigo) const
 {
-    DadosHistorico d;
-    d.lado = lado_.lado;
-    d.emissao = t.value("TI_DTAEMISSAO").toDate();
-    d.vencimento = t.value("TI_DTAVENCIMENTO").toDate();
-    d.baixa = t.value("TI_DTABAIXA").toDate();
-    d.duplicata = TextoColuna(t, "TI_DUPLICATA");
-    d.valorBaixado = ValorColuna(t, "TI_VLRBAIXADO");
-    d.registro = TextoColuna(t, "TI_REGISTRO");
-    if (lado_.avisoNoHistorico)
-        d.aviso = TextoColuna(t, "TI_AVISO");
-    else
-        d.cheque = TextoColuna(t, "TI_CHEQUE");
-    for (int i = 0; i < 4; ++i)
-        d.observacoes[std::size_t(i)] = TextoColuna(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
-    d.portador = TextoColuna(t, "TI_PORTADOR");
+    DadosHistorico d = t.historico;
     d.descricaoItem = descricao;
     if (descricao)
         if (const auto c = codigos().localizar(codigo))
             d.historicoContabil = TextoColuna(*c, lado_.colunaHistorico);
     QStringList linhas;
+    linhas.reserve(5);
     for (int n = 1; n <= 5; ++n)
         linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, debito, !debito, lado_.lado), d);
     return linhas;
 }
 
-void BaixaDeTitulos::acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
+void BaixaDeTitulos::acrescentar(const TituloLido& t, bool debito, const QString& conta, const Decimal& valor,
                                  const QStringList& historicos, bool outroLadoBranco, const QString& centro)
 {
     LinhaLancamento l;
@@ -246,30 +281,30 @@ void BaixaDeTitulos::acrescentar(const QSqlRecord& t, bool debito, const QString
     l.valor = valor;
     l.historicos = historicos;
     l.historico = TextoHistorico(run_.ModoSaida, historicos);
-    l.identificador = lado_.letra + TextoColuna(t, "TI_REGISTRO");
-    l.documento = run_.ModoSaida == TextoLayout2 || planilha() ? TextoColuna(t, "TI_REGISTRO") : QString();
-    l.data = t.value(colunaData()).toDate();
+    l.identificador = t.identificador;
+    l.documento = run_.ModoSaida == TextoLayout2 || planilha() ? t.registro : QString();
+    l.data = t.data;
     l.outroLadoBranco = outroLadoBranco;
     lote_.acrescentar(l);
 }
 
-void BaixaDeTitulos::linhasDoTitulo(const QSqlRecord& t)
+void BaixaDeTitulos::linhasDoTitulo(TituloLido& t)
 {
     // A settlement integrated in another month and made again since: what
     // is left of that entry is undone in this one.
     if (!provisao_)
         for (const LinhaLancamento& l :
-             LinhasDoEstorno(EstornoAnterior(run_, t.value(colunaData()).toDate(), lado_.letra + TextoColuna(t, "TI_REGISTRO")),
-                             run_.ModoSaida, t.value(colunaData()).toDate()))
+             LinhasDoEstorno(EstornoAnterior(run_, t.data, t.identificador), run_.ModoSaida, t.data))
             lote_.acrescentar(l);
     // The interest, fine and discount lines, each from its code's account.
-    std::array<Decimal, 3> valores;
-    const auto especiais = this->especiais(t, valores);
+    lerAcrescimos(t);
+    const auto& especiais = t.especiais;
+    const auto& valores = t.valores;
     Decimal acrescimos, descontos;
     for (std::size_t i = 0; i < 3; ++i)
         if (especiais[i])
             (i == 2 ? descontos : acrescimos) += valores[i];
-    const Decimal proprio = ValorProprioTitulo(t, acrescimos, descontos);
+    const Decimal proprio = ValorProprioTitulo(*t.linha, acrescimos, descontos);
     if (!(lado_.semLinhasDeZero && proprio.isZero())) {
         linhasProprias(t, proprio);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -282,17 +317,17 @@ void BaixaDeTitulos::linhasDoTitulo(const QSqlRecord& t)
                         lado_.acrescimosOutroLadoBranco && i != 2);
         }
     }
-    linhasDaBaixa(t, valores);
+    linhasDaBaixa(t);
 }
 
-void BaixaDeTitulos::linhasDaBaixa(const QSqlRecord& t, const std::array<Decimal, 3>& valores)
+void BaixaDeTitulos::linhasDaBaixa(TituloLido& t)
 {
     // What the settlement paid beyond the title (interest, fine) or was let
     // off (discount), on the configured codes' accounts: the bank row takes
     // the amount paid, so the entry balances with the bank's movement.
-    const AcrescimosBaixa extra = acrescimos(t, valores);
+    lerAcrescimos(t);
     for (std::size_t i = 0; i < 3; ++i) {
-        const Decimal v = extra.valores[i];
+        const Decimal v = t.acrescimos.valores[i];
         const int cod = codigo(int(i));
         const auto linha = codigos().localizar(cod);
         if (v.isZero() || !linha)
@@ -305,15 +340,15 @@ void BaixaDeTitulos::linhasDaBaixa(const QSqlRecord& t, const std::array<Decimal
     }
 }
 
-void BaixaDeTitulos::fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
-                                const Decimal& total, bool mudanca, bool semBanco)
+void BaixaDeTitulos::fecharLote(const TituloLido& ultimo, const QDate& data, const Decimal& total, bool mudanca,
+                                bool semBanco)
 {
     LinhaLancamento banco;
     // The bank takes the other side of the interest; a negative run moves
     // the money the other way.
     const bool ladoBanco = !lado_.acrescimoNoDebito;
     banco.debito = total.sign() >= 0 ? ladoBanco : !ladoBanco;
-    banco.conta = contaBanco;
+    banco.conta = ultimo.contaBanco;
     banco.valor = total.abs();
     banco.historicos = historico(ultimo, ladoBanco, std::nullopt, 0);
     banco.historico = TextoHistorico(run_.ModoSaida, banco.historicos);
@@ -333,8 +368,8 @@ void BaixaDeTitulos::fecharLote(const QSqlRecord& ultimo, const QString& contaBa
     lote_.gravar(numero_, [&](const QString& erro) { registrar(ultimo, erro, true); });
 }
 
-void BaixaDeTitulos::fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
-                                       const Decimal& total, bool mudanca)
+void BaixaDeTitulos::fecharOuDescartar(const TituloLido& ultimo, const QDate& data, const Decimal& total,
+                                       bool mudanca)
 {
     // A run of nothing writes nothing. A run whose titles add up to 0 moves
     // no money: its lines are checked and written without a bank row. Any
@@ -342,7 +377,7 @@ void BaixaDeTitulos::fecharOuDescartar(const QSqlRecord& ultimo, const QString& 
     if (total.isZero() && lote_.vazio())
         lote_.descartar();
     else
-        fecharLote(ultimo, contaBanco, data, total, mudanca, total.isZero());
+        fecharLote(ultimo, data, total, mudanca, total.isZero());
 }
 
 void BaixaDeTitulos::postarGrupo(qsizetype inicio, qsizetype fim)
@@ -352,66 +387,63 @@ void BaixaDeTitulos::postarGrupo(qsizetype inicio, qsizetype fim)
     Decimal total;
     bool temTitulo = false;
     numero_.clear();
-    QDate dataLote = titulos_[inicio].value(colunaData()).toDate();
-    QString codigoBanco = TextoColuna(titulos_[inicio], "CT_CODIGO");
+    QDate dataLote = lidos_[std::size_t(inicio)].data;
+    QString codigoBanco = lidos_[std::size_t(inicio)].codigoBanco;
     for (qsizetype j = inicio; j < fim; ++j) {
-        const QSqlRecord& t = titulos_[j];
-        const QDate data = t.value(colunaData()).toDate();
+        TituloLido& t = lidos_[std::size_t(j)];
         if (temTitulo) {
             // Another bank account or another day closes the run.
-            const QSqlRecord& anterior = titulos_[j - 1];
-            const bool outroBanco = TextoColuna(t, "CT_CODIGO") != codigoBanco;
+            const TituloLido& anterior = lidos_[std::size_t(j - 1)];
+            const bool outroBanco = t.codigoBanco != codigoBanco;
             if (outroBanco && lado_.trocaDeBancoComoFim) {
-                fecharOuDescartar(anterior, contaBanco(anterior), dataLote, total, lado_.mudancaOutroLadoBranco);
+                fecharOuDescartar(anterior, dataLote, total, lado_.mudancaOutroLadoBranco);
                 total = Decimal();
                 numero_.clear();
-            } else if (outroBanco || data != dataLote) {
-                fecharLote(anterior, contaBanco(anterior), dataLote, total, lado_.mudancaOutroLadoBranco);
+            } else if (outroBanco || t.data != dataLote) {
+                fecharLote(anterior, dataLote, total, lado_.mudancaOutroLadoBranco);
                 total = Decimal();
                 if (outroBanco)
                     numero_.clear();
             }
         }
-        {
-            std::array<Decimal, 3> valores;
-            especiais(t, valores);
-            total += acrescimos(t, valores).pago;
-        }
+        lerAcrescimos(t);
+        total += t.acrescimos.pago;
         temTitulo = true;
-        if (numero_.isEmpty() || data != dataLote)
-            numero_ = CodigoBancoRegistro(t);
+        if (numero_.isEmpty() || t.data != dataLote)
+            numero_ = t.numero;
         linhasDoTitulo(t);
-        dataLote = data;
-        codigoBanco = TextoColuna(t, "CT_CODIGO");
+        dataLote = t.data;
+        codigoBanco = t.codigoBanco;
     }
     if (temTitulo)
-        fecharOuDescartar(titulos_[fim - 1], contaBanco(titulos_[fim - 1]), dataLote, total, false);
+        fecharOuDescartar(lidos_[std::size_t(fim - 1)], dataLote, total, false);
     lote_.descartar();
 }
 
 void BaixaDeTitulos::executar()
 {
+    lerTitulos();
     ProgressoIntegracao& progresso = run_.progresso();
+    const qsizetype quantos = qsizetype(lidos_.size());
     qsizetype inicioGrupo = 0;
     QString chaveGrupo;
     bool grupoOk = true;
-    for (qsizetype i = 0; i < titulos_.size(); ++i) {
-        const QSqlRecord& t = titulos_[i];
-        const QString chave = TextoColuna(t, lado_.colunaGrupo);
-        if (chave != chaveGrupo) {
+    for (qsizetype i = 0; i < quantos; ++i) {
+        TituloLido& t = lidos_[std::size_t(i)];
+        if (t.grupo != chaveGrupo) {
             if (grupoOk)
                 postarGrupo(inicioGrupo, i);
             consultas_.limpar();
             inicioGrupo = i;
-            chaveGrupo = chave;
+            chaveGrupo = t.grupo;
             grupoOk = true;
         }
         if (!verificar(t))
             grupoOk = false;
         progresso.avanco();
     }
-    if (grupoOk && !titulos_.isEmpty())
-        postarGrupo(inicioGrupo, titulos_.size());
+    if (grupoOk && quantos > 0)
+        postarGrupo(inicioGrupo, quantos);
 }
 
 }  // namespace kv::accounting

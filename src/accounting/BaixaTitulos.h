@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The double-entry settlement and provision of settled titles, payable or
 // receivable: the titles of a group (a cheque, a settlement notice) are
@@ -85,8 +86,25 @@ struct LadoBaixa {
     bool mudancaOutroLadoBranco = false;
 };
 
+// What the reader takes from a title row, read once: the wide title
+// statement's columns are found by position, resolved on its first row.
+struct TituloLido {
+    const QSqlRecord* linha = nullptr;
+    QString registro, empresa, identificador;
+    QDate data;  // of the settlement, or of the issue for a provision
+    QString grupo, codigoBanco, contaBanco, numero;
+    QString bancoVerificado, partida, partidaVerificada;
+    DadosHistorico historico;  // the title's part of its history texts
+    // The interest, fine and discount lines and what the settlement added
+    // beyond them, read when first asked.
+    bool acrescimosLidos = false;
+    std::array<std::optional<LinhaConfigurada>, 3> especiais;
+    std::array<Decimal, 3> valores;
+    AcrescimosBaixa acrescimos;
+};
+
 // The reader of one side's settled or provisioned titles; the side supplies
-// the title's own lines and their checks.
+// the title's own lines.
 class BaixaDeTitulos {
 public:
     BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, bool provisao, const QList<QSqlRecord>& titulos);
@@ -95,16 +113,16 @@ public:
 
 protected:
     // The title's own lines: the party's for `proprio`, or its items.
-    virtual void linhasProprias(const QSqlRecord& t, const Decimal& proprio) = 0;
+    virtual void linhasProprias(TituloLido& t, const Decimal& proprio) = 0;
 
-    void registrar(const QSqlRecord& t, const QString& mensagem, bool erro);
+    void registrar(const TituloLido& t, const QString& mensagem, bool erro);
     // The account's finding against the chart and grade, logged.
-    bool conferirConta(const QSqlRecord& t, const QString& conta, const QString& invalida, const QString& grau,
+    bool conferirConta(const TituloLido& t, const QString& conta, const QString& invalida, const QString& grau,
                        bool pontoFinal = true);
-    QList<QSqlRecord> itens(const QSqlRecord& t) const;
-    QStringList historico(const QSqlRecord& t, bool debito, const std::optional<QString>& descricao,
+    QList<QSqlRecord> itens(const TituloLido& t) const;
+    QStringList historico(const TituloLido& t, bool debito, const std::optional<QString>& descricao,
                           int codigo) const;
-    void acrescentar(const QSqlRecord& t, bool debito, const QString& conta, const Decimal& valor,
+    void acrescentar(const TituloLido& t, bool debito, const QString& conta, const Decimal& valor,
                      const QStringList& historicos, bool outroLadoBranco = false, const QString& centro = {});
     QString coluna(bool debito) const;
     bool configurado(int codigo) const
@@ -120,33 +138,29 @@ protected:
     bool provisao_;
 
 private:
-    bool verificar(const QSqlRecord& t);
+    void lerTitulos();
+    bool verificar(TituloLido& t);
     // The checks of a title without a party account: its lines' accounts.
     // Returns false when one is blank (the party's blank finding follows);
     // other findings clear `ok`.
-    bool verificarItens(const QSqlRecord& t, bool& ok);
+    bool verificarItens(const TituloLido& t, bool& ok);
     // The account of a code's or line's row that the checks search for.
     QString contaVerificada(const QSqlRecord& r, bool debito) const;
     void postarGrupo(qsizetype inicio, qsizetype fim);
-    void linhasDoTitulo(const QSqlRecord& t);
-    void linhasDaBaixa(const QSqlRecord& t, const std::array<Decimal, 3>& valores);
+    void linhasDoTitulo(TituloLido& t);
+    void linhasDaBaixa(TituloLido& t);
     // Closes the run: its lines with the bank row for `total` (none when
     // `semBanco`), checked and written, or listed on the worksheet.
-    void fecharLote(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data, const Decimal& total,
-                    bool mudanca, bool semBanco = false);
-    void fecharOuDescartar(const QSqlRecord& ultimo, const QString& contaBanco, const QDate& data,
-                           const Decimal& total, bool mudanca);
-    QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
-    // The title's interest, fine and discount lines and what each carries.
-    std::array<std::optional<LinhaConfigurada>, 3> especiais(const QSqlRecord& t,
-                                                             std::array<Decimal, 3>& valores) const;
-    // What the settlement added beyond those lines; none for a provision.
-    AcrescimosBaixa acrescimos(const QSqlRecord& t, const std::array<Decimal, 3>& valores) const;
-    QString contaBanco(const QSqlRecord& t) const;
-    // A provision books the title at its issue date.
-    QString colunaData() const { return provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA"); }
+    void fecharLote(const TituloLido& ultimo, const QDate& data, const Decimal& total, bool mudanca,
+                    bool semBanco = false);
+    void fecharOuDescartar(const TituloLido& ultimo, const QDate& data, const Decimal& total, bool mudanca);
+    QList<QSqlRecord> itensConfigurados(const TituloLido& t) const;
+    // The title's interest, fine and discount lines, what each carries and
+    // what the settlement added beyond them (none for a provision).
+    void lerAcrescimos(TituloLido& t) const;
 
     const QList<QSqlRecord>& titulos_;
+    std::vector<TituloLido> lidos_;
     LoteTexto lote_;
     mutable ConsultasDoTitulo consultas_;
     QString numero_;

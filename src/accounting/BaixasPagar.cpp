@@ -68,16 +68,16 @@ public:
     }
 
 private:
-    QStringList historicoDoItem(const QSqlRecord& t, const std::optional<QSqlRecord>& item) const
+    QStringList historicoDoItem(const TituloLido& t, const std::optional<QSqlRecord>& item) const
     {
         return item ? historico(t, true, TextoColuna(*item, "IT_DESCRICAO"), item->value("DS_REGISTRO").toInt())
                     : historico(t, true, std::nullopt, 0);
     }
 
-    void linhasProprias(const QSqlRecord& t, const Decimal& proprio) override
+    void linhasProprias(TituloLido& t, const Decimal& proprio) override
     {
         const QList<QSqlRecord> lista = itens(t);
-        const QString fornecedor = TextoColuna(t, run_.colunas.fornecedor);
+        const QString& fornecedor = t.partida;
         if (!fornecedor.isEmpty()) {
             // The supplier takes what the title's value leaves once the
             // interest, fine and discount lines are set against it, so the
@@ -94,7 +94,7 @@ private:
             const bool debito = v.sign() >= 0;
             const QString conta = TextoColuna(item, coluna(debito));
             const QList<QSqlRecord> rateio =
-                PostagemOnLine(run_) ? RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"),
+                PostagemOnLine(run_) ? RateiosDoItem(t.empresa, t.linha->value("TI_REGISTRO"),
                                                      item.value("IT_REGISTRO"))
                                      : QList<QSqlRecord>();
             const QStringList h = historicoDoItem(t, item);

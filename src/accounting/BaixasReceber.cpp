@@ -73,15 +73,15 @@ public:
     }
 
 private:
-    void linhasProprias(const QSqlRecord& t, const Decimal& proprio) override
+    void linhasProprias(TituloLido& t, const Decimal& proprio) override
     {
         const QList<QSqlRecord> liberados = itens(t);
-        const QString cliente = TextoColuna(t, run_.colunas.cliente);
+        const QString& cliente = t.partida;
         if (!cliente.isEmpty()) {
             // The client line's history reads the title's own revenue code.
             const std::optional<QString> descricao =
                 liberados.isEmpty() ? QString() : TextoColuna(liberados.first(), "IT_DESCRICAO");
-            acrescentar(t, false, cliente, proprio, historico(t, false, descricao, t.value("RE_REGISTRO").toInt()),
+            acrescentar(t, false, cliente, proprio, historico(t, false, descricao, t.linha->value("RE_REGISTRO").toInt()),
                         true);
             return;
         }
