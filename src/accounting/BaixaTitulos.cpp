@@ -40,7 +40,9 @@ void BaixaDeTitulos::lerTitulos()
               baixa = posicao(QStringLiteral("TI_DTABAIXA")), duplicata = posicao(QStringLiteral("TI_DUPLICATA")),
               valorBaixado = posicao(QStringLiteral("TI_VLRBAIXADO")),
               cheque = posicao(lado_.avisoNoHistorico ? QStringLiteral("TI_AVISO") : QStringLiteral("TI_CHEQUE")),
-              portador = posicao(QStringLiteral("TI_PORTADOR"));
+              portador = posicao(QStringLiteral("TI_PORTADOR")), valorTitulo = posicao(QStringLiteral("TI_VLRTITULO")),
+              baixado = posicao(QStringLiteral("TI_BAIXADO")), juros = posicao(QStringLiteral("TI_VLRJUROS")),
+              multa = posicao(QStringLiteral("TI_VLRMULTA")), desconto = posicao(QStringLiteral("TI_VLRDESCONTO"));
     const int bancoRegistro = PosicaoBancoRegistro(primeiro);
     std::array<int, 4> observacoes;
     for (int i = 0; i < 4; ++i)
@@ -48,6 +50,7 @@ void BaixaDeTitulos::lerTitulos()
     lidos_.reserve(std::size_t(titulos_.size()));
     for (const QSqlRecord& r : titulos_) {
         auto texto = [&r](int i) { return r.value(i).toString().trimmed(); };
+        auto dinheiro = [&r](int i) { return ValorDe(r.value(i)); };
         TituloLido t;
         t.linha = &r;
         t.registro = texto(registro);
@@ -67,14 +70,21 @@ void BaixaDeTitulos::lerTitulos()
         d.vencimento = r.value(vencimento).toDate();
         d.baixa = r.value(baixa).toDate();
         d.duplicata = texto(duplicata);
-        const QVariant v = r.value(valorBaixado);
-        const QString valor = v.toString().trimmed();
-        d.valorBaixado = v.isNull() || valor.isEmpty() ? Decimal() : Decimal::fromString(valor);
+        d.valorBaixado = dinheiro(valorBaixado);
         d.registro = t.registro;
         (lado_.avisoNoHistorico ? d.aviso : d.cheque) = texto(cheque);
         for (std::size_t i = 0; i < 4; ++i)
             d.observacoes[i] = texto(observacoes[i]);
         d.portador = texto(portador);
+        ValoresDaBaixa& b = t.valoresBaixa;
+        b.titulo = dinheiro(valorTitulo);
+        b.semValorBaixado = r.value(valorBaixado).isNull() || texto(baixado) != QLatin1String("S");
+        if (!b.semValorBaixado) {
+            b.baixado = d.valorBaixado;
+            b.juros = dinheiro(juros);
+            b.multa = dinheiro(multa);
+            b.desconto = dinheiro(desconto);
+        }
         lidos_.push_back(std::move(t));
     }
 }
@@ -145,13 +155,13 @@ void BaixaDeTitulos::lerAcrescimos(TituloLido& t) const
         t.valores[i] = !t.especiais[i] ? Decimal()
                        : !lado_.colunaPeloLiquido.isEmpty() &&
                                TextoColuna(t.especiais[i]->codigo, lado_.colunaPeloLiquido) == QLatin1String("S")
-                           ? ValorColuna(*t.linha, "TI_VLRTITULO")
+                           ? t.valoresBaixa.titulo
                            : ValorColuna(t.especiais[i]->linha, "IT_VLRTOTAL");
     if (provisao_) {
         t.acrescimos = AcrescimosBaixa();
-        t.acrescimos.pago = ValorColuna(*t.linha, "TI_VLRTITULO");
+        t.acrescimos.pago = t.valoresBaixa.titulo;
     } else {
-        t.acrescimos = AcrescimosDaBaixa(*t.linha, t.valores);
+        t.acrescimos = AcrescimosDaBaixa(t.valoresBaixa, t.valores);
     }
 }
 
@@ -212,7 +222,7 @@ bool BaixaDeTitulos::verificar(TituloLido& t)
     lerAcrescimos(t);
     const AcrescimosBaixa& extra = t.acrescimos;
     if (!extra.confere) {
-        registrar(t, MensagemBaixaNaoConfere(extra, ValorColuna(*t.linha, "TI_VLRTITULO")), true);
+        registrar(t, MensagemBaixaNaoConfere(extra, t.valoresBaixa.titulo), true);
         ok = false;
     }
     for (int i = 0; i < 3; ++i) {
@@ -304,7 +314,7 @@ void BaixaDeTitulos::linhasDoTitulo(TituloLido& t)
     for (std::size_t i = 0; i < 3; ++i)
         if (especiais[i])
             (i == 2 ? descontos : acrescimos) += valores[i];
-    const Decimal proprio = ValorProprioTitulo(*t.linha, acrescimos, descontos);
+    const Decimal proprio = ValorProprioTitulo(t.valoresBaixa.titulo, acrescimos, descontos);
     if (!(lado_.semLinhasDeZero && proprio.isZero())) {
         linhasProprias(t, proprio);
         for (std::size_t i = 0; i < 3; ++i) {

@@ -95,6 +95,7 @@ struct TituloLido {
     QString grupo, codigoBanco, contaBanco, numero;
     QString bancoVerificado, partida, partidaVerificada;
     DadosHistorico historico;  // the title's part of its history texts
+    ValoresDaBaixa valoresBaixa;  // TI_VLRTITULO and what the settlement kept
     // The interest, fine and discount lines and what the settlement added
     // beyond them, read when first asked.
     bool acrescimosLidos = false;
