@@ -124,25 +124,19 @@ private:
     {
         return run_.TipoIntegracao == QLatin1String("C") ? ColunaConta::Reduzida : ColunaConta::Completa;
     }
-    QString banco(const QSqlRecord& t) const
+    QString banco(const QSqlRecord& t) const { return contaDoTitulo(t, true); }
+    QString parte(const QSqlRecord& t) const { return contaDoTitulo(t, false); }
+    // The title's bank account or its party's, read once a title.
+    QString contaDoTitulo(const QSqlRecord& t, bool banco) const
     {
-        DoTitulo& m = doTitulo(t);
-        if (!m.banco)
-            m.banco = t.value("TI_REGISTRO").toInt() <= 0
-                          ? QString()
-                          : ContaDaLinha(consultas_.obter('B', titulos_, t, SqlContaBanco(pagar_)), true, pagar_,
-                                         coluna());
-        return *m.banco;
-    }
-    QString parte(const QSqlRecord& t) const
-    {
-        DoTitulo& m = doTitulo(t);
-        if (!m.parte)
-            m.parte = t.value("TI_REGISTRO").toInt() <= 0
-                          ? QString()
-                          : ContaDaLinha(consultas_.obter('P', titulos_, t, SqlContaParte(pagar_)), false, pagar_,
-                                         coluna());
-        return *m.parte;
+        std::optional<QString>& conta = banco ? doTitulo(t).banco : doTitulo(t).parte;
+        if (!conta)
+            conta = t.value("TI_REGISTRO").toInt() <= 0
+                        ? QString()
+                        : ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
+                                                        banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
+                                       banco, pagar_, coluna());
+        return *conta;
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
