@@ -56,6 +56,7 @@
 #include "platform/ParadoxTable.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -75,6 +76,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -626,12 +628,53 @@ kv::paradox::TableData tabela(const QList<kv::paradox::FieldDef>& campos, const 
     return t;
 }
 
+// When a check compares the twin's tables with the program's, the moment
+// the program's run took for its entry rows, so both write the same.
+std::optional<QDateTime>& momentoDoPrograma()
+{
+    static std::optional<QDateTime> m;
+    return m;
+}
+
+// The moment an entry row is written at, as the program takes it: the
+// server's clock, once a run.
+QDateTime momentoDaEscrita()
+{
+    if (momentoDoPrograma())
+        return *momentoDoPrograma();
+    QSqlQuery q(kv::bench::mainDatabase());
+    if (!q.exec(QStringLiteral("select current_timestamp from rdb$database")) || !q.next())
+        kv::bench::fail("no clock: " + q.lastError().text());
+    return q.value(0).toDateTime();
+}
+
+// The moment written on the program's entry rows of a folder; none when it
+// wrote none.
+std::optional<QDateTime> momentoGravado(const QString& pasta)
+{
+    QDirIterator it(QDir(pasta).filePath("Contabil/2025"), {"La0001*.db"}, QDir::Files);
+    while (it.hasNext()) {
+        const kv::paradox::TableData t = kv::paradox::readTable(it.next());
+        int dta = -1, hrs = -1;
+        for (int i = 0; i < int(t.fields.size()); ++i) {
+            if (t.fields[i].name == QLatin1String("Lc_Dta"))
+                dta = i;
+            if (t.fields[i].name == QLatin1String("Lc_Hrs"))
+                hrs = i;
+        }
+        if (dta >= 0 && hrs >= 0 && !t.rows.isEmpty())
+            return QDateTime(t.rows.first()[dta].toDate(), t.rows.first()[hrs].toTime());
+    }
+    return std::nullopt;
+}
+
 // Entry rows, split rows and balances, month by month, each file written
 // once.
 void gravarEntradas(const QString& pasta, const QList<Linha>& linhas)
 {
     using kv::LocalAccountingTables;
     using kv::paradox::Row;
+    const QDateTime momento = momentoDaEscrita();
     const QString ano = QDir(pasta).filePath("Contabil/2025");
     QDir().mkpath(ano);
     std::map<int, kv::paradox::TableData> la, rcc;
@@ -683,6 +726,8 @@ void gravarEntradas(const QString& pasta, const QList<Linha>& linhas)
         r[17] = e.valorDebito.toDouble();
         r[18] = e.valorCredito.toDouble();
         r[19] = r[20] = QString();
+        r[22] = momento.date();
+        r[23] = momento.time();
         l.rows << r;
         if (!e.debito.isEmpty()) {
             mover(e.debito, QString(), mes, e.valorDebito, true);
@@ -1098,7 +1143,9 @@ void programa(benchmark::State& state, const char* nome, Itens itens, int modo,
     if (!conferindo() || !pasta)
         return;
     const auto outra = novaPasta();
+    momentoDoPrograma() = momentoGravado(pasta->path());
     gemeo(outra->path());
+    momentoDoPrograma().reset();
     conferir(QStringLiteral("%1/%2").arg(QLatin1String(nome)).arg(state.range(0)), pasta->path(), outra->path());
 }
 

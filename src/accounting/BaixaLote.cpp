@@ -15,7 +15,11 @@ namespace kv::accounting {
 
 Decimal ValorColuna(const QSqlRecord& r, const QString& coluna)
 {
-    const QVariant v = r.value(coluna);
+    return ValorDe(r.value(coluna));
+}
+
+Decimal ValorDe(const QVariant& v)
+{
     const QString t = v.toString().trimmed();
     if (v.isNull() || t.isEmpty())
         return Decimal();
@@ -32,22 +36,46 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna)
 
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos)
 {
-    return ValorColuna(titulo, "TI_VLRTITULO") - acrescimos + descontos;
+    return ValorProprioTitulo(ValorColuna(titulo, "TI_VLRTITULO"), acrescimos, descontos);
+}
+
+Decimal ValorProprioTitulo(const Decimal& valorTitulo, const Decimal& acrescimos, const Decimal& descontos)
+{
+    return valorTitulo - acrescimos + descontos;
+}
+
+ValoresDaBaixa ValoresDaBaixa::doTitulo(const QSqlRecord& titulo)
+{
+    ValoresDaBaixa v;
+    v.titulo = ValorColuna(titulo, "TI_VLRTITULO");
+    // A title settled before the amount was kept, or a provision: the
+    // title's value is what moves.
+    v.semValorBaixado =
+        titulo.value("TI_VLRBAIXADO").isNull() || TextoColuna(titulo, "TI_BAIXADO") != QLatin1String("S");
+    if (!v.semValorBaixado) {
+        v.baixado = ValorColuna(titulo, "TI_VLRBAIXADO");
+        v.juros = ValorColuna(titulo, "TI_VLRJUROS");
+        v.multa = ValorColuna(titulo, "TI_VLRMULTA");
+        v.desconto = ValorColuna(titulo, "TI_VLRDESCONTO");
+    }
+    return v;
 }
 
 AcrescimosBaixa AcrescimosDaBaixa(const QSqlRecord& titulo, const std::array<Decimal, 3>& dasLinhas)
 {
+    return AcrescimosDaBaixa(ValoresDaBaixa::doTitulo(titulo), dasLinhas);
+}
+
+AcrescimosBaixa AcrescimosDaBaixa(const ValoresDaBaixa& v, const std::array<Decimal, 3>& dasLinhas)
+{
     AcrescimosBaixa a;
-    const Decimal valor = ValorColuna(titulo, "TI_VLRTITULO");
-    // A title settled before the amount was kept, or a provision: the
-    // title's value is what moves.
-    if (titulo.value("TI_VLRBAIXADO").isNull() || TextoColuna(titulo, "TI_BAIXADO") != QLatin1String("S")) {
+    const Decimal valor = v.titulo;
+    if (v.semValorBaixado) {
         a.pago = valor;
         return a;
     }
-    a.pago = ValorColuna(titulo, "TI_VLRBAIXADO");
-    const std::array<Decimal, 3> colunas = {ValorColuna(titulo, "TI_VLRJUROS"), ValorColuna(titulo, "TI_VLRMULTA"),
-                                            ValorColuna(titulo, "TI_VLRDESCONTO")};
+    a.pago = v.baixado;
+    const std::array<Decimal, 3> colunas = {v.juros, v.multa, v.desconto};
     const Decimal diferenca = a.pago - valor;
     const auto soma = [](const std::array<Decimal, 3>& v) { return v[0] + v[1] - v[2]; };
     if (soma(colunas) == diferenca) {
@@ -101,12 +129,23 @@ QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& c
     return StrZero(item.value(cod1).toLongLong(), 3) + "." + StrZero(item.value(cod2).toLongLong(), 3);
 }
 
-QString CodigoBancoRegistro(const QSqlRecord& titulo)
+int PosicaoBancoRegistro(const QSqlRecord& titulo)
 {
-    QVariant valor;
+    int posicao = -1;
     for (int i = 0; i < titulo.count(); ++i)
         if (titulo.fieldName(i).compare(QLatin1String("BC_CODIGO"), Qt::CaseInsensitive) == 0)
-            valor = titulo.value(i);
+            posicao = i;
+    return posicao;
+}
+
+QString CodigoBancoRegistro(const QSqlRecord& titulo)
+{
+    return CodigoBancoRegistro(titulo, PosicaoBancoRegistro(titulo));
+}
+
+QString CodigoBancoRegistro(const QSqlRecord& titulo, int posicao)
+{
+    const QVariant valor = posicao >= 0 ? titulo.value(posicao) : QVariant();
     bool ok = false;
     const qint64 n = valor.isNull() ? 0 : valor.toString().trimmed().toLongLong(&ok);
     return ok ? StrZero(n, 3) : QStringLiteral("001");

@@ -30,6 +30,8 @@ struct CodigosIntegracao;
 // row lacks reads empty).
 Decimal ValorColuna(const QSqlRecord& r, const QString& coluna);
 QString TextoColuna(const QSqlRecord& r, const QString& coluna);
+// A column's value as ValorColuna reads it.
+Decimal ValorDe(const QVariant& valor);
 // The title's own amount: its value less what its entry's interest and fine
 // lines carry (`acrescimos`), with what its discount line carries given back
 // (`descontos`), so that the entry balances the bank's TI_VLRTITULO. The
@@ -37,6 +39,7 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna);
 // their value there, and a line released by the title's net value carries
 // the whole TI_VLRTITULO, so it is worked out from the lines written.
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos);
+Decimal ValorProprioTitulo(const Decimal& valorTitulo, const Decimal& acrescimos, const Decimal& descontos);
 // What a settlement added to or took from the title, from where the
 // settlement keeps it (TI_VLRJUROS, TI_VLRMULTA, TI_VLRDESCONTO, the amount
 // paid in TI_VLRBAIXADO): interest, fine and discount beyond what the
@@ -55,6 +58,15 @@ struct AcrescimosBaixa {
     bool algum() const { return !valores[0].isZero() || !valores[1].isZero() || !valores[2].isZero(); }
 };
 AcrescimosBaixa AcrescimosDaBaixa(const QSqlRecord& titulo, const std::array<Decimal, 3>& dasLinhas);
+// The same from the title's amounts read already (TI_VLRTITULO, and unless
+// the title has no amount paid kept, TI_VLRBAIXADO, TI_VLRJUROS,
+// TI_VLRMULTA, TI_VLRDESCONTO).
+struct ValoresDaBaixa {
+    Decimal titulo, baixado, juros, multa, desconto;
+    bool semValorBaixado = true;  // TI_VLRBAIXADO null or TI_BAIXADO not "S"
+    static ValoresDaBaixa doTitulo(const QSqlRecord& titulo);
+};
+AcrescimosBaixa AcrescimosDaBaixa(const ValoresDaBaixa& valores, const std::array<Decimal, 3>& dasLinhas);
 // The log's finding for a settlement whose amount paid does not add up.
 QString MensagemBaixaNaoConfere(const AcrescimosBaixa& a, const Decimal& valorTitulo);
 // The line of each configured code an entry writes, in the order of the
@@ -83,6 +95,10 @@ QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& c
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,
 // after the party's) with three digits, "001" when blank or not a number.
 QString CodigoBancoRegistro(const QSqlRecord& titulo);
+// The same for rows of one statement: the column's place, found once
+// (-1 when the row has none), then each row's code.
+int PosicaoBancoRegistro(const QSqlRecord& titulo);
+QString CodigoBancoRegistro(const QSqlRecord& titulo, int posicao);
 
 // The cost-centre split rows of a payable title's item, as stored, with
 // their cost centre's code (RCC_REGISTRO, RCC_PERCRAT, RCC_VALOR, DE_CODIGO).

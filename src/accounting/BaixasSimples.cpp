@@ -98,7 +98,9 @@ private:
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     // What the settlement added beyond the title's own interest, fine and
     // discount lines; none for a provision.
-    AcrescimosBaixa acrescimos(const QSqlRecord& t) const;
+    // Read once a title (see DoTitulo).
+    const AcrescimosBaixa& acrescimos(const QSqlRecord& t) const;
+    AcrescimosBaixa lerAcrescimos(const QSqlRecord& t) const;
     // The title's lines with, after them, one line of the configured code
     // for each part the settlement added: each its own entry against the
     // bank, as a line of that code is.
@@ -122,17 +124,19 @@ private:
     {
         return run_.TipoIntegracao == QLatin1String("C") ? ColunaConta::Reduzida : ColunaConta::Completa;
     }
-    QString banco(const QSqlRecord& t) const
+    QString banco(const QSqlRecord& t) const { return contaDoTitulo(t, true); }
+    QString parte(const QSqlRecord& t) const { return contaDoTitulo(t, false); }
+    // The title's bank account or its party's, read once a title.
+    QString contaDoTitulo(const QSqlRecord& t, bool banco) const
     {
-        if (t.value("TI_REGISTRO").toInt() <= 0)
-            return {};
-        return ContaDaLinha(consultas_.obter('B', titulos_, t, SqlContaBanco(pagar_)), true, pagar_, coluna());
-    }
-    QString parte(const QSqlRecord& t) const
-    {
-        if (t.value("TI_REGISTRO").toInt() <= 0)
-            return {};
-        return ContaDaLinha(consultas_.obter('P', titulos_, t, SqlContaParte(pagar_)), false, pagar_, coluna());
+        std::optional<QString>& conta = banco ? doTitulo(t).banco : doTitulo(t).parte;
+        if (!conta)
+            conta = t.value("TI_REGISTRO").toInt() <= 0
+                        ? QString()
+                        : ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
+                                                        banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
+                                       banco, pagar_, coluna());
+        return *conta;
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
@@ -146,6 +150,22 @@ private:
     bool provisao_;
     const QList<QSqlRecord>& titulos_;
     mutable ConsultasDoTitulo consultas_;
+    // What the checks and the posting of the title in hand both ask for,
+    // worked out once.
+    struct DoTitulo {
+        const QSqlRecord* titulo = nullptr;
+        std::optional<AcrescimosBaixa> acrescimos;
+        std::optional<QString> banco, parte;
+    };
+    DoTitulo& doTitulo(const QSqlRecord& t) const
+    {
+        if (doTitulo_.titulo != &t)
+            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt};
+        return doTitulo_;
+    }
+    mutable DoTitulo doTitulo_;
+    static constexpr int kNaoProcurada = -2;
+    int posicaoBancoRegistro_ = kNaoProcurada;
 };
 
 void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
@@ -188,7 +208,15 @@ QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
                             {{"Juros", codigo(0)}, {"Multa", codigo(1)}, {"Desconto", codigo(2)}});
 }
 
-AcrescimosBaixa BaixasSimples::acrescimos(const QSqlRecord& t) const
+const AcrescimosBaixa& BaixasSimples::acrescimos(const QSqlRecord& t) const
+{
+    DoTitulo& m = doTitulo(t);
+    if (!m.acrescimos)
+        m.acrescimos = lerAcrescimos(t);
+    return *m.acrescimos;
+}
+
+AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
 {
     if (provisao_) {
         AcrescimosBaixa a;
@@ -419,7 +447,10 @@ void BaixasSimples::postar(const QSqlRecord& t)
 {
     if (TextoColuna(t, "CT_LIBERACONTABILIDADE") != QLatin1String("S"))
         return;
-    const QString lote = CodigoBancoRegistro(t);
+    // The rows of one statement keep the column in one place.
+    if (posicaoBancoRegistro_ == kNaoProcurada)
+        posicaoBancoRegistro_ = PosicaoBancoRegistro(t);
+    const QString lote = CodigoBancoRegistro(t, posicaoBancoRegistro_);
     const QString contaBanco = banco(t), contaParte = parte(t);
     const QDate data = t.value(provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
     const bool documento = run_.ModoSaida == TextoLayout2 || planilha();

@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 
+#include <iterator>
 #include <utility>
 
 namespace kv::accounting {
@@ -42,29 +43,39 @@ QString htData(const QDate& d)
 QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QLocale& local)
 {
     const bool pagar = d.lado == LadoHistorico::Pagar;
-    const std::pair<const char*, QString> tags[] = {
-        {"<DATAEMIS>", htData(d.emissao)},
-        {"<DATAVENC>", htData(d.vencimento)},
-        {"<NDOCUMENTO>", d.duplicata.trimmed()},
-        {"<DTABAIXA>", htData(d.baixa)},
-        {"<VALORBAIXADO>", ValorHistorico(d.valorBaixado, local).trimmed()},
-        {"<LANCAMENTO>", d.registro.trimmed()},
-        {"<CHEQUE>", (pagar ? d.cheque : d.aviso).trimmed()},
-        {"<DESCRICAOITEM>", d.descricaoItem ? d.descricaoItem->trimmed() : QString(40, QLatin1Char(' '))},
-        {"<OBSERVACAO1>", d.observacoes[0].trimmed()},
-        {"<OBSERVACAO2>", d.observacoes[1].trimmed()},
-        {"<OBSERVACAO3>", d.observacoes[2].trimmed()},
-        {"<OBSERVACAO4>", d.observacoes[3].trimmed()},
-        {"<PORTADOR>", d.portador.trimmed()},
-        {"<HISTORICOCONTABIL>", d.historicoContabil.trimmed()},
+    // Each tag's value is worked out only when the text holds the tag: most
+    // templates name a few of them, many none.
+    enum Tag { Emissao, Vencimento, Documento, Baixa, Valor, Lancamento, Cheque, Item, Obs1, Obs2, Obs3, Obs4,
+               Portador, Contabil };
+    static const QLatin1String tags[] = {
+        QLatin1String("<DATAEMIS>"),    QLatin1String("<DATAVENC>"),     QLatin1String("<NDOCUMENTO>"),
+        QLatin1String("<DTABAIXA>"),    QLatin1String("<VALORBAIXADO>"), QLatin1String("<LANCAMENTO>"),
+        QLatin1String("<CHEQUE>"),      QLatin1String("<DESCRICAOITEM>"), QLatin1String("<OBSERVACAO1>"),
+        QLatin1String("<OBSERVACAO2>"), QLatin1String("<OBSERVACAO3>"), QLatin1String("<OBSERVACAO4>"),
+        QLatin1String("<PORTADOR>"),    QLatin1String("<HISTORICOCONTABIL>"),
+    };
+    auto valor = [&](int tag) -> QString {
+        switch (tag) {
+        case Emissao: return htData(d.emissao);
+        case Vencimento: return htData(d.vencimento);
+        case Documento: return d.duplicata.trimmed();
+        case Baixa: return htData(d.baixa);
+        case Valor: return ValorHistorico(d.valorBaixado, local).trimmed();
+        case Lancamento: return d.registro.trimmed();
+        case Cheque: return (pagar ? d.cheque : d.aviso).trimmed();
+        case Item: return d.descricaoItem ? d.descricaoItem->trimmed() : QString(40, QLatin1Char(' '));
+        case Obs1: case Obs2: case Obs3: case Obs4: return d.observacoes[std::size_t(tag - Obs1)].trimmed();
+        case Portador: return d.portador.trimmed();
+        default: return d.historicoContabil.trimmed();
+        }
     };
     QString texto = modelo;
-    for (const auto& [tag, valor] : tags) {
-        const QString t = QString::fromLatin1(tag);
-        const qsizetype at = texto.indexOf(t, 0, Qt::CaseInsensitive);
-        if (at >= 0)
-            texto.replace(at, t.size(), valor);
-    }
+    if (texto.contains(QLatin1Char('<')))
+        for (int i = 0; i < int(std::size(tags)); ++i) {
+            const qsizetype at = texto.indexOf(tags[i], 0, Qt::CaseInsensitive);
+            if (at >= 0)
+                texto.replace(at, tags[i].size(), valor(i));
+        }
     if (const qsizetype lf = texto.indexOf(QLatin1Char('\n')); lf >= 0)
         texto.remove(lf, 1);
     if (const qsizetype cr = texto.indexOf(QLatin1Char('\r')); cr >= 0)
@@ -72,7 +83,7 @@ QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QL
     qsizetype inicio = 0;
     while (inicio < texto.size() && texto.at(inicio) == QLatin1Char(' '))
         ++inicio;
-    return texto.mid(inicio);
+    return inicio == 0 ? texto : texto.mid(inicio);
 }
 
 std::array<QString, 5> AjustarLinhasHistorico(const std::array<QString, 5>& linhas)
