@@ -147,40 +147,43 @@ void keepRecord(Attachment& a, const QString& text, const QSqlRecord& record)
 }
 
 // A scaled column's digits, places and NOT NULL, as the driver reads them
-// for its record; asked once per connection.
+// for its record; the columns of a table are asked together, once per
+// connection.
 std::optional<CatalogueColumn> catalogueColumn(const QSqlDatabase& db, const QString& table, const QString& column)
 {
     if (table.isEmpty())
         return std::nullopt;
-    const QString key = table + QLatin1Char('\0') + column;
-    if (const auto known = attachments()[db.connectionName()].catalogue.constFind(key);
-        known != attachments()[db.connectionName()].catalogue.cend())
-        return *known;
-    std::optional<CatalogueColumn> found;
+    const auto keyOf = [&table](const QString& c) { return table + QLatin1Char('\0') + c; };
+    const QString tableKey = keyOf(QString());
+    {
+        const Attachment& a = attachments()[db.connectionName()];
+        if (a.catalogue.contains(tableKey))
+            return a.catalogue.value(keyOf(column));
+    }
+    QHash<QString, std::optional<CatalogueColumn>> columns;
     try {
         const std::vector<CommittedReads::Row> rows = CommittedReads::select(
             db,
-            QStringLiteral("select b.RDB$FIELD_PRECISION, b.RDB$FIELD_SCALE, a.RDB$NULL_FLAG "
+            QStringLiteral("select a.RDB$FIELD_NAME, b.RDB$FIELD_PRECISION, b.RDB$FIELD_SCALE, a.RDB$NULL_FLAG "
                            "from RDB$RELATION_FIELDS a join RDB$FIELDS b on b.RDB$FIELD_NAME = a.RDB$FIELD_SOURCE "
-                           "where a.RDB$RELATION_NAME = :tabela and a.RDB$FIELD_NAME = :coluna"),
+                           "where a.RDB$RELATION_NAME = :tabela"),
             [&](const QString& name) -> std::optional<QVariant> {
                 if (name.compare(QLatin1String("tabela"), Qt::CaseInsensitive) == 0)
                     return table;
-                if (name.compare(QLatin1String("coluna"), Qt::CaseInsensitive) == 0)
-                    return column;
                 return std::nullopt;
             });
-        if (!rows.empty())
-            found = CatalogueColumn{rows.front().value(0).toInt(), rows.front().value(1).toInt(),
-                                    rows.front().value(2).toBool()};
+        for (const CommittedReads::Row& row : rows)
+            columns.insert(keyOf(row.value(0).toString().trimmed()),
+                           CatalogueColumn{row.value(1).toInt(), row.value(2).toInt(), row.value(3).toBool()});
     } catch (const std::exception&) {
         return std::nullopt;  // asked again next time
     }
     Attachment& a = attachments()[db.connectionName()];
-    if (a.catalogue.size() >= 4 * kKeptStatements)
+    if (a.catalogue.size() >= 16 * kKeptStatements)
         a.catalogue.clear();
-    a.catalogue.insert(key, found);
-    return found;
+    a.catalogue.insert(columns);
+    a.catalogue.insert(tableKey, std::nullopt);  // the table was asked
+    return columns.value(keyOf(column));
 }
 
 bool carriedText(const QString& text)
