@@ -148,7 +148,9 @@ void SearchKeys_Bare(benchmark::State& state)
     QSqlQuery q(kv::bench::mainDatabase());
     q.setForwardOnly(true);
     q.exec(QStringLiteral("Select * from BENCH_ITENS where CECODEMP in ('0001') Order by IT_DESCRICAO"));
-    const int descricao = q.record().indexOf(QStringLiteral("IT_DESCRICAO"));
+    const QSqlRecord record = q.record();
+    const int descricao = record.indexOf(QStringLiteral("IT_DESCRICAO"));
+    const int columns = record.count();
     std::vector<QVariantList> rows;
     bool more = true;
     const auto rowAt = [&](qsizetype at) -> const QVariantList* {
@@ -156,7 +158,7 @@ void SearchKeys_Bare(benchmark::State& state)
             if (!(more = q.next()))
                 break;
             QVariantList row;
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < columns; ++c)
                 row << q.value(c);
             rows.push_back(std::move(row));
         }
