@@ -7,7 +7,8 @@
 // The tax summary rebuild over 10,000 invoices of three items each in one
 // month, one unit of work per invoice with its audited nature update, beside
 // a bare twin that runs the same grouped selection through the driver and
-// writes the same rows and item natures in one transaction.
+// writes the same rows, item natures and log rows, one transaction per
+// invoice.
 
 #include "support/BenchDatabase.h"
 
@@ -20,6 +21,8 @@
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -246,71 +249,105 @@ void TaxSummaryRebuild(benchmark::State& state)
     }
 }
 
+// The same selection, summary rows and item natures through the driver, with
+// what the rebuild must also do: one transaction per invoice, committed
+// before the next begins (a failure keeps the invoices done), and each item's
+// change of nature logged (its TABLOG row and the CAMPLOG row of the column).
+// The driver ties a prepared statement to the transaction it was prepared
+// in, so each invoice's statements are prepared in its transaction.
 void TaxSummaryRebuild_Bare(benchmark::State& state)
 {
     const int notas = int(state.range(0));
     kv::bench::openMain(tributacaoDatabase(notas));
     QSqlDatabase db = kv::bench::mainDatabase();
+    struct Item {
+        int numero = 0;
+    };
+    struct Nota {
+        int registro = 0, natureza = 0;
+        double b18 = 0, b12 = 0, isentas = 0, total = 0, v18 = 0, v12 = 0;
+        std::vector<Item> itens;
+    };
     for (auto _ : state) {
         restaurarTributacao(state);
-        db.transaction();
-        QSqlQuery q(db), sp(db), u(db);
+        QSqlQuery q(db);
         q.setForwardOnly(true);
         q.prepare("select N.NF_REGISTRO, N.NO_REGISTRO, I.IT_ALQICMS, sum(I.IT_VLRBASEICMS), sum(I.IT_VLRICMS), "
-                  "sum(I.IT_VLRSUBTOTAL) from NOTASAIDA N join NOTASAIDAITENS I on I.NF_REGISTRO = N.NF_REGISTRO "
-                  "where N.CECODEMP = ? and cast(N.NF_DTAEMISSAO as date) between ? and ? and I.IT_TIPOPRODUTO = 'P' "
+                  "sum(I.IT_VLRSUBTOTAL), list(I.IT_NUMERO) from NOTASAIDA N join NOTASAIDAITENS I on "
+                  "I.NF_REGISTRO = N.NF_REGISTRO where N.CECODEMP = ? and cast(N.NF_DTAEMISSAO as date) between ? "
+                  "and ? and I.IT_TIPOPRODUTO = 'P' and (I.NO_REGISTRO is null or I.NO_REGISTRO = 0) "
                   "group by N.NF_REGISTRO, N.NO_REGISTRO, I.IT_ALQICMS order by N.NF_REGISTRO");
         q.bindValue(0, QStringLiteral("0001"));
         q.bindValue(1, QDate(2024, 2, 29));
         q.bindValue(2, QDate(2024, 4, 1));
         q.exec();
-        sp.prepare("EXECUTE PROCEDURE SP_NOTASAIDA_TRIBUTACAO (?, ?, '5102', 0, ?, ?, 0, ?, 0, 0, ?, 0, ?, ?, 0, "
-                   "0, 0, 0, ?, 0, 'D')");
-        u.prepare("update NOTASAIDAITENS set NO_REGISTRO = ? where (NO_REGISTRO is null or NO_REGISTRO = 0) "
-                  "and NF_REGISTRO = ?");
-        int nota = 0, noRegistro = 0, escritas = 0;
-        double b18 = 0, b12 = 0, isentas = 0, total = 0, v18 = 0, v12 = 0;
-        const auto gravar = [&] {
-            if (nota == 0)
-                return;
-            sp.bindValue(0, nota);
-            sp.bindValue(1, noRegistro);
-            sp.bindValue(2, b18);
-            sp.bindValue(3, b12);
-            sp.bindValue(4, isentas);
-            sp.bindValue(5, total);
-            sp.bindValue(6, v18);
-            sp.bindValue(7, v12);
-            sp.bindValue(8, v18 + v12);
-            sp.exec();
-            u.bindValue(0, noRegistro);
-            u.bindValue(1, nota);
-            u.exec();
-            ++escritas;
-        };
+        std::vector<Nota> lidas;
         while (q.next()) {
-            if (q.value(0).toInt() != nota) {
-                gravar();
-                nota = q.value(0).toInt();
-                noRegistro = q.value(1).toInt();
-                b18 = b12 = isentas = total = v18 = v12 = 0;
-            }
+            if (lidas.empty() || lidas.back().registro != q.value(0).toInt())
+                lidas.push_back({q.value(0).toInt(), q.value(1).toInt()});
+            Nota& n = lidas.back();
+            for (const QString& numero : q.value(6).toString().split(','))
+                n.itens.push_back({numero.trimmed().toInt()});
             const double aliquota = q.value(2).toDouble();
             if (aliquota == 18) {
-                b18 += q.value(3).toDouble();
-                v18 += q.value(4).toDouble();
-                total += q.value(3).toDouble();
+                n.b18 += q.value(3).toDouble();
+                n.v18 += q.value(4).toDouble();
+                n.total += q.value(3).toDouble();
             } else if (aliquota == 12) {
-                b12 += q.value(3).toDouble();
-                v12 += q.value(4).toDouble();
-                total += q.value(3).toDouble();
+                n.b12 += q.value(3).toDouble();
+                n.v12 += q.value(4).toDouble();
+                n.total += q.value(3).toDouble();
             } else {
-                isentas += q.value(5).toDouble();
-                total += q.value(5).toDouble();
+                n.isentas += q.value(5).toDouble();
+                n.total += q.value(5).toDouble();
             }
         }
-        gravar();
-        db.commit();
+        q.finish();
+        int escritas = 0;
+        for (const Nota& n : lidas) {
+            db.transaction();
+            QSqlQuery sp(db), u(db), chave(db), log(db), campo(db);
+            sp.prepare("EXECUTE PROCEDURE SP_NOTASAIDA_TRIBUTACAO (?, ?, '5102', 0, ?, ?, 0, ?, 0, 0, ?, 0, ?, ?, "
+                       "0, 0, 0, 0, ?, 0, 'D')");
+            u.prepare("update NOTASAIDAITENS set NO_REGISTRO = ? where NF_REGISTRO = ? and IT_NUMERO = ?");
+            chave.prepare("SELECT GEN_ID(TABLOG, ?) FROM RDB$DATABASE");
+            log.prepare("INSERT INTO TABLOG (TB_REGISTRO, COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, "
+                        "CHAVE_PRIMARIA, TB_CODIGO, TB_TIPO) VALUES (?, 0, 'U', 'NOTASAIDAITENS', '0001', ?, ?, '')");
+            campo.prepare("INSERT INTO CAMPLOG (TB_REGISTRO, CM_REGISTRO, CAMPO, VALOR_NOVO, VALOR_ANTIGO) "
+                          "VALUES (?, gen_id(CampLog, 1), 'NO_REGISTRO', ?, '0')");
+            chave.bindValue(0, int(n.itens.size()));
+            chave.exec();
+            chave.next();
+            qlonglong registro = chave.value(0).toLongLong() - qlonglong(n.itens.size());
+            for (const Item& i : n.itens) {
+                u.bindValue(0, n.natureza);
+                u.bindValue(1, n.registro);
+                u.bindValue(2, i.numero);
+                u.exec();
+                log.bindValue(0, ++registro);
+                log.bindValue(1, QStringLiteral("%1;%2").arg(n.registro).arg(i.numero));
+                log.bindValue(2, QString::number(n.registro));
+                log.exec();
+                campo.bindValue(0, registro);
+                campo.bindValue(1, QString::number(n.natureza));
+                campo.exec();
+            }
+            sp.bindValue(0, n.registro);
+            sp.bindValue(1, n.natureza);
+            sp.bindValue(2, n.b18);
+            sp.bindValue(3, n.b12);
+            sp.bindValue(4, n.isentas);
+            sp.bindValue(5, n.total);
+            sp.bindValue(6, n.v18);
+            sp.bindValue(7, n.v12);
+            sp.bindValue(8, n.v18 + n.v12);
+            if (!sp.exec()) {
+                state.SkipWithError(qPrintable(sp.lastError().text()));
+                break;
+            }
+            db.commit();
+            ++escritas;
+        }
         if (escritas != notas) {
             state.SkipWithError("summary rows missing");
             break;

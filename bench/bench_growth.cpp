@@ -80,6 +80,8 @@ QString clientsDatabase(int count)
 void NextClientCode(benchmark::State& state)
 {
     kv::bench::openMain(clientsDatabase(int(state.range(0))));
+    // Its statement prepared before the timing, as the bare side's is.
+    kv::registries::ClientSaveService::proximoReduzido(QStringLiteral("0001"));
     for (auto _ : state)
         benchmark::DoNotOptimize(kv::registries::ClientSaveService::proximoReduzido(QStringLiteral("0001")));
 }

@@ -119,31 +119,39 @@ void Login_Bare(benchmark::State& state)
 // the supervisors' membership, as the login service runs them. The
 // connection and the password hash, most of a login, stay out of it, so
 // that a lookup growing with the users is seen.
+bool loginLookup(const QString& name)
+{
+    kv::db::DataSet quUsuario;
+    quUsuario.sql() = kv::users::LoginService::QuUsuarioSql();
+    quUsuario.setParam(QStringLiteral("US_NOME"), name);
+    quUsuario.open();
+    kv::db::LocateOptions semCaixa;
+    semCaixa.caseInsensitive = true;
+    if (!quUsuario.locate(QStringLiteral("US_NOME"), name, semCaixa))
+        return false;
+    kv::db::DataSet quValida;
+    quValida.sql() = kv::users::LoginService::QuValidaSql();
+    quValida.setParam(QStringLiteral("US_REGISTRO"), quUsuario.field(QStringLiteral("US_REGISTRO")).asInteger());
+    quValida.open();
+    benchmark::DoNotOptimize(quValida.isEmpty());
+    return true;
+}
+
 void LoginLookup(benchmark::State& state)
 {
     const int count = int(state.range(0));
     kv::bench::openMain(usersDatabase(count));
     const QString name = userName(count / 2).toLower();
-    for (auto _ : state) {
-        kv::db::DataSet quUsuario;
-        quUsuario.sql() = kv::users::LoginService::QuUsuarioSql();
-        quUsuario.setParam(QStringLiteral("US_NOME"), name);
-        quUsuario.open();
-        kv::db::LocateOptions semCaixa;
-        semCaixa.caseInsensitive = true;
-        if (!quUsuario.locate(QStringLiteral("US_NOME"), name, semCaixa)) {
+    // The statements prepared before the timing, as the bare side's are.
+    loginLookup(name);
+    for (auto _ : state)
+        if (!loginLookup(name)) {
             state.SkipWithError("no user");
             break;
         }
-        kv::db::DataSet quValida;
-        quValida.sql() = kv::users::LoginService::QuValidaSql();
-        quValida.setParam(QStringLiteral("US_REGISTRO"), quUsuario.field(QStringLiteral("US_REGISTRO")).asInteger());
-        quValida.open();
-        benchmark::DoNotOptimize(quValida.isEmpty());
-    }
 }
 
-// The same two statements prepared once, every column of the user read.
+// The same two statements prepared once, every column they select read.
 void LoginLookup_Bare(benchmark::State& state)
 {
     const int count = int(state.range(0));

@@ -3,7 +3,8 @@
 // first row; and a word typed key by key into the search box while every
 // row is listed, each key moving the cursor to the first row that starts
 // with the text so far. Beside the bare driver's first row of the same
-// statement, and the same word looked up over the same rows held in a list.
+// statement, and the same word looked up over the same rows as the
+// statement gives them.
 
 #include "support/BenchDatabase.h"
 #include "support/ItemsTable.h"
@@ -21,11 +22,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,25 +136,45 @@ void SearchKeys(benchmark::State& state)
     state.counters["keys"] = double(kWord.size());
 }
 
-// The same keys over the same rows in a list, in the statement's order, each
-// looked up from the row the key before found.
+// The same keys over the same rows, in the statement's order, each looked up
+// from the row the key before found. As the form's grid, the rows come from
+// the open statement as the search reaches them and stay for the next
+// word: the statement runs before the timing (as the form's runs when its
+// column is chosen), the first word fetches the rows up to its match, and
+// the later ones look through the rows already read.
 void SearchKeys_Bare(benchmark::State& state)
 {
     kv::bench::openMain(searchDatabase(int(state.range(0))));
     QSqlQuery q(kv::bench::mainDatabase());
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("Select IT_DESCRICAO from BENCH_ITENS where CECODEMP in ('0001') Order by IT_DESCRICAO"));
-    QStringList rows;
-    while (q.next())
-        rows << q.value(0).toString();
+    q.exec(QStringLiteral("Select * from BENCH_ITENS where CECODEMP in ('0001') Order by IT_DESCRICAO"));
+    const QSqlRecord record = q.record();
+    const int descricao = record.indexOf(QStringLiteral("IT_DESCRICAO"));
+    const int columns = record.count();
+    std::vector<QVariantList> rows;
+    bool more = true;
+    const auto rowAt = [&](qsizetype at) -> const QVariantList* {
+        while (more && qsizetype(rows.size()) <= at) {
+            if (!(more = q.next()))
+                break;
+            QVariantList row;
+            for (int c = 0; c < columns; ++c)
+                row << q.value(c);
+            rows.push_back(std::move(row));
+        }
+        return at < qsizetype(rows.size()) ? &rows[size_t(at)] : nullptr;
+    };
     for (auto _ : state) {
         qsizetype at = 0;
         for (qsizetype k = 1; k <= kWord.size(); ++k) {
             const QString typed = kWord.left(k);
-            while (at < rows.size() && !rows[at].startsWith(typed, Qt::CaseInsensitive))
+            while (const QVariantList* row = rowAt(at)) {
+                if (row->at(descricao).toString().startsWith(typed, Qt::CaseInsensitive))
+                    break;
                 ++at;
+            }
         }
-        if (at >= rows.size())
+        if (!rowAt(at))
             state.SkipWithError("the word was not found");
         benchmark::DoNotOptimize(at);
     }

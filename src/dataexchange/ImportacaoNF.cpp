@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/SqlLog.h"
 #include "db/StoredProcedure.h"
+#include "db/StatementCache.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/TIncluiContasAReceber.h"
 #include "invoicing/CabecalhoLeitura.h"
@@ -512,6 +513,10 @@ ResultadoImportacaoNF ImportarNotasFiscaisNF(const PedidoImportacaoNF& pedido)
     ImportacaoNF importacao(pedido, r);
     try {
         db::UnitOfWork work;
+        // The file's lines ask the same few questions (the client, the
+        // product, the nature, the next keys) again for every invoice, all
+        // in the import's one transaction: each select is prepared once.
+        db::PreparedReads leituras;
         const int total = int(linhas.size());
         for (int i = 0; i < total; ++i) {
             importacao.ler(linhas[i], work);

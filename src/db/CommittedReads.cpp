@@ -35,6 +35,7 @@ struct Attachment {
     QHash<QString, std::vector<std::shared_ptr<KeptStatement>>> statements;
     QHash<QString, QSqlRecord> records;  // the driver's, by text
     QSet<QString> usualWay;              // texts this path cannot carry
+    QHash<QString, std::optional<CatalogueColumn>> catalogue;  // by table and column
     int kept = 0;
     quint64 uses = 0;
 };
@@ -138,6 +139,53 @@ Prepared prepare(Attachment& a, const QString& text, std::shared_ptr<KeptStateme
     return Prepared::Kept;
 }
 
+void keepRecord(Attachment& a, const QString& text, const QSqlRecord& record)
+{
+    if (a.records.size() >= 4 * kKeptStatements)
+        a.records.clear();
+    a.records.insert(text, record);
+}
+
+// A scaled column's digits, places and NOT NULL, as the driver reads them
+// for its record; the columns of a table are asked together, once per
+// connection.
+std::optional<CatalogueColumn> catalogueColumn(const QSqlDatabase& db, const QString& table, const QString& column)
+{
+    if (table.isEmpty())
+        return std::nullopt;
+    const auto keyOf = [&table](const QString& c) { return table + QLatin1Char('\0') + c; };
+    const QString tableKey = keyOf(QString());
+    {
+        const Attachment& a = attachments()[db.connectionName()];
+        if (a.catalogue.contains(tableKey))
+            return a.catalogue.value(keyOf(column));
+    }
+    QHash<QString, std::optional<CatalogueColumn>> columns;
+    try {
+        const std::vector<CommittedReads::Row> rows = CommittedReads::select(
+            db,
+            QStringLiteral("select a.RDB$FIELD_NAME, b.RDB$FIELD_PRECISION, b.RDB$FIELD_SCALE, a.RDB$NULL_FLAG "
+                           "from RDB$RELATION_FIELDS a join RDB$FIELDS b on b.RDB$FIELD_NAME = a.RDB$FIELD_SOURCE "
+                           "where a.RDB$RELATION_NAME = :tabela"),
+            [&](const QString& name) -> std::optional<QVariant> {
+                if (name.compare(QLatin1String("tabela"), Qt::CaseInsensitive) == 0)
+                    return table;
+                return std::nullopt;
+            });
+        for (const CommittedReads::Row& row : rows)
+            columns.insert(keyOf(row.value(0).toString().trimmed()),
+                           CatalogueColumn{row.value(1).toInt(), row.value(2).toInt(), row.value(3).toBool()});
+    } catch (const std::exception&) {
+        return std::nullopt;  // asked again next time
+    }
+    Attachment& a = attachments()[db.connectionName()];
+    if (a.catalogue.size() >= 16 * kKeptStatements)
+        a.catalogue.clear();
+    a.catalogue.insert(columns);
+    a.catalogue.insert(tableKey, std::nullopt);  // the table was asked
+    return columns.value(keyOf(column));
+}
+
 bool carriedText(const QString& text)
 {
     // Only a select can be carried; anything else is known by its first word.
@@ -185,15 +233,11 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
                 p->handle = 0;
         a.statements.clear();
         a.records.clear();
+        a.catalogue.clear();
         a.kept = 0;
         a.handles = std::make_shared<ReadAttachment>();
         a.handles->db = handle;
     }
-    // The first run goes the driver's way, which gives the record.
-    const auto record = a.records.constFind(text);
-    if (record == a.records.cend())
-        return {};
-
     ISC_STATUS_ARRAY status;
     if (!a.handles->transaction &&
         isc_start_transaction(status, &a.handles->transaction, 1, &a.handles->db,
@@ -201,7 +245,31 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
         a.handles->transaction = 0;
         return {};
     }
-    std::vector<std::shared_ptr<KeptStatement>>& list = a.statements[text];
+    // The record of a text is described here the first time, as the driver
+    // would describe it; a text the engine refuses goes the usual way,
+    // which reports the error.
+    std::shared_ptr<KeptStatement> fresh;
+    QSqlRecord record;
+    if (const auto known = a.records.constFind(text); known != a.records.cend()) {
+        record = *known;
+    } else {
+        switch (prepare(a, text, fresh)) {
+        case Prepared::Kept:
+            break;
+        case Prepared::NotCarried:
+            a.usualWay.insert(text);
+            return {};
+        case Prepared::Refused:
+            return {};
+        }
+        record = describedRecord(*fresh->outputs, [&db](const QString& table, const QString& column) {
+            return catalogueColumn(db, table, column);
+        });
+        keepRecord(attachments()[name], text, record);
+    }
+    // The lookups of the catalogue ran through here as well.
+    Attachment& at = attachments()[name];
+    std::vector<std::shared_ptr<KeptStatement>>& list = at.statements[text];
     std::shared_ptr<KeptStatement> p;
     for (const auto& candidate : list)
         if (!candidate->busy) {
@@ -211,27 +279,31 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
     if (!p) {
         if (int(list.size()) >= kReadersOfOneText)
             return {};
-        makeRoom(a);
-        std::vector<std::shared_ptr<KeptStatement>>& room = a.statements[text];
-        switch (prepare(a, text, p)) {
-        case Prepared::Kept:
-            break;
-        case Prepared::NotCarried:
-            a.usualWay.insert(text);
-            if (room.empty())
-                a.statements.remove(text);
-            return {};
-        case Prepared::Refused:
-            if (room.empty())
-                a.statements.remove(text);
-            return {};
+        makeRoom(at);
+        std::vector<std::shared_ptr<KeptStatement>>& room = at.statements[text];
+        if (fresh) {
+            p = std::move(fresh);
+        } else {
+            switch (prepare(at, text, p)) {
+            case Prepared::Kept:
+                break;
+            case Prepared::NotCarried:
+                at.usualWay.insert(text);
+                if (room.empty())
+                    at.statements.remove(text);
+                return {};
+            case Prepared::Refused:
+                if (room.empty())
+                    at.statements.remove(text);
+                return {};
+            }
         }
-        p->record = *record;
+        p->record = record;
         p->hasRecord = true;
         room.push_back(p);
-        ++a.kept;
+        ++at.kept;
     }
-    p->lastUse = ++a.uses;
+    p->lastUse = ++at.uses;
 
     if (QList<int> overlong = textsLongerThanParameters(*p->inputs, values); !overlong.isEmpty())
         return {std::nullopt, overlong};
@@ -239,24 +311,24 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
     if (!bound.bind(p->inputs.get(), values))
         return {};
     XSQLDA* in = p->inputs.get();
-    if (isc_dsql_execute(status, &a.handles->transaction, &p->handle, SQLDA_VERSION1, in->sqld ? in : nullptr)) {
+    if (isc_dsql_execute(status, &at.handles->transaction, &p->handle, SQLDA_VERSION1, in->sqld ? in : nullptr)) {
         // Whatever went wrong (a lost server, a changed table), the usual
         // way says it as it says any other failure; the statement is
         // prepared afresh next time.
         if (status[1] == kReadOnlyTransaction)
-            a.usualWay.insert(text);
-        std::vector<std::shared_ptr<KeptStatement>>& kept = a.statements[text];
+            at.usualWay.insert(text);
+        std::vector<std::shared_ptr<KeptStatement>>& kept = at.statements[text];
         kept.erase(std::remove(kept.begin(), kept.end(), p), kept.end());
-        --a.kept;
+        --at.kept;
         return {};
     }
-    auto* result = new CommittedResult(db.driver(), a.handles, p, db.numericalPrecisionPolicy());
+    auto* result = new CommittedResult(db.driver(), at.handles, p, db.numericalPrecisionPolicy());
     QSqlQuery query(result);
     // A failure on the first row (a selectable procedure's error, a write
     // it tries here) is the usual way's to report, as it would be there.
     if (!result->fetchFirstRow(status)) {
         if (status[1] == kReadOnlyTransaction)
-            a.usualWay.insert(text);
+            at.usualWay.insert(text);
         return {};
     }
     return {std::move(query), {}};
@@ -269,9 +341,7 @@ void CommittedReads::learn(const QSqlDatabase& db, const QString& text, const QS
     Attachment& a = attachments()[db.connectionName()];
     if (a.usualWay.contains(text) || a.records.contains(text))
         return;
-    if (a.records.size() >= 4 * kKeptStatements)
-        a.records.clear();
-    a.records.insert(text, executed.record());
+    keepRecord(a, text, executed.record());
 }
 
 bool CommittedReads::isKept(const QSqlResult* result)

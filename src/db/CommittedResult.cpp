@@ -4,10 +4,12 @@
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QTime>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace kv::db {
@@ -72,6 +74,37 @@ QMetaType driverType(const XSQLVAR& v)
         return {};
     }
 }
+
+}  // namespace
+
+QSqlRecord describedRecord(const XSQLDA& outputs, const CatalogueLookup& catalogue)
+{
+    QSqlRecord record;
+    for (int i = 0; i < outputs.sqld; ++i) {
+        const XSQLVAR& v = outputs.sqlvar[i];
+        const QString table = QString::fromLatin1(v.relname, v.relname_length);
+        QSqlField f(QString::fromLatin1(v.aliasname, v.aliasname_length).simplified(), driverType(v), table);
+        f.setLength(v.sqllen);
+        f.setPrecision(std::abs(v.sqlscale));
+        f.setRequiredStatus((v.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
+        if (v.sqlscale < 0 && catalogue) {
+            if (const std::optional<CatalogueColumn> c =
+                    catalogue(table, QString::fromLatin1(v.sqlname, v.sqlname_length))) {
+                f.setLength(c->digits);
+                f.setPrecision(std::abs(c->places));
+                f.setRequiredStatus(c->notNull ? QSqlField::Required : QSqlField::Optional);
+            }
+        }
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        f.setSqlType(v.sqltype);
+        QT_WARNING_POP
+        record.append(f);
+    }
+    return record;
+}
+
+namespace {
 
 template <class T>
 T read(const char* data)

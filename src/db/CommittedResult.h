@@ -8,7 +8,9 @@
 #include <ibase.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kv::db {
@@ -46,6 +48,21 @@ struct KeptStatement {
 // CommittedResult makes (text, integers, scaled numbers, floating numbers,
 // dates, times, timestamps); laid out for fetching when so.
 bool layOutColumns(KeptStatement& statement);
+
+// What the catalogue says of a table's column: its digits and places (of a
+// scaled number) and whether it is NOT NULL.
+struct CatalogueColumn {
+    int digits = 0;
+    int places = 0;
+    bool notNull = false;
+};
+using CatalogueLookup = std::function<std::optional<CatalogueColumn>(const QString& table, const QString& column)>;
+
+// The record of a prepared select's columns as the driver describes it:
+// names, types, the table, lengths and places, NOT NULL. For a scaled
+// column of a table the driver reads its digits, places and NOT NULL from
+// the catalogue, which `catalogue` answers.
+QSqlRecord describedRecord(const XSQLDA& outputs, const CatalogueLookup& catalogue);
 
 // The values bound to the statement's parameters as the driver binds them,
 // each converted to the type the engine describes; false when a parameter is

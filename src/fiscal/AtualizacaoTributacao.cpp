@@ -45,9 +45,8 @@ QList<NotaDoPeriodo> notasDoPeriodo(const PedidoAtualizacaoTributacao& pedido)
     return notas;
 }
 
-// The items without a product key get the company's product of their code;
-// returns the items changed.
-int atualizarProdutosItens(const QString& empresa, int nfRegistro)
+// The codes of the invoice's items without a product key.
+QStringList codigosSemProduto(int nfRegistro)
 {
     db::DataSet itens;
     itens.setSql(QStringLiteral("select distinct IT_PRODUTO from NOTASAIDAITENS where NF_REGISTRO = :nota and "
@@ -57,6 +56,13 @@ int atualizarProdutosItens(const QString& empresa, int nfRegistro)
     QStringList codigos;
     for (itens.first(); !itens.eof(); itens.next())
         codigos << itens.field(QStringLiteral("IT_PRODUTO")).asString();
+    return codigos;
+}
+
+// The items of these codes without a product key get the company's product
+// of their code; returns the codes changed.
+int atualizarProdutosItens(const QString& empresa, int nfRegistro, const QStringList& codigos)
+{
     int alterados = 0;
     for (const QString& codigo : codigos) {
         db::DataSet q;
@@ -72,23 +78,31 @@ int atualizarProdutosItens(const QString& empresa, int nfRegistro)
     return alterados;
 }
 
-// The invoice's items without a nature take the invoice's, one audited
-// change per item; returns the items changed.
-int atualizarNaturezaItens(db::UnitOfWork& work, const NotaDoPeriodo& nota, const PedidoAtualizacaoTributacao& pedido)
+// The invoice's items without a nature, each as the audited change that
+// gives it the invoice's.
+const QString kItensSemNatureza = QStringLiteral("NF_REGISTRO = :nota and (NO_REGISTRO is null or NO_REGISTRO = 0)");
+
+QList<QVariantMap> itensSemNatureza(const NotaDoPeriodo& nota)
 {
+    QList<QVariantMap> linhas;
     if (nota.natureza == 0)
-        return 0;
-    const QString filtro = QStringLiteral("NF_REGISTRO = :nota and (NO_REGISTRO is null or NO_REGISTRO = 0)");
-    const QVariantMap params{{QStringLiteral("nota"), nota.nfRegistro}};
+        return linhas;
     db::DataSet q;
-    q.setSql(QStringLiteral("select IT_NUMERO from NOTASAIDAITENS where ") + filtro);
+    q.setSql(QStringLiteral("select IT_NUMERO from NOTASAIDAITENS where ") + kItensSemNatureza);
     q.setParam(QStringLiteral("nota"), nota.nfRegistro);
     q.open();
-    QList<QVariantMap> linhas;
     for (q.first(); !q.eof(); q.next())
         linhas.append({{QStringLiteral("NF_REGISTRO"), nota.nfRegistro},
                        {QStringLiteral("IT_NUMERO"), q.field(QStringLiteral("IT_NUMERO")).asInteger()},
                        {QStringLiteral("NO_REGISTRO"), nota.natureza}});
+    return linhas;
+}
+
+// The items take the invoice's nature, one audited change per item;
+// returns the items changed.
+int atualizarNaturezaItens(db::UnitOfWork& work, const NotaDoPeriodo& nota, const QList<QVariantMap>& linhas,
+                           const PedidoAtualizacaoTributacao& pedido)
+{
     if (linhas.isEmpty())
         return 0;
     ui::AuditContext audit;
@@ -97,8 +111,8 @@ int atualizarNaturezaItens(db::UnitOfWork& work, const NotaDoPeriodo& nota, cons
     audit.maxLog = pedido.maxLog;
     audit.codigo = QString::number(nota.numero);
     ui::gravarLinhasAuditadas(work, QStringLiteral("NOTASAIDAITENS"),
-                              {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")}, filtro, params, linhas,
-                              audit);
+                              {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")}, kItensSemNatureza,
+                              {{QStringLiteral("nota"), nota.nfRegistro}}, linhas, audit);
     return int(linhas.size());
 }
 
@@ -185,9 +199,15 @@ ResultadoAtualizacaoTributacao AtualizarTributacaoNotas(const PedidoAtualizacaoT
             dm.atualiza_tributacao2(nota.natureza);
             const bool resumoMudou = resumoComoGravado(dm.cdsTributacaoTemp) != gravado;
 
+            // What the unit will change is read before it, on the lookups'
+            // statements kept prepared: a unit's transaction prepares each
+            // of its statements afresh.
+            const QStringList semProduto = codigosSemProduto(nota.nfRegistro);
+            const QList<QVariantMap> semNatureza = itensSemNatureza(nota);
+
             db::UnitOfWork work;
-            int mudancas = atualizarProdutosItens(pedido.empresa, nota.nfRegistro);
-            mudancas += atualizarNaturezaItens(work, nota, pedido);
+            int mudancas = atualizarProdutosItens(pedido.empresa, nota.nfRegistro, semProduto);
+            mudancas += atualizarNaturezaItens(work, nota, semNatureza, pedido);
             if (resumoMudou) {
                 dm.GravarTributacao(work);
                 resultado.resumos += dm.cdsTributacaoTemp.quantidade();

@@ -142,8 +142,11 @@ QString LoginService::senhaIni(const QString& programa)
 
 QStringList LoginService::QuUsuarioSql()
 {
-    return {"select * from Usuarios", "where UPPER(US_NOME) = UPPER(CAST(:US_NOME AS VARCHAR(200)))",
-            "order by US_NOME"};
+    // The columns the login reads, no more: the user's row also holds blobs
+    // (a signature), which a lookup has no use for and which the kept
+    // statements of the data layer do not carry.
+    return {"select US_REGISTRO, US_NOME, US_DESATIVADA, US_DATAEXPIRAR from Usuarios",
+            "where UPPER(US_NOME) = UPPER(CAST(:US_NOME AS VARCHAR(200)))", "order by US_NOME"};
 }
 
 QStringList LoginService::QuValidaSql()

@@ -61,7 +61,8 @@ public:
     static Resultado entrar(ParameterConnection& conexao, const QString& programa,
                             const AcessoServidores& servidores, const QString& usuario, const QString& senha);
 
-    // The user's row by name, without regard to case (parameter US_NOME).
+    // The user's key, name, deactivation and expiry by name, without regard
+    // to case (parameter US_NOME).
     static QStringList QuUsuarioSql();
     // The membership query QuValida: the user's rows in group 1.
     static QStringList QuValidaSql();

@@ -171,7 +171,7 @@ TEST_F(CommittedReadsTest, KeptSelectsGiveTheDriversValuesAndRecord)
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(run);
         QSqlQuery q = db::executeStatement(db(), sql, values({{"Desde", 1}}));
-        EXPECT_EQ(db::CommittedReads::isKept(q.result()), run > 0) << "kept from the second run on";
+        EXPECT_TRUE(db::CommittedReads::isKept(q.result())) << "kept from the first run on";
         const QSqlRecord record = q.record();
         ASSERT_EQ(record.count(), expectedRecord.count());
         for (int c = 0; c < record.count(); ++c) {
@@ -182,6 +182,8 @@ TEST_F(CommittedReadsTest, KeptSelectsGiveTheDriversValuesAndRecord)
             EXPECT_EQ(f.length(), e.length());
             EXPECT_EQ(f.precision(), e.precision());
             EXPECT_EQ(f.requiredStatus(), e.requiredStatus());
+            EXPECT_EQ(f.typeID(), e.typeID());
+            EXPECT_EQ(f.tableName(), e.tableName());
         }
         size_t r = 0;
         while (db::nextRow(q)) {
