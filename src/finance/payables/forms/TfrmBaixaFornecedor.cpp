@@ -86,16 +86,8 @@ TfrmBaixaFornecedor::~TfrmBaixaFornecedor() = default;
 
 void TfrmBaixaFornecedor::carregarDireitos()
 {
-    try {
-        users::TConfigModulos direitos;
-        direitos.Usuario = users::configModulos().Usuario;
-        direitos.Programa = users::configModulos().Programa;
-        direitos.NomeMenu = QStringLiteral("FrmBaixaFornecedor");
-        direitos.CarregarPermissoesMenu();
-        setPodeExcluir(direitos.Excluir);
-    } catch (const std::exception& e) {
-        MessageService::error(modulo(), QString::fromUtf8(e.what()));
-    }
+    if (const auto pode = direitoDeExcluir(QStringLiteral("FrmBaixaFornecedor"), modulo()))
+        setPodeExcluir(*pode);
 }
 
 void TfrmBaixaFornecedor::setPodeExcluir(bool pode)
@@ -290,23 +282,14 @@ void TfrmBaixaFornecedor::MaContaExit()
 
 void TfrmBaixaFornecedor::SpTipoClick()
 {
-    QString codigo, registro;
-    const QString empresa = empresaDoTitulo();
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresa, empresa, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaTipo->setText(codigo);
+    if (tipoPesquisado(empresaDoTitulo()))
         MaTipoExit();
-    }
 }
 
 void TfrmBaixaFornecedor::SpContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaConta->setText(codigo);
+    if (contaPesquisada())
         MaContaExit();
-    }
 }
 
 std::optional<PayableSettlement::Pedido> TfrmBaixaFornecedor::conferir()

@@ -57,16 +57,8 @@ TfrmBaixaCliente::~TfrmBaixaCliente() = default;
 
 void TfrmBaixaCliente::carregarDireitos()
 {
-    try {
-        users::TConfigModulos direitos;
-        direitos.Usuario = users::configModulos().Usuario;
-        direitos.Programa = users::configModulos().Programa;
-        direitos.NomeMenu = QStringLiteral("frmBaixaCliente");
-        direitos.CarregarPermissoesMenu();
-        podeExcluir_ = direitos.Excluir;
-    } catch (const std::exception& e) {
-        MessageService::error(QStringLiteral("KvMarlo"), QString::fromUtf8(e.what()));
-    }
+    if (const auto pode = direitoDeExcluir(QStringLiteral("frmBaixaCliente"), QStringLiteral("KvMarlo")))
+        podeExcluir_ = *pode;
 }
 
 void TfrmBaixaCliente::applyRequest(const Request& p)
@@ -244,22 +236,14 @@ void TfrmBaixaCliente::MaBaixaExit()
 
 void TfrmBaixaCliente::BtTipoClick()
 {
-    QString codigo, registro;
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, Empresa, Empresa, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaTipo->setText(codigo);
+    if (tipoPesquisado(Empresa))
         MaTipoExit();
-    }
 }
 
 void TfrmBaixaCliente::BtContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaConta->setText(codigo);
+    if (contaPesquisada())
         MaContaExit();
-    }
 }
 
 void TfrmBaixaCliente::BtnBaixarClick()

@@ -2,11 +2,14 @@
 
 #include "db/BrazilianNumber.h"
 #include "platform/MessageService.h"
+#include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
+#include "users/TConfigModulos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <exception>
 #include <utility>
 
 namespace kv::finance::titles {
@@ -115,6 +118,41 @@ void SettlementWindow::NuJurosExit()
     else
         MessageService::warning(ui::TKvRegistryForm::nomeModulo(), recusa);
     focar(QStringLiteral("NuJuros"));
+}
+
+bool SettlementWindow::tipoPesquisado(const QString& empresa)
+{
+    QString codigo, registro;
+    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresa, empresa, registro);
+    if (codigo.isEmpty())
+        return false;
+    findChild<QLineEdit*>(QStringLiteral("MaTipo"))->setText(codigo);
+    return true;
+}
+
+bool SettlementWindow::contaPesquisada()
+{
+    QString codigo, registro;
+    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
+    if (codigo.isEmpty())
+        return false;
+    findChild<QLineEdit*>(QStringLiteral("MaConta"))->setText(codigo);
+    return true;
+}
+
+std::optional<bool> SettlementWindow::direitoDeExcluir(const QString& menu, const QString& legenda)
+{
+    try {
+        users::TConfigModulos direitos;
+        direitos.Usuario = users::configModulos().Usuario;
+        direitos.Programa = users::configModulos().Programa;
+        direitos.NomeMenu = menu;
+        direitos.CarregarPermissoesMenu();
+        return direitos.Excluir;
+    } catch (const std::exception& e) {
+        MessageService::error(legenda, QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
 }
 
 void SettlementWindow::terminarUnidade()

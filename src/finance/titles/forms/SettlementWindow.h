@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kv::finance::titles {
 
@@ -67,6 +68,13 @@ protected:
     // True when the amount paid, interest, fine and discount all read; else
     // the refusal is shown and the focus goes to the edit.
     bool valoresLegiveis();
+    // The search of the title types of `empresa` or of the bank accounts;
+    // true when one was picked, its code put in MaTipo or MaConta.
+    bool tipoPesquisado(const QString& empresa);
+    bool contaPesquisada();
+    // The logged user's Excluir right on the menu item `menu`; nothing, the
+    // error shown under `legenda`, when the rights do not load.
+    std::optional<bool> direitoDeExcluir(const QString& menu, const QString& legenda);
     // Rolls back and drops the settlement's unit of work, if one is open.
     void terminarUnidade();
     void done(int resultado) override;
