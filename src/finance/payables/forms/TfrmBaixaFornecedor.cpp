@@ -21,7 +21,6 @@
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui_TfrmBaixaFornecedor.h"
 #include "users/LoggedUser.h"
-#include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 #include "users/forms/TfrmValidaUsuario.h"
 

@@ -12,7 +12,6 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui_TfrmBaixaCliente.h"
-#include "users/TConfigModulos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

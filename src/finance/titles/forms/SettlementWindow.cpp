@@ -1,10 +1,10 @@
 #include "finance/titles/forms/SettlementWindow.h"
 
 #include "db/BrazilianNumber.h"
+#include "finance/titles/forms/LoggedUserRights.h"
 #include "platform/MessageService.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
-#include "users/TConfigModulos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -143,12 +143,7 @@ bool SettlementWindow::contaPesquisada()
 std::optional<bool> SettlementWindow::direitoDeExcluir(const QString& menu, const QString& legenda)
 {
     try {
-        users::TConfigModulos direitos;
-        direitos.Usuario = users::configModulos().Usuario;
-        direitos.Programa = users::configModulos().Programa;
-        direitos.NomeMenu = menu;
-        direitos.CarregarPermissoesMenu();
-        return direitos.Excluir;
+        return direitosDoMenu(menu).Excluir;
     } catch (const std::exception& e) {
         MessageService::error(legenda, QString::fromUtf8(e.what()));
         return std::nullopt;
