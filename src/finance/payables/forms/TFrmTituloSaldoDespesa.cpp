@@ -27,7 +27,8 @@ TFrmTituloSaldoDespesa::TFrmTituloSaldoDespesa(QWidget* parent)
     Formato formato;
     formato.nomeObjeto = QStringLiteral("FrmTituloSaldoDespesa");
     formato.titulo = QString::fromUtf8("Novos Títulos do Saldo de Despesa");
-    formato.colunas = {QStringLiteral("Despesa"), QString::fromUtf8("Descrição"), QStringLiteral("Valor Total")};
+    formato.colunas = {QStringLiteral("Despesa"), QString::fromUtf8("Descrição"),
+                       QStringLiteral("Valor Total")};
     formato.larguras = {70, 170};
     formato.tamanho = QSize(780, 460);
     formato.somaNaoBate = QString::fromUtf8("A soma dos títulos lançados não bate com o saldo de despesa.");
@@ -38,7 +39,8 @@ TFrmTituloSaldoDespesa::TFrmTituloSaldoDespesa(QWidget* parent)
     formato.textoDoErro = &receivables::textoDoErro;
     montar({ui_->TI_DTAVENCIMENTO, ui_->TI_DTAEMISSAO, ui_->TI_DUPLICATA, ui_->DBGrid1, ui_->GrdTitulos,
             ui_->LbSaldo, ui_->LbTotalLancado, ui_->LbRestante, ui_->LbContador, ui_->LbTotalTitulo,
-            ui_->GbTitulo, ui_->BtnIncluir, ui_->BtnEditar, ui_->BtnExcluir, ui_->BtnGravar, ui_->BtnCancelar},
+            ui_->GbTitulo, ui_->BtnIncluir, ui_->BtnEditar, ui_->BtnExcluir, ui_->BtnGravar,
+            ui_->BtnCancelar},
            formato);
 }
 
@@ -81,7 +83,8 @@ Decimal TFrmTituloSaldoDespesa::restante(const Decimal& saldo, const Decimal& to
 
 titles::RemainderTitlesWindow::Codigo TFrmTituloSaldoDespesa::verificarCodigo(const QString& digitado)
 {
-    return titles::codigoDaRaiz(Raiz::verificarDespesa(digitado, empresaDespesas()), &Raiz::Despesa::dsRegistro);
+    return titles::codigoDaRaiz(Raiz::verificarDespesa(digitado, empresaDespesas()),
+                                &Raiz::Despesa::dsRegistro);
 }
 
 QString TFrmTituloSaldoDespesa::pesquisarCodigo()

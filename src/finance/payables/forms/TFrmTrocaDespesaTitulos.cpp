@@ -55,9 +55,10 @@ TFrmTrocaDespesaTitulos::TFrmTrocaDespesaTitulos(QWidget* parent) : CodeSwapWind
     rotulo->setBuddy(DBLookupComboBox1);
     g->addWidget(rotulo, 2, 0);
     g->addWidget(DBLookupComboBox1, 2, 1);
-    auto* nota = new QLabel(QString::fromUtf8("Nota: Ao especificar um novo código de despesa todos os títulos "
-                                              "abaixo serão transferidos para o mesmo."),
-                            this);
+    auto* nota =
+        new QLabel(QString::fromUtf8("Nota: Ao especificar um novo código de despesa todos os títulos "
+                                     "abaixo serão transferidos para o mesmo."),
+                   this);
     nota->setWordWrap(true);
     g->addWidget(nota, 3, 0, 1, 2);
     auto* botoes = new QHBoxLayout;

@@ -67,8 +67,9 @@ Decimal TFrmTituloSaldoReceita::restante(const Decimal& saldo, const Decimal& to
 
 titles::RemainderTitlesWindow::Codigo TFrmTituloSaldoReceita::verificarCodigo(const QString& digitado)
 {
-    return titles::codigoDaRaiz(Raiz::verificarReceita(digitado, EmpresaDoRegistro(configuracaoEmpresa().EM_RECDESPCOD)),
-                                &Raiz::Receita::reRegistro);
+    return titles::codigoDaRaiz(
+        Raiz::verificarReceita(digitado, EmpresaDoRegistro(configuracaoEmpresa().EM_RECDESPCOD)),
+        &Raiz::Receita::reRegistro);
 }
 
 }  // namespace kv::finance::receivables

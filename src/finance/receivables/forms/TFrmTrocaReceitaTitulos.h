@@ -49,7 +49,6 @@ protected:
     void trocado(int nova, int linhas) override;
 
 private:
-
     std::unique_ptr<Ui::TFrmTrocaReceitaTitulos> ui_;
     int receita_ = 0;
     int receitaAntiga_ = 0;

@@ -47,7 +47,7 @@ protected:
         QString codigo;
         QString descricao;
         QString registro;
-        QString semEscolha;  // no candidate chosen
+        QString semEscolha;               // no candidate chosen
         bool concluidoComoAviso = false;  // the success is a warning box, not information
     };
 

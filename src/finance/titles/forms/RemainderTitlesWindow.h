@@ -105,10 +105,10 @@ protected:
         // A line without value shows blank, values align right and the last
         // line is current.
         bool valorZeroEmBranco = false;
-        bool valorVazioEZero = false;  // a blank value reads as zero rather than being refused
-        bool erroGravarComDetalhe = false;  // the engine's text follows "Erro ao gravar os títulos."
+        bool valorVazioEZero = false;        // a blank value reads as zero rather than being refused
+        bool erroGravarComDetalhe = false;   // the engine's text follows "Erro ao gravar os títulos."
         bool incluirAposErroGravar = false;  // a new title that failed is started again
-        bool pesquisaComF2 = false;  // F2 on the code column opens the plan's search
+        bool pesquisaComF2 = false;          // F2 on the code column opens the plan's search
         QString (*textoDoErro)(const std::exception&) = nullptr;
     };
 
@@ -130,7 +130,7 @@ protected:
     // The code the clerk picked in the plan's search, empty for none.
     virtual QString pesquisarCodigo() { return {}; }
 
-    int lancados_ = 0;  // titles written; the twins name it as their Parts do
+    int lancados_ = 0;  // titles written; each twin shows it under its own name
 
 private:
     void mostrar(const Titulo& t);
@@ -153,8 +153,7 @@ private:
 // A root's title and line types carry the same fields under the twin's
 // names; these copy them to and from the window's, given the line's code
 // and key members.
-template <class RootLinha>
-struct CamposDaLinha {
+template <class RootLinha> struct CamposDaLinha {
     QString RootLinha::*codigo;
     int RootLinha::*registro;
 };

@@ -64,7 +64,8 @@ QDate SettlementWindow::dataDe(const char* campo) const
 
 void SettlementWindow::mostrarData(const char* campo, const QDate& data)
 {
-    findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(data.isValid() ? data.toString(kDataDaBaixa) : QString());
+    findChild<QLineEdit*>(QString::fromLatin1(campo))
+        ->setText(data.isValid() ? data.toString(kDataDaBaixa) : QString());
 }
 
 void SettlementWindow::focar(const QString& campo)
@@ -76,10 +77,12 @@ void SettlementWindow::focar(const QString& campo)
 bool SettlementWindow::valoresLegiveis()
 {
     // An amount that does not read is refused, never taken as 0.
-    for (const auto& [campo, rotulo] : {std::pair{"NuValorBaixado", "VALOR BAIXADO"}, {"NuJuros", "VALOR JUROS"},
-                                       {"NuMulta", "VALOR MULTA"}, {"NuDesconto", "VALOR DESCONTO"}}) {
-        const QString ilegivel = regras_.valorIlegivel(QString::fromLatin1(rotulo),
-                                                       findChild<QLineEdit*>(QString::fromLatin1(campo))->text());
+    for (const auto& [campo, rotulo] : {std::pair{"NuValorBaixado", "VALOR BAIXADO"},
+                                        {"NuJuros", "VALOR JUROS"},
+                                        {"NuMulta", "VALOR MULTA"},
+                                        {"NuDesconto", "VALOR DESCONTO"}}) {
+        const QString ilegivel = regras_.valorIlegivel(
+            QString::fromLatin1(rotulo), findChild<QLineEdit*>(QString::fromLatin1(campo))->text());
         if (!ilegivel.isEmpty()) {
             MessageService::error(ui::TKvRegistryForm::nomeModulo(), ilegivel);
             focar(QString::fromLatin1(campo));

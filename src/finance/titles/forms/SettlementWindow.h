@@ -94,8 +94,7 @@ Decimal valorDaColuna(const QVariant& v);
 // The amount rules of a settlement root that offers valorIlegivel,
 // aoSairDoValorBaixado and multaPelosJuros (refusing with `Recusa`, which has
 // texto()).
-template <class Root, class Recusa>
-SettlementWindow::Regras regrasDe(bool jurosRecusadoComoErro)
+template <class Root, class Recusa> SettlementWindow::Regras regrasDe(bool jurosRecusadoComoErro)
 {
     SettlementWindow::Regras r;
     r.valorIlegivel = [](const QString& rotulo, const QString& digitado) {
@@ -105,7 +104,8 @@ SettlementWindow::Regras regrasDe(bool jurosRecusadoComoErro)
         const auto v = Root::aoSairDoValorBaixado(titulo, baixado);
         return SettlementWindow::Sugestao{v.juros, v.desconto, v.jurosEditavel};
     };
-    r.multaPelosJuros = [](const Decimal& titulo, const Decimal& baixado, const Decimal& juros, QString* recusa) {
+    r.multaPelosJuros = [](const Decimal& titulo, const Decimal& baixado, const Decimal& juros,
+                           QString* recusa) {
         try {
             return Root::multaPelosJuros(titulo, baixado, juros);
         } catch (const Recusa& e) {
