@@ -1,19 +1,13 @@
 #include "finance/payables/forms/TFrmTrocaDespesaTitulos.h"
 
-#include "db/DataSet.h"
-#include "db/DataSetModel.h"
-#include "db/DatabaseError.h"
 #include "finance/payables/ExpenseCodeSwap.h"
 #include "finance/payables/TitleTypeRules.h"
-#include "platform/MessageService.h"
-#include "ui/forms/TKvRegistryForm.h"
+#include "platform/Decimal.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -25,26 +19,19 @@ namespace kv::finance::payables {
 
 namespace {
 
-// The grid's texts: dates as dd/mm/yyyy, the value as "#,0.00".
-QString textoDaGrade(const QString& campo, const QVariant& valor)
+// The value as "#,0.00", from the column's exact decimal.
+QString valorDaGrade(const QVariant& valor)
 {
-    if (valor.isNull())
-        return {};
-    if (campo.compare(QLatin1String("TI_VLRTITULO"), Qt::CaseInsensitive) == 0) {
-        try {
-            return TitleTypeRules::mostrarValor(Decimal::fromString(valor.toString()));
-        } catch (const std::exception&) {
-            return valor.toString();
-        }
+    try {
+        return TitleTypeRules::mostrarValor(Decimal::fromString(valor.toString()));
+    } catch (const std::exception&) {
+        return valor.toString();
     }
-    if (campo.startsWith(QLatin1String("TI_DTA"), Qt::CaseInsensitive))
-        return valor.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
-    return valor.toString();
 }
 
 }  // namespace
 
-TFrmTrocaDespesaTitulos::TFrmTrocaDespesaTitulos(QWidget* parent) : QDialog(parent)
+TFrmTrocaDespesaTitulos::TFrmTrocaDespesaTitulos(QWidget* parent) : CodeSwapWindow(parent)
 {
     setObjectName(QStringLiteral("FrmTrocaDespesaTitulos"));
     setWindowTitle(QString::fromUtf8("Trocar código de despesa dos títulos"));
@@ -65,13 +52,13 @@ TFrmTrocaDespesaTitulos::TFrmTrocaDespesaTitulos(QWidget* parent) : QDialog(pare
     auto* rotulo = new QLabel(QStringLiteral("&Nova despesa:"), this);
     DBLookupComboBox1 = new QComboBox(this);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setMaxVisibleItems(15);
     rotulo->setBuddy(DBLookupComboBox1);
     g->addWidget(rotulo, 2, 0);
     g->addWidget(DBLookupComboBox1, 2, 1);
-    auto* nota = new QLabel(QString::fromUtf8("Nota: Ao especificar um novo código de despesa todos os títulos "
-                                              "abaixo serão transferidos para o mesmo."),
-                            this);
+    auto* nota =
+        new QLabel(QString::fromUtf8("Nota: Ao especificar um novo código de despesa todos os títulos "
+                                     "abaixo serão transferidos para o mesmo."),
+                   this);
     nota->setWordWrap(true);
     g->addWidget(nota, 3, 0, 1, 2);
     auto* botoes = new QHBoxLayout;
@@ -80,116 +67,37 @@ TFrmTrocaDespesaTitulos::TFrmTrocaDespesaTitulos(QWidget* parent) : QDialog(pare
     ok->setObjectName(QStringLiteral("BtnOk"));
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    cancelar->setAutoDefault(false);
     botoes->addWidget(ok);
     botoes->addWidget(cancelar);
     g->addLayout(botoes, 4, 0, 1, 2);
     g->setColumnStretch(1, 1);
 
-    QryTitulos = ExpenseCodeSwap::criarQryTitulos(this);
+    Formato formato;
+    formato.parte = QStringLiteral("FO_RAZAO");
+    formato.valor = valorDaGrade;
+    formato.codigo = QStringLiteral("DESPESA");
+    formato.descricao = QStringLiteral("DS_DESC1");
+    formato.registro = QStringLiteral("DS_REGISTRO");
+    formato.semEscolha = QString::fromUtf8("Necessário informar a nova despesa.");
     QryDespesasNovas = ExpenseCodeSwap::criarQryDespesasNovas(this);
-    auto* modelo = new db::DataSetModel(QryTitulos, DBGrid1);
-    const QStringList colunas{QStringLiteral("TI_DTAEMISSAO"),    QStringLiteral("FO_RAZAO"),
-                              QStringLiteral("TI_DUPLICATA"),     QStringLiteral("TI_VLRTITULO"),
-                              QStringLiteral("TI_DTAVENCIMENTO"), QStringLiteral("TI_DTABAIXA")};
-    const QStringList titulos{QString::fromUtf8("Data Emissão"), QStringLiteral("Cliente"),
-                              QString::fromUtf8("Título"),       QStringLiteral("Valor"),
-                              QStringLiteral("Data Vencimento"), QStringLiteral("Data Baixa")};
-    modelo->setColumns(colunas);
-    for (int i = 0; i < colunas.size(); ++i)
-        modelo->setTitle(colunas[i], titulos[i]);
-    modelo->setFormatter(textoDaGrade);
-    DBGrid1->setModel(modelo);
-    modelo->bindSelection(DBGrid1->selectionModel());
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-
-    connect(ok, &QPushButton::clicked, this, &TFrmTrocaDespesaTitulos::BtnOkClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    montar({StaticText1, DBGrid1, DBLookupComboBox1, ok, cancelar}, formato,
+           ExpenseCodeSwap::criarQryTitulos(this), QryDespesasNovas);
 }
 
 TFrmTrocaDespesaTitulos::~TFrmTrocaDespesaTitulos() = default;
 
-QString TFrmTrocaDespesaTitulos::titulo() const
-{
-    return StaticText1->text();
-}
-
-void TFrmTrocaDespesaTitulos::setTitulo(const QString& titulo)
-{
-    StaticText1->setText(titulo);
-}
-
 void TFrmTrocaDespesaTitulos::setDespesa(int registro)
 {
     despesa_ = registro;
-    try {
-        QryTitulos->close();
-        QryTitulos->setParam(QStringLiteral("Despesa"), registro);
-        QryTitulos->open();
-        DBGrid1->resizeColumnsToContents();
-        QryDespesasNovas->close();
-        QryDespesasNovas->setParam(QStringLiteral("DespesaAntiga"), registro);
-        QryDespesasNovas->open();
-    } catch (const db::DatabaseError& e) {
-        MessageService::error(ui::TKvRegistryForm::nomeModulo(), e.message());
-    }
-    preencherDespesas();
+    if (abrirTitulos(QStringLiteral("Despesa"), registro))
+        abrirCandidatas(QStringLiteral("DespesaAntiga"), registro);
+    else
+        preencherCandidatas();
 }
 
-void TFrmTrocaDespesaTitulos::preencherDespesas()
+int TFrmTrocaDespesaTitulos::trocar(int nova)
 {
-    QComboBox* combo = DBLookupComboBox1;
-    combo->clear();
-    combo->addItem(QString(), 0);
-    if (!QryDespesasNovas->isOpen())
-        return;
-    for (int i = 1; i <= QryDespesasNovas->recordCount(); ++i) {
-        QryDespesasNovas->setRecNo(i);
-        combo->addItem(QryDespesasNovas->value(QStringLiteral("DESPESA")).toString() + QStringLiteral("  ") +
-                           QryDespesasNovas->value(QStringLiteral("DS_DESC1")).toString(),
-                       QryDespesasNovas->value(QStringLiteral("DS_REGISTRO")).toInt());
-    }
-    combo->setCurrentIndex(0);
-}
-
-int TFrmTrocaDespesaTitulos::despesaEscolhida() const
-{
-    return DBLookupComboBox1->currentData().toInt();
-}
-
-bool TFrmTrocaDespesaTitulos::escolherDespesa(const QString& codigo)
-{
-    for (int i = 1; i < DBLookupComboBox1->count(); ++i)
-        if (DBLookupComboBox1->itemText(i).startsWith(codigo + QLatin1Char(' '))) {
-            DBLookupComboBox1->setCurrentIndex(i);
-            return true;
-        }
-    return false;
-}
-
-void TFrmTrocaDespesaTitulos::BtnOkClick()
-{
-    const QString legenda = ui::TKvRegistryForm::nomeModulo();
-    const int nova = despesaEscolhida();
-    if (nova <= 0) {
-        MessageService::warning(legenda, QString::fromUtf8("Necessário informar a nova despesa."));
-        DBLookupComboBox1->setFocus();
-        return;
-    }
-    try {
-        ExpenseCodeSwap::trocar(despesa_, nova);
-    } catch (const db::DatabaseError& e) {
-        MessageService::error(legenda, e.message());
-        return;
-    } catch (const std::exception& e) {
-        MessageService::error(legenda, QString::fromUtf8(e.what()));
-        return;
-    }
-    // Said only once the move is committed.
-    MessageService::information(legenda, QString::fromUtf8("Processo concluído com sucesso."));
-    accept();
+    return ExpenseCodeSwap::trocar(despesa_, nova);
 }
 
 }  // namespace kv::finance::payables

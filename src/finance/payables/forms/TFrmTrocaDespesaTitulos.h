@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "finance/titles/forms/CodeSwapWindow.h"
 
 class QComboBox;
 class QLabel;
 class QTableView;
-
-namespace kv::db {
-class DataSet;
-}
 
 namespace kv::finance::payables {
 
@@ -17,7 +13,7 @@ namespace kv::finance::payables {
 // expense table. The expense registry fills it before showing it: the old
 // code's heading (Titulo), then the old expense's key (Despesa), which
 // opens both lists.
-class TFrmTrocaDespesaTitulos : public QDialog {
+class TFrmTrocaDespesaTitulos : public titles::CodeSwapWindow {
     Q_OBJECT
     Q_PROPERTY(QString Titulo READ titulo WRITE setTitulo)
     Q_PROPERTY(int Despesa READ despesa WRITE setDespesa)
@@ -25,28 +21,23 @@ public:
     explicit TFrmTrocaDespesaTitulos(QWidget* parent = nullptr);
     ~TFrmTrocaDespesaTitulos() override;
 
-    QString titulo() const;
-    void setTitulo(const QString& titulo);
     int despesa() const { return despesa_; }
     void setDespesa(int registro);
 
-    db::DataSet* QryTitulos = nullptr;
     db::DataSet* QryDespesasNovas = nullptr;
     QLabel* StaticText1 = nullptr;
     QTableView* DBGrid1 = nullptr;
     QComboBox* DBLookupComboBox1 = nullptr;
 
     // The candidate chosen (its DS_REGISTRO), 0 for none.
-    int despesaEscolhida() const;
+    int despesaEscolhida() const { return escolhida(); }
     // Chooses the candidate with that code ("ggg.iii"); false when none has it.
-    bool escolherDespesa(const QString& codigo);
+    bool escolherDespesa(const QString& codigo) { return escolher(codigo); }
 
-public slots:
-    void BtnOkClick();
+protected:
+    int trocar(int nova) override;
 
 private:
-    void preencherDespesas();
-
     int despesa_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/BrazilianNumber.h"
-#include "db/UnitOfWork.h"
 #include "finance/payables/DateText.h"
 #include "finance/payables/PayableReplication.h"
 #include "finance/payables/PayableSettlement.h"
@@ -22,7 +21,6 @@
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui_TfrmBaixaFornecedor.h"
 #include "users/LoggedUser.h"
-#include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 #include "users/forms/TfrmValidaUsuario.h"
 
@@ -34,19 +32,12 @@
 namespace kv::finance::payables {
 
 using receivables::ReceivableSettlement;
+using titles::valorDaColuna;
 using receivables::SettlementRefused;
 using receivables::textoDoErro;
 
 namespace {
 const QString kMascaraData = QStringLiteral("99/99/9999;_");
-
-// An amount column as the driver reads it, to the column's four places; a
-// null one is 0.
-Decimal valorDaColuna(const QVariant& v)
-{
-    const QString texto = v.toString().trimmed();
-    return texto.isEmpty() ? Decimal() : Decimal::fromString(texto).rounded(4);
-}
 
 QString modulo()
 {
@@ -62,7 +53,8 @@ QDate apuracaoGuardada(const QVariant& v)
 }  // namespace
 
 TfrmBaixaFornecedor::TfrmBaixaFornecedor(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfrmBaixaFornecedor>())
+    : SettlementWindow(titles::regrasDe<ReceivableSettlement, SettlementRefused>(true), parent),
+      ui_(std::make_unique<Ui::TfrmBaixaFornecedor>())
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("frmBaixaFornecedor"));
@@ -74,15 +66,12 @@ TfrmBaixaFornecedor::TfrmBaixaFornecedor(QWidget* parent)
     ui_->NuMulta->setEnabled(false);
     for (QPushButton* b : {ui_->BtnGravar, ui_->BtnCancelar, ui_->BtnSair, ui_->btnReplicar})
         b->setAutoDefault(false);
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->installEventFilter(this);
+    ligar();
     ui_->btnReplicar->setVisible(false);
     resize(640, 440);
 
     connect(ui_->MaTipo, &QLineEdit::editingFinished, this, &TfrmBaixaFornecedor::MaTipoExit);
     connect(ui_->MaConta, &QLineEdit::editingFinished, this, &TfrmBaixaFornecedor::MaContaExit);
-    connect(ui_->NuValorBaixado, &QLineEdit::editingFinished, this, &TfrmBaixaFornecedor::NuValorBaixadoExit);
-    connect(ui_->NuJuros, &QLineEdit::editingFinished, this, &TfrmBaixaFornecedor::NuJurosExit);
     connect(ui_->SpTipo, &QToolButton::clicked, this, &TfrmBaixaFornecedor::SpTipoClick);
     connect(ui_->SpConta, &QToolButton::clicked, this, &TfrmBaixaFornecedor::SpContaClick);
     connect(ui_->BtnGravar, &QPushButton::clicked, this, &TfrmBaixaFornecedor::BtnGravarClick);
@@ -92,23 +81,12 @@ TfrmBaixaFornecedor::TfrmBaixaFornecedor(QWidget* parent)
     connect(ui_->TBtnExcluir, &QToolButton::clicked, this, &TfrmBaixaFornecedor::TBtnExcluirClick);
 }
 
-TfrmBaixaFornecedor::~TfrmBaixaFornecedor()
-{
-    terminarUnidade();
-}
+TfrmBaixaFornecedor::~TfrmBaixaFornecedor() = default;
 
 void TfrmBaixaFornecedor::carregarDireitos()
 {
-    try {
-        users::TConfigModulos direitos;
-        direitos.Usuario = users::configModulos().Usuario;
-        direitos.Programa = users::configModulos().Programa;
-        direitos.NomeMenu = QStringLiteral("FrmBaixaFornecedor");
-        direitos.CarregarPermissoesMenu();
-        setPodeExcluir(direitos.Excluir);
-    } catch (const std::exception& e) {
-        MessageService::error(modulo(), QString::fromUtf8(e.what()));
-    }
+    if (const auto pode = direitoDeExcluir(QStringLiteral("FrmBaixaFornecedor"), modulo()))
+        setPodeExcluir(*pode);
 }
 
 void TfrmBaixaFornecedor::setPodeExcluir(bool pode)
@@ -147,36 +125,6 @@ void TfrmBaixaFornecedor::showEvent(QShowEvent* event)
     // A settlement is typed from the account on.
     if (Modo != 3 && ui_->MaConta->isEnabled())
         ui_->MaConta->setFocus();
-}
-
-Decimal TfrmBaixaFornecedor::valorDe(const char* campo) const
-{
-    auto* e = findChild<QLineEdit*>(QString::fromLatin1(campo));
-    const auto lido = db::BrazilianNumber::parse(e->text().trimmed());
-    return lido ? Decimal::fromString(*lido) : Decimal();
-}
-
-void TfrmBaixaFornecedor::mostrarValor(const char* campo, const Decimal& valor)
-{
-    findChild<QLineEdit*>(QString::fromLatin1(campo))
-        ->setText(db::BrazilianNumber::format(QVariant(valor.toString(2))));
-}
-
-QDate TfrmBaixaFornecedor::dataDe(const char* campo) const
-{
-    return QDate::fromString(findChild<QLineEdit*>(QString::fromLatin1(campo))->text(), kFormatoData);
-}
-
-void TfrmBaixaFornecedor::mostrarData(const char* campo, const QDate& data)
-{
-    findChild<QLineEdit*>(QString::fromLatin1(campo))
-        ->setText(data.isValid() ? data.toString(kFormatoData) : QString());
-}
-
-void TfrmBaixaFornecedor::focar(const QString& campo)
-{
-    if (auto* w = findChild<QWidget*>(campo))
-        w->setFocus();
 }
 
 QString TfrmBaixaFornecedor::empresaDoTitulo() const
@@ -331,68 +279,24 @@ void TfrmBaixaFornecedor::MaContaExit()
     ui_->Stconta->setText(c->descricao);
 }
 
-void TfrmBaixaFornecedor::NuValorBaixadoExit()
-{
-    // Nothing follows from an amount that does not read; "&Baixar" refuses it.
-    if (!ReceivableSettlement::valorIlegivel(QString(), ui_->NuValorBaixado->text()).isEmpty())
-        return;
-    const auto v = ReceivableSettlement::aoSairDoValorBaixado(valorDoTitulo_, valorDe("NuValorBaixado"));
-    mostrarValor("NuMulta", Decimal());
-    mostrarValor("NuJuros", v.juros);
-    mostrarValor("NuDesconto", v.desconto);
-    ui_->NuJuros->setReadOnly(!v.jurosEditavel);
-}
-
-void TfrmBaixaFornecedor::NuJurosExit()
-{
-    const Decimal baixado = valorDe("NuValorBaixado");
-    if (!(baixado > valorDoTitulo_))
-        return;
-    try {
-        mostrarValor("NuMulta",
-                     ReceivableSettlement::multaPelosJuros(valorDoTitulo_, baixado, valorDe("NuJuros")));
-    } catch (const SettlementRefused& e) {
-        MessageService::error(QStringLiteral("KvMarlo"), e.texto());
-        ui_->NuJuros->setFocus();
-    }
-}
-
 void TfrmBaixaFornecedor::SpTipoClick()
 {
-    QString codigo, registro;
-    const QString empresa = empresaDoTitulo();
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, empresa, empresa, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaTipo->setText(codigo);
+    if (tipoPesquisado(empresaDoTitulo()))
         MaTipoExit();
-    }
 }
 
 void TfrmBaixaFornecedor::SpContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaConta->setText(codigo);
+    if (contaPesquisada())
         MaContaExit();
-    }
 }
 
 std::optional<PayableSettlement::Pedido> TfrmBaixaFornecedor::conferir()
 {
     if (!AbertoPorTitulo)
         return std::nullopt;
-    // An amount that does not read is refused, never taken as 0.
-    for (const auto& [campo, rotulo] : {std::pair{"NuValorBaixado", "VALOR BAIXADO"}, {"NuJuros", "VALOR JUROS"},
-                                       {"NuMulta", "VALOR MULTA"}, {"NuDesconto", "VALOR DESCONTO"}}) {
-        const QString ilegivel = ReceivableSettlement::valorIlegivel(
-            QString::fromLatin1(rotulo), findChild<QLineEdit*>(QString::fromLatin1(campo))->text());
-        if (!ilegivel.isEmpty()) {
-            MessageService::error(modulo(), ilegivel);
-            focar(QString::fromLatin1(campo));
-            return std::nullopt;
-        }
-    }
+    if (!valoresLegiveis())
+        return std::nullopt;
     PayableSettlement::Pedido p;
     p.registro = TituloRegistro;
     p.empresa = Empresa;
@@ -632,39 +536,20 @@ void TfrmBaixaFornecedor::BtnSairClick()
     reject();
 }
 
-void TfrmBaixaFornecedor::terminarUnidade()
-{
-    if (unidade_) {
-        if (unidade_->isActive())
-            unidade_->rollback();
-        unidade_.reset();
-    }
-}
-
 void TfrmBaixaFornecedor::done(int resultado)
 {
-    terminarUnidade();
     resultado_.EmpresaOrigem = EmpresaOrigem;
-    QDialog::done(resultado);
+    SettlementWindow::done(resultado);
 }
 
-bool TfrmBaixaFornecedor::eventFilter(QObject* watched, QEvent* event)
+void TfrmBaixaFornecedor::pesquisarTipo()
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla->key() == Qt::Key_F2) {
-            if (watched == ui_->MaTipo)
-                SpTipoClick();
-            else if (watched == ui_->MaConta)
-                SpContaClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    SpTipoClick();
+}
+
+void TfrmBaixaFornecedor::pesquisarConta()
+{
+    SpContaClick();
 }
 
 }  // namespace kv::finance::payables

@@ -2,10 +2,10 @@
 
 #include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayablesServices.h"
+#include "finance/titles/forms/SettlementWindow.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -13,9 +13,6 @@
 
 namespace Ui {
 class TfrmBaixaFornecedor;
-}
-namespace kv::db {
-class UnitOfWork;
 }
 
 namespace kv::finance::payables {
@@ -26,7 +23,7 @@ namespace kv::finance::payables {
 // it, or shows a settled title and cancels its settlement together with the
 // other titles of its cheque. A settlement's writes, remainder titles
 // included, are one unit of work; so are a cancellation's.
-class TfrmBaixaFornecedor : public QDialog {
+class TfrmBaixaFornecedor : public titles::SettlementWindow {
     Q_OBJECT
 public:
     using Request = SettlementRequest;
@@ -74,8 +71,6 @@ public slots:
     void FormShow();
     void MaContaExit();
     void MaTipoExit();
-    void NuValorBaixadoExit();
-    void NuJurosExit();
     void SpContaClick();
     void SpTipoClick();
     void BtnGravarClick();
@@ -87,16 +82,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int resultado) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void pesquisarTipo() override;
+    void pesquisarConta() override;
 
 private:
     void ativar();
-    Decimal valorDe(const char* campo) const;
-    void mostrarValor(const char* campo, const Decimal& valor);
-    QDate dataDe(const char* campo) const;
-    void mostrarData(const char* campo, const QDate& data);
-    void focar(const QString& campo);
-    void terminarUnidade();
     QString empresaDoTitulo() const;
     // Checks and settles with the values on screen; with `replica` the
     // mirror's key is recorded with it. False when nothing was settled.
@@ -105,8 +95,6 @@ private:
     std::optional<PayableSettlement::Pedido> conferir();
 
     std::unique_ptr<Ui::TfrmBaixaFornecedor> ui_;
-    std::unique_ptr<db::UnitOfWork> unidade_;
-    Decimal valorDoTitulo_;
     QString empresaTitulo_;
     int fornecedorOrigem_ = 0;
     int usuarioBaixa_ = 0;

@@ -17,6 +17,7 @@
 #include "finance/payables/PayableTitleLookups.h"
 #include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/forms/TfmCadInfoTributos.h"
+#include "finance/titles/forms/LoggedUserRights.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/BoundStatement.h"
@@ -421,16 +422,8 @@ void TfrmPagarTit::setDireitosBaixa(const users::Rights& direitos)
 void TfrmPagarTit::carregarDireitosDoForm()
 {
     try {
-        users::TConfigModulos proprios;
-        proprios.Usuario = users::configModulos().Usuario;
-        proprios.Programa = users::configModulos().Programa;
-        proprios.NomeForm = QStringLiteral("frmPagarTit");
-        proprios.CarregarPermissoesForm();
-        users::TConfigModulos baixa;
-        baixa.Usuario = users::configModulos().Usuario;
-        baixa.Programa = users::configModulos().Programa;
-        baixa.NomeMenu = QStringLiteral("FrmBaixaFornecedor");
-        baixa.CarregarPermissoesMenu();
+        const users::Rights proprios = titles::direitosDoForm(QStringLiteral("frmPagarTit"));
+        const users::Rights baixa = titles::direitosDoMenu(QStringLiteral("FrmBaixaFornecedor"));
         direitos_ = proprios;
         direitosBaixa_ = baixa;
     } catch (const std::exception& e) {

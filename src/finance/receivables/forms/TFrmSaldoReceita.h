@@ -1,12 +1,7 @@
 #pragma once
 
+#include "finance/titles/forms/RemainderChoiceWindow.h"
 #include "platform/Decimal.h"
-
-#include <QDialog>
-
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 
 namespace kv::finance::receivables {
 
@@ -14,25 +9,17 @@ namespace kv::finance::receivables {
 // the difference is booked as the settlement's discount or split into new
 // open titles, written in TFrmTituloSaldoReceita inside the settlement's
 // unit of work.
-class TFrmSaldoReceita : public QDialog {
+class TFrmSaldoReceita : public titles::RemainderChoiceWindow {
     Q_OBJECT
 public:
     explicit TFrmSaldoReceita(QWidget* parent = nullptr);
 
     Decimal Diferenca;
     int TituloOrigem = 0;
-    bool Confirmado = false;
-    bool GerarTitulos = false;
 
-    QRadioButton* rbDesconto;
-    QRadioButton* rbTitulo;
-    QSpinBox* edtQuantidade;
-    QPushButton* BtnGravar;
-    QPushButton* BtnSair;
-
-public slots:
-    void rbClick();
-    void BtnGravarClick();
+protected:
+    bool descontoCadastrado() const override;
+    bool lancarTitulos(int quantidade) override;
 };
 
 }  // namespace kv::finance::receivables

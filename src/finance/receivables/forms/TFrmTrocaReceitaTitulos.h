@@ -1,19 +1,12 @@
 #pragma once
 
 #include "finance/receivables/ReceivablesServices.h"
-
-#include <QDialog>
+#include "finance/titles/forms/CodeSwapWindow.h"
 
 #include <memory>
 
-class QComboBox;
-
 namespace Ui {
 class TFrmTrocaReceitaTitulos;
-}
-
-namespace kv::db {
-class DataSet;
 }
 
 namespace kv::finance::receivables {
@@ -24,7 +17,7 @@ namespace kv::finance::receivables {
 // code's heading (Titulo), then the old revenue's key for the titles list
 // (Receita) and for the candidate revenues (ReceitaAntiga); each setting
 // reopens its list. It gives back whether the lines moved, and where.
-class TFrmTrocaReceitaTitulos : public QDialog {
+class TFrmTrocaReceitaTitulos : public titles::CodeSwapWindow {
     Q_OBJECT
     Q_PROPERTY(QString Titulo READ titulo WRITE setTitulo)
     Q_PROPERTY(int Receita READ receita WRITE setReceita)
@@ -36,8 +29,6 @@ public:
     explicit TFrmTrocaReceitaTitulos(QWidget* parent = nullptr);
     ~TFrmTrocaReceitaTitulos() override;
 
-    QString titulo() const;
-    void setTitulo(const QString& titulo);
     int receita() const { return receita_; }
     void setReceita(int registro);
     int receitaAntiga() const { return receitaAntiga_; }
@@ -47,19 +38,17 @@ public:
     RevenueSwapResult handBack() const { return resultado_; }
 
     Ui::TFrmTrocaReceitaTitulos* ui() const { return ui_.get(); }
-    db::DataSet* QryTitulos = nullptr;
     db::DataSet* QryReceitasNovas = nullptr;
     // The candidate chosen in the combo (its RE_REGISTRO), 0 for none.
-    int receitaEscolhida() const;
+    int receitaEscolhida() const { return escolhida(); }
     // Chooses the candidate with that code ("ggg.iii"); false when none has it.
-    bool escolherReceita(const QString& codigo);
+    bool escolherReceita(const QString& codigo) { return escolher(codigo); }
 
-public slots:
-    void BtnOkClick();
+protected:
+    int trocar(int nova) override;
+    void trocado(int nova, int linhas) override;
 
 private:
-    void preencherReceitas();
-
     std::unique_ptr<Ui::TFrmTrocaReceitaTitulos> ui_;
     int receita_ = 0;
     int receitaAntiga_ = 0;

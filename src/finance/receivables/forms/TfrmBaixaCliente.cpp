@@ -3,7 +3,6 @@
 #include "common/BusinessLookups.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/BrazilianNumber.h"
-#include "db/UnitOfWork.h"
 #include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/forms/FormFields.h"
@@ -13,7 +12,6 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui_TfrmBaixaCliente.h"
-#include "users/TConfigModulos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,20 +22,14 @@
 namespace kv::finance::receivables {
 
 namespace {
-using campos::kData;
 const QString kMascaraData = QStringLiteral("99/99/9999;_");
 
-// An amount column as the driver reads it, to the column's four places; a
-// null one is 0.
-Decimal valorDaColuna(const QVariant& v)
-{
-    const QString texto = v.toString().trimmed();
-    return texto.isEmpty() ? Decimal() : Decimal::fromString(texto).rounded(4);
-}
+using titles::valorDaColuna;
 }  // namespace
 
 TfrmBaixaCliente::TfrmBaixaCliente(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfrmBaixaCliente>())
+    : SettlementWindow(titles::regrasDe<ReceivableSettlement, SettlementRefused>(false), parent),
+      ui_(std::make_unique<Ui::TfrmBaixaCliente>())
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("frmBaixaCliente"));
@@ -46,15 +38,12 @@ TfrmBaixaCliente::TfrmBaixaCliente(QWidget* parent)
     ui_->MaCompensacao->setInputMask(kMascaraData);
     for (QPushButton* b : {ui_->BtnBaixar, ui_->BtnCancelar, ui_->BtnSair})
         b->setAutoDefault(false);
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->installEventFilter(this);
+    ligar();
     resize(620, 420);
 
     connect(ui_->MaTipo, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::MaTipoExit);
     connect(ui_->MaConta, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::MaContaExit);
     connect(ui_->MaBaixa, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::MaBaixaExit);
-    connect(ui_->NuValorBaixado, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::NuValorBaixadoExit);
-    connect(ui_->NuJuros, &QLineEdit::editingFinished, this, &TfrmBaixaCliente::NuJurosExit);
     connect(ui_->BtTipo, &QToolButton::clicked, this, &TfrmBaixaCliente::BtTipoClick);
     connect(ui_->BtConta, &QToolButton::clicked, this, &TfrmBaixaCliente::BtContaClick);
     connect(ui_->BtnBaixar, &QPushButton::clicked, this, &TfrmBaixaCliente::BtnBaixarClick);
@@ -63,23 +52,12 @@ TfrmBaixaCliente::TfrmBaixaCliente(QWidget* parent)
     connect(ui_->BtnCancelarBaixa, &QToolButton::clicked, this, &TfrmBaixaCliente::BtnCancelarBaixaClick);
 }
 
-TfrmBaixaCliente::~TfrmBaixaCliente()
-{
-    terminarUnidade();
-}
+TfrmBaixaCliente::~TfrmBaixaCliente() = default;
 
 void TfrmBaixaCliente::carregarDireitos()
 {
-    try {
-        users::TConfigModulos direitos;
-        direitos.Usuario = users::configModulos().Usuario;
-        direitos.Programa = users::configModulos().Programa;
-        direitos.NomeMenu = QStringLiteral("frmBaixaCliente");
-        direitos.CarregarPermissoesMenu();
-        podeExcluir_ = direitos.Excluir;
-    } catch (const std::exception& e) {
-        MessageService::error(QStringLiteral("KvMarlo"), QString::fromUtf8(e.what()));
-    }
+    if (const auto pode = direitoDeExcluir(QStringLiteral("frmBaixaCliente"), QStringLiteral("KvMarlo")))
+        podeExcluir_ = *pode;
 }
 
 void TfrmBaixaCliente::applyRequest(const Request& p)
@@ -104,35 +82,6 @@ void TfrmBaixaCliente::showEvent(QShowEvent* event)
     if (!carregado_)
         FormShow();
     QDialog::showEvent(event);
-}
-
-Decimal TfrmBaixaCliente::valorDe(const char* campo) const
-{
-    auto* e = findChild<QLineEdit*>(QString::fromLatin1(campo));
-    const auto lido = db::BrazilianNumber::parse(e->text().trimmed());
-    return lido ? Decimal::fromString(*lido) : Decimal();
-}
-
-void TfrmBaixaCliente::mostrarValor(const char* campo, const Decimal& valor)
-{
-    findChild<QLineEdit*>(QString::fromLatin1(campo))
-        ->setText(db::BrazilianNumber::format(QVariant(valor.toString(2))));
-}
-
-QDate TfrmBaixaCliente::dataDe(const char* campo) const
-{
-    return QDate::fromString(findChild<QLineEdit*>(QString::fromLatin1(campo))->text(), kData);
-}
-
-void TfrmBaixaCliente::mostrarData(const char* campo, const QDate& data)
-{
-    findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(data.isValid() ? data.toString(kData) : QString());
-}
-
-void TfrmBaixaCliente::focar(const QString& campo)
-{
-    if (auto* w = findChild<QWidget*>(campo))
-        w->setFocus();
 }
 
 void TfrmBaixaCliente::FormShow()
@@ -284,49 +233,16 @@ void TfrmBaixaCliente::MaBaixaExit()
         ui_->MaCompensacao->setText(ui_->MaBaixa->text());
 }
 
-void TfrmBaixaCliente::NuValorBaixadoExit()
-{
-    // Nothing follows from an amount that does not read; "&Baixar" refuses it.
-    if (!ReceivableSettlement::valorIlegivel(QString(), ui_->NuValorBaixado->text()).isEmpty())
-        return;
-    const auto v = ReceivableSettlement::aoSairDoValorBaixado(valorDoTitulo_, valorDe("NuValorBaixado"));
-    mostrarValor("NuMulta", Decimal());
-    mostrarValor("NuJuros", v.juros);
-    mostrarValor("NuDesconto", v.desconto);
-    ui_->NuJuros->setReadOnly(!v.jurosEditavel);
-}
-
-void TfrmBaixaCliente::NuJurosExit()
-{
-    const Decimal baixado = valorDe("NuValorBaixado");
-    if (!(baixado > valorDoTitulo_))
-        return;
-    try {
-        mostrarValor("NuMulta", ReceivableSettlement::multaPelosJuros(valorDoTitulo_, baixado, valorDe("NuJuros")));
-    } catch (const SettlementRefused& e) {
-        MessageService::warning(ui::TKvRegistryForm::nomeModulo(), e.texto());
-        ui_->NuJuros->setFocus();
-    }
-}
-
 void TfrmBaixaCliente::BtTipoClick()
 {
-    QString codigo, registro;
-    ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, Empresa, Empresa, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaTipo->setText(codigo);
+    if (tipoPesquisado(Empresa))
         MaTipoExit();
-    }
 }
 
 void TfrmBaixaCliente::BtContaClick()
 {
-    QString codigo, registro;
-    ui::PesquisaContaCorrente(QStringLiteral("TfrmCadCCorrente"), codigo, registro);
-    if (!codigo.isEmpty()) {
-        ui_->MaConta->setText(codigo);
+    if (contaPesquisada())
         MaContaExit();
-    }
 }
 
 void TfrmBaixaCliente::BtnBaixarClick()
@@ -338,17 +254,8 @@ void TfrmBaixaCliente::BtnBaixarClick()
             MessageService::error(modulo, jaBaixado);
             return;
         }
-        // An amount that does not read is refused, never taken as 0.
-        for (const auto& [campo, rotulo] : {std::pair{"NuValorBaixado", "VALOR BAIXADO"}, {"NuJuros", "VALOR JUROS"},
-                                           {"NuMulta", "VALOR MULTA"}, {"NuDesconto", "VALOR DESCONTO"}}) {
-            const QString ilegivel = ReceivableSettlement::valorIlegivel(
-                QString::fromLatin1(rotulo), findChild<QLineEdit*>(QString::fromLatin1(campo))->text());
-            if (!ilegivel.isEmpty()) {
-                MessageService::error(modulo, ilegivel);
-                focar(QString::fromLatin1(campo));
-                return;
-            }
-        }
+        if (!valoresLegiveis())
+            return;
         ReceivableSettlement::Pedido p;
         p.registro = Registro;
         p.empresa = configuracaoEmpresa().CECODEMP.isEmpty() ? Empresa : configuracaoEmpresa().CECODEMP;
@@ -431,38 +338,14 @@ void TfrmBaixaCliente::BtnSairClick()
     reject();
 }
 
-void TfrmBaixaCliente::terminarUnidade()
+void TfrmBaixaCliente::pesquisarTipo()
 {
-    if (unidade_) {
-        if (unidade_->isActive())
-            unidade_->rollback();
-        unidade_.reset();
-    }
+    BtTipoClick();
 }
 
-void TfrmBaixaCliente::done(int resultado)
+void TfrmBaixaCliente::pesquisarConta()
 {
-    terminarUnidade();
-    QDialog::done(resultado);
-}
-
-bool TfrmBaixaCliente::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla->key() == Qt::Key_F2) {
-            if (watched == ui_->MaTipo)
-                BtTipoClick();
-            else if (watched == ui_->MaConta)
-                BtContaClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    BtContaClick();
 }
 
 }  // namespace kv::finance::receivables

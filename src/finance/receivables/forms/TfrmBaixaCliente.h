@@ -1,18 +1,15 @@
 #pragma once
 
 #include "finance/receivables/ReceivablesServices.h"
+#include "finance/titles/forms/SettlementWindow.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
-#include <QDialog>
 
 #include <memory>
 
 namespace Ui {
 class TfrmBaixaCliente;
-}
-namespace kv::db {
-class UnitOfWork;
 }
 
 namespace kv::finance::receivables {
@@ -23,7 +20,7 @@ namespace kv::finance::receivables {
 // settlement. Everything a settlement writes, remainder titles included,
 // goes into one unit of work, committed after the settlement procedure and
 // rolled back on failure or when the form closes without it.
-class TfrmBaixaCliente : public QDialog {
+class TfrmBaixaCliente : public titles::SettlementWindow {
     Q_OBJECT
 public:
     using Request = ClientSettlementRequest;
@@ -61,8 +58,6 @@ public slots:
     void MaTipoExit();
     void MaContaExit();
     void MaBaixaExit();
-    void NuValorBaixadoExit();
-    void NuJurosExit();
     void BtTipoClick();
     void BtContaClick();
     void BtnBaixarClick();
@@ -71,21 +66,13 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void done(int resultado) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void pesquisarTipo() override;
+    void pesquisarConta() override;
 
 private:
     void ativar();
-    Decimal valorDe(const char* campo) const;
-    void mostrarValor(const char* campo, const Decimal& valor);
-    QDate dataDe(const char* campo) const;
-    void mostrarData(const char* campo, const QDate& data);
-    void focar(const QString& campo);
-    void terminarUnidade();
 
     std::unique_ptr<Ui::TfrmBaixaCliente> ui_;
-    std::unique_ptr<db::UnitOfWork> unidade_;
-    Decimal valorDoTitulo_;  // the title's value as settled against
     bool carregado_ = false;
     bool podeExcluir_ = false;
     bool compensacaoEditavel_ = false;

@@ -13,13 +13,13 @@
 #include "finance/receivables/ReceivableTitleSave.h"
 #include "finance/receivables/TitleCreationBase.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/titles/forms/LoggedUserRights.h"
 #include "platform/MessageService.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
-#include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 #include "users/forms/TFrmUsuFiles.h"
 #include "users/forms/TfrmValidaUsuario.h"
@@ -402,23 +402,12 @@ void TfrmReceberTit::setDireitosBaixa(const users::Rights& direitos)
 void TfrmReceberTit::carregarDireitosDoForm()
 {
     try {
-        users::TConfigModulos baixa;
-        baixa.Usuario = users::configModulos().Usuario;
-        baixa.Programa = users::configModulos().Programa;
-        baixa.NomeMenu = QStringLiteral("frmBaixaCliente");
-        baixa.NomeForm = QStringLiteral("FRMBAIXACLIENTE");
-        baixa.CarregarPermissoesMenu();
-        setDireitosBaixa(baixa);
+        setDireitosBaixa(titles::direitosDoMenu(QStringLiteral("frmBaixaCliente"), QStringLiteral("FRMBAIXACLIENTE")));
     } catch (const std::exception& e) {
         MessageService::error(legenda(), QString::fromUtf8(e.what()));
     }
     try {
-        users::TConfigModulos proprios;
-        proprios.Usuario = users::configModulos().Usuario;
-        proprios.Programa = users::configModulos().Programa;
-        proprios.NomeForm = QStringLiteral("frmReceberTit");
-        proprios.CarregarPermissoesForm();
-        setDireitos(proprios);
+        setDireitos(titles::direitosDoForm(QStringLiteral("frmReceberTit")));
     } catch (const std::exception& e) {
         MessageService::error(legenda(), QString::fromUtf8(e.what()));
     }
