@@ -2,7 +2,8 @@
 // modules' 35-field layout to the fiscal module's 51 fields, 2k and 20k rows, every
 // participant keeping its number: through the opener (the layout check, the
 // copy built beside and swapped in, the indexes), beside the bare work of
-// pxlib alone copying the same rows by name into a new file.
+// pxlib alone copying the same rows by name into a new file built in memory
+// and written once.
 
 #include "support/BenchDatabase.h"
 
@@ -17,8 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 extern "C" {
@@ -108,9 +111,17 @@ void FiscalParticipantsConversion_Bare(benchmark::State& state)
                     0)
                     source[i] = j;
         }
+        // Built in memory and written once, as the opener writes its copy:
+        // pxlib's many small seeks and writes on a file would measure the
+        // disk, not the library.
+        int recordSize = 0;
+        for (int i = 0; i < fields.size(); ++i)
+            recordSize += defs[i].px_flen;
+        const size_t capacity = (size_t(1) << 20) + size_t(head->px_numrecords + 1) * size_t(recordSize) * 3;
+        std::unique_ptr<char[]> memory(new char[capacity]);
+        FILE* fp = fmemopen(memory.get(), capacity, "w+");
         pxdoc_t* to = PX_new();
-        PX_create_file(to, defs, int(fields.size()), QFile::encodeName(QDir(out.path()).filePath("new.db")).constData(),
-                       pxfFileTypIndexDB);
+        PX_create_fp(to, defs, int(fields.size()), fp, pxfFileTypIndexDB);
         std::vector<pxval_t*> values(fields.size());
         for (int r = 0; r < head->px_numrecords; ++r) {
             pxval_t** row = PX_retrieve_record(from, r);
@@ -135,6 +146,14 @@ void FiscalParticipantsConversion_Bare(benchmark::State& state)
         }
         PX_close(to);
         PX_delete(to);
+        std::fflush(fp);
+        std::fseek(fp, 0, SEEK_END);
+        const long size = std::ftell(fp);
+        QFile file(QDir(out.path()).filePath("new.db"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(memory.get(), size) != size)
+            state.SkipWithError("write failed");
+        file.close();
+        std::fclose(fp);
         PX_close(from);
         PX_delete(from);
     }

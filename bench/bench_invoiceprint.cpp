@@ -6,7 +6,10 @@
 // status call, its record (nature, seller, client, addresses, carrier,
 // duplicatas), its items with their products and fiscal classes. Beside the
 // bare driver running the same selects, prepared once, and writing the
-// lines with QFile.
+// lines with QFile. The invoices were printed once before (status 3), so
+// every run, whichever comes first, finds them as the one before left them:
+// a first print's change of status re-posts each invoice's stock, which
+// only the first run of the pair would pay.
 
 #include "support/BenchDatabase.h"
 
@@ -34,7 +37,7 @@ QString printDatabase(int notas)
     if (files.contains(notas))
         return files.value(notas);
     const QString file = kv::bench::fixtureDatabase(
-        QStringLiteral("invoice-print-%1").arg(notas), [notas](QSqlDatabase db) {
+        QStringLiteral("invoice-print-printed-%1").arg(notas), [notas](QSqlDatabase db) {
             for (const char* sql :
                  {"insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_CODIGO_LAYOUT_NF, CO_NFSAIDAITENS) values (1, "
                   "'0001', '1', 20)",
@@ -60,7 +63,7 @@ QString printDatabase(int notas)
                         kv::bench::fail("product: " + produto.lastError().text());
                 nota.prepare("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, CFCODIGO, NF_TIPO, NF_TIPO_CLI_FOR, "
                              "NF_STATUS, NF_SERIE, NF_NUMERO, NF_DTAEMISSAO, NF_VLRTOTALNF, NO_REGISTRO, "
-                             "TR_REGISTRO) values (?, '0001', 1, 'M', 'C', '1', '1', ?, ?, 1000, 1, 1)");
+                             "TR_REGISTRO) values (?, '0001', 1, 'M', 'C', '3', '1', ?, ?, 1000, 1, 1)");
                 item.prepare("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, IT_TIPOPRODUTO, PR_REGISTRO, "
                              "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_ALQICMS) values "
                              "(?, ?, 'P', ?, 'PRODUTO', 2, 50, 100, 18)");
@@ -137,8 +140,9 @@ void InvoicePrint_Bare(benchmark::State& state)
     cliente.prepare("select * from CLIENTES where CFCODIGO = ?");
     transp.prepare("select * from TRANSPORTADORA where TR_REGISTRO = ?");
     duplicatas.prepare("select sum(TI_VLRTITULO) from CLITITULOS where NF_REGISTRO = ?");
+    // The items in the print's own order.
     itens.prepare("select ni.*, p.PR_CODIGO, p.PR_CLASSFISCAL from NOTASAIDAITENS ni left join PRODUTOS p on "
-                  "ni.PR_REGISTRO = p.PR_REGISTRO where ni.NF_REGISTRO = ? order by ni.IT_NUMERO");
+                  "ni.PR_REGISTRO = p.PR_REGISTRO where ni.NF_REGISTRO = ? order by ni.NF_REGISTRO, ni.IT_NUMERO");
     produto.prepare("select CECODEMP, PR_CLASSFISCALR, PR_CLASSFISCAL from PRODUTOS where PR_REGISTRO = ?");
     const auto run = [&](QSqlQuery& q, const QVariantList& v) {
         if (!kv::bench::bindAndExec(q, v, state))

@@ -88,8 +88,9 @@ void StartToLogin_Bare(benchmark::State& state)
     timeStart(state, QStringLiteral(KV_BARE_DIALOG), "dialog shown");
 }
 
-// A dialog without widgets: what any Qt window costs before it draws text.
-void EmptyDialogStart(benchmark::State& state)
+// A dialog without widgets: what any Qt window costs before it draws text, a
+// floor of its own (the table lists it without a Korvane side).
+void EmptyDialog_Bare(benchmark::State& state)
 {
     timeStart(state, QStringLiteral(KV_BARE_DIALOG), "dialog shown", {QStringLiteral("--empty")});
 }
@@ -133,7 +134,7 @@ void RegistryRead_Bare(benchmark::State& state)
 
 BENCHMARK(StartToLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(StartToLogin_Bare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(EmptyDialogStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(EmptyDialog_Bare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(RegistryRead)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(RegistryRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -1,31 +1,40 @@
 #!/usr/bin/env python3
 """Prints the tables of scripts/bench from Google Benchmark JSON files.
 
+    bench-table.py [--markdown FILE] [--note TEXT] [--ended-badly PROGRAM]... FILE.json...
+
 A benchmark "X/size" is paired with "X_Bare/size"; one named "X_Variant/size"
 without its own bare counterpart is paired with "X_Bare/size". Every
 repetition is kept: a time is the median of the repetitions, in milliseconds,
-with its spread (lowest to highest, as a percentage of the median). The
-repetitions of all benchmarks of a program run interleaved in random order
-(scripts/bench asks for it), so that load which comes and goes falls on both
-sides of a pair; the ratio is the median of the ratios of the n-th repetition
-of each side, with the lowest and highest of them.
+with its spread (half the distance from the lowest to the highest, as a
+percentage of the median). The repetitions of all benchmarks of a program run
+interleaved in random order (scripts/bench asks for it), so that load which
+comes and goes falls on both sides of a pair; the ratio is the median of the
+ratios of the n-th repetition of each side, with the lowest and highest of
+them.
 
-The rows are grouped by subsystem (the program each benchmark came from), each
-row with the goal ratio beside it and marked where its ratio is above it. A
-benchmark that reported an error is printed as such and makes the script end
-with status 1, so that a run with a broken benchmark never passes for a
-measurement.
-
-The growth table gives, for each benchmark run at two sizes, how its median
-grew from the smaller to the larger size beside its bare twin's growth: a
-benchmark that grows where its twin stays flat costs more than its work.
+One table a subsystem (the program each benchmark came from), a row a
+benchmark and size: Korvane's time, the bare twin's, the ratio, the growth
+from the next smaller size beside the twin's growth, and the goal ratio,
+marked "above" where the ratio is above it. A bare benchmark without a
+Korvane counterpart is a floor of its own (the plain library alone) and is
+listed as one. A benchmark that reported an error, and a program that ended
+with one (--ended-badly), are printed as FAILED and make the script end with
+status 1, so that a run with a broken benchmark never passes for a
+measurement. With --markdown the same tables are written to FILE, headed for
+docs/performance.md's current table.
 """
+import argparse
+import datetime
 import json
 import os
 import statistics
+import subprocess
 import sys
 
 GOAL = 1.5
+# A benchmark that grows more than this much faster than its twin is marked.
+GROWTH_SLACK = 1.1
 
 # The subsystem each benchmark program measures; a program not named here is
 # listed under its own name.
@@ -50,10 +59,18 @@ SUBSYSTEMS = {
     "bench_dataexchange": "data exchange", "bench_migration": "data exchange",
 }
 
+HEADER = ("benchmark", "Korvane ms", "bare twin ms", "ratio (median, low–high)", "growth (twin)", "goal", "mark")
+
+
+def subsystem_of(program):
+    return SUBSYSTEMS.get(program, program)
+
 
 def runs(paths):
-    """name -> {"times": [ms by repetition], "extra": {...}, "error": text}"""
+    """name -> {"times": {repetition: ms}, "extra": {...}, "error": text, "subsystem": name},
+    and the context of the first file."""
     found = {}
+    context = {}
     for path in paths:
         with open(path) as f:
             text = f.read()
@@ -62,14 +79,18 @@ def runs(paths):
         if not text.strip():
             continue
         data = json.loads(text)
+        context = context or data.get("context", {})
+        program = os.path.splitext(os.path.basename(path))[0]
         for b in data.get("benchmarks", []):
             if b.get("run_type", "iteration") != "iteration":
                 continue
             name = b.get("run_name", b["name"]).split("/iterations:")[0]
+            for suffix in ("/real_time", "/manual_time"):
+                if name.endswith(suffix):
+                    name = name[: -len(suffix)]
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
-            program = os.path.splitext(os.path.basename(path))[0]
             entry = found.setdefault(name, {"times": {}, "extra": {}, "error": None,
-                                            "subsystem": SUBSYSTEMS.get(program, program)})
+                                            "subsystem": subsystem_of(program)})
             if b.get("error_occurred"):
                 entry["error"] = b.get("error_message", "error")
                 continue
@@ -77,19 +98,23 @@ def runs(paths):
             for k, v in b.items():
                 if k in ("bytes_per_row", "reads", "statements"):
                     entry["extra"][k] = v
-    return found
+    return found, context
 
 
 def median(entry):
-    return statistics.median(entry["times"].values()) if entry["times"] else None
+    return statistics.median(entry["times"].values()) if entry and entry["times"] else None
 
 
-def spread(entry):
+def timed(entry):
+    """A median with its spread: "12.3 ±4%"."""
     values = list(entry["times"].values())
     m = median(entry)
-    if not values or not m:
-        return ""
-    return "±%.0f%%" % (50.0 * (max(values) - min(values)) / m)
+    if m is None:
+        return "-"
+    text = "%.3f" % m if m < 10 else "%.1f" % m if m < 1000 else "{:,.0f}".format(m)
+    if len(values) > 1 and m > 0:
+        text += " ±%.0f%%" % (50.0 * (max(values) - min(values)) / m)
+    return text
 
 
 def ratios(own, bare):
@@ -97,17 +122,22 @@ def ratios(own, bare):
     return [own["times"][i] / bare["times"][i] for i in common if bare["times"][i] > 0]
 
 
-def bare_of(name, found):
+def split(name):
     base, _, size = name.partition("/")
-    bare_name = base + "_Bare"
-    if bare_name + "/" + size not in found and "_" in base:
-        bare_name = base.rsplit("_", 1)[0] + "_Bare"
+    return base, size
+
+
+def bare_name_of(name, found):
+    base, size = split(name)
     suffix = "/" + size if size else ""
-    return found.get(bare_name + suffix)
+    bare = base + "_Bare"
+    if bare + suffix not in found and "_" in base:
+        bare = base.rsplit("_", 1)[0] + "_Bare"
+    return bare + suffix
 
 
 def sort_key(name):
-    base, _, size = name.partition("/")
+    base, size = split(name)
     return (base.split("_")[0], base, int(size) if size.isdigit() else 0, size)
 
 
@@ -125,84 +155,133 @@ def note_of(entry, bare):
     return ", ".join(notes)
 
 
-def print_table(header, rows):
-    widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
-    line = lambda r: "| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |"
-    print(line(header))
-    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
-    for r in rows:
-        print(line(r))
+def growth_of(name, found):
+    """The growth from the next smaller size this benchmark ran at, beside its
+    twin's, and whether it grows faster than the twin."""
+    base, size = split(name)
+    if not size.isdigit():
+        return "", False
+    smaller = [int(split(n)[1]) for n in found
+               if split(n)[0] == base and split(n)[1].isdigit() and int(split(n)[1]) < int(size)
+               and found[n]["times"]]
+    if not smaller:
+        return "", False
+    previous = "%s/%d" % (base, max(smaller))
+    own = median(found[name]) / median(found[previous])
+    text = "%.2f× from %s" % (own, "{:,}".format(max(smaller)))
+    bare_large = found.get(bare_name_of(name, found))
+    bare_small = found.get(bare_name_of(previous, found))
+    if median(bare_large) and median(bare_small):
+        twin = median(bare_large) / median(bare_small)
+        text += " (%.2f×)" % twin
+        return text, own > GROWTH_SLACK * twin
+    return text, False
 
 
-def main(paths):
-    found = runs(paths)
+def rows_of(found, ended_badly):
+    """subsystem -> rows, and the names that failed."""
     groups = {}
     failed = []
+    paired = set()
+    goal = "%.1f×" % GOAL
     for name in sorted(found, key=sort_key):
-        base = name.partition("/")[0]
+        base, _ = split(name)
         if base.endswith("_Bare"):
-            if found[name]["error"]:
-                failed.append(name)
             continue
         own = found[name]
         rows = groups.setdefault(own["subsystem"], [])
-        bare = bare_of(name, found)
-        goal = "%.1fx" % GOAL
+        bare_name = bare_name_of(name, found)
+        bare = found.get(bare_name)
+        if bare:
+            paired.add(bare_name)
         if own["error"]:
             failed.append(name)
-            rows.append((name, "error: " + own["error"], "", "", "", "", "", goal, "FAILED", ""))
+            rows.append((name, "error: " + own["error"], "", "", "", goal, "FAILED"))
             continue
         if not own["times"]:
             continue
         note = note_of(own, bare)
+        growth, faster = growth_of(name, found)
         if bare and bare["error"]:
-            rows.append((name, "%.3f" % median(own), spread(own), "error: " + bare["error"], "", "-", "", goal,
-                         "FAILED", note))
-        elif bare and bare["times"]:
-            r = ratios(own, bare)
-            ratio = "%.2fx" % statistics.median(r) if r else "-"
-            ratio_range = "%.2f–%.2f" % (min(r), max(r)) if r else ""
-            mark = "above" if r and statistics.median(r) > GOAL else ""
-            rows.append((name, "%.3f" % median(own), spread(own), "%.3f" % median(bare), spread(bare), ratio,
-                         ratio_range, goal, mark, note))
-        else:
-            rows.append((name, "%.3f" % median(own), spread(own), "-", "", "-", "", goal, "no twin", note))
-    header = ("benchmark", "ms", "spread", "bare ms", "spread", "ratio", "ratio range", "goal", "", "")
-    for subsystem in sorted(groups):
-        print("## " + subsystem)
-        print()
-        print_table(header, groups[subsystem])
-        print()
-
-    # Growth between the two largest sizes each benchmark ran at.
-    sizes = {}
-    for name in found:
-        base, _, size = name.partition("/")
-        if size.isdigit() and found[name]["times"]:
-            sizes.setdefault(base, []).append(int(size))
-    growth = []
-    for base in sorted(sizes, key=lambda b: (b.split("_")[0], b)):
-        if base.endswith("_Bare") or len(sizes[base]) < 2:
+            failed.append(bare_name)
+            rows.append((name, timed(own), "error: " + bare["error"], "", growth, goal, "FAILED"))
             continue
-        small, large = sorted(sizes[base])[-2:]
-        own_small, own_large = found["%s/%d" % (base, small)], found["%s/%d" % (base, large)]
-        bare_small = bare_of("%s/%d" % (base, small), found)
-        bare_large = bare_of("%s/%d" % (base, large), found)
-        own_growth = median(own_large) / median(own_small)
-        bare_growth = "-"
-        if bare_small and bare_large and bare_small["times"] and bare_large["times"]:
-            bare_growth = "%.2fx" % (median(bare_large) / median(bare_small))
-        faster = ""
-        if bare_growth != "-" and own_growth > 1.1 * (median(bare_large) / median(bare_small)):
-            faster = "grows faster"
-        growth.append((base, "%d → %d" % (small, large), "%.3f → %.3f" % (median(own_small), median(own_large)),
-                       "%.2fx" % own_growth, bare_growth, faster))
-    if growth:
-        print("## growth")
-        print()
-        print_table(("benchmark", "size", "ms", "growth", "bare growth", ""), growth)
+        marks = []
+        ratio = "-"
+        if bare and bare["times"]:
+            r = ratios(own, bare)
+            if r:
+                ratio = "%.2f× (%.2f–%.2f)" % (statistics.median(r), min(r), max(r))
+                marks.append("above" if statistics.median(r) > GOAL else "met")
+        else:
+            marks.append("no twin")
+        if faster:
+            marks.append("grows faster")
+        if note:
+            marks.append(note)
+        rows.append((name, timed(own), timed(bare) if bare else "-", ratio, growth, goal, ", ".join(marks)))
+    # A bare benchmark nothing is paired with is a floor of its own.
+    for name in sorted(found, key=sort_key):
+        if split(name)[0].endswith("_Bare") and name not in paired:
+            entry = found[name]
+            rows = groups.setdefault(entry["subsystem"], [])
+            if entry["error"]:
+                failed.append(name)
+                rows.append((name, "", "error: " + entry["error"], "", "", "", "FAILED"))
+            elif entry["times"]:
+                rows.append((name, "", timed(entry), "", growth_of(name, found)[0], "", "floor"))
+    for program in ended_badly:
+        failed.append(program)
+        groups.setdefault(subsystem_of(program), []).append(
+            (program, "the program ended with an error", "", "", "", "", "FAILED"))
+    return groups, failed
+
+
+def table(rows):
+    widths = [max(len(str(r[i])) for r in rows + [HEADER]) for i in range(len(HEADER))]
+    line = lambda r: "| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |"
+    return [line(HEADER), "|" + "|".join("-" * (w + 2) for w in widths) + "|"] + [line(r) for r in rows]
+
+
+def tables(groups, level):
+    lines = []
+    for subsystem in sorted(groups):
+        lines += [level + " " + subsystem, ""] + table(groups[subsystem]) + [""]
+    return lines
+
+
+def commit():
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    try:
+        return subprocess.run(["git", "-C", top, "rev-parse", "--short", "HEAD"], capture_output=True, text=True,
+                              check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return "an unknown commit"
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="The tables of scripts/bench.")
+    parser.add_argument("--markdown", metavar="FILE", help="write the tables as Markdown to FILE too")
+    parser.add_argument("--note", default="", help="how the run was made, for the Markdown's first line")
+    parser.add_argument("--ended-badly", action="append", default=[], metavar="PROGRAM",
+                        help="a program that ended with an error (a FAILED row)")
+    parser.add_argument("files", nargs="*")
+    args = parser.parse_args(argv)
+
+    found, context = runs(args.files)
+    groups, failed = rows_of(found, args.ended_badly)
+    print("\n".join(tables(groups, "##")))
+    if args.markdown:
+        date = context.get("date", datetime.date.today().isoformat())[:10]
+        head = "Measured on %s (%s), %s cores" % (commit(), date, context.get("num_cpus", "?"))
+        if args.note:
+            head += ", " + args.note
+        head += (". Times in milliseconds, the median of the repetitions ± half their spread; the ratio is the "
+                 "median of the repetitions' ratios with the lowest and highest; growth is from the next smaller "
+                 "size, the twin's in brackets; the goal is %.1f×." % GOAL)
+        with open(args.markdown, "w") as f:
+            f.write("\n".join([head, ""] + tables(groups, "###")).rstrip("\n") + "\n")
     if failed:
-        print()
         print("benchmarks that failed: " + ", ".join(failed), file=sys.stderr)
         return 1
     return 0
