@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -154,17 +155,28 @@ void InvoicePrint_Bare(benchmark::State& state)
         f.write("\x0f");
         db.transaction();
         run(lista, {QStringLiteral("0001"), 1, notas});
+        // Columns by position, found once: the driver's record of a statement
+        // with scaled columns asks the catalogue again at every call, which a
+        // look-up by name makes at every row.
+        const QSqlRecord colunas = lista.record();
+        const int cNota = colunas.indexOf(QStringLiteral("NF_REGISTRO"));
+        const int cNatureza = colunas.indexOf(QStringLiteral("NO_REGISTRO"));
+        const int cCliente = colunas.indexOf(QStringLiteral("CFCODIGO"));
+        const int cTransp = colunas.indexOf(QStringLiteral("TR_REGISTRO"));
+        int cProduto = -1;
         int impressas = 0;
         while (lista.next()) {
-            const QVariant nf = lista.value(QStringLiteral("NF_REGISTRO"));
+            const QVariant nf = lista.value(cNota);
             run(status, {nf});
-            run(natureza, {lista.value(QStringLiteral("NO_REGISTRO"))});
-            run(cliente, {lista.value(QStringLiteral("CFCODIGO"))});
-            run(transp, {lista.value(QStringLiteral("TR_REGISTRO"))});
+            run(natureza, {lista.value(cNatureza)});
+            run(cliente, {lista.value(cCliente)});
+            run(transp, {lista.value(cTransp)});
             run(duplicatas, {nf});
             run(itens, {nf});
+            if (cProduto < 0)
+                cProduto = itens.record().indexOf(QStringLiteral("PR_REGISTRO"));
             while (itens.next())
-                run(produto, {itens.value(QStringLiteral("PR_REGISTRO"))});
+                run(produto, {itens.value(cProduto)});
             ++impressas;
         }
         db.commit();
