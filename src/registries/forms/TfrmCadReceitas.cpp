@@ -28,23 +28,16 @@ namespace kv::registries {
 
 namespace {
 
-finance::titles::PlanCodeWindow::Plano planoReceitas()
-{
-    finance::titles::PlanCodeWindow::Plano p;
-    p.prefixo = QStringLiteral("RE_");
-    p.larguraCodigo = 60;
-    p.colunasDescricao = 4;
-    p.colunasContaCompleta = 2;
-    p.codigo = &RevenueRules::codigo;
-    p.proximoItem = &RevenueRules::proximoItem;
-    p.codigoCadastrado = &RevenueRules::codigoCadastrado;
-    return p;
-}
+// What this plan's registry differs in from the other plan's.
+const finance::titles::PlanCodeWindow::Plano kPlanoReceitas{
+    .prefixo = QStringLiteral("RE_"), .larguraCodigo = 60, .colunasDescricao = 4, .colunasContaCompleta = 2,
+    .codigo = &RevenueRules::codigo, .proximoItem = &RevenueRules::proximoItem,
+    .codigoCadastrado = &RevenueRules::codigoCadastrado};
 
 }  // namespace
 
 TfrmCadReceitas::TfrmCadReceitas(QWidget* parent)
-    : PlanCodeWindow(QStringLiteral("frmCadReceitas"), planoReceitas(), parent), pesquisaPlano(&PesquisarPlanoContas)
+    : PlanCodeWindow(QStringLiteral("frmCadReceitas"), kPlanoReceitas, parent), pesquisaPlano(&PesquisarPlanoContas)
 {
     setWindowTitle(QStringLiteral("Receitas Financeiras"));
     PaCoPadrao->setTabText(0, QStringLiteral("Receitas"));

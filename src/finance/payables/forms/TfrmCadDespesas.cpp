@@ -47,23 +47,16 @@ const QString kUsarMesmoAssim =
 const QString kUsarMesmoAssimPesquisa =
     QString::fromUtf8("Está conta contábil não foi encotrada,\rdeseja utlizá-la mesmo assim?");
 
-titles::PlanCodeWindow::Plano planoDespesas()
-{
-    titles::PlanCodeWindow::Plano p;
-    p.prefixo = QStringLiteral("DS_");
-    p.larguraCodigo = 50;
-    p.colunasDescricao = 5;
-    p.colunasContaCompleta = 3;
-    p.codigo = &ExpenseRules::codigo;
-    p.proximoItem = &ExpenseRules::proximoItem;
-    p.codigoCadastrado = &ExpenseRules::codigoCadastrado;
-    return p;
-}
+// What this plan's registry differs in from the other plan's.
+const titles::PlanCodeWindow::Plano kPlanoDespesas{
+    .prefixo = QStringLiteral("DS_"), .larguraCodigo = 50, .colunasDescricao = 5, .colunasContaCompleta = 3,
+    .codigo = &ExpenseRules::codigo, .proximoItem = &ExpenseRules::proximoItem,
+    .codigoCadastrado = &ExpenseRules::codigoCadastrado};
 
 }  // namespace
 
 TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
-    : PlanCodeWindow(QStringLiteral("frmCadDespesas"), planoDespesas(), parent)
+    : PlanCodeWindow(QStringLiteral("frmCadDespesas"), kPlanoDespesas, parent)
 {
     setWindowTitle(QStringLiteral("Despesas Financeiras"));
     PaCoPadrao->setTabText(0, QStringLiteral("Despesas"));

@@ -112,10 +112,14 @@ int PlanCodeWindow::dispor(QGridLayout* g)
 void PlanCodeWindow::ligarCampos(db::DataSet* tabela)
 {
     tabela_ = tabela;
-    const std::pair<const char*, QLineEdit*> campos[] = {
-        {"COD1", DBEdCod1},   {"COD2", DBEdCod2},          {"DESC1", DBEdDesc1},
-        {"DESC2", DBEdDesc2}, {"CTDEB", DBEdCtDeb},        {"CTCRE", DBEdCtCre},
-        {"CONTACOMPLETA", DBEdContaCompleta}, {"CONTACOMPLETACRED", DBEdContaCompletaCred}};
+    const std::pair<const char*, QLineEdit*> campos[] = {{"COD1", DBEdCod1},
+                                                         {"COD2", DBEdCod2},
+                                                         {"DESC1", DBEdDesc1},
+                                                         {"DESC2", DBEdDesc2},
+                                                         {"CTDEB", DBEdCtDeb},
+                                                         {"CTCRE", DBEdCtCre},
+                                                         {"CONTACOMPLETA", DBEdContaCompleta},
+                                                         {"CONTACOMPLETACRED", DBEdContaCompletaCred}};
     for (const auto& [campo, w] : campos)
         new db::FieldBinder(tabela_, coluna(campo), w);
 }

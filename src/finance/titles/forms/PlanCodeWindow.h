@@ -24,10 +24,10 @@ class PlanCodeWindow : public ui::TKvRegistryForm {
 public:
     // What differs between the plans, as data.
     struct Plano {
-        QString prefixo;                 // of the table's columns: "DS_", "RE_"
-        int larguraCodigo = 0;           // of the group and item edits
-        int colunasDescricao = 0;        // the description rows span
-        int colunasContaCompleta = 0;    // the full account rows span
+        QString prefixo;               // of the table's columns: "DS_", "RE_"
+        int larguraCodigo = 0;         // of the group and item edits
+        int colunasDescricao = 0;      // the description rows span
+        int colunasContaCompleta = 0;  // the full account rows span
         QString (*codigo)(const QString& grupo, const QString& item) = nullptr;
         int (*proximoItem)(const QString& empresa, int grupo) = nullptr;
         bool (*codigoCadastrado)(const QString& empresa, int grupo, int item) = nullptr;
