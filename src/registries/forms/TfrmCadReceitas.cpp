@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -29,51 +28,24 @@ namespace kv::registries {
 
 namespace {
 
+// What this plan's registry differs in from the other plan's.
+const finance::titles::PlanCodeWindow::Plano kPlanoReceitas{
+    .prefixo = QStringLiteral("RE_"), .larguraCodigo = 60, .colunasDescricao = 4, .colunasContaCompleta = 2,
+    .codigo = &RevenueRules::codigo, .proximoItem = &RevenueRules::proximoItem,
+    .codigoCadastrado = &RevenueRules::codigoCadastrado};
+
 }  // namespace
 
 TfrmCadReceitas::TfrmCadReceitas(QWidget* parent)
-    : TKvRegistryForm(QStringLiteral("frmCadReceitas"), parent), pesquisaPlano(&PesquisarPlanoContas)
+    : PlanCodeWindow(QStringLiteral("frmCadReceitas"), kPlanoReceitas, parent), pesquisaPlano(&PesquisarPlanoContas)
 {
     setWindowTitle(QStringLiteral("Receitas Financeiras"));
     PaCoPadrao->setTabText(0, QStringLiteral("Receitas"));
     auto* g = new QGridLayout(TaShPadrao);
-    DBEdCod1 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCod1");
-    DBEdCod2 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCod2");
-    for (QLineEdit* e : {DBEdCod1, DBEdCod2}) {
-        e->setMaxLength(3);
-        e->setValidator(new QIntValidator(0, 999, e));
-        e->setMaximumWidth(60);
-    }
-    LbCodigo = ui::namedWidget<QLabel>(TaShPadrao, "LbCodigo");
-    DBEdDesc1 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdDesc1");
-    DBEdDesc1->setMaxLength(40);
-    DBEdDesc2 = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdDesc2");
-    DBEdDesc2->setMaxLength(40);
-    DBEdCtDeb = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCtDeb");
-    DBEdCtCre = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdCtCre");
-    SbCtDeb = ui::namedWidget<QToolButton>(TaShPadrao, "SbCtDeb");
-    SbCtCre = ui::namedWidget<QToolButton>(TaShPadrao, "SbCtCre");
-    LbCtDeb = ui::namedWidget<QLabel>(TaShPadrao, "LbCtDeb");
-    LbCtCre = ui::namedWidget<QLabel>(TaShPadrao, "LbCtCre");
-    LbGrauDeb = ui::namedWidget<QLabel>(TaShPadrao, "LbGrauDeb");
-    LbGrauCre = ui::namedWidget<QLabel>(TaShPadrao, "LbGrauCre");
-    LbGrupoDeb = ui::namedWidget<QLabel>(TaShPadrao, "LbGrupoDeb");
-    LbGrupoCre = ui::namedWidget<QLabel>(TaShPadrao, "LbGrupoCre");
-    for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
-        e->setMaxLength(5);
-        e->setMaximumWidth(80);
-    }
-    for (QToolButton* b :
-         {SbCtDeb, SbCtCre, (SbRecVinculada = ui::namedWidget<QToolButton>(TaShPadrao, "SbRecVinculada"))})
-        b->setText(QStringLiteral("..."));
-    DBEdContaCompleta = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdContaCompleta");
-    DBEdContaCompleta->setMaxLength(15);
-    DBEdContaCompletaCred = ui::namedWidget<QLineEdit>(TaShPadrao, "DBEdContaCompletaCred");
-    DBEdContaCompletaCred->setMaxLength(15);
-    DBChRedutor = ui::namedCheckBox(TaShPadrao, "DBChRedutor", QStringLiteral("Redutor"));
-    DBChJuros = ui::namedCheckBox(TaShPadrao, "DBChJuros", QStringLiteral("Juros"));
-    DBChMulta = ui::namedCheckBox(TaShPadrao, "DBChMulta", QStringLiteral("Multa"));
-    DBChDesconto = ui::namedCheckBox(TaShPadrao, "DBChDesconto", QStringLiteral("Desconto"));
+    criarCodigoEContas();
+    SbRecVinculada = ui::namedWidget<QToolButton>(TaShPadrao, "SbRecVinculada");
+    SbRecVinculada->setText(QStringLiteral("..."));
+    criarContasCompletas();
     DBChLiberaContabilidade =
         ui::namedCheckBox(TaShPadrao, "DBChLiberaContabilidade", QStringLiteral("Liberar para Contabilidade"));
     DBChLibPeloVlrLiquido =
@@ -86,31 +58,7 @@ TfrmCadReceitas::TfrmCadReceitas(QWidget* parent)
     DBEdPercVinculada->setMaximumWidth(80);
     DBChRedVinculada = ui::namedCheckBox(TaShPadrao, "DBChRedVinculada", QStringLiteral("Redutor"));
 
-    int l = 0;
-    g->addWidget(new QLabel(QString::fromUtf8("Código"), TaShPadrao), l, 0);
-    g->addWidget(DBEdCod1, l, 1);
-    g->addWidget(DBEdCod2, l, 2);
-    g->addWidget(LbCodigo, l++, 3);
-    g->addWidget(new QLabel(QString::fromUtf8("Descrição"), TaShPadrao), l, 0);
-    g->addWidget(DBEdDesc1, l++, 1, 1, 4);
-    g->addWidget(new QLabel(QString::fromUtf8("Histórico Contábil"), TaShPadrao), l, 0);
-    g->addWidget(DBEdDesc2, l++, 1, 1, 4);
-    g->addWidget(new QLabel(QString::fromUtf8("Débito"), TaShPadrao), l, 0);
-    g->addWidget(DBEdCtDeb, l, 1);
-    g->addWidget(SbCtDeb, l, 2);
-    g->addWidget(LbCtDeb, l, 3);
-    g->addWidget(LbGrauDeb, l, 4);
-    g->addWidget(LbGrupoDeb, l++, 5);
-    g->addWidget(new QLabel(QString::fromUtf8("Crédito"), TaShPadrao), l, 0);
-    g->addWidget(DBEdCtCre, l, 1);
-    g->addWidget(SbCtCre, l, 2);
-    g->addWidget(LbCtCre, l, 3);
-    g->addWidget(LbGrauCre, l, 4);
-    g->addWidget(LbGrupoCre, l++, 5);
-    g->addWidget(new QLabel(QString::fromUtf8("Conta Contábil Analítica Débito"), TaShPadrao), l, 0);
-    g->addWidget(DBEdContaCompleta, l++, 1, 1, 2);
-    g->addWidget(new QLabel(QString::fromUtf8("Conta Contábil Analítica Crédito"), TaShPadrao), l, 0);
-    g->addWidget(DBEdContaCompletaCred, l++, 1, 1, 2);
+    int l = dispor(g);
     g->addWidget(DBChRedutor, l, 1);
     g->addWidget(DBChJuros, l, 2);
     g->addWidget(DBChMulta, l, 3);
@@ -128,17 +76,10 @@ TfrmCadReceitas::TfrmCadReceitas(QWidget* parent)
     g->setColumnStretch(3, 1);
 
     QuReceitas = criarQuReceitas(this);
+    ligarCampos(QuReceitas);
     const auto ligar = [this](const char* campo, auto* w) {
         new db::FieldBinder(QuReceitas, QString::fromLatin1(campo), w);
     };
-    ligar("RE_COD1", DBEdCod1);
-    ligar("RE_COD2", DBEdCod2);
-    ligar("RE_DESC1", DBEdDesc1);
-    ligar("RE_DESC2", DBEdDesc2);
-    ligar("RE_CTDEB", DBEdCtDeb);
-    ligar("RE_CTCRE", DBEdCtCre);
-    ligar("RE_CONTACOMPLETA", DBEdContaCompleta);
-    ligar("RE_CONTACOMPLETACRED", DBEdContaCompletaCred);
     ligar("RE_REDUTOR", DBChRedutor);
     ligar("RE_JUROS", DBChJuros);
     ligar("RE_MULTA", DBChMulta);
@@ -148,18 +89,7 @@ TfrmCadReceitas::TfrmCadReceitas(QWidget* parent)
     ligar("RE_PERCVINCULADA", DBEdPercVinculada);
     ligar("RE_REDVINCULADA", DBChRedVinculada);
 
-    const auto rotuloCodigo = [this] {
-        LbCodigo->setText(RevenueRules::codigo(DBEdCod1->text(), DBEdCod2->text()));
-    };
-    connect(DBEdCod1, &QLineEdit::textChanged, this, rotuloCodigo);
-    connect(DBEdCod2, &QLineEdit::textChanged, this, rotuloCodigo);
-    connect(DBEdCod1, &QLineEdit::editingFinished, this, &TfrmCadReceitas::DBEdCod1Exit);
-    for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ContaExit(e); });
-        registrarPesquisaF2(e, [this, e] { ContaPesquisa(e); });
-    }
-    connect(SbCtDeb, &QToolButton::clicked, this, [this] { ContaPesquisa(DBEdCtDeb); });
-    connect(SbCtCre, &QToolButton::clicked, this, [this] { ContaPesquisa(DBEdCtCre); });
+    ligarSinais();
     connect(EdRecVinculada, &QLineEdit::editingFinished, this, &TfrmCadReceitas::EdRecVinculadaExit);
     connect(SbRecVinculada, &QToolButton::clicked, this, &TfrmCadReceitas::SbRecVinculadaClick);
     registrarPesquisaF2(EdRecVinculada, [this] { SbRecVinculadaClick(); });
@@ -192,7 +122,7 @@ void TfrmCadReceitas::estadoCodigos()
 
 void TfrmCadReceitas::atualizarRotulos()
 {
-    LbCodigo->setText(RevenueRules::codigo(DBEdCod1->text(), DBEdCod2->text()));
+    LbCodigo->setText(codigoMostrado());
     EdRecVinculada->clear();
     LbRecVinculada->clear();
     const bool temRegistro = QuReceitas->isOpen() && !QuReceitas->isEmpty();
@@ -208,15 +138,8 @@ void TfrmCadReceitas::atualizarRotulos()
         return;
     for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
         const Conta c = conta(e);
-        mostrarConta(c, temRegistro ? QuReceitas->value(QString::fromLatin1(c.campo)).toString() : QString());
+        mostrarConta(c, temRegistro ? QuReceitas->value(c.campo).toString() : QString());
     }
-}
-
-TfrmCadReceitas::Conta TfrmCadReceitas::conta(QLineEdit* edit) const
-{
-    if (edit == DBEdCtDeb)
-        return {DBEdCtDeb, LbCtDeb, LbGrauDeb, LbGrupoDeb, "RE_CTDEB"};
-    return {DBEdCtCre, LbCtCre, LbGrauCre, LbGrupoCre, "RE_CTCRE"};
 }
 
 void TfrmCadReceitas::mostrarConta(const Conta& c, const QString& codigo)
@@ -239,14 +162,6 @@ void TfrmCadReceitas::mostrarConta(const Conta& c, const QString& codigo)
     c.grupo->setText(achada->grupoFormatado());
 }
 
-void TfrmCadReceitas::DBEdCod1Exit()
-{
-    if (QuReceitas->state() != db::DataSet::State::Insert)
-        return;
-    const int item = RevenueRules::proximoItem(empresaRegistro(), DBEdCod1->text().trimmed().toInt());
-    QuReceitas->setValue(QStringLiteral("RE_COD2"), item);
-}
-
 void TfrmCadReceitas::ContaExit(QLineEdit* edit)
 {
     if (!QuReceitas->isEditing())
@@ -255,7 +170,7 @@ void TfrmCadReceitas::ContaExit(QLineEdit* edit)
     bool ok = false;
     const int numero = edit->text().trimmed().toInt(&ok);
     const QString codigo = ok ? StrZero(numero, 5) : QString();
-    QuReceitas->setValue(QString::fromLatin1(c.campo), codigo);
+    QuReceitas->setValue(c.campo, codigo);
     edit->setText(codigo);
     c.nome->clear();
     if (codigo.isEmpty())
@@ -267,7 +182,7 @@ void TfrmCadReceitas::ContaExit(QLineEdit* edit)
     if (MessageService::question(legenda(),
                                  QString::fromUtf8("Esta conta contábil não foi encontrada,\rdeseja "
                                                    "utilizá-la mesmo assim?")) != MessageButton::Yes) {
-        QuReceitas->setValue(QString::fromLatin1(c.campo), QString());
+        QuReceitas->setValue(c.campo, QString());
         edit->clear();
     }
 }
@@ -282,14 +197,14 @@ void TfrmCadReceitas::ContaPesquisa(QLineEdit* edit)
         if (MessageService::question(legenda(),
                                      QString::fromUtf8("Está conta contábil não foi encotrada,\rdeseja "
                                                        "utlizá-la mesmo assim?")) != MessageButton::Yes) {
-            QuReceitas->setValue(QString::fromLatin1(c.campo), QString());
+            QuReceitas->setValue(c.campo, QString());
             edit->clear();
         }
         return;
     }
     mostrarConta(c, escolhida);
     // Only an account the lookup accepted is stored.
-    QuReceitas->setValue(QString::fromLatin1(c.campo), edit->text());
+    QuReceitas->setValue(c.campo, edit->text());
 }
 
 void TfrmCadReceitas::SbRecVinculadaClick()
@@ -327,49 +242,11 @@ void TfrmCadReceitas::EdRecVinculadaExit()
 
 void TfrmCadReceitas::novoRegistro()
 {
-    chaveEditada_.clear();
+    esquecerChave();
     QuReceitas->setValue(QStringLiteral("RE_LIBERACONTABILIDADE"), QStringLiteral("S"));
     QuReceitas->setValue(QStringLiteral("RE_REDVINCULADA"), QStringLiteral("N"));
-    for (QLabel* l : {LbCtDeb, LbCtCre, LbGrauDeb, LbGrauCre, LbGrupoDeb, LbGrupoCre})
-        l->clear();
+    limparContas();
     DBEdCod1->setFocus();
-}
-
-bool TfrmCadReceitas::chaveLivre()
-{
-    const QString grupo = DBEdCod1->text().trimmed();
-    const QString item = DBEdCod2->text().trimmed();
-    try {
-        if (!grupo.isEmpty() && !item.isEmpty() &&
-            RevenueRules::codigoCadastrado(empresaRegistro(), grupo.toInt(), item.toInt())) {
-            MessageService::error(legenda(), QStringLiteral("Este código já cadastrado."));
-            DBEdCod1->setFocus();
-            return false;
-        }
-    } catch (const std::exception& e) {
-        MessageService::error(legenda(), QString::fromUtf8(e.what()));
-        return false;
-    }
-    for (QLineEdit* e : {DBEdCod1, DBEdCod2})
-        if (e->text().trimmed().isEmpty()) {
-            MessageService::error(legenda(), QString::fromUtf8("Código inválido."));
-            e->setFocus();
-            return false;
-        }
-    return true;
-}
-
-void TfrmCadReceitas::antesDoPost(db::Transaction&)
-{
-    if (QuReceitas->state() == db::DataSet::State::Insert)
-        QuReceitas->setValue(QStringLiteral("CECODEMP"), empresaRegistro());
-    else
-        chaveEditada_ = QuReceitas->value(QStringLiteral("RE_REGISTRO"));
-}
-
-QVariant TfrmCadReceitas::chaveAposGravar(bool novo)
-{
-    return novo ? QVariant(0) : chaveEditada_;
 }
 
 QVariant TfrmCadReceitas::pesquisar()

@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,53 +47,25 @@ const QString kUsarMesmoAssim =
 const QString kUsarMesmoAssimPesquisa =
     QString::fromUtf8("Está conta contábil não foi encotrada,\rdeseja utlizá-la mesmo assim?");
 
+// What this plan's registry differs in from the other plan's.
+const titles::PlanCodeWindow::Plano kPlanoDespesas{
+    .prefixo = QStringLiteral("DS_"), .larguraCodigo = 50, .colunasDescricao = 5, .colunasContaCompleta = 3,
+    .codigo = &ExpenseRules::codigo, .proximoItem = &ExpenseRules::proximoItem,
+    .codigoCadastrado = &ExpenseRules::codigoCadastrado};
+
 }  // namespace
 
 TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
-    : TKvRegistryForm(QStringLiteral("frmCadDespesas"), parent)
+    : PlanCodeWindow(QStringLiteral("frmCadDespesas"), kPlanoDespesas, parent)
 {
     setWindowTitle(QStringLiteral("Despesas Financeiras"));
     PaCoPadrao->setTabText(0, QStringLiteral("Despesas"));
     TBtnLocalizar->setText(QStringLiteral("  Localizar  "));
     QWidget* p = TaShPadrao;
     auto* g = new QGridLayout(p);
-    DBEdCod1 = ui::namedWidget<QLineEdit>(p, "DBEdCod1");
-    DBEdCod2 = ui::namedWidget<QLineEdit>(p, "DBEdCod2");
-    for (QLineEdit* e : {DBEdCod1, DBEdCod2}) {
-        e->setMaxLength(3);
-        e->setValidator(new QIntValidator(0, 999, e));
-        e->setMaximumWidth(50);
-    }
-    LbCodigo = ui::namedWidget<QLabel>(p, "LbCodigo");
-    DBEdDesc1 = ui::namedWidget<QLineEdit>(p, "DBEdDesc1");
-    DBEdDesc1->setMaxLength(40);
-    DBEdDesc2 = ui::namedWidget<QLineEdit>(p, "DBEdDesc2");
-    DBEdDesc2->setMaxLength(40);
-    DBEdCtDeb = ui::namedWidget<QLineEdit>(p, "DBEdCtDeb");
-    DBEdCtCre = ui::namedWidget<QLineEdit>(p, "DBEdCtCre");
-    SbCtDeb = ui::namedWidget<QToolButton>(p, "SbCtDeb");
-    SbCtCre = ui::namedWidget<QToolButton>(p, "SbCtCre");
-    LbCtDeb = ui::namedWidget<QLabel>(p, "LbCtDeb");
-    LbCtCre = ui::namedWidget<QLabel>(p, "LbCtCre");
-    LbGrauDeb = ui::namedWidget<QLabel>(p, "LbGrauDeb");
-    LbGrauCre = ui::namedWidget<QLabel>(p, "LbGrauCre");
-    LbGrupoDeb = ui::namedWidget<QLabel>(p, "LbGrupoDeb");
-    LbGrupoCre = ui::namedWidget<QLabel>(p, "LbGrupoCre");
-    for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
-        e->setMaxLength(5);
-        e->setMaximumWidth(80);
-    }
-    for (QToolButton* b : {SbCtDeb, SbCtCre})
-        b->setText(QStringLiteral("..."));
-    DBEdContaCompleta = ui::namedWidget<QLineEdit>(p, "DBEdContaCompleta");
-    DBEdContaCompleta->setMaxLength(15);
-    DBEdContaCompletaCred = ui::namedWidget<QLineEdit>(p, "DBEdContaCompletaCred");
-    DBEdContaCompletaCred->setMaxLength(15);
+    criarCodigoEContas();
+    criarContasCompletas();
     // The role flags are kept in step with the record but not shown.
-    DBChRedutor = ui::namedCheckBox(p, "DBChRedutor", QStringLiteral("Redutor"));
-    DBChJuros = ui::namedCheckBox(p, "DBChJuros", QStringLiteral("Juros"));
-    DBChMulta = ui::namedCheckBox(p, "DBChMulta", QStringLiteral("Multa"));
-    DBChDesconto = ui::namedCheckBox(p, "DBChDesconto", QStringLiteral("Desconto"));
     for (QCheckBox* c : {DBChRedutor, DBChJuros, DBChMulta, DBChDesconto})
         c->hide();
     DBChFixa = ui::namedCheckBox(p, "DBChFixa", QStringLiteral("Despesa Fixa"));
@@ -119,32 +90,7 @@ TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
     lr->addWidget(SbExcluirRetencao, 1, 1);
     lr->setRowStretch(2, 1);
 
-    int l = 0;
-    const auto rotulo = [p](const QString& t) { return new QLabel(t, p); };
-    g->addWidget(rotulo(QString::fromUtf8("Código")), l, 0);
-    g->addWidget(DBEdCod1, l, 1);
-    g->addWidget(DBEdCod2, l, 2);
-    g->addWidget(LbCodigo, l++, 3);
-    g->addWidget(rotulo(QString::fromUtf8("Descrição")), l, 0);
-    g->addWidget(DBEdDesc1, l++, 1, 1, 5);
-    g->addWidget(rotulo(QString::fromUtf8("Histórico Contábil")), l, 0);
-    g->addWidget(DBEdDesc2, l++, 1, 1, 5);
-    g->addWidget(rotulo(QString::fromUtf8("Débito")), l, 0);
-    g->addWidget(DBEdCtDeb, l, 1);
-    g->addWidget(SbCtDeb, l, 2);
-    g->addWidget(LbCtDeb, l, 3);
-    g->addWidget(LbGrauDeb, l, 4);
-    g->addWidget(LbGrupoDeb, l++, 5);
-    g->addWidget(rotulo(QString::fromUtf8("Crédito")), l, 0);
-    g->addWidget(DBEdCtCre, l, 1);
-    g->addWidget(SbCtCre, l, 2);
-    g->addWidget(LbCtCre, l, 3);
-    g->addWidget(LbGrauCre, l, 4);
-    g->addWidget(LbGrupoCre, l++, 5);
-    g->addWidget(rotulo(QString::fromUtf8("Conta Contábil Analítica Débito")), l, 0);
-    g->addWidget(DBEdContaCompleta, l++, 1, 1, 3);
-    g->addWidget(rotulo(QString::fromUtf8("Conta Contábil Analítica Crédito")), l, 0);
-    g->addWidget(DBEdContaCompletaCred, l++, 1, 1, 3);
+    int l = dispor(g);
     g->addWidget(DBChFixa, l, 0);
     g->addWidget(DBChBaixaAutomatica, l++, 1, 1, 4);
     g->addWidget(DBChLiberaContabilidade, l, 0);
@@ -156,17 +102,10 @@ TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
     g->setColumnStretch(3, 1);
 
     QuDespesas = ExpenseRules::criarQuDespesas(this);
-    const auto ligar = [this](const char* campo, auto* w) {
+    ligarCampos(QuDespesas);
+    const auto ligar = [this](const char* campo, QCheckBox* w) {
         new db::FieldBinder(QuDespesas, QString::fromLatin1(campo), w);
     };
-    ligar("DS_COD1", DBEdCod1);
-    ligar("DS_COD2", DBEdCod2);
-    ligar("DS_DESC1", DBEdDesc1);
-    ligar("DS_DESC2", DBEdDesc2);
-    ligar("DS_CTDEB", DBEdCtDeb);
-    ligar("DS_CTCRE", DBEdCtCre);
-    ligar("DS_CONTACOMPLETA", DBEdContaCompleta);
-    ligar("DS_CONTACOMPLETACRED", DBEdContaCompletaCred);
     ligar("DS_FIXA", DBChFixa);
     ligar("DS_BAIXA_AUTOMATICA", DBChBaixaAutomatica);
     ligar("DS_LIBERACONTABILIDADE", DBChLiberaContabilidade);
@@ -201,16 +140,7 @@ TfrmCadDespesas::TfrmCadDespesas(QWidget* parent)
         return registro.isEmpty() ? codigo : registro;
     };
 
-    const auto rotuloCodigo = [this] { LbCodigo->setText(ExpenseRules::codigo(DBEdCod1->text(), DBEdCod2->text())); };
-    connect(DBEdCod1, &QLineEdit::textChanged, this, rotuloCodigo);
-    connect(DBEdCod2, &QLineEdit::textChanged, this, rotuloCodigo);
-    connect(DBEdCod1, &QLineEdit::editingFinished, this, &TfrmCadDespesas::DBEdCod1Exit);
-    for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ContaExit(e); });
-        registrarPesquisaF2(e, [this, e] { ContaPesquisa(e); });
-    }
-    connect(SbCtDeb, &QToolButton::clicked, this, [this] { ContaPesquisa(DBEdCtDeb); });
-    connect(SbCtCre, &QToolButton::clicked, this, [this] { ContaPesquisa(DBEdCtCre); });
+    ligarSinais();
     int qual = 0;
     for (QCheckBox* c : {DBChRedutor, DBChJuros, DBChMulta, DBChDesconto}) {
         connect(c, &QCheckBox::toggled, this, [this, qual](bool marcado) { papel(qual, marcado); });
@@ -242,12 +172,6 @@ void TfrmCadDespesas::LocalizarRegistro(const QVariant& chave)
 {
     TKvRegistryForm::LocalizarRegistro(chave.toInt());
     abrirRetencoes();
-}
-
-int TfrmCadDespesas::registroAtual() const
-{
-    return QuDespesas->isOpen() && !QuDespesas->isEmpty() ? QuDespesas->value(QStringLiteral("DS_REGISTRO")).toInt()
-                                                          : 0;
 }
 
 void TfrmCadDespesas::abrirRetencoes()
@@ -303,7 +227,7 @@ void TfrmCadDespesas::liberacao()
 
 void TfrmCadDespesas::atualizarRotulos()
 {
-    LbCodigo->setText(ExpenseRules::codigo(DBEdCod1->text(), DBEdCod2->text()));
+    LbCodigo->setText(codigoMostrado());
     mostrarPapeis();
     liberacao();
     if (QuDespesas->isEditing())
@@ -311,17 +235,10 @@ void TfrmCadDespesas::atualizarRotulos()
     const bool temRegistro = QuDespesas->isOpen() && !QuDespesas->isEmpty();
     for (QLineEdit* e : {DBEdCtDeb, DBEdCtCre}) {
         const Conta c = conta(e);
-        const QString codigo = temRegistro ? QuDespesas->value(QString::fromLatin1(c.campo)).toString() : QString();
+        const QString codigo = temRegistro ? QuDespesas->value(c.campo).toString() : QString();
         if (!mostrarConta(c, codigo))
             c.edit->setText(codigo);  // browsing shows what is stored
     }
-}
-
-TfrmCadDespesas::Conta TfrmCadDespesas::conta(QLineEdit* edit) const
-{
-    if (edit == DBEdCtDeb)
-        return {DBEdCtDeb, LbCtDeb, LbGrauDeb, LbGrupoDeb, "DS_CTDEB"};
-    return {DBEdCtCre, LbCtCre, LbGrauCre, LbGrupoCre, "DS_CTCRE"};
 }
 
 bool TfrmCadDespesas::mostrarConta(const Conta& c, const QString& codigo)
@@ -336,25 +253,17 @@ bool TfrmCadDespesas::mostrarConta(const Conta& c, const QString& codigo)
     if (!achada->analitica()) {
         MessageService::information(legenda(), QString::fromUtf8("Só é permitido conta do Grau 5 ou 6"));
         if (QuDespesas->isEditing())
-            QuDespesas->setValue(QString::fromLatin1(c.campo), QString());
+            QuDespesas->setValue(c.campo, QString());
         c.edit->clear();
         return false;
     }
     if (QuDespesas->isEditing())
-        QuDespesas->setValue(QString::fromLatin1(c.campo), achada->conta);
+        QuDespesas->setValue(c.campo, achada->conta);
     c.edit->setText(achada->conta);
     c.nome->setText(achada->descricao);
     c.grau->setText(QString::number(achada->grau));
     c.grupo->setText(achada->grupoFormatado());
     return true;
-}
-
-void TfrmCadDespesas::DBEdCod1Exit()
-{
-    if (QuDespesas->state() != db::DataSet::State::Insert)
-        return;
-    const int item = ExpenseRules::proximoItem(empresaRegistro(), DBEdCod1->text().trimmed().toInt());
-    QuDespesas->setValue(QStringLiteral("DS_COD2"), item);
 }
 
 void TfrmCadDespesas::ContaExit(QLineEdit* edit)
@@ -366,12 +275,12 @@ void TfrmCadDespesas::ContaExit(QLineEdit* edit)
     bool ok = false;
     const int numero = edit->text().trimmed().toInt(&ok);
     const QString codigo = ok ? StrZero(numero, 5) : QString();
-    QuDespesas->setValue(QString::fromLatin1(c.campo), codigo);
+    QuDespesas->setValue(c.campo, codigo);
     edit->setText(codigo);
     if (codigo.isEmpty() || mostrarConta(c, codigo))
         return;
     if (MessageService::question(legenda(), kUsarMesmoAssim) != MessageButton::Yes) {
-        QuDespesas->setValue(QString::fromLatin1(c.campo), QString());
+        QuDespesas->setValue(c.campo, QString());
         edit->clear();
         edit->setFocus();
     }
@@ -388,17 +297,16 @@ void TfrmCadDespesas::ContaPesquisa(QLineEdit* edit)
         return;
     }
     if (MessageService::question(legenda(), kUsarMesmoAssimPesquisa) != MessageButton::Yes) {
-        QuDespesas->setValue(QString::fromLatin1(c.campo), QString());
+        QuDespesas->setValue(c.campo, QString());
         edit->clear();
     }
 }
 
 void TfrmCadDespesas::novoRegistro()
 {
-    chaveEditada_.clear();
+    esquecerChave();
     ExpenseRules::preencherNovo(*QuDespesas);
-    for (QLabel* l : {LbCtDeb, LbCtCre, LbGrauDeb, LbGrauCre, LbGrupoDeb, LbGrupoCre})
-        l->clear();
+    limparContas();
     QryRetencoes->close();
     mostrarPapeis();
     DBEdCod1->setFocus();
@@ -418,43 +326,6 @@ void TfrmCadDespesas::EditarClick()
     mostrarPapeis();
     liberacao();
     DBEdDesc1->setFocus();
-}
-
-bool TfrmCadDespesas::chaveLivre()
-{
-    const QString grupo = DBEdCod1->text().trimmed();
-    const QString item = DBEdCod2->text().trimmed();
-    try {
-        if (!grupo.isEmpty() && !item.isEmpty() &&
-            ExpenseRules::codigoCadastrado(empresaRegistro(), grupo.toInt(), item.toInt())) {
-            MessageService::error(legenda(), QStringLiteral("Este código já cadastrado."));
-            DBEdCod1->setFocus();
-            return false;
-        }
-    } catch (const std::exception& e) {
-        MessageService::error(legenda(), QString::fromUtf8(e.what()));
-        return false;
-    }
-    for (QLineEdit* e : {DBEdCod1, DBEdCod2})
-        if (e->text().trimmed().isEmpty()) {
-            MessageService::error(legenda(), QString::fromUtf8("Código inválido."));
-            e->setFocus();
-            return false;
-        }
-    return true;
-}
-
-void TfrmCadDespesas::antesDoPost(db::Transaction&)
-{
-    if (QuDespesas->state() == db::DataSet::State::Insert)
-        QuDespesas->setValue(QStringLiteral("CECODEMP"), empresaRegistro());
-    else
-        chaveEditada_ = QuDespesas->value(QStringLiteral("DS_REGISTRO"));
-}
-
-QVariant TfrmCadDespesas::chaveAposGravar(bool novo)
-{
-    return novo ? QVariant(0) : chaveEditada_;
 }
 
 QVariant TfrmCadDespesas::pesquisar()

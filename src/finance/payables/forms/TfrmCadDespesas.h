@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/forms/TKvRegistryForm.h"
+#include "finance/titles/forms/PlanCodeWindow.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ namespace kv::finance::payables {
 // settlement, and the withheld taxes the expense triggers. A code used by
 // payable titles is not deleted: the user is offered to move the titles to
 // another code first.
-class TfrmCadDespesas : public ui::TKvRegistryForm {
+class TfrmCadDespesas : public titles::PlanCodeWindow {
     Q_OBJECT
 public:
     explicit TfrmCadDespesas(QWidget* parent = nullptr);
@@ -29,27 +29,6 @@ public:
 
     db::DataSet* QuDespesas = nullptr;
     db::DataSet* QryRetencoes = nullptr;
-    QLineEdit* DBEdCod1 = nullptr;
-    QLineEdit* DBEdCod2 = nullptr;
-    QLabel* LbCodigo = nullptr;
-    QLineEdit* DBEdDesc1 = nullptr;
-    QLineEdit* DBEdDesc2 = nullptr;
-    QLineEdit* DBEdCtDeb = nullptr;
-    QLineEdit* DBEdCtCre = nullptr;
-    QToolButton* SbCtDeb = nullptr;
-    QToolButton* SbCtCre = nullptr;
-    QLabel* LbCtDeb = nullptr;
-    QLabel* LbCtCre = nullptr;
-    QLabel* LbGrauDeb = nullptr;
-    QLabel* LbGrauCre = nullptr;
-    QLabel* LbGrupoDeb = nullptr;
-    QLabel* LbGrupoCre = nullptr;
-    QLineEdit* DBEdContaCompleta = nullptr;
-    QLineEdit* DBEdContaCompletaCred = nullptr;
-    QCheckBox* DBChRedutor = nullptr;
-    QCheckBox* DBChJuros = nullptr;
-    QCheckBox* DBChMulta = nullptr;
-    QCheckBox* DBChDesconto = nullptr;
     QCheckBox* DBChFixa = nullptr;
     QCheckBox* DBChBaixaAutomatica = nullptr;
     QCheckBox* DBChLiberaContabilidade = nullptr;
@@ -67,9 +46,8 @@ public:
     std::function<QString()> pesquisaImposto;
 
 public slots:
-    void DBEdCod1Exit();
-    void ContaExit(QLineEdit* edit);
-    void ContaPesquisa(QLineEdit* edit);
+    void ContaExit(QLineEdit* edit) override;
+    void ContaPesquisa(QLineEdit* edit) override;
     void EditarClick();
     void ExcluirClick();
     void IncluirRetencaoClick();
@@ -77,30 +55,16 @@ public slots:
 
 protected:
     void novoRegistro() override;
-    bool chaveLivre() override;
-    void antesDoPost(db::Transaction& transaction) override;
-    QVariant chaveAposGravar(bool novo) override;
     QVariant pesquisar() override;
     void atualizarRotulos() override;
 
 private:
-    struct Conta {
-        QLineEdit* edit;
-        QLabel* nome;
-        QLabel* grau;
-        QLabel* grupo;
-        const char* campo;
-    };
-    Conta conta(QLineEdit* edit) const;
     bool mostrarConta(const Conta& c, const QString& codigo);
     void papel(int qual, bool marcado);
     void mostrarPapeis();
     void liberacao();
     void estadoCodigos();
     void abrirRetencoes();
-    int registroAtual() const;
-
-    QVariant chaveEditada_;
     bool mostrando_ = false;
 };
 
