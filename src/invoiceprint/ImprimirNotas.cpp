@@ -1,6 +1,7 @@
 #include "invoiceprint/ImprimirNotas.h"
 
 #include "common/TextPrinter.h"
+#include "db/StatementCache.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "invoiceprint/BlocosImpressao.h"
@@ -68,6 +69,11 @@ public:
         const bool fila = !TextPrintStream::queueOf(resultado.destino).isEmpty();
         // A queue takes the job whole or not at all: its marks wait for it.
         std::unique_ptr<db::UnitOfWork> daFila = fila ? std::make_unique<db::UnitOfWork>() : nullptr;
+        // An invoice asks the same few questions of each of its items (its
+        // product, its fiscal class) and its blocks ask some of the header's
+        // again: each select is prepared once in the invoice's transaction.
+        // Every reader here takes its rows whole before asking again.
+        db::PreparedReads leituras;
         try {
             for (const QVariantMap& nota : notasDoIntervalo(pedido_)) {
                 if (nota.value(QStringLiteral("NF_NUMERO")).toInt() > pedido_.notaFinal)
