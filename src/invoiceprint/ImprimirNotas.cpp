@@ -81,8 +81,12 @@ public:
                 e_.classes.LegendaClassFiscal.clear();
                 if (nota.value(QStringLiteral("NF_STATUS")).toString().trimmed() == QLatin1String("2"))
                     continue;
+                // The invoice's record is read before its unit of work, where
+                // the layer keeps each select prepared for the whole run; the
+                // mark and the lines go in the unit.
+                QList<QVariantMap> itens = carregar(nota);
                 db::UnitOfWork daNota;
-                imprimirNota(nota);
+                imprimirNota(nota, itens);
                 saida.flush();
                 daNota.commit();
                 ++resultado.impressas;
@@ -148,13 +152,15 @@ private:
             novaFolha(n - e_.LinhaCorpo);
     }
 
-    void imprimirNota(const QVariantMap& nota)
+    // The invoice's record, its items and its count of body lines: reads
+    // alone, which the mark does not change (it sets the status and hands
+    // back the exit date and time, which marcar puts in the record).
+    QList<QVariantMap> carregar(const QVariantMap& nota)
     {
         e_.r.limpar();
         e_.classes.ItemClassFiscal.clear();
         e_.corpo = ContagemCorpo{};
         e_.nota = nota;
-        marcar(nota);
         const ContextoCarga ctx = e_.contexto();
         carregarNota(e_.r, e_.corpo, nota, ctx);
         const int registro = nota.value(QStringLiteral("NF_REGISTRO")).toInt();
@@ -175,7 +181,13 @@ private:
             linhasPorFolha_ = e_.config.linhasItensNota;
         }
         e_.TotalFolhas = TotalFolhas(e_.LinhasNota, linhasPorFolha_);
+        return itens;
+    }
 
+    void imprimirNota(const QVariantMap& nota, const QList<QVariantMap>& itens)
+    {
+        marcar(nota);
+        const ContextoCarga ctx = e_.contexto();
         blocos_->inicioDaNota(e_);
         blocos_->cabecalho(e_);
         ContarLinhasCarimbos(e_.r, e_.config.layoutNota, e_.config.colunasCarimbos, e_.corpo);
