@@ -152,7 +152,7 @@ private:
             novaFolha(n - e_.LinhaCorpo);
     }
 
-    // The invoice's record, its items and its count of body lines: reads
+    // The invoice's record, its items, their products and its count of body lines: reads
     // alone, which the mark does not change (it sets the status and hands
     // back the exit date and time, which marcar puts in the record).
     QList<QVariantMap> carregar(const QVariantMap& nota)
@@ -181,6 +181,9 @@ private:
             linhasPorFolha_ = e_.config.linhasItensNota;
         }
         e_.TotalFolhas = TotalFolhas(e_.LinhasNota, linhasPorFolha_);
+        produtos_.clear();
+        for (const QVariantMap& item : itens)
+            produtos_ << produtoDoItem(item);
         return itens;
     }
 
@@ -197,9 +200,10 @@ private:
         e_.r.AliquotaIcmsNota.clear();
         // Blocks that read the last item find none of an earlier invoice.
         e_.item.clear();
-        for (const QVariantMap& item : itens) {
+        for (qsizetype k = 0; k < itens.size(); ++k) {
+            const QVariantMap& item = itens[k];
             e_.item = item;
-            carregarItem(e_.r, e_.classes, item, ctx);
+            carregarItem(e_.r, e_.classes, item, produtos_[k], ctx);
             quebrarFolhaSeCheia();
             blocos_->item(e_);
             ++e_.LinhaCorpo;
@@ -210,6 +214,7 @@ private:
     PedidoImpressaoNotas pedido_;
     EstadoImpressao e_;
     int linhasPorFolha_ = 0;  // body lines of a sheet of the invoice being printed
+    QList<QVariantMap> produtos_;  // the product row of each item, in item order
     std::unique_ptr<BlocosFamilia> blocos_;
 };
 
