@@ -409,7 +409,15 @@ QString aliquotaIssDe(const QList<QVariantMap>& servicos)
     return mascara(dinheiro(servicos.first(), "IT_ALQISS"), QStringLiteral("##0.00"));
 }
 
-void carregarItem(RegistroImpressao& r, TabelaClasseFiscal& classes, const QVariantMap& i, const ContextoCarga& ctx)
+QVariantMap produtoDoItem(const QVariantMap& i)
+{
+    return uma("select CECODEMP, PR_CLASSFISCALR, PR_CLASSFISCAL, PR_COMPL_DESCR from PRODUTOS where "
+               "PR_REGISTRO = :p",
+               {{QStringLiteral("p"), col(i, "PR_REGISTRO")}});
+}
+
+void carregarItem(RegistroImpressao& r, TabelaClasseFiscal& classes, const QVariantMap& i, const Linha& produto,
+                  const ContextoCarga& ctx)
 {
     const int layout = ctx.config->layoutNota;
     r.ItemProduto = txt(i, "IT_PRODUTO");
@@ -444,9 +452,6 @@ void carregarItem(RegistroImpressao& r, TabelaClasseFiscal& classes, const QVari
     r.ItemValorIpi = valorIpi.isZero() ? QString()
                                        : mascara(valorIpi, ipiCurto ? QStringLiteral("###,##0.00") : kMascaraValor);
 
-    const Linha produto = uma("select CECODEMP, PR_CLASSFISCALR, PR_CLASSFISCAL, PR_COMPL_DESCR from PRODUTOS where "
-                              "PR_REGISTRO = :p",
-                              {{QStringLiteral("p"), col(i, "PR_REGISTRO")}});
     if (ctx.tipoEfetivo == QLatin1String("SERVICO") && ctx.config->layoutServico == 18)
         r.ItemDescricao = r.DescricaoOperacao;
     if ((ctx.tipoEfetivo == QLatin1String("M") || ctx.tipoEfetivo == QLatin1String("MERCANTIL")) && layout == 7 &&

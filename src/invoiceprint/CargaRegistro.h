@@ -39,10 +39,15 @@ QList<QVariantMap> filtrarItens(const QList<QVariantMap>& itens, const QString& 
 // The rate of the first service item of layout 10 ("##0.00"), or empty.
 QString aliquotaIssDe(const QList<QVariantMap>& servicos);
 
+// The item's product row (company, fiscal classes, description's
+// complement); empty when the product is not found.
+QVariantMap produtoDoItem(const QVariantMap& item);
+
 // Loads one item row into the item group and enters it in the fiscal-class
 // table. `aliquotaIcmsNota` is the record's running rate of layout 27.
+// `produto` is the item's product row, read beforehand (produtoDoItem).
 void carregarItem(RegistroImpressao& r, TabelaClasseFiscal& classes, const QVariantMap& item,
-                  const ContextoCarga& ctx);
+                  const QVariantMap& produto, const ContextoCarga& ctx);
 
 // A unit price with the settings' unit mask (no decimal point when it has
 // no places).

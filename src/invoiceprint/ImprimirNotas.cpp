@@ -1,6 +1,7 @@
 #include "invoiceprint/ImprimirNotas.h"
 
 #include "common/TextPrinter.h"
+#include "db/StatementCache.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "invoiceprint/BlocosImpressao.h"
@@ -68,6 +69,11 @@ public:
         const bool fila = !TextPrintStream::queueOf(resultado.destino).isEmpty();
         // A queue takes the job whole or not at all: its marks wait for it.
         std::unique_ptr<db::UnitOfWork> daFila = fila ? std::make_unique<db::UnitOfWork>() : nullptr;
+        // An invoice asks the same few questions of each of its items (its
+        // product, its fiscal class) and its blocks ask some of the header's
+        // again: each select is prepared once in the invoice's transaction.
+        // Every reader here takes its rows whole before asking again.
+        db::PreparedReads leituras;
         try {
             for (const QVariantMap& nota : notasDoIntervalo(pedido_)) {
                 if (nota.value(QStringLiteral("NF_NUMERO")).toInt() > pedido_.notaFinal)
@@ -75,8 +81,12 @@ public:
                 e_.classes.LegendaClassFiscal.clear();
                 if (nota.value(QStringLiteral("NF_STATUS")).toString().trimmed() == QLatin1String("2"))
                     continue;
+                // The invoice's record is read before its unit of work, where
+                // the layer keeps each select prepared for the whole run; the
+                // mark and the lines go in the unit.
+                QList<QVariantMap> itens = carregar(nota);
                 db::UnitOfWork daNota;
-                imprimirNota(nota);
+                imprimirNota(nota, itens);
                 saida.flush();
                 daNota.commit();
                 ++resultado.impressas;
@@ -142,13 +152,15 @@ private:
             novaFolha(n - e_.LinhaCorpo);
     }
 
-    void imprimirNota(const QVariantMap& nota)
+    // The invoice's record, its items, their products and its count of body lines: reads
+    // alone, which the mark does not change (it sets the status and hands
+    // back the exit date and time, which marcar puts in the record).
+    QList<QVariantMap> carregar(const QVariantMap& nota)
     {
         e_.r.limpar();
         e_.classes.ItemClassFiscal.clear();
         e_.corpo = ContagemCorpo{};
         e_.nota = nota;
-        marcar(nota);
         const ContextoCarga ctx = e_.contexto();
         carregarNota(e_.r, e_.corpo, nota, ctx);
         const int registro = nota.value(QStringLiteral("NF_REGISTRO")).toInt();
@@ -169,7 +181,16 @@ private:
             linhasPorFolha_ = e_.config.linhasItensNota;
         }
         e_.TotalFolhas = TotalFolhas(e_.LinhasNota, linhasPorFolha_);
+        produtos_.clear();
+        for (const QVariantMap& item : itens)
+            produtos_ << produtoDoItem(item);
+        return itens;
+    }
 
+    void imprimirNota(const QVariantMap& nota, const QList<QVariantMap>& itens)
+    {
+        marcar(nota);
+        const ContextoCarga ctx = e_.contexto();
         blocos_->inicioDaNota(e_);
         blocos_->cabecalho(e_);
         ContarLinhasCarimbos(e_.r, e_.config.layoutNota, e_.config.colunasCarimbos, e_.corpo);
@@ -179,9 +200,10 @@ private:
         e_.r.AliquotaIcmsNota.clear();
         // Blocks that read the last item find none of an earlier invoice.
         e_.item.clear();
-        for (const QVariantMap& item : itens) {
+        for (qsizetype k = 0; k < itens.size(); ++k) {
+            const QVariantMap& item = itens[k];
             e_.item = item;
-            carregarItem(e_.r, e_.classes, item, ctx);
+            carregarItem(e_.r, e_.classes, item, produtos_[k], ctx);
             quebrarFolhaSeCheia();
             blocos_->item(e_);
             ++e_.LinhaCorpo;
@@ -192,6 +214,7 @@ private:
     PedidoImpressaoNotas pedido_;
     EstadoImpressao e_;
     int linhasPorFolha_ = 0;  // body lines of a sheet of the invoice being printed
+    QList<QVariantMap> produtos_;  // the product row of each item, in item order
     std::unique_ptr<BlocosFamilia> blocos_;
 };
 
