@@ -10,7 +10,7 @@
 namespace kv::sales::test {
 
 // The sales fixture with what an outgoing invoice of company 0001 needs:
-// series "1" of goods invoices, the nature 6102 (the client is out of the state), an operation that does not
+// the nature 6102 (the client is out of the state), an operation that does not
 // integrate with finance and the taxed ICMS situation.
 // Invoices carrying an order are written by the invoice save and cancelled by
 // the cancellation service, as the invoice windows do.
@@ -20,9 +20,6 @@ protected:
     {
         SalesFixture::SetUp();
         openSecondConnection();  // the invoice module reads on its own connection
-        exec("UPDATE OR INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_SERIEM1) VALUES (1, '0001', '1') "
-             "MATCHING (CO_REGISTRO)");
-        exec("UPDATE EMPRESAS SET CO_REGISTRO = 1 WHERE CECODEMP = '0001'");
         exec("INSERT INTO NATUREZAOPE (NO_REGISTRO, NO_CODIGO) VALUES (901, '6102')");
         exec("INSERT INTO OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, NO_REGISTRO) "
              "VALUES (903, '0001', '0903', 'REMESSA', 'N', 901)");
@@ -32,8 +29,13 @@ protected:
 
     // Saves invoice `numero` of client 1 for order `pvRegistro`: one unit of
     // product 71 at 50.00. Gives the invoice's key, 0 when the save refused.
+    // The company's configuration row gets series "1" here, so that a test
+    // that invoices nothing sees the company without one.
     int faturarPedido(int pvRegistro, int numero)
     {
+        exec("UPDATE OR INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_SERIEM1) VALUES (1, '0001', '1') "
+             "MATCHING (CO_REGISTRO)");
+        exec("UPDATE EMPRESAS SET CO_REGISTRO = 1 WHERE CECODEMP = '0001'");
         invoicing::TdmNotaSaida dm;
         dm.NovaNota();
         db::DataSet& h = dm.QuNfSaida;
@@ -72,6 +74,14 @@ protected:
         it.post();
         const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(dm, {});
         return r.gravada ? r.registro : 0;
+    }
+    // The texts of the boxes shown so far, for a failure's message.
+    std::string caixasMostradas() const
+    {
+        QStringList t;
+        for (const MessageRequest& m : boxes_->shown())
+            t << m.text;
+        return t.join(QStringLiteral(" | ")).toStdString();
     }
     // Cancels invoice `numero` of series "1"; the caller answers the
     // confirmation with Yes.

@@ -1,4 +1,4 @@
-#include "SalesFixture.h"
+#include "OrderInvoiceFixture.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/SpreadsheetExport.h"
@@ -49,11 +49,11 @@ public:
     Result handBack() const { return {}; }
 };
 
-class OrderRoadFormTest : public SalesFixture {
+class OrderRoadFormTest : public OrderInvoiceFixture {
 protected:
     void SetUp() override
     {
-        SalesFixture::SetUp();
+        OrderInvoiceFixture::SetUp();
         exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, "
              "NV_LIBERA_FINANCEIRO, "
@@ -243,13 +243,13 @@ TEST_F(OrderRoadFormTest, ApprovalFormChecksTheApproverAndWithdraws)
     TFrmAprovacaoPedido retirada(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
     EXPECT_FALSE(retirada.modoAprovacao());
     EXPECT_FALSE(retirada.botaoAprovar()->isEnabled());
-    exec("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, "
-         "'0001', 9, 702, '1')");
+    ASSERT_GT(faturarPedido(702, 9), 0) << caixasMostradas();
     boxes_->reply(MessageButton::Yes);
     retirada.TBtnExcluirClick();
     EXPECT_EQ(boxes_->last().text, "Pedido já Faturado.");
     EXPECT_EQ(boxes_->last().caption, "KVMARLO");
-    exec("UPDATE NOTASAIDA SET NF_STATUS = '2'");
+    boxes_->reply(MessageButton::Yes);
+    ASSERT_TRUE(cancelarNota(9)) << caixasMostradas();
     boxes_->reply(MessageButton::Yes);
     retirada.TBtnExcluirClick();
     EXPECT_EQ(retirada.result(), QDialog::Accepted);
