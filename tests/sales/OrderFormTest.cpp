@@ -268,7 +268,9 @@ TEST_F(OrderFormTest, RefusalsOfEditDeleteAndSearch)
     f.LocalizarRegistro(livre.registro);
     boxes_->reply(MessageButton::Yes);
     f.TBtnExcluir->click();
-    EXPECT_EQ(scalar(QString("select count(*) from PEDIDOVENDAS where PV_REGISTRO = %1").arg(livre.registro)).toInt(), 0);
+    EXPECT_EQ(scalar(QString("select count(*) from PEDIDOVENDAS where PV_REGISTRO = %1").arg(livre.registro))
+                  .toInt(),
+              0);
 }
 
 TEST_F(OrderFormTest, AQuoteStartsAtTheFirstQuoteLevelAndEditingMovesItToTheFirstOrderLevel)
@@ -429,11 +431,10 @@ TEST_F(OrderFormTest, RentalDataDailyRatesContractsAndTechnicians)
     f.BitBtnGravar->click();
     ASSERT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
     EXPECT_EQ(
-        scalar(
-            "select PV_LOC_NUMCONTRATO || '/' || PV_QTDE_DIARIAS || '/' || PV_LOC_TECNICOM || '/' || "
-            "coalesce(cast(PV_DTHR_INICIO as varchar(30)), '-') || '/' || "
-            "coalesce(cast(PV_DTHR_TERMINO as varchar(30)), '-') from PEDIDOVENDAS where PV_REGISTRO = " +
-            QString::number(f.pedido().key()))
+        scalar("select PV_LOC_NUMCONTRATO || '/' || PV_QTDE_DIARIAS || '/' || PV_LOC_TECNICOM || '/' || "
+               "coalesce(cast(PV_DTHR_INICIO as varchar(30)), '-') || '/' || "
+               "coalesce(cast(PV_DTHR_TERMINO as varchar(30)), '-') from PEDIDOVENDAS where PV_REGISTRO = " +
+               QString::number(f.pedido().key()))
             .toString(),
         "100/2/JOSE/2026-03-10 08:30:00.0000/-")
         << "a date without its time is not stored";

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/StockPostings.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/UnitOfWork.h"
 #include "platform/gui/ModalRunner.h"
@@ -9,6 +8,7 @@
 #include "sales/SalesOrder.h"
 #include "sales/SalesOrderStore.h"
 #include "support/FormDriving.h"
+#include "support/StockPostings.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
 
@@ -132,7 +132,8 @@ protected:
     }
     // An order of client 1 with one product item of `qtde` x `preco`, its
     // values computed as the item form does, saved.
-    static OrderSaveResult gravarPedidoDe(double qtde, const char* preco, const QDate& emissao = QDate(2026, 12, 1))
+    static OrderSaveResult gravarPedidoDe(double qtde, const char* preco,
+                                          const QDate& emissao = QDate(2026, 12, 1))
     {
         SalesOrder o = pedido(0);
         o.header.insert("PV_DTAEMISSAO", emissao);
