@@ -324,7 +324,7 @@ TEST_F(OrderFormTest, ImportingCopiesAnOrderIntoTheNewOne)
         gravarPedido(work, fonte, c);
         work.commit();
     }
-    exec("UPDATE PEDIDOVENDAS SET VE_APROVADO = 'S', NV_REGISTRO = 3");
+    aprovar(fonte.key(), 22, QDate(2026, 12, 2));
     auto& f = abrir<TfmPedidoVendas>();
     f.TBtnIncluir->click();
     const int novo = f.pedido().key();
