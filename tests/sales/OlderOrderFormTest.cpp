@@ -1,4 +1,4 @@
-#include "SalesFixture.h"
+#include "OrderInvoiceFixture.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "platform/MessageService.h"
 #include "sales/forms/SalesForms.h"
@@ -26,11 +26,11 @@ using finance::receivables::InstalmentDialogResult;
 
 // The older order form offscreen: typed header and grid, "&Gravar" through
 // the instalment dialog, and what the database and the form show after.
-class OlderOrderFormTest : public test::SalesFixture {
+class OlderOrderFormTest : public test::OrderInvoiceFixture {
 protected:
     void SetUp() override
     {
-        SalesFixture::SetUp();
+        OrderInvoiceFixture::SetUp();
         exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (81, '0001', "
              "4, 12, "
              "'VENDAS')");
@@ -246,10 +246,7 @@ TEST_F(OlderOrderFormTest, ToolbarDeletesFindsAndShowsTheApproval)
     EXPECT_EQ(form.pedido().key(), chave);
 
     // The approval panel, read only.
-    exec(QStringLiteral(
-             "UPDATE PEDIDOVENDAS SET VE_GERENCIA = 22, VE_APROVADO = 'S', PV_DTAAPROVACAO = '2026-12-05' "
-             "WHERE PV_REGISTRO = %1")
-             .arg(chave));
+    aprovar(chave, 22, QDate(2026, 12, 5));
     form.AbrirPedido(chave);
     EXPECT_EQ(form.EdAprovadoPor->text(), "6");
     EXPECT_EQ(form.LaAprovadoPor->text(), "DORA");
@@ -260,14 +257,16 @@ TEST_F(OlderOrderFormTest, ToolbarDeletesFindsAndShowsTheApproval)
     form.TBtnEditarClick();
     EXPECT_EQ(mensagens.last(), "Pedido já está Aprovado.");
     EXPECT_FALSE(form.editando());
-    exec("UPDATE PEDIDOVENDAS SET VE_APROVADO = 'N'");
-    exec(QStringLiteral(
-             "INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, "
-             "'0001', 9, %1, '1')")
-             .arg(chave));
+    EXPECT_FALSE(OrderApproval::retirarAprovacao(chave, 4, 7));
+    ASSERT_GT(faturarPedido(chave, 9), 0) << mensagens.join(" | ").toStdString();
     form.TBtnExcluirClick();
     EXPECT_EQ(mensagens.last(), "Pedido já Faturado.");
-    exec("UPDATE NOTASAIDA SET NF_STATUS = '2'");
+    MessageService::setAnswerer([](const MessageRequest&) { return MessageButton::Yes; });
+    ASSERT_TRUE(cancelarNota(9));
+    MessageService::setAnswerer([this](const MessageRequest& r) {
+        mensagens << r.text;
+        return r.defaultButton;
+    });
     mensagens.clear();
     form.TBtnExcluirClick();  // the question's default is No
     EXPECT_EQ(mensagens, QStringList{"Deseja realmente excluir este registro."});

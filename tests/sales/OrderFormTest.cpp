@@ -233,24 +233,24 @@ TEST_F(OrderFormTest, RefusalsOfEditDeleteAndSearch)
 {
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
     exec("INSERT INTO USUARIOS_VEND (USU_VENDCOD, US_REGISTRO, VE_REGISTRO) VALUES (1, 7, 21)");
-    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, VE_REGISTRO, VE_APROVADO, "
-         "CFCODIGO) "
-         "VALUES (500, '0001', 'PV', 9, 22, 'S', 1)");
-    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, VE_REGISTRO) VALUES (501, "
-         "'0001', 'PV', 10, NULL)");
+    SalesOrder deOutro = pedido(1);
+    deOutro.header.insert("VE_REGISTRO", 22);
+    const int outro = gravar(deOutro).registro;
+    SalesOrder semVendedor = pedido(1);
+    const OrderSaveResult livre = gravar(semVendedor);
     auto& f = abrir<TfmPedidoVendas>();
-    f.pesquisaPedido = [] { return QStringLiteral("500"); };
+    f.pesquisaPedido = [&] { return QString::number(outro); };
     f.TBtnLocalizar->click();
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Usuário sem permissão para visualizar esse pedido!."));
     EXPECT_EQ(boxes_->last().caption, "KVMARLO");
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
-    f.pesquisaPedido = [] { return QStringLiteral("501"); };
+    f.pesquisaPedido = [&] { return QString::number(livre.registro); };
     f.TBtnLocalizar->click();
-    EXPECT_EQ(f.DBEdPV_NUMERO->text(), "10") << "an order without seller opens";
+    EXPECT_EQ(f.DBEdPV_NUMERO->text(), QString::number(livre.numero)) << "an order without seller opens";
 
-    f.LocalizarRegistro(500);
-    exec("UPDATE PEDIDOVENDAS SET VE_GERENCIA = 22, PV_DTAAPROVACAO = '2026-05-04' WHERE PV_REGISTRO = 500");
-    f.LocalizarRegistro(500);
+    f.LocalizarRegistro(outro);
+    aprovar(outro, 22, QDate(2026, 5, 4));
+    f.LocalizarRegistro(outro);
     EXPECT_EQ(f.lbAprovacao->text(), QString::fromUtf8("Data Aprovação 04/05/2026   Aprovado por 6 DORA"));
     boxes_->clear();
     f.TBtnEditar->click();
@@ -261,14 +261,16 @@ TEST_F(OrderFormTest, RefusalsOfEditDeleteAndSearch)
 
     // A cancelled order shows its date, who cancelled it and why.
     exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (3, 'PRECO ALTO')");
-    OrderCancellation::cancelar(500, 22, 3, QDate(2026, 5, 6));
-    f.LocalizarRegistro(500);
+    OrderCancellation::cancelar(outro, 22, 3, QDate(2026, 5, 6));
+    f.LocalizarRegistro(outro);
     EXPECT_EQ(f.lbAprovacao->text(), "CANCELADO 06/05/2026   CANCELADO POR 6 DORA   MOTIVO PRECO ALTO");
 
-    f.LocalizarRegistro(501);
+    f.LocalizarRegistro(livre.registro);
     boxes_->reply(MessageButton::Yes);
     f.TBtnExcluir->click();
-    EXPECT_EQ(scalar("select count(*) from PEDIDOVENDAS where PV_REGISTRO = 501").toInt(), 0);
+    EXPECT_EQ(scalar(QString("select count(*) from PEDIDOVENDAS where PV_REGISTRO = %1").arg(livre.registro))
+                  .toInt(),
+              0);
 }
 
 TEST_F(OrderFormTest, AQuoteStartsAtTheFirstQuoteLevelAndEditingMovesItToTheFirstOrderLevel)
@@ -322,7 +324,7 @@ TEST_F(OrderFormTest, ImportingCopiesAnOrderIntoTheNewOne)
         gravarPedido(work, fonte, c);
         work.commit();
     }
-    exec("UPDATE PEDIDOVENDAS SET VE_APROVADO = 'S', NV_REGISTRO = 3");
+    aprovar(fonte.key(), 22, QDate(2026, 12, 2));
     auto& f = abrir<TfmPedidoVendas>();
     f.TBtnIncluir->click();
     const int novo = f.pedido().key();
@@ -383,9 +385,14 @@ TEST_F(OrderFormTest, TheClientsDefaultsFillOnlyANewDocumentAndOnlyWhereBlank)
 TEST_F(OrderFormTest, RentalDataDailyRatesContractsAndTechnicians)
 {
     configuracaoEmpresa().empresa.insert("EM_LOC_EQUIPTO", "S");
-    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_LOC_NUMCONTRATO, PV_LOC_TECNICOM) "
-         "VALUES (800, '0002', '0099', 'JOAO SILVA')");
-    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_LOC_TECNICOM) VALUES (801, '0001', 'JOSE')");
+    // Another company's contract counts for the next number; both technicians are offered.
+    SalesOrder outraEmpresa = pedido(1);
+    outraEmpresa.header.insert("PV_LOC_NUMCONTRATO", "0099");
+    outraEmpresa.header.insert("PV_LOC_TECNICOM", "JOAO SILVA");
+    gravar(outraEmpresa, "0002");
+    SalesOrder daEmpresa = pedido(1);
+    daEmpresa.header.insert("PV_LOC_TECNICOM", "JOSE");
+    gravar(daEmpresa);
     auto& f = novoPedido();
     EXPECT_TRUE(f.pgcInterno->isTabVisible(1));
     EXPECT_EQ(f.edtNumContrato->text(), "100");
@@ -424,11 +431,10 @@ TEST_F(OrderFormTest, RentalDataDailyRatesContractsAndTechnicians)
     f.BitBtnGravar->click();
     ASSERT_EQ(boxes_->count(), 0) << textos().join("|").toStdString();
     EXPECT_EQ(
-        scalar(
-            "select PV_LOC_NUMCONTRATO || '/' || PV_QTDE_DIARIAS || '/' || PV_LOC_TECNICOM || '/' || "
-            "coalesce(cast(PV_DTHR_INICIO as varchar(30)), '-') || '/' || "
-            "coalesce(cast(PV_DTHR_TERMINO as varchar(30)), '-') from PEDIDOVENDAS where CECODEMP = '0001' "
-            "and PV_NUMERO > 0")
+        scalar("select PV_LOC_NUMCONTRATO || '/' || PV_QTDE_DIARIAS || '/' || PV_LOC_TECNICOM || '/' || "
+               "coalesce(cast(PV_DTHR_INICIO as varchar(30)), '-') || '/' || "
+               "coalesce(cast(PV_DTHR_TERMINO as varchar(30)), '-') from PEDIDOVENDAS where PV_REGISTRO = " +
+               QString::number(f.pedido().key()))
             .toString(),
         "100/2/JOSE/2026-03-10 08:30:00.0000/-")
         << "a date without its time is not stored";
@@ -487,8 +493,8 @@ TEST_F(OrderFormTest, AServiceItemShowsItsNumberLessTenThousand)
 // The portfolio shows one order in the base form, with "&Localizar" kept off.
 TEST_F(OrderFormTest, ThePortfolioOpensTheBaseFormOnOneOrder)
 {
-    exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO) VALUES (700, "
-         "'0001', 'PV', 44, 1)");
+    SalesOrder o = pedido(1);
+    const OrderSaveResult salvo = gravar(o);
     installSalesForms();
     for (const char* nome : {"TfmPedidoVendas", "TfmOrcamentoVendas"})
         EXPECT_TRUE(ui::RegisterForms::contains(nome)) << nome;
@@ -500,8 +506,8 @@ TEST_F(OrderFormTest, ThePortfolioOpensTheBaseFormOnOneOrder)
     users::Rights r;
     r.Localizar = r.Incluir = true;
     f.setDireitos(r);
-    entry->entryPoint->start(f, std::any(OrderFormRequest{700, true}));
-    EXPECT_EQ(f.DBEdPV_NUMERO->text(), "44");
+    entry->entryPoint->start(f, std::any(OrderFormRequest{salvo.registro, true}));
+    EXPECT_EQ(f.DBEdPV_NUMERO->text(), QString::number(salvo.numero));
     EXPECT_EQ(f.lbCliente->text(), "ACME LTDA");
     EXPECT_TRUE(f.AbertoPelaCarteira);
     EXPECT_FALSE(f.TBtnLocalizar->isEnabled());

@@ -32,13 +32,9 @@ protected:
         SalesFixture::SetUp();
         TfmPrintPedidoVendas::setPreview([this](const ui::ReportDocument& d) { mostrados << d.pageText(0); });
         TfmPrintPedidoVendas::setContractViewer([this](const QString& f) { contratos << f; });
-        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO, "
-             "PV_VLRTOTALNF) "
-             "VALUES (600, '0001', 21, 1, '2026-12-01', 150)");
-        exec(
-            "INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, IT_PRODUTO, IT_DESCRICAO, IT_QUANTIDADE, "
-            "IT_VLRUNITARIO, IT_VLRTOTAL, PR_REGISTRO) VALUES (600, 1, '000100', 'PARAFUSO', 3, 50, 150, "
-            "71)");
+        const OrderSaveResult r = gravarPedidoDe(3, "50.00");  // 3 x 50.00 = 150.00
+        chave_ = r.registro;
+        numero_ = r.numero;
     }
     void TearDown() override
     {
@@ -53,7 +49,7 @@ protected:
         auto f = std::make_unique<TfmPrintPedidoVendas>();
         OrderPrintRequest r;
         r.codigoCliente = cliente;
-        r.numeroPedido = 21;
+        r.numeroPedido = numero_;
         r.empresaPedido = "0001";
         r.valorTotal = "150,00";
         r.mensagem = QStringList{"LINHA 1", "", "LINHA 3", ""};
@@ -62,6 +58,9 @@ protected:
         return f;
     }
     QStringList mostrados;
+    int chave_ = 0, numero_ = 0;
+    // The saved order's number as the prints show it.
+    QString seisDigitos() const { return QString("%1").arg(numero_, 6, 10, QChar('0')); }
     QStringList contratos;
 };
 
@@ -115,7 +114,7 @@ TEST_F(OrderPrintOptionsTest, EachTypePrintsTheOrderAndNamesItsClient)
     EXPECT_EQ(ui::clienteDoDocumentoImpresso(), "1");
     f->definirTipoImpressao(2);
     f->botaoImprimir()->click();
-    EXPECT_TRUE(mostrados.last().contains("Pedido Nº 000021"));
+    EXPECT_TRUE(mostrados.last().contains("Pedido Nº " + seisDigitos()));
 
     // The contract: nothing without a template, the filled file with one.
     const QString pasta = home() + "/modelos";
@@ -132,7 +131,7 @@ TEST_F(OrderPrintOptionsTest, EachTypePrintsTheOrderAndNamesItsClient)
     ASSERT_EQ(contratos.size(), 1);
     QFile out(contratos.first());
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_EQ(out.readAll(), QByteArray("{\\rtf1 Proposta 000021}"));
+    EXPECT_EQ(out.readAll(), QByteArray("{\\rtf1 Proposta " + seisDigitos().toLatin1() + "}"));
 }
 
 // Without a viewer of the caller's, the contract is shown in the text
@@ -174,7 +173,7 @@ TEST_F(OrderPrintOptionsTest, TheContractIsShownAsItsTemplateLaysItOut)
     EXPECT_TRUE(planoOculto) << "the plain view gives way to the rich one";
     EXPECT_EQ(primeiro, QString::fromUtf8("CONTRATO DE LOCAÇÃO"));
     EXPECT_TRUE(negrito);
-    EXPECT_TRUE(texto.contains("Proposta 000021 de 01/12/2026.")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Proposta " + seisDigitos() + " de 01/12/2026.")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("\\rtf")) << "no rich-text codes in the view";
     ASSERT_FALSE(alinhamentos.isEmpty());
     for (Qt::Alignment a : alinhamentos)
@@ -185,7 +184,7 @@ TEST_F(OrderPrintOptionsTest, TheOrderFormsPrintButtonOpensTheOptionsOnItsOrder)
 {
     TfmCadPedidoVendas form;
     form.carregarDireitosDoForm();
-    form.LocalizarRegistro(600);
+    form.LocalizarRegistro(chave_);
     int numero = 0;
     QString cliente;
     ModalRunner::setDriver([&](QDialog& d) {
@@ -196,7 +195,7 @@ TEST_F(OrderPrintOptionsTest, TheOrderFormsPrintButtonOpensTheOptionsOnItsOrder)
         return int(QDialog::Rejected);
     });
     form.Office97Button1Click();
-    EXPECT_EQ(numero, 21);
+    EXPECT_EQ(numero, numero_);
     EXPECT_EQ(cliente, "1");
 }
 
@@ -235,12 +234,8 @@ protected:
         c.Compactada = false;
         c.Linhas = 60;
         c.Gravar();
-        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES "
-             "(700, "
-             "'0001', 31, 1, '2026-12-01')");
-        exec("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, PV_DTAEMISSAO) VALUES "
-             "(701, "
-             "'0001', 32, 1, '2026-12-02')");
+        primeiro_ = gravarPedidoDe(1, "10.00", QDate(2026, 12, 1)).numero;
+        ultimo_ = gravarPedidoDe(1, "10.00", QDate(2026, 12, 2)).numero;
         TFrmImpPedido::setTextPreview([this](const QString& f, int) { previews << f; });
         MessageService::setAnswerer([this](const MessageRequest& r) {
             mensagens << r.text;
@@ -255,13 +250,14 @@ protected:
         SalesFixture::TearDown();
     }
     QStringList previews, mensagens;
+    int primeiro_ = 0, ultimo_ = 0;
 };
 
 TEST_F(OrderPrintDialogTest, TextPrintOfARangeGoesToThePreview)
 {
     TFrmImpPedido d;
-    EXPECT_EQ(d.edtINicial->text(), "32");  // the highest number of the company
-    d.edtINicial->setText("31");
+    EXPECT_EQ(d.edtINicial->text(), QString::number(ultimo_));  // the highest number of the company
+    d.edtINicial->setText(QString::number(primeiro_));
     d.rbTexto->setChecked(true);
     d.btnImprimir->click();
     ASSERT_EQ(previews.size(), 1);
@@ -282,7 +278,7 @@ TEST_F(OrderPrintDialogTest, TextPrintOfARangeGoesToThePreview)
 TEST_F(OrderPrintDialogTest, GraphicModeHandsTheFirstOrderToThePrintOptions)
 {
     TFrmImpPedido d;
-    d.edtINicial->setText("31");
+    d.edtINicial->setText(QString::number(primeiro_));
     int numero = 0;
     ModalRunner::setDriver([&](QDialog& dlg) {
         if (auto* p = qobject_cast<TfmPrintPedidoVendas*>(&dlg))
@@ -290,7 +286,7 @@ TEST_F(OrderPrintDialogTest, GraphicModeHandsTheFirstOrderToThePrintOptions)
         return int(QDialog::Rejected);
     });
     d.btnImprimir->click();
-    EXPECT_EQ(numero, 31);
+    EXPECT_EQ(numero, primeiro_);
     kv::test::takeShot(d, "print-dialog");
 }
 

@@ -1,4 +1,4 @@
-#include "SalesFixture.h"
+#include "OrderInvoiceFixture.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/SpreadsheetExport.h"
@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace kv::sales::test {
 namespace {
 
@@ -49,11 +51,11 @@ public:
     Result handBack() const { return {}; }
 };
 
-class OrderRoadFormTest : public SalesFixture {
+class OrderRoadFormTest : public OrderInvoiceFixture {
 protected:
     void SetUp() override
     {
-        SalesFixture::SetUp();
+        OrderInvoiceFixture::SetUp();
         exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA')");
         exec("INSERT INTO PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, "
              "NV_LIBERA_FINANCEIRO, "
@@ -75,22 +77,21 @@ protected:
         exec("UPDATE OPSAIDA SET OD_INTEGRANANOTA = 'N'");
         exec("INSERT INTO FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
              "FO_INTERVALODIAS) VALUES (52, '00303', '3X', 3, 0, 30)");
-        const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
-        for (const auto& [pv, numero, nivel] :
-             {std::tuple{701, 15, 3}, std::tuple{702, 16, 6}, std::tuple{703, 17, 3}}) {
-            exec(QStringLiteral(
-                     "INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
-                     "VE_REGISTRO, OD_REGISTRO, FO_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF, "
-                     "PV_OBSERVACAO) VALUES (%1, '0001', 'PV', %2, 1, 21, 11, 52, '%4', %3, 300, 'OBS %2')")
-                     .arg(pv)
-                     .arg(numero)
-                     .arg(nivel)
-                     .arg(hoje));
-            exec(QStringLiteral(
-                     "INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
-                     "IT_DESCRICAO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_ALQIPI, IT_ALQICMS, IT_RTICMSTIPO, "
-                     "IT_VLRTOTAL) VALUES (%1, 1, 71, '000100', 'PARAFUSO', 3, 100, 0, 0, '1', 300)")
-                     .arg(pv));
+        // Three orders of 3 x 100,00 by seller CARLOS, the second one a level up.
+        for (int i = 0; i < 3; ++i) {
+            SalesOrder o = pedido(0);
+            o.header.insert("VE_REGISTRO", 21);
+            o.header.insert("OD_REGISTRO", 11);
+            o.header.insert("FO_REGISTRO", 52);
+            o.header.insert("PV_DTAEMISSAO", QDate::currentDate());
+            o.header.insert("NV_REGISTRO", i == 1 ? 6 : 3);
+            o.header.insert("PV_OBSERVACAO", QStringLiteral("OBS %1").arg(i + 1));
+            OrderRow item = produto(1, 3, "100.00");
+            calcularItemProduto(item);
+            o.produtos << item;
+            const OrderSaveResult r = gravar(o);
+            chaves_[i] = r.registro;
+            numeros_[i] = r.numero;
         }
         setExecutablePathForTesting(home() + "/KVMARLO");
         ui::FormularioEmail::registrar([this](const ui::PedidoEmail& p) { emails.append(p); });
@@ -122,6 +123,8 @@ protected:
                 f.pedidos()->selectRow(i);
     }
     QString valor(const QString& sql) { return coluna(sql).value(0); }
+    // The keys and numbers of the three saved orders.
+    std::array<int, 3> chaves_{}, numeros_{};
     static users::Rights todosOsDireitos()
     {
         users::Rights r;
@@ -151,11 +154,11 @@ TEST_F(OrderRoadFormTest, PortfolioSearchesFromTheChosenLevel)
     EXPECT_EQ(f->contador("naoAprovados1")->text(), "900,00");
     EXPECT_EQ(f->contador("naoAprovados2")->text(), "100,00 %");
     EXPECT_EQ(f->contador("aprovados2")->text(), "0,00 %");
-    selecionar(*f, 16);
+    selecionar(*f, numeros_[1]);
     EXPECT_EQ(f->botaoAprovar()->text(), "Cancelar Aprovação");
     EXPECT_EQ(f->pedidos()->item(f->pedidos()->currentRow(), 0)->background().color(),
               QColor(0xC0, 0xDC, 0xC0));
-    selecionar(*f, 15);
+    selecionar(*f, numeros_[0]);
     EXPECT_EQ(f->botaoAprovar()->text(), "Aprovar");
     EXPECT_TRUE(f->botaoAprovar()->isEnabled());
     EXPECT_EQ(f->produtos()->rowCount(), 1);
@@ -177,13 +180,14 @@ TEST_F(OrderRoadFormTest, PortfolioSearchesFromTheChosenLevel)
 
 TEST_F(OrderRoadFormTest, ApprovingFromThePortfolioWritesTitlesAndPreparesTheNoticeAfterTheCommit)
 {
-    auto f = carteira("DIRETORIA", 0);  // pending at level 3: orders 16
+    auto f = carteira("DIRETORIA", 0);  // pending at level 3: the second order
     ASSERT_EQ(f->linhas().size(), 1);
     int instalmentos = 0;
     TFrmAprovacaoPedido::setInstalmentDriver([&](TfmGeraFinacReceber& d) {
         ++instalmentos;
         EXPECT_EQ(d.grade()->rowCount(), 3);
-        EXPECT_EQ(d.grade()->item(0, 0)->text(), "00000016");
+        EXPECT_EQ(d.grade()->item(0, 0)->text(), QString("%1").arg(numeros_[1], 8, 10, QChar('0')))
+            << "the order's number in 8 digits";
         kv::test::takeShot(d, "TfmGeraFinacReceber");
         d.BtnGravarClick();
         return d.result();
@@ -201,12 +205,14 @@ TEST_F(OrderRoadFormTest, ApprovingFromThePortfolioWritesTitlesAndPreparesTheNot
     });
     f->BtnAprovarClick();
     EXPECT_EQ(instalmentos, 1);
-    EXPECT_EQ(valor("SELECT VE_APROVADO || ':' || NV_REGISTRO FROM PEDIDOVENDAS WHERE PV_REGISTRO = 702"),
-              "S:6");
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLITITULOS WHERE PV_REGISTRO = 702"), "3");
+    EXPECT_EQ(
+        valor(QString("SELECT VE_APROVADO || ':' || NV_REGISTRO FROM PEDIDOVENDAS WHERE PV_REGISTRO = %1")
+                  .arg(chaves_[1])),
+        "S:6");
+    EXPECT_EQ(valor(QString("SELECT COUNT(*) FROM CLITITULOS WHERE PV_REGISTRO = %1").arg(chaves_[1])), "3");
     ASSERT_EQ(emails.size(), 1);
     EXPECT_EQ(emails[0].Para, "compras@cliente.test;carlos@acme.test;");
-    EXPECT_EQ(emails[0].Assunto, "Pedido Nº 16 :DIRETORIA");
+    EXPECT_EQ(emails[0].Assunto, QString("Pedido Nº %1 :DIRETORIA").arg(numeros_[1]));
     EXPECT_TRUE(f->linhas().isEmpty()) << "searched again";
 }
 
@@ -238,24 +244,24 @@ TEST_F(OrderRoadFormTest, AFailedApprovalShowsItsMessageAndSendsNoNotice)
 TEST_F(OrderRoadFormTest, ApprovalFormChecksTheApproverAndWithdraws)
 {
     auto f = carteira("GERENTE");
-    selecionar(*f, 16);  // above level 2: withdrawal mode
+    selecionar(*f, numeros_[1]);  // above level 2: withdrawal mode
     const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
     TFrmAprovacaoPedido retirada(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
     EXPECT_FALSE(retirada.modoAprovacao());
     EXPECT_FALSE(retirada.botaoAprovar()->isEnabled());
-    exec("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, PV_REGISTRO, NF_STATUS) VALUES (1, "
-         "'0001', 9, 702, '1')");
+    ASSERT_GT(faturarPedido(chaves_[1], 9), 0) << caixasMostradas();
     boxes_->reply(MessageButton::Yes);
     retirada.TBtnExcluirClick();
     EXPECT_EQ(boxes_->last().text, "Pedido já Faturado.");
     EXPECT_EQ(boxes_->last().caption, "KVMARLO");
-    exec("UPDATE NOTASAIDA SET NF_STATUS = '2'");
+    boxes_->reply(MessageButton::Yes);
+    ASSERT_TRUE(cancelarNota(9)) << caixasMostradas();
     boxes_->reply(MessageButton::Yes);
     retirada.TBtnExcluirClick();
     EXPECT_EQ(retirada.result(), QDialog::Accepted);
     EXPECT_EQ(valor("SELECT NV_REGISTRO || PA_CANCELA FROM PEDIDOVENDAS_APROVACAO"), "3S");
 
-    selecionar(*f, 15);
+    selecionar(*f, numeros_[0]);
     TFrmAprovacaoPedido aprovacao(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
     EXPECT_TRUE(aprovacao.modoAprovacao());
     aprovacao.aprovador()->setText("5");
@@ -272,7 +278,7 @@ TEST_F(OrderRoadFormTest, CancellingFromThePortfolio)
 {
     exec("INSERT INTO MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) VALUES (2, 'PRECO')");
     auto f = carteira("GERENTE");
-    selecionar(*f, 15);
+    selecionar(*f, numeros_[0]);
     const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
     {
         TFrmCancelaPedido c(OrderStepInput{f->linhaAtual(), nivel, QDate::currentDate()});
@@ -288,21 +294,23 @@ TEST_F(OrderRoadFormTest, CancellingFromThePortfolio)
         EXPECT_EQ(c.result(), QDialog::Accepted);
     }
     EXPECT_EQ(
-        valor("SELECT VE_CANCELADO || MC_CODIGO || VE_GERENCIA FROM PEDIDOVENDAS WHERE PV_REGISTRO = 701"),
+        valor(QString(
+                  "SELECT VE_CANCELADO || MC_CODIGO || VE_GERENCIA FROM PEDIDOVENDAS WHERE PV_REGISTRO = %1")
+                  .arg(chaves_[0])),
         "S222");
     ASSERT_EQ(emails.size(), 1);
-    EXPECT_EQ(emails[0].Assunto, "Cancelamento do Pedido Nº 15");
+    EXPECT_EQ(emails[0].Assunto, QString("Cancelamento do Pedido Nº %1").arg(numeros_[0]));
     EXPECT_EQ(emails[0].Para, "compras@cliente.test;");
 
     // The portfolio refuses a cancelled order.
     f->BtnLocalizarClick();
-    selecionar(*f, 15);
+    selecionar(*f, numeros_[0]);
     EXPECT_FALSE(f->botaoCancelar()->isEnabled());
     f->BtnCancelarClick();
     EXPECT_EQ(boxes_->last().text, "Este Pedido Já Foi Cancelado!!!");
 
     // An order above the level opens in withdrawal mode.
-    selecionar(*f, 16);
+    selecionar(*f, numeros_[1]);
     TFrmCancelaPedido r(OrderStepInput{f->linhaAtual(), nivel, QDate::currentDate()});
     EXPECT_FALSE(r.modoCancelamento());
     EXPECT_TRUE(r.botaoExcluir()->isEnabled());
@@ -314,7 +322,7 @@ TEST_F(OrderRoadFormTest, CancellingFromThePortfolio)
 TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
 {
     auto f = carteira("GERENTE");
-    selecionar(*f, 15);
+    selecionar(*f, numeros_[0]);
     ui::RegisterForms::addEntryPoint<ClientTitlesStandIn>(
         "TfrmConsultaCliTitulos", [](const ui::MenuRights&) { return new ClientTitlesStandIn; });
     QStringList abertos;
@@ -338,7 +346,7 @@ TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
     EXPECT_EQ(abertos.size(), 3);
     EXPECT_TRUE(abertos.at(1).endsWith("TfmPrintPedidoVendas"));
     EXPECT_EQ(abertos.at(2), "TfmCadPedidoVendas");
-    EXPECT_EQ(pedidoAberto, 701);
+    EXPECT_EQ(pedidoAberto, chaves_[0]);
 
     // The client registry's call: seller, client and company, searched at once.
     OrderQueryRequest r;
@@ -435,7 +443,7 @@ TEST_F(OrderRoadFormTest, ThePortfolioNamesItsFiltersSearchesByButtonAndSharesTh
 TEST_F(OrderRoadFormTest, TheApprovalsProductGridHasTheColumnMenu)
 {
     auto f = carteira("GERENTE");
-    selecionar(*f, 16);
+    selecionar(*f, numeros_[1]);
     const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
     TFrmAprovacaoPedido a(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});
     auto* menu = a.findChild<ui::TableColumnMenu*>();
@@ -455,8 +463,8 @@ TEST_F(OrderRoadFormTest, TheInstalmentSuffixStyleIsChosen)
 {
     OrderInstalmentInput in;
     in.formaPagamento = 52;  // 3 instalments
-    in.pvRegistro = 702;
-    in.pvNumero = 16;
+    in.pvRegistro = chaves_[1];
+    in.pvNumero = numeros_[1];
     in.valor = Decimal::fromString("300");
     in.emissao = QDate(2026, 12, 1);
     in.empresa = "0001";
@@ -568,7 +576,7 @@ TEST_F(OrderRoadFormTest, TheStepFormsSearchTheirCodes)
     exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_APROVAPEDIDO) "
          "VALUES (24, '0001', 8, 'ELIAS', 'S')");
     auto f = carteira("GERENTE");
-    selecionar(*f, 15);
+    selecionar(*f, numeros_[0]);
     const OfferedLevel nivel = OrderPortfolio::niveisDoUsuario(7).at(1);
     {
         TFrmAprovacaoPedido a(OrderStepInput{f->linhaAtual(), nivel, QDate(2024, 1, 20)});

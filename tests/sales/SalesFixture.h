@@ -1,11 +1,14 @@
 #pragma once
 
-#include "support/StockPostings.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/UnitOfWork.h"
 #include "platform/gui/ModalRunner.h"
+#include "sales/OrderApproval.h"
+#include "sales/OrderValues.h"
 #include "sales/SalesOrder.h"
+#include "sales/SalesOrderStore.h"
 #include "support/FormDriving.h"
+#include "support/StockPostings.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
 
@@ -115,6 +118,42 @@ protected:
         for (int i = 1; i <= produtos; ++i)
             o.produtos << produto(i, 2, "50.00");
         return o;
+    }
+    // Saves `o` through the order save, as the form's save button does, in a
+    // unit of its own; `o` gets the key and number written.
+    static OrderSaveResult gravar(SalesOrder& o, const QString& empresa = QStringLiteral("0001"))
+    {
+        db::UnitOfWork work;
+        OrderSaveContext c;
+        c.empresa = empresa;
+        const OrderSaveResult r = gravarPedido(work, o, c);
+        work.commit();
+        return r;
+    }
+    // An order of client 1 with one product item of `qtde` x `preco`, its
+    // values computed as the item form does, saved.
+    static OrderSaveResult gravarPedidoDe(double qtde, const char* preco,
+                                          const QDate& emissao = QDate(2026, 12, 1))
+    {
+        SalesOrder o = pedido(0);
+        o.header.insert("PV_DTAEMISSAO", emissao);
+        OrderRow i = produto(1, qtde, preco);
+        calcularItemProduto(i);
+        o.produtos << i;
+        return gravar(o);
+    }
+    // Approves the order at the manager's level (NV_REGISTRO 3, the last order
+    // level) through the approval service, as the approval window does.
+    static void aprovar(int pvRegistro, int aprovador, const QDate& data)
+    {
+        OrderApproval::Aprovacao a;
+        a.pvRegistro = pvRegistro;
+        a.nivelEscolhido = 2;
+        a.registroNivel = 3;
+        a.aprovador = aprovador;
+        a.data = data;
+        a.produtos = OrderApproval::lerPedido(pvRegistro)->produtos;
+        EXPECT_TRUE(OrderApproval::aprovar(a).aprovado);
     }
     QStringList coluna(const QString& sql)
     {
