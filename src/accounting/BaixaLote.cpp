@@ -34,9 +34,32 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna)
     return r.value(coluna).toString().trimmed();
 }
 
+int PosicaoTitulo(const QSqlRecord& titulo, const QString& coluna)
+{
+    const int i = titulo.indexOf(coluna);
+    if (i < 0)
+        throw std::logic_error("A coluna " + coluna.toStdString() + " falta na consulta dos títulos.");
+    return i;
+}
+
+QVariant ValorTitulo(const QSqlRecord& titulo, const QString& coluna)
+{
+    return titulo.value(PosicaoTitulo(titulo, coluna));
+}
+
+QString TextoTitulo(const QSqlRecord& titulo, const QString& coluna)
+{
+    return ValorTitulo(titulo, coluna).toString().trimmed();
+}
+
+Decimal DinheiroTitulo(const QSqlRecord& titulo, const QString& coluna)
+{
+    return ValorDe(ValorTitulo(titulo, coluna));
+}
+
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos)
 {
-    return ValorProprioTitulo(ValorColuna(titulo, "TI_VLRTITULO"), acrescimos, descontos);
+    return ValorProprioTitulo(DinheiroTitulo(titulo, "TI_VLRTITULO"), acrescimos, descontos);
 }
 
 Decimal ValorProprioTitulo(const Decimal& valorTitulo, const Decimal& acrescimos, const Decimal& descontos)

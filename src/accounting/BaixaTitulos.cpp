@@ -25,9 +25,9 @@ void BaixaDeTitulos::lerTitulos()
     if (titulos_.isEmpty())
         return;
     // Every row of the statement has its columns in the same places: each
-    // is looked up by name once, on the first row, as the record would.
+    // is looked up by name once, on the first row, and must be there.
     const QSqlRecord& primeiro = titulos_.first();
-    auto posicao = [&primeiro](const QString& nome) { return primeiro.indexOf(nome); };
+    auto posicao = [&primeiro](const QString& nome) { return PosicaoTitulo(primeiro, nome); };
     const int registro = posicao(QStringLiteral("TI_REGISTRO")), empresa = posicao(QStringLiteral("CECODEMP")),
               data = posicao(provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA")),
               grupo = posicao(lado_.colunaGrupo), codigoBanco = posicao(QStringLiteral("CT_CODIGO")),
@@ -185,7 +185,8 @@ bool BaixaDeTitulos::verificarItens(const TituloLido& t, bool& ok)
         }
         if (!lado_.rateios || !PostagemOnLine(run_) || configurado(item.value(lado_.colunaCodigo).toInt()))
             continue;
-        for (const QSqlRecord& r : RateiosDoItem(t.empresa, t.linha->value("TI_REGISTRO"), item.value("IT_REGISTRO"))) {
+        for (const QSqlRecord& r :
+             RateiosDoItem(t.empresa, ValorTitulo(*t.linha, "TI_REGISTRO"), item.value("IT_REGISTRO"))) {
             const QString centro = CentroDoRateio(r);
             if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
                 registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."),

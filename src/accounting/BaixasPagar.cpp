@@ -94,7 +94,7 @@ private:
             const bool debito = v.sign() >= 0;
             const QString conta = TextoColuna(item, coluna(debito));
             const QList<QSqlRecord> rateio =
-                PostagemOnLine(run_) ? RateiosDoItem(t.empresa, t.linha->value("TI_REGISTRO"),
+                PostagemOnLine(run_) ? RateiosDoItem(t.empresa, ValorTitulo(*t.linha, "TI_REGISTRO"),
                                                      item.value("IT_REGISTRO"))
                                      : QList<QSqlRecord>();
             const QStringList h = historicoDoItem(t, item);

@@ -81,8 +81,8 @@ private:
             // The client line's history reads the title's own revenue code.
             const std::optional<QString> descricao =
                 liberados.isEmpty() ? QString() : TextoColuna(liberados.first(), "IT_DESCRICAO");
-            acrescentar(t, false, cliente, proprio, historico(t, false, descricao, t.linha->value("RE_REGISTRO").toInt()),
-                        true);
+            acrescentar(t, false, cliente, proprio,
+                        historico(t, false, descricao, ValorTitulo(*t.linha, "RE_REGISTRO").toInt()), true);
             return;
         }
         for (const QSqlRecord& item : liberados) {
