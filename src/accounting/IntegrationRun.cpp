@@ -68,7 +68,7 @@ QString irCondicaoEmpresas(const QStringList& empresas, QVariantMap& parametros)
 // each from the table the wide row would have given it: the title's own, its
 // party's account columns, its bank account's. Anything else a row of the
 // period would carry is left to the database; a reader asking for a column
-// not here is stopped (see PosicaoTitulo).
+// not here is stopped (see PosicaoExigida).
 QString ColunasDosTitulos(bool pagar)
 {
     QStringList titulo = {"TI_REGISTRO",      "CECODEMP",       "TI_DTAEMISSAO",  "TI_DTABAIXA",

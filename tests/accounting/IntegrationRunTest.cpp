@@ -160,12 +160,12 @@ TEST_F(IntegrationSelectionsTest, ATitleRowHoldsOnlyWhatItsReadersTakeAndAColumn
         ASSERT_EQ(linhas.size(), 1);
         const QSqlRecord& r = linhas.first();
         EXPECT_LT(r.count(), 30) << "the party's and the account's other columns stay in the database";
-        EXPECT_EQ(TextoTitulo(r, "TI_REGISTRO"), "10");
-        EXPECT_EQ(TextoTitulo(r, "CT_LIBERACONTABILIDADE"), "S");
+        EXPECT_EQ(TextoExigido(r, "TI_REGISTRO"), "10");
+        EXPECT_EQ(TextoExigido(r, "CT_LIBERACONTABILIDADE"), "S");
         // A plain record would read the missing column as blank.
         EXPECT_TRUE(TextoColuna(r, parte).isEmpty());
         try {
-            (void)TextoTitulo(r, parte);
+            (void)TextoExigido(r, parte);
             ADD_FAILURE() << "a column left out of the statement was read";
         } catch (const std::logic_error& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(parte)) << e.what();
