@@ -34,9 +34,32 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna)
     return r.value(coluna).toString().trimmed();
 }
 
+int PosicaoExigida(const QSqlRecord& titulo, const QString& coluna)
+{
+    const int i = titulo.indexOf(coluna);
+    if (i < 0)
+        throw std::logic_error("A coluna " + coluna.toStdString() + " falta na consulta.");
+    return i;
+}
+
+QVariant ValorExigido(const QSqlRecord& titulo, const QString& coluna)
+{
+    return titulo.value(PosicaoExigida(titulo, coluna));
+}
+
+QString TextoExigido(const QSqlRecord& titulo, const QString& coluna)
+{
+    return ValorExigido(titulo, coluna).toString().trimmed();
+}
+
+Decimal DinheiroExigido(const QSqlRecord& titulo, const QString& coluna)
+{
+    return ValorDe(ValorExigido(titulo, coluna));
+}
+
 Decimal ValorProprioTitulo(const QSqlRecord& titulo, const Decimal& acrescimos, const Decimal& descontos)
 {
-    return ValorProprioTitulo(ValorColuna(titulo, "TI_VLRTITULO"), acrescimos, descontos);
+    return ValorProprioTitulo(DinheiroExigido(titulo, "TI_VLRTITULO"), acrescimos, descontos);
 }
 
 Decimal ValorProprioTitulo(const Decimal& valorTitulo, const Decimal& acrescimos, const Decimal& descontos)
@@ -126,7 +149,7 @@ std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QS
 
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2)
 {
-    return StrZero(item.value(cod1).toLongLong(), 3) + "." + StrZero(item.value(cod2).toLongLong(), 3);
+    return StrZero(ValorExigido(item, cod1).toLongLong(), 3) + "." + StrZero(ValorExigido(item, cod2).toLongLong(), 3);
 }
 
 int PosicaoBancoRegistro(const QSqlRecord& titulo)

@@ -30,6 +30,14 @@ struct CodigosIntegracao;
 // row lacks reads empty).
 Decimal ValorColuna(const QSqlRecord& r, const QString& coluna);
 QString TextoColuna(const QSqlRecord& r, const QString& coluna);
+// A column of a title or item row. Those statements select only the
+// columns their readers use, so a column the row lacks is one left out of
+// its statement: asking for it throws, naming the column, rather than
+// reading as blank.
+int PosicaoExigida(const QSqlRecord& r, const QString& coluna);
+QVariant ValorExigido(const QSqlRecord& r, const QString& coluna);
+QString TextoExigido(const QSqlRecord& r, const QString& coluna);
+Decimal DinheiroExigido(const QSqlRecord& r, const QString& coluna);
 // A column's value as ValorColuna reads it.
 Decimal ValorDe(const QVariant& valor);
 // The title's own amount: its value less what its entry's interest and fine

@@ -25,9 +25,9 @@ void BaixaDeTitulos::lerTitulos()
     if (titulos_.isEmpty())
         return;
     // Every row of the statement has its columns in the same places: each
-    // is looked up by name once, on the first row, as the record would.
+    // is looked up by name once, on the first row, and must be there.
     const QSqlRecord& primeiro = titulos_.first();
-    auto posicao = [&primeiro](const QString& nome) { return primeiro.indexOf(nome); };
+    auto posicao = [&primeiro](const QString& nome) { return PosicaoExigida(primeiro, nome); };
     const int registro = posicao(QStringLiteral("TI_REGISTRO")), empresa = posicao(QStringLiteral("CECODEMP")),
               data = posicao(provisao_ ? QStringLiteral("TI_DTAEMISSAO") : QStringLiteral("TI_DTABAIXA")),
               grupo = posicao(lado_.colunaGrupo), codigoBanco = posicao(QStringLiteral("CT_CODIGO")),
@@ -108,7 +108,7 @@ QString BaixaDeTitulos::coluna(bool debito) const
 QString BaixaDeTitulos::contaVerificada(const QSqlRecord& r, bool debito) const
 {
     const QString& reduzida = debito ? lado_.reduzidaDebito : lado_.reduzidaCredito;
-    return TextoColuna(r, reduzida.isEmpty() ? coluna(debito) : reduzida);
+    return TextoExigido(r, reduzida.isEmpty() ? coluna(debito) : reduzida);
 }
 
 void BaixaDeTitulos::registrar(const TituloLido& t, const QString& mensagem, bool erro)
@@ -169,9 +169,9 @@ bool BaixaDeTitulos::verificarItens(const TituloLido& t, bool& ok)
 {
     bool semConta = false;
     for (const QSqlRecord& item : itens(t)) {
-        const int sinal = ValorColuna(item, "IT_VLRTOTAL").sign();
+        const int sinal = DinheiroExigido(item, "IT_VLRTOTAL").sign();
         const bool debito = lado_.acrescimoNoDebito ? sinal >= 0 : sinal <= 0;
-        const QString conta = TextoColuna(item, coluna(debito));
+        const QString conta = TextoExigido(item, coluna(debito));
         const QString codigoItem = CodigoItem(item, lado_.colunaCodigo1, lado_.colunaCodigo2);
         if (conta.isEmpty()) {
             registrar(t, QString::fromUtf8("Conta Contábil do Item ") + codigoItem + " em branco.", true);
@@ -183,9 +183,10 @@ bool BaixaDeTitulos::verificarItens(const TituloLido& t, bool& ok)
                                       QString::fromUtf8(" com grau inválido."))) {
             ok = false;
         }
-        if (!lado_.rateios || !PostagemOnLine(run_) || configurado(item.value(lado_.colunaCodigo).toInt()))
+        if (!lado_.rateios || !PostagemOnLine(run_) || configurado(ValorExigido(item, lado_.colunaCodigo).toInt()))
             continue;
-        for (const QSqlRecord& r : RateiosDoItem(t.empresa, t.linha->value("TI_REGISTRO"), item.value("IT_REGISTRO"))) {
+        for (const QSqlRecord& r :
+             RateiosDoItem(t.empresa, ValorExigido(*t.linha, "TI_REGISTRO"), ValorExigido(item, "IT_REGISTRO"))) {
             const QString centro = CentroDoRateio(r);
             if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
                 registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."),

@@ -9,6 +9,12 @@ namespace kv::accounting {
 
 namespace {
 
+// A title's expense lines with what the readers take of their codes.
+const QString kItensDespesa =
+    QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.DS_REGISTRO, d.DS_CTDEB, "
+                   "d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, d.DS_COD1, d.DS_COD2 from FORTITITENS i ") +
+    kDespesaDoItem;
+
 // Payables: interest and fine on the debit side with the expense items,
 // the discount and the bank on the credit side; the supplier's or the
 // items' accounts checked On-Line only.
@@ -26,10 +32,10 @@ const LadoBaixa& LadoPagar()
         l.colunaCodigo2 = QStringLiteral("DS_COD2");
         l.colunaPeloLiquido = QStringLiteral("DS_LIB_PELOVLRLIQUIDO");
         // A provision leaves out the cash-basis codes, booked when paid.
-        l.sqlItensBaixa = QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
+        l.sqlItensBaixa = kItensDespesa +
                           QStringLiteral("where i.TI_REGISTRO = :Titulo and "
                                          "d.DS_LIBERACONTABILIDADE = 'S' order by i.IT_REGISTRO");
-        l.sqlItensProvisao = QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
+        l.sqlItensProvisao = kItensDespesa +
                              QStringLiteral("and (coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
                                             "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO");
         // The code through an expression (see kDespesaDoItem): the lines are
@@ -70,7 +76,7 @@ public:
 private:
     QStringList historicoDoItem(const TituloLido& t, const std::optional<QSqlRecord>& item) const
     {
-        return item ? historico(t, true, TextoColuna(*item, "IT_DESCRICAO"), item->value("DS_REGISTRO").toInt())
+        return item ? historico(t, true, TextoExigido(*item, "IT_DESCRICAO"), ValorExigido(*item, "DS_REGISTRO").toInt())
                     : historico(t, true, std::nullopt, 0);
     }
 
@@ -88,14 +94,14 @@ private:
             return;
         }
         for (const QSqlRecord& item : lista) {
-            if (configurado(item.value("DS_REGISTRO").toInt()))
+            if (configurado(ValorExigido(item, "DS_REGISTRO").toInt()))
                 continue;
-            const Decimal v = ValorColuna(item, "IT_VLRTOTAL");
+            const Decimal v = DinheiroExigido(item, "IT_VLRTOTAL");
             const bool debito = v.sign() >= 0;
-            const QString conta = TextoColuna(item, coluna(debito));
+            const QString conta = TextoExigido(item, coluna(debito));
             const QList<QSqlRecord> rateio =
-                PostagemOnLine(run_) ? RateiosDoItem(t.empresa, t.linha->value("TI_REGISTRO"),
-                                                     item.value("IT_REGISTRO"))
+                PostagemOnLine(run_) ? RateiosDoItem(t.empresa, ValorExigido(*t.linha, "TI_REGISTRO"),
+                                                     ValorExigido(item, "IT_REGISTRO"))
                                      : QList<QSqlRecord>();
             const QStringList h = historicoDoItem(t, item);
             if (rateio.isEmpty()) {

@@ -27,7 +27,9 @@ const LadoBaixa& LadoReceber()
         l.colunaCodigo1 = QStringLiteral("RE_COD1");
         l.colunaCodigo2 = QStringLiteral("RE_COD2");
         l.sqlItensBaixa = l.sqlItensProvisao =
-            QStringLiteral("select i.*, r.* from CLITITITENS i "
+            QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.RE_REGISTRO, "
+                           "r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED, r.RE_COD1, "
+                           "r.RE_COD2 from CLITITITENS i "
                            "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                            "where i.TI_REGISTRO = :Titulo and "
                            "coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' order by i.IT_REGISTRO");
@@ -80,21 +82,21 @@ private:
         if (!cliente.isEmpty()) {
             // The client line's history reads the title's own revenue code.
             const std::optional<QString> descricao =
-                liberados.isEmpty() ? QString() : TextoColuna(liberados.first(), "IT_DESCRICAO");
-            acrescentar(t, false, cliente, proprio, historico(t, false, descricao, t.linha->value("RE_REGISTRO").toInt()),
-                        true);
+                liberados.isEmpty() ? QString() : TextoExigido(liberados.first(), "IT_DESCRICAO");
+            acrescentar(t, false, cliente, proprio,
+                        historico(t, false, descricao, ValorExigido(*t.linha, "RE_REGISTRO").toInt()), true);
             return;
         }
         for (const QSqlRecord& item : liberados) {
-            const int re = item.value("RE_REGISTRO").toInt();
+            const int re = ValorExigido(item, "RE_REGISTRO").toInt();
             if (configurado(re) || !codigos().localizar(re))
                 continue;
-            const Decimal v = ValorColuna(item, "IT_VLRTOTAL");
-            const QStringList h = historico(t, false, TextoColuna(item, "IT_DESCRICAO"), re);
+            const Decimal v = DinheiroExigido(item, "IT_VLRTOTAL");
+            const QStringList h = historico(t, false, TextoExigido(item, "IT_DESCRICAO"), re);
             if (v.sign() >= 0)
-                acrescentar(t, false, TextoColuna(item, coluna(false)), v, h);
+                acrescentar(t, false, TextoExigido(item, coluna(false)), v, h);
             else
-                acrescentar(t, true, TextoColuna(item, coluna(true)), -v, h);
+                acrescentar(t, true, TextoExigido(item, coluna(true)), -v, h);
         }
     }
 };

@@ -131,11 +131,12 @@ private:
     {
         std::optional<QString>& conta = banco ? doTitulo(t).banco : doTitulo(t).parte;
         if (!conta)
-            conta = t.value("TI_REGISTRO").toInt() <= 0
-                        ? QString()
-                        : ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
-                                                        banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
-                                       banco, pagar_, coluna());
+            conta =
+                ValorExigido(t, "TI_REGISTRO").toInt() <= 0
+                    ? QString()
+                    : ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
+                                                    banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
+                                   banco, pagar_, coluna());
         return *conta;
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
@@ -170,8 +171,8 @@ private:
 
 void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
 {
-    const QString linha = LinhaLog(QString::fromLatin1(pagar_ ? "D" : "R"), TextoColuna(t, "CECODEMP"),
-                                   TextoColuna(t, "TI_REGISTRO"), mensagem);
+    const QString linha = LinhaLog(QString::fromLatin1(pagar_ ? "D" : "R"), TextoExigido(t, "CECODEMP"),
+                                   TextoExigido(t, "TI_REGISTRO"), mensagem);
     if (erro)
         run_.RegistrarErro(linha);
     else
@@ -220,7 +221,7 @@ AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
 {
     if (provisao_) {
         AcrescimosBaixa a;
-        a.pago = ValorColuna(t, "TI_VLRTITULO");
+        a.pago = DinheiroExigido(t, "TI_VLRTITULO");
         return a;
     }
     const QList<QSqlRecord> linhas = itensConfigurados(t);
@@ -233,7 +234,7 @@ AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
             continue;
         const auto c = pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
         dasLinhas[i] = pagar_ && c && TextoColuna(*c, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
-                           ? ValorColuna(t, "TI_VLRTITULO")
+                           ? DinheiroExigido(t, "TI_VLRTITULO")
                            : ValorColuna(*achada, "IT_VLRTOTAL");
     }
     return AcrescimosDaBaixa(t, dasLinhas);
@@ -270,20 +271,21 @@ QString BaixasSimples::liberacaoPrimeiroItem(const QSqlRecord& t) const
         QStringLiteral("select first 1 d.DS_LIBERACONTABILIDADE from FORTITITENS i ") + kDespesaDoItem +
             QStringLiteral("where i.TI_REGISTRO = :Titulo and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' "
                            "order by i.IT_REGISTRO"),
-        {{"Titulo", t.value("TI_REGISTRO")}});
+        {{"Titulo", ValorExigido(t, "TI_REGISTRO")}});
     return l.isEmpty() ? QString() : TextoColuna(l.first(), "DS_LIBERACONTABILIDADE");
 }
 
 Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) const
 {
     if (pagar_ && TextoColuna(item, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S"))
-        return ValorColuna(t, "TI_VLRTITULO");
+        return DinheiroExigido(t, "TI_VLRTITULO");
     return ValorColuna(item, "IT_VLRTOTAL");
 }
 
 QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
-    return RateiosDoItem(TextoColuna(t, "CECODEMP"), t.value("TI_REGISTRO"), item.value("IT_REGISTRO"));
+    return RateiosDoItem(TextoExigido(t, "CECODEMP"), ValorExigido(t, "TI_REGISTRO"),
+                         item.value("IT_REGISTRO"));
 }
 
 ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSqlRecord& item,
@@ -357,8 +359,8 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
             registrar(t, m, true);
         ok = false;
     };
-    const bool liberada = TextoColuna(t, "CT_LIBERACONTABILIDADE") == QLatin1String("S");
-    if (TextoColuna(t, run_.colunas.banco).isEmpty())
+    const bool liberada = TextoExigido(t, "CT_LIBERACONTABILIDADE") == QLatin1String("S");
+    if (TextoExigido(t, run_.colunas.banco).isEmpty())
         falha(QString::fromUtf8("Conta Contábil da Conta Corrente em branco."));
     else if (!liberada)
         falha(QString::fromUtf8("Conta Corrente Não Liberada."));
@@ -366,7 +368,7 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
     bool itensOk = true;
     if (liberada && !planilha()) {
         const QString contaBanco = banco(t), contaParte = parte(t);
-        const QString colunaTitulo = t.value(colunaParte()).toString();
+        const QString colunaTitulo = ValorExigido(t, colunaParte()).toString();
         for (const QSqlRecord& item : itensComBaixa(t)) {
             if (!pagar_ && !codigoDoItem(item))
                 continue;
@@ -384,12 +386,15 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
                     mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco.";
                 }
             } else if (v.sign() > 0) {
-                if (!psDado(cre) && colunaTitulo.isEmpty() && t.value(run_.colunas.banco).toString().isEmpty())
-                    mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco."
+                if (!psDado(cre) && colunaTitulo.isEmpty() &&
+                    ValorExigido(t, run_.colunas.banco).toString().isEmpty())
+                    mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) +
+                                     " em branco."
                               << QString::fromUtf8("Conta Contábil do cliente ") +
-                                     PadR(TextoColuna(t, "CL_REDUZIDO"), 7) + " em branco."
-                              << QString::fromUtf8("Conta Contábil da conta ") + PadR(TextoColuna(t, "CT_CODIGO"), 7) +
-                                     " em branco.";
+                                     PadR(pagar_ ? QString() : TextoExigido(t, "CL_REDUZIDO"), 7) +
+                                     " em branco."
+                              << QString::fromUtf8("Conta Contábil da conta ") +
+                                     PadR(TextoExigido(t, "CT_CODIGO"), 7) + " em branco.";
             } else if (!psDado(deb) && colunaTitulo.trimmed().isEmpty()) {
                 mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco.";
             }
@@ -412,7 +417,7 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
     const QList<QSqlRecord> especiais = itensConfigurados(t);
     const AcrescimosBaixa extra = acrescimos(t);
     if (!extra.confere)
-        falha(MensagemBaixaNaoConfere(extra, ValorColuna(t, "TI_VLRTITULO")));
+        falha(MensagemBaixaNaoConfere(extra, DinheiroExigido(t, "TI_VLRTITULO")));
     for (int i = 0; i < 3; ++i) {
         const int k = codigo(i);
         // What the settlement added needs its code's account as much as a
@@ -445,14 +450,14 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
 
 void BaixasSimples::postar(const QSqlRecord& t)
 {
-    if (TextoColuna(t, "CT_LIBERACONTABILIDADE") != QLatin1String("S"))
+    if (TextoExigido(t, "CT_LIBERACONTABILIDADE") != QLatin1String("S"))
         return;
     // The rows of one statement keep the column in one place.
     if (posicaoBancoRegistro_ == kNaoProcurada)
         posicaoBancoRegistro_ = PosicaoBancoRegistro(t);
     const QString lote = CodigoBancoRegistro(t, posicaoBancoRegistro_);
     const QString contaBanco = banco(t), contaParte = parte(t);
-    const QDate data = t.value(provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
+    const QDate data = ValorExigido(t, provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
     const bool documento = run_.ModoSaida == TextoLayout2 || planilha();
     QList<LinhaPostagem> online;
     for (const QSqlRecord& item : itensComBaixa(t)) {
@@ -463,17 +468,18 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
         DadosHistorico d;
         d.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
-        d.emissao = t.value("TI_DTAEMISSAO").toDate();
-        d.vencimento = t.value("TI_DTAVENCIMENTO").toDate();
+        d.emissao = ValorExigido(t, "TI_DTAEMISSAO").toDate();
+        d.vencimento = ValorExigido(t, "TI_DTAVENCIMENTO").toDate();
         d.baixa = data;
-        d.duplicata = TextoColuna(t, "TI_DUPLICATA");
-        d.valorBaixado = ValorColuna(t, "TI_VLRBAIXADO");
-        d.registro = TextoColuna(t, "TI_REGISTRO");
-        d.cheque = TextoColuna(t, "TI_CHEQUE");
-        d.aviso = TextoColuna(t, "TI_AVISO");
+        d.duplicata = TextoExigido(t, "TI_DUPLICATA");
+        d.valorBaixado = DinheiroExigido(t, "TI_VLRBAIXADO");
+        d.registro = TextoExigido(t, "TI_REGISTRO");
+        // A receivable has no cheque.
+        d.cheque = pagar_ ? TextoExigido(t, "TI_CHEQUE") : QString();
+        d.aviso = TextoExigido(t, "TI_AVISO");
         for (int i = 0; i < 4; ++i)
-            d.observacoes[std::size_t(i)] = TextoColuna(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
-        d.portador = TextoColuna(t, "TI_PORTADOR");
+            d.observacoes[std::size_t(i)] = TextoExigido(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+        d.portador = TextoExigido(t, "TI_PORTADOR");
         d.descricaoItem = TextoColuna(item, "IT_DESCRICAO");
         if (codigoItemRow)
             d.historicoContabil = TextoColuna(*codigoItemRow, pagar_ ? "DS_DESC2" : "RE_DESC2");
@@ -483,12 +489,13 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const bool tres = run_.ModoSaida == TextoLayout3;
         const QString primeiro = tres ? linhas.join(QLatin1Char(' ')) : linhas[0];
         const QString segundo = tres ? QString() : linhas[1];
-        const QString doc = documento ? TextoColuna(t, "TI_REGISTRO") : QString();
+        const QString doc = documento ? TextoExigido(t, "TI_REGISTRO") : QString();
         if (planilha()) {
             // "Imprimir Despesa" adds the expense code under each payables line.
-            const QString despesa = pagar_ && !provisao_ && run_.escolhas.imprimirDespesa
-                                        ? DescricaoDespesa(item.value("DS_REGISTRO").toInt(), TextoColuna(t, "CECODEMP"))
-                                        : QString();
+            const QString despesa =
+                pagar_ && !provisao_ && run_.escolhas.imprimirDespesa
+                    ? DescricaoDespesa(item.value("DS_REGISTRO").toInt(), TextoExigido(t, "CECODEMP"))
+                    : QString();
             run_.RegistrarPlanilha(PlanilhaContabilDetalhe(data.day(), data.month(), contas.debito, contas.credito, doc,
                                                            QString::fromLatin1(provisao_ ? (pagar_ ? "PD" : "PR")
                                                                                          : (pagar_ ? "BD" : "BR")),
@@ -509,7 +516,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
             p.credito = contas.credito;
             p.valor = p.valorDebito = p.valorCredito = contas.valor;
             p.historico = linhas;
-            p.identificador = QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO");
+            p.identificador = QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO");
             if (pagar_)
                 for (const QSqlRecord& rr : rateios(t, item))
                     p.rateios << RateioPostagem{rr.value("RCC_REGISTRO").toInt(), CentroDoRateio(rr),
@@ -544,8 +551,10 @@ void BaixasSimples::postar(const QSqlRecord& t)
         // A settlement integrated in another month and made again since:
         // what is left of that entry is undone with this one.
         const QList<LinhaPostagem> estorno =
-            provisao_ ? QList<LinhaPostagem>()
-                      : EstornoAnterior(run_, data, QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO"));
+            provisao_
+                ? QList<LinhaPostagem>()
+                : EstornoAnterior(run_, data,
+                                  QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO"));
         run_.Postagem->postarLote(data, online, false, estorno);
     } catch (const std::exception& e) {
         registrar(t, QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what()), true);
@@ -562,16 +571,16 @@ void BaixasSimples::executar()
         consultas_.limpar();
         bool ok = verificar(t);
         if (ok && run_.ModoSaida == OnLine &&
-            BaixaJaIntegrada(run_, t.value("TI_DTABAIXA").toDate(),
-                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO").left(9),
+            BaixaJaIntegrada(run_, ValorExigido(t, "TI_DTABAIXA").toDate(),
+                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO").left(9),
                              [&](const QString& erro) { registrar(t, erro, true); })) {
             registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
             ok = false;
         }
         QStringList meses;
         if (ok && run_.ModoSaida == OnLine &&
-            !EstornoAnterior(run_, t.value("TI_DTABAIXA").toDate(),
-                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoColuna(t, "TI_REGISTRO"), &meses)
+            !EstornoAnterior(run_, ValorExigido(t, "TI_DTABAIXA").toDate(),
+                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO"), &meses)
                  .isEmpty())
             registrar(t, MensagemEstorno(meses), false);
         if (ok && (!planilha() || !pagar_))
@@ -586,7 +595,7 @@ void BaixasSimples::executar()
 
 bool BaixasSimples::jaIntegrado(const QSqlRecord& t) const
 {
-    const QDate baixa = t.value("TI_DTABAIXA").toDate();
+    const QDate baixa = ValorExigido(t, "TI_DTABAIXA").toDate();
     if (!baixa.isValid())
         return false;
     LocalAccountingTables& contabil = LocalAccountingTables::instance();
@@ -598,7 +607,7 @@ bool BaixasSimples::jaIntegrado(const QSqlRecord& t) const
     bool achou = false;
     if (contabil.AbrirArquivoLancamentos(1)) {
         achou = contabil.TaLancaPesq()->locate({QStringLiteral("Lc_Ide")},
-                                               {"D" + TextoColuna(t, "TI_REGISTRO").left(9)}, true);
+                                               {"D" + TextoExigido(t, "TI_REGISTRO").left(9)}, true);
         contabil.AbrirArquivoLancamentos(2);
     }
     mesAno = antes;

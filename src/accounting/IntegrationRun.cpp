@@ -64,29 +64,42 @@ QString irCondicaoEmpresas(const QStringList& empresas, QVariantMap& parametros)
     return "(" + partes.join(QStringLiteral("or")) + ") and ";
 }
 
+// The columns the settlement and provision readers take from a title row,
+// each from the table the wide row would have given it: the title's own, its
+// party's account columns, its bank account's. Anything else a row of the
+// period would carry is left to the database; a reader asking for a column
+// not here is stopped (see PosicaoExigida).
+QString ColunasDosTitulos(bool pagar)
+{
+    QStringList titulo = {"TI_REGISTRO",      "CECODEMP",       "TI_DTAEMISSAO",  "TI_DTABAIXA",
+                          "TI_DTAVENCIMENTO", "TI_AVISO",       "TI_DUPLICATA",   "TI_VLRBAIXADO",
+                          "TI_PORTADOR",      "TI_VLRTITULO",   "TI_BAIXADO",     "TI_VLRJUROS",
+                          "TI_VLRMULTA",      "TI_VLRDESCONTO", "TI_OBSERVACAO1", "TI_OBSERVACAO2",
+                          "TI_OBSERVACAO3",   "TI_OBSERVACAO4"};
+    // A payable is paid by cheque; a receivable names its revenue code.
+    titulo << (pagar ? "TI_CHEQUE" : "RE_REGISTRO");
+    const QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"}
+                                    : QStringList{"PL_CTA", "CL_CONTACOMPLETA", "CL_REDUZIDO"};
+    const QStringList conta = {"CT_CODIGO", "CT_CTCTB", "CT_CONTACOMPLETA", "CT_LIBERACONTABILIDADE",
+                               "BC_CODIGO"};
+    QStringList colunas;
+    for (const QString& c : titulo)
+        colunas << "ft." + c;
+    for (const QString& c : parte)
+        colunas << "fo." + c;
+    for (const QString& c : conta)
+        colunas << "ct." + c;
+    return "select " + colunas.join(QStringLiteral(", ")) + " ";
+}
+
 }  // namespace
 
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
                                 bool planilha)
 {
-    static const char* const fornecedor[] = {
-        "FO_REDUZIDO",  "FO_CNPJ",       "FO_INSC",        "FO_FANTASIA",  "FO_RAZAO",        "FO_CIDADE",
-        "FO_EST",       "FO_GRUPO",      "FO_PRODUTOR",    "FO_PAIS",      "FO_SUBSTTRIB",    "FO_CCM",
-        "FO_ENDERECO",  "FO_NUMERO",     "FO_BAIRRO",      "FO_CEP",       "FO_TEL1",         "FO_TEL2",
-        "FO_FAX",       "FO_EMAIL",      "FO_STATUS",      "FO_DATAANI",   "FO_RG",           "FO_CPF",
-        "FO_TELRES1",   "FO_TELRES2",    "FO_TELRES3",     "FO_RAMALRES1", "FO_RAMALRES2",    "FO_RAMALCOM1",
-        "FO_RAMALCOM2", "US_NOME",       "FO_TIPO",        "US_DATA",      "FO_COMPLEMENTO",  "FO_REFERENCIA",
-        "FO_URL",       "FO_CONTATO",    "CO_REGISTRO",    "TR_REGISTRO",  "AT_CODIGO",       "FO_REGISTRO",
-        "FO_RAMALCOM3", "FO_CXPOSTAL",   "FO_ZIPCODE",     "FO_EXPEDIDOR", "FO_ORIGINALDE",   "FO_CONTACOMPLETA",
-        "FO_DTAINATIVO", "FO_NOTA",      "FO_AGENCIA",     "FO_AGENCIADIG", "FO_CONTA",       "FO_CONTADIG",
-        "DS_REGISTRO"};
     SelecaoFonte s;
-    QString colunas;
-    for (const char* c : fornecedor)
-        colunas += QStringLiteral("FO.") + QString::fromLatin1(c) + ", ";
     QStringList l;
-    l << "select ft.*, FO.CFCODIGO, FO.CECODEMP, FO.PL_CTA, FO.FO_DATACAD, " + colunas + "ct.* "
-      << "from fortitulos ft "
+    l << ColunasDosTitulos(true) << "from fortitulos ft "
       << "  left join Fornecedores fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -111,8 +124,7 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 {
     SelecaoFonte s;
     QStringList l;
-    l << "select ft.*, fo.*, ct.* "
-      << "from clititulos ft "
+    l << ColunasDosTitulos(false) << "from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -161,7 +173,7 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
 {
     SelecaoFonte s;
     QStringList l;
-    l << "select ft.*, fo.*, ct.* from clititulos ft "
+    l << ColunasDosTitulos(false) + " from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "  (ft.cecodemp = fo.cecodemp) "

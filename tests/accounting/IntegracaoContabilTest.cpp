@@ -300,9 +300,9 @@ TEST_F(IntegracaoContabilTest, TheSourcesAreCountedAndTheCodesReadOnceByKey)
 TEST_F(IntegracaoContabilTest, AFailingSelectionSkipsItsItemAndIsListedInTheLogHeader)
 {
     gravarChamadas();
-    // A client column named as the title's makes the receivables' order
-    // ambiguous: that statement alone fails.
-    exec("alter table CLIENTES add TI_AVISO varchar(10)");
+    // A client column named as the title's makes the receivables'
+    // condition ambiguous: that statement alone fails.
+    exec("alter table CLIENTES add TI_BAIXADO varchar(1)");
     IntegracaoContabil run;
     ASSERT_FALSE(run.Preparar(escolhas(TextoLayout1)));
     const ResultadoIntegracao r = run.Executar();
@@ -338,7 +338,7 @@ TEST_F(IntegracaoContabilTest, EachRunSeesWhatOthersCommittedBeforeItAndAFailedR
     });
     // The receivables' selection fails (see above); the reads after it in
     // the same run still answer.
-    exec("alter table CLIENTES add TI_AVISO varchar(10)");
+    exec("alter table CLIENTES add TI_BAIXADO varchar(1)");
     {
         IntegracaoContabil run;
         ASSERT_FALSE(run.Preparar(escolhas(TextoLayout1)));
@@ -347,7 +347,7 @@ TEST_F(IntegracaoContabilTest, EachRunSeesWhatOthersCommittedBeforeItAndAFailedR
         EXPECT_EQ(r.falhas[0].first, "Baixa Clientes");
         EXPECT_TRUE(chamadas_.contains("IntegrarMovimentacaoBancaria"));
     }
-    exec("alter table CLIENTES drop TI_AVISO");
+    exec("alter table CLIENTES drop TI_BAIXADO");
     // Another workstation settles the open title between the runs.
     openSecondConnection();
     db::StoredProcedure sp("SP_FORTITULOS_BAIXA", db::kSecondConnection);

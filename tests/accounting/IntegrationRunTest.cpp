@@ -1,5 +1,6 @@
 #include "accounting/IntegrationRun.h"
 #include "TitulosGravados.h"
+#include "accounting/BaixaLote.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "support/TestEnvironment.h"
@@ -7,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +133,44 @@ TEST_F(IntegrationSelectionsTest, SettledTitlesOfThePeriodAndCompaniesInTheModes
     // A company code is a value, never text of the statement.
     EXPECT_TRUE(rodar(SelecaoBaixasPagar({"0001' or '1'='1"}, ini, fim, false), "TI_REGISTRO").isEmpty());
     EXPECT_FALSE(SelecaoBaixasPagar({"0001"}, ini, fim, false).sql.contains("0001"));
+}
+
+TEST_F(IntegrationSelectionsTest, ATitleRowHoldsOnlyWhatItsReadersTakeAndAColumnLeftOutIsRefusedByName)
+{
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', "
+         "1, 'S')");
+    for (const bool pagar : {true, false}) {
+        fixture::TituloGravado t;
+        t.registro = 10;
+        t.empresa = "0001";
+        t.conta = 1;
+        t.documento = "A";
+        t.emissao = t.baixa = QDate(2025, 3, 20);
+        fixture::GravarTitulo(pagar, t);
+    }
+    const QDate ini(2025, 3, 1), fim(2025, 3, 31);
+    for (const auto& [nome, s, parte] :
+         {std::tuple{"payables", SelecaoBaixasPagar({"0001"}, ini, fim, false), "FO_RAZAO"},
+          std::tuple{"receivables", SelecaoBaixasReceber({"0001"}, ini, fim, false), "CL_RAZAO"},
+          std::tuple{"payable provisions", SelecaoProvisaoPagar({"0001"}, ini, fim, false), "FO_RAZAO"},
+          std::tuple{"receivable provisions", SelecaoProvisaoReceber({"0001"}, ini, fim, false),
+                     "CL_RAZAO"}}) {
+        SCOPED_TRACE(nome);
+        const QList<QSqlRecord> linhas = LinhasConsulta(s.sql, s.parametros);
+        ASSERT_EQ(linhas.size(), 1);
+        const QSqlRecord& r = linhas.first();
+        EXPECT_LT(r.count(), 30) << "the party's and the account's other columns stay in the database";
+        EXPECT_EQ(TextoExigido(r, "TI_REGISTRO"), "10");
+        EXPECT_EQ(TextoExigido(r, "CT_LIBERACONTABILIDADE"), "S");
+        // A plain record would read the missing column as blank.
+        EXPECT_TRUE(TextoColuna(r, parte).isEmpty());
+        try {
+            (void)TextoExigido(r, parte);
+            ADD_FAILURE() << "a column left out of the statement was read";
+        } catch (const std::logic_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(parte)) << e.what();
+        }
+    }
 }
 
 TEST(IntegrationRun, TheTextFileIsWindows1252WithCrLfAndAFailedSaveKeepsTheEarlierFile)
