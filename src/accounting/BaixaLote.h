@@ -225,18 +225,26 @@ private:
 bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,
                           bool& emUsoFora);
 
+// A failed look-up of what is integrated already: logged, then the run stops
+// when the period's tables are in use elsewhere, else the item alone does.
+template <class Registrar>
+void RecusarConsultaDeIntegrado(const QString& erro, bool emUso, Registrar registrar)
+{
+    if (erro.isEmpty())
+        return;
+    registrar(erro);
+    if (emUso)
+        throw IntegracaoInterrompida(erro.toStdString());
+    throw ItemInterrompido(erro.toStdString());
+}
+
 template <class Registrar>
 bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& identificador, Registrar registrar)
 {
     QString erro;
     bool emUso = false;
     const bool achou = JaIntegradoNoPeriodo(run, data, identificador, erro, emUso);
-    if (!erro.isEmpty()) {
-        registrar(erro);
-        if (emUso)
-            throw IntegracaoInterrompida(erro.toStdString());
-        throw ItemInterrompido(erro.toStdString());
-    }
+    RecusarConsultaDeIntegrado(erro, emUso, registrar);
     return achou;
 }
 
@@ -262,12 +270,7 @@ bool BaixaJaIntegrada(IntegracaoContabil& run, const QDate& data, const QString&
     QString erro;
     bool emUso = false;
     const bool achou = BaixaJaIntegradaNoPeriodo(run, data, identificador, erro, emUso);
-    if (!erro.isEmpty()) {
-        registrar(erro);
-        if (emUso)
-            throw IntegracaoInterrompida(erro.toStdString());
-        throw ItemInterrompido(erro.toStdString());
-    }
+    RecusarConsultaDeIntegrado(erro, emUso, registrar);
     return achou;
 }
 // On-Line: the rows that undo what is left of the title's earlier
