@@ -15,7 +15,7 @@ namespace kv::accounting {
 
 Decimal ValorColuna(const QSqlRecord& r, const QString& coluna)
 {
-    return ValorDe(r.value(coluna));
+    return ValorDe(r.value(PosicaoColuna(r, coluna)));
 }
 
 Decimal ValorDe(const QVariant& v)
@@ -31,12 +31,43 @@ Decimal ValorDe(const QVariant& v)
 
 QString TextoColuna(const QSqlRecord& r, const QString& coluna)
 {
-    return r.value(coluna).toString().trimmed();
+    return r.value(PosicaoColuna(r, coluna)).toString().trimmed();
+}
+
+namespace {
+
+// Where a column was found last, and in rows of which statement: the rows
+// one statement gives share their column names' text, so the first name's
+// text and the count tell the statement.
+struct PosicaoVista {
+    const QChar* primeiroNome = nullptr;
+    int colunas = -1;
+    int posicao = -1;
+};
+
+}  // namespace
+
+int PosicaoColuna(const QSqlRecord& titulo, const QString& coluna)
+{
+    // A reader asks the same few columns of every row, and the driver's own
+    // search compares every name before it, ignoring case: the place found
+    // in the statement's first row is taken again, once the name there is
+    // the one asked for.
+    thread_local QHash<QString, PosicaoVista> vistas;
+    const int colunas = titulo.count();
+    const QChar* primeiro = colunas > 0 ? titulo.fieldName(0).constData() : nullptr;
+    PosicaoVista& vista = vistas[coluna];
+    if (vista.colunas == colunas && vista.primeiroNome == primeiro && vista.posicao >= 0 &&
+        vista.posicao < colunas && titulo.fieldName(vista.posicao) == coluna)
+        return vista.posicao;
+    const int i = titulo.indexOf(coluna);
+    vista = PosicaoVista{primeiro, colunas, i};
+    return i;
 }
 
 int PosicaoExigida(const QSqlRecord& titulo, const QString& coluna)
 {
-    const int i = titulo.indexOf(coluna);
+    const int i = PosicaoColuna(titulo, coluna);
     if (i < 0)
         throw std::logic_error("A coluna " + coluna.toStdString() + " falta na consulta.");
     return i;

@@ -35,6 +35,9 @@ QString TextoColuna(const QSqlRecord& r, const QString& coluna);
 // its statement: asking for it throws, naming the column, rather than
 // reading as blank.
 int PosicaoExigida(const QSqlRecord& r, const QString& coluna);
+// The column's place as QSqlRecord::indexOf finds it (-1 when the row has
+// none), the place found in a row of the same statement taken again.
+int PosicaoColuna(const QSqlRecord& r, const QString& coluna);
 QVariant ValorExigido(const QSqlRecord& r, const QString& coluna);
 QString TextoExigido(const QSqlRecord& r, const QString& coluna);
 Decimal DinheiroExigido(const QSqlRecord& r, const QString& coluna);

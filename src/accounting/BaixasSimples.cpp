@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace kv::accounting {
@@ -96,6 +97,8 @@ private:
     QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    // Every line of the title, as stored.
+    QList<QSqlRecord> linhasDoTitulo(const QSqlRecord& t) const;
     // What the settlement added beyond the title's own interest, fine and
     // discount lines; none for a provision.
     // Read once a title (see DoTitulo).
@@ -131,18 +134,36 @@ private:
     {
         std::optional<QString>& conta = banco ? doTitulo(t).banco : doTitulo(t).parte;
         if (!conta)
-            conta =
-                ValorExigido(t, "TI_REGISTRO").toInt() <= 0
-                    ? QString()
-                    : ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
-                                                    banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
-                                   banco, pagar_, coluna());
+            conta = lerContaDoTitulo(t, banco);
         return *conta;
+    }
+    QString lerContaDoTitulo(const QSqlRecord& t, bool banco) const
+    {
+        if (ValorExigido(t, "TI_REGISTRO").toInt() <= 0)
+            return {};
+        // The period's title rows carry their bank account's and their
+        // party's account columns, joined as the two statements below join
+        // them (one account a key, one party a code): a row that has them
+        // is not asked again. The bank account's statement reaches it
+        // through the title's lines: a title without lines has none.
+        if (banco && temColunas(t, {QStringLiteral("CT_CTCTB"), QStringLiteral("CT_CONTACOMPLETA")}))
+            return linhasDoTitulo(t).isEmpty() ? QString() : ContaDaLinha({t}, true, pagar_, coluna());
+        if (!banco && temColunas(t, {QStringLiteral("PL_CTA"), pagar_ ? QStringLiteral("FO_CONTACOMPLETA")
+                                                                      : QStringLiteral("CL_CONTACOMPLETA")}))
+            return ContaDaLinha({t}, false, pagar_, coluna());
+        return ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
+                                             banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
+                            banco, pagar_, coluna());
+    }
+    static bool temColunas(const QSqlRecord& t, std::initializer_list<QString> colunas)
+    {
+        return std::all_of(colunas.begin(), colunas.end(),
+                           [&](const QString& c) { return PosicaoColuna(t, c) >= 0; });
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
     {
-        const int k = item.value(chave()).toInt();
+        const int k = item.value(PosicaoColuna(item, chave())).toInt();
         return pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
     }
 
@@ -182,9 +203,8 @@ void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool
 QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
 {
     const QString sql =
-        pagar_ ? QStringLiteral("select i.*, d.*, t.TI_VLRTITULO from FORTITITENS i ") + kDespesaDoItem +
+        pagar_ ? QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
                      QStringLiteral(
-                         "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
                          "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' ") +
                      // Expenses kept on the cash basis are never provisioned.
                      QString::fromLatin1(provisao_ ? "and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' " : "") +
@@ -197,16 +217,27 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
     return consultas_.obter('I', titulos_, t, sql);
 }
 
+QList<QSqlRecord> BaixasSimples::linhasDoTitulo(const QSqlRecord& t) const
+{
+    return consultas_.obter(
+        'T', titulos_, t,
+        pagar_ ? QStringLiteral("select i.* from FORTITITENS i where i.TI_REGISTRO = :Titulo")
+               : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo"));
+}
+
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
 {
-    // The code through an expression (see kDespesaDoItem): the lines are
-    // found by their title, not among every line of the three codes.
-    const QString sql = pagar_ ? QStringLiteral("select i.* from FORTITITENS i where i.TI_REGISTRO = :Titulo and "
-                                                "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto)")
-                               : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo and "
-                                                "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto)");
-    return consultas_.obter('C', titulos_, t, sql,
-                            {{"Juros", codigo(0)}, {"Multa", codigo(1)}, {"Desconto", codigo(2)}});
+    // The title's lines of the three codes, in the order its lines are read.
+    QList<QSqlRecord> out;
+    for (const QSqlRecord& linha : linhasDoTitulo(t)) {
+        const QVariant k = linha.value(PosicaoColuna(linha, chave()));
+        if (k.isNull())
+            continue;
+        const int codigoDaLinha = k.toInt();
+        if (codigoDaLinha == codigo(0) || codigoDaLinha == codigo(1) || codigoDaLinha == codigo(2))
+            out << linha;
+    }
+    return out;
 }
 
 const AcrescimosBaixa& BaixasSimples::acrescimos(const QSqlRecord& t) const
@@ -228,8 +259,9 @@ AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
     std::array<Decimal, 3> dasLinhas;
     for (std::size_t i = 0; i < 3; ++i) {
         const int k = codigo(int(i));
-        const auto achada = std::find_if(linhas.begin(), linhas.end(),
-                                         [&](const QSqlRecord& r) { return k > 0 && r.value(chave()).toInt() == k; });
+        const auto achada = std::find_if(linhas.begin(), linhas.end(), [&](const QSqlRecord& r) {
+            return k > 0 && r.value(PosicaoColuna(r, chave())).toInt() == k;
+        });
         if (achada == linhas.end())
             continue;
         const auto c = pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
@@ -292,8 +324,9 @@ ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSql
                                                  const QString& contaBanco, const QString& contaParte) const
 {
     const Decimal v = valorItem(t, item);
-    const bool desconto = item.value(chave()).toInt() == codigo(2) && codigo(2) > 0;
-    const QString deb = item.value(colunaDebito()).toString(), cre = item.value(colunaCredito()).toString();
+    const bool desconto = item.value(PosicaoColuna(item, chave())).toInt() == codigo(2) && codigo(2) > 0;
+    const QString deb = item.value(PosicaoColuna(item, colunaDebito())).toString(),
+                  cre = item.value(PosicaoColuna(item, colunaCredito())).toString();
     ContasPartidaSimples contas = pagar_ ? RegraPagarSimples(v, deb, cre, desconto, contaBanco, contaParte)
                                          : RegraReceberSimples(v, deb, cre, desconto, contaBanco, contaParte);
     // On-Line an expense is never posted against itself: the bank pays it.
@@ -373,8 +406,10 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
             if (!pagar_ && !codigoDoItem(item))
                 continue;
             const Decimal v = valorItem(t, item);
-            const QString deb = item.value(colunaDebito()).toString(), cre = item.value(colunaCredito()).toString();
-            const bool desconto = item.value(chave()).toInt() == codigo(2) && codigo(2) > 0;
+            const QString deb = item.value(PosicaoColuna(item, colunaDebito())).toString(),
+                          cre = item.value(PosicaoColuna(item, colunaCredito())).toString();
+            const bool desconto =
+                item.value(PosicaoColuna(item, chave())).toInt() == codigo(2) && codigo(2) > 0;
             QStringList mensagens;
             if (pagar_) {
                 if (v.sign() >= 0) {
@@ -422,9 +457,11 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
         const int k = codigo(i);
         // What the settlement added needs its code's account as much as a
         // line of the code does.
-        const bool tem = (k > 0 && std::any_of(especiais.begin(), especiais.end(), [&](const QSqlRecord& r) {
-                             return r.value(chave()).toInt() == k;
-                         })) || !extra.valores[std::size_t(i)].isZero();
+        const bool tem = (k > 0 && std::any_of(especiais.begin(), especiais.end(),
+                                               [&](const QSqlRecord& r) {
+                                                   return r.value(PosicaoColuna(r, chave())).toInt() == k;
+                                               })) ||
+                         !extra.valores[std::size_t(i)].isZero();
         if (!tem)
             continue;
         const QString nome = QString::fromLatin1(kNomesSimples[std::size_t(i)]);

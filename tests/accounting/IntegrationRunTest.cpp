@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -170,6 +171,36 @@ TEST_F(IntegrationSelectionsTest, ATitleRowHoldsOnlyWhatItsReadersTakeAndAColumn
         } catch (const std::logic_error& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(parte)) << e.what();
         }
+    }
+}
+
+// A column's place is remembered from the rows of one statement: rows of
+// another statement of as many columns, with the columns elsewhere, and a
+// row that gained a column, read in turn, each give their own value.
+TEST_F(IntegrationSelectionsTest, RowsOfStatementsWithTheirColumnsElsewhereReadEachTheirOwn)
+{
+    const QList<QSqlRecord> primeiras =
+        LinhasConsulta("select 1 as A, 2 as B from rdb$database union all select 5, 6 from rdb$database", {});
+    const QList<QSqlRecord> segundas = LinhasConsulta("select 3 as B, 4 as A from rdb$database", {});
+    ASSERT_EQ(primeiras.size(), 2);
+    ASSERT_EQ(segundas.size(), 1);
+    QSqlRecord maior = segundas.first();
+    maior.insert(0, QSqlField("C", QMetaType(QMetaType::Int)));
+    maior.setValue(0, 7);
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        EXPECT_EQ(TextoExigido(primeiras[0], "A"), "1");
+        EXPECT_EQ(TextoExigido(segundas[0], "A"), "4");
+        EXPECT_EQ(TextoExigido(primeiras[1], "A"), "5");
+        EXPECT_EQ(TextoExigido(maior, "A"), "4");
+        EXPECT_EQ(TextoExigido(maior, "C"), "7");
+        EXPECT_EQ(ValorColuna(segundas[0], "B"), Decimal(3));
+        EXPECT_EQ(ValorColuna(primeiras[1], "B"), Decimal(6));
+        // The driver's own search ignores case; so does the remembered one.
+        EXPECT_EQ(TextoColuna(segundas[0], "a"), "4");
+        EXPECT_EQ(TextoColuna(primeiras[0], "a"), "1");
+        EXPECT_TRUE(TextoColuna(primeiras[0], "C").isEmpty());
+        EXPECT_THROW((void)TextoExigido(primeiras[0], "C"), std::logic_error);
     }
 }
 
