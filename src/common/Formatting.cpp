@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/BlankText.h"
+#include "platform/Win1252.h"
 #include "platform/ConversionError.h"
 
 namespace kv {
@@ -425,11 +426,19 @@ QString RetirarAcentos(const QString& texto)
     // Plain letters of U+00C0..U+00FF; '\0' keeps the character.
     static const char kPlain[] = "AAAAA\0\0CEEEEIIII\0NOOOOO\0\0UUUU\0\0\0"   // C0-DF
                                  "aaaaa\0\0ceeeeiiii\0nooooo\0\0uuuu\0\0\0";  // E0-FF
-    QString out = texto;
-    for (QChar& c : out) {
+    const auto acentuada = [](QChar c) {
         const char16_t u = c.unicode();
-        if (u >= 0xC0 && u <= 0xFF && kPlain[u - 0xC0] != '\0')
-            c = QLatin1Char(kPlain[u - 0xC0]);
+        return u >= 0xC0 && u <= 0xFF && kPlain[u - 0xC0] != '\0';
+    };
+    // Most lines have no accent: they are returned shared, not copied.
+    const qsizetype ascii = win1252::asciiPrefix(texto);
+    const qsizetype primeira = std::find_if(texto.cbegin() + ascii, texto.cend(), acentuada) - texto.cbegin();
+    if (primeira == texto.size())
+        return texto;
+    QString out = texto;
+    for (QChar* c = out.data() + primeira, *fim = out.data() + out.size(); c != fim; ++c) {
+        if (acentuada(*c))
+            *c = QLatin1Char(kPlain[c->unicode() - 0xC0]);
     }
     return out;
 }

@@ -1,6 +1,8 @@
 #include "platform/Win1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace kv::win1252 {
 
@@ -42,29 +44,62 @@ char encodeChar(QChar c)
     return '?';
 }
 
+qsizetype asciiPrefix(QStringView text)
+{
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t quatro;
+        std::memcpy(&quatro, s + i, sizeof quatro);
+        if (quatro & 0xFF80FF80FF80FF80ULL)
+            break;
+    }
+    while (i < n && s[i] < 0x80)
+        ++i;
+    return i;
+}
+
 QByteArray encode(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+    // Written in place: a print file passes every line through here, and an
+    // append per character cost more than the rest of the page.
+    const qsizetype n = text.size();
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    // Where every character is its own byte, Latin-1's conversion is the same.
+    const qsizetype i0 = asciiPrefix(text);
+    unsigned outros = 0;
+    for (qsizetype i = i0; i < n; ++i)
+        outros |= unsigned(s[i] >= 0x80) & unsigned(s[i] < 0xA0 || s[i] > 0xFF);
+    if (outros == 0)
+        return text.toLatin1();
+    QByteArray out(n, Qt::Uninitialized);
+    char* d = out.data();
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = s[i];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            d[o++] = static_cast<char>(u);
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
             // One character outside the BMP: never in Windows-1252.
-            out.append('?');
+            d[o++] = '?';
             ++i;
             continue;
         }
-        out.append(encodeChar(c));
+        d[o++] = encodeChar(QChar(u));
     }
+    out.truncate(o);
     return out;
 }
 
 QString decode(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
     for (const char b : bytes)
-        out.append(decodeChar(b));
+        *d++ = decodeChar(b);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Windows-1252 text, the single-byte character set of the suite's database,
 // INI files and the files exchanged with banks and sibling programs.
@@ -23,5 +24,9 @@ char encodeChar(QChar c);
 
 // The character of one byte.
 QChar decodeChar(char byte);
+
+// The length of `text`'s leading run of characters below U+0080, counted
+// four at a time: print lines are mostly blanks and plain letters.
+qsizetype asciiPrefix(QStringView text);
 
 }  // namespace kv::win1252

@@ -27,7 +27,7 @@ EscopoDasEmpresas::EscopoDasEmpresas()
 bool EscopoDasEmpresas::temColunaDeEmpresa(const QString& tabela)
 {
     QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATION_FIELDS where "
-                                           "trim(RDB$RELATION_NAME) = :T and trim(RDB$FIELD_NAME) = :C"),
+                                           "RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :C"),
                             {{QStringLiteral("T"), tabela.trimmed().toUpper()}, {QStringLiteral("C"), kColunaDeEmpresa}});
     return db::nextRow(q);
 }

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <vector>
 
 namespace kv::reportgen {
 
@@ -315,12 +316,20 @@ QList<QVariantMap> clientesEtiquetaTexto(const FiltroEtiquetaTexto& f)
     QStringList nomes;
     for (int i = 0; i < q.fieldCount(); ++i)
         nomes << q.fieldName(i).toUpper();
+    // The columns in the map's own order, each name once (the last column of
+    // a name holds it): every row's map is then built by appending at its end,
+    // with no search of the names already in it.
+    std::vector<int> ordem;
+    for (int i = 0; i < nomes.size(); ++i)
+        if (nomes.lastIndexOf(nomes[i]) == i)
+            ordem.push_back(i);
+    std::sort(ordem.begin(), ordem.end(), [&](int a, int b) { return nomes[a] < nomes[b]; });
     QList<QVariantMap> linhas;
     while (q.next()) {
         QVariantMap r;
         const QVariantList& valores = q.row();
-        for (int i = 0; i < nomes.size(); ++i)
-            r.insert(nomes[i], valores.value(i));
+        for (const int i : ordem)
+            r.insert(r.cend(), nomes[i], valores.value(i));
         linhas << r;
     }
     return linhas;

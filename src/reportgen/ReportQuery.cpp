@@ -78,8 +78,8 @@ void ConsultaDoRelatorio::verificar(const QString& arquivo, const QString& campo
     if (!db::nextRow(dic))
         throw CampoDoRelatorioInvalido(nome);
     QSqlQuery cat = consultar(QStringLiteral("select first 1 1 from RDB$RELATION_FIELDS "
-                                             "where trim(RDB$RELATION_NAME) = :ARQUIVO "
-                                             "and trim(RDB$FIELD_NAME) = :CAMPO"),
+                                             "where RDB$RELATION_NAME = :ARQUIVO "
+                                             "and RDB$FIELD_NAME = :CAMPO"),
                               valores);
     if (!db::nextRow(cat))
         throw CampoDoRelatorioInvalido(nome);

@@ -238,7 +238,7 @@ void TDaMoEtiqueta::adicionarCampo(int fonteId, const QString& tabela, const QSt
         throw RecusaDaFonte(kMensagemDaTabelaNaoEscolhida);
     QSqlQuery tipo = ler(QStringLiteral("select first 1 trim(C.RDB$TYPE_NAME), coalesce(B.RDB$FIELD_SUB_TYPE, 0) ") +
                              kCatalogoDaFonte +
-                             QStringLiteral("and trim(A.RDB$RELATION_NAME) = :T and trim(A.RDB$FIELD_NAME) = :C"),
+                             QStringLiteral("and A.RDB$RELATION_NAME = :T and A.RDB$FIELD_NAME = :C"),
                          {{"T", t}, {"C", c}});
     if (!db::nextRow(tipo) || tabelaVedadaNaFonte(t))
         throw RecusaDaFonte(kCampoRecusado.arg(t, c));
@@ -342,7 +342,7 @@ QList<CampoDoCatalogo> TDaMoEtiqueta::camposDoCatalogo(int fonteId, const QStrin
                                      "trim(C.RDB$TYPE_NAME), B.RDB$FIELD_LENGTH, A.RDB$FIELD_POSITION, "
                                      "coalesce(B.RDB$FIELD_SUB_TYPE, 0) ") +
                           kCatalogoDaFonte +
-                          QStringLiteral("and trim(A.RDB$RELATION_NAME) = :T and not exists (select 1 from "
+                          QStringLiteral("and A.RDB$RELATION_NAME = :T and not exists (select 1 from "
                                          "RB_FIELD R where R.FONTE_ID = :F and R.TABLE_NAME = :T and "
                                          "R.FIELD_NAME = trim(A.RDB$FIELD_NAME)) "
                                          "order by A.RDB$RELATION_NAME, A.RDB$FIELD_POSITION"),
@@ -388,8 +388,8 @@ bool TDaMoEtiqueta::ofereceNoCatalogo(const QString& tabela, const QString& camp
         tabelaVedadaNaFonte(tabela))
         return false;
     QSqlQuery q = ler(QStringLiteral("select first 1 1 ") + kCatalogoDaFonte +
-                          QStringLiteral("and trim(A.RDB$RELATION_NAME) = :T") +
-                          (campo.isEmpty() ? QString() : QStringLiteral(" and trim(A.RDB$FIELD_NAME) = :C")),
+                          QStringLiteral("and A.RDB$RELATION_NAME = :T") +
+                          (campo.isEmpty() ? QString() : QStringLiteral(" and A.RDB$FIELD_NAME = :C")),
                       {{"T", tabela}, {"C", campo}});
     return db::nextRow(q);
 }
@@ -397,7 +397,7 @@ bool TDaMoEtiqueta::ofereceNoCatalogo(const QString& tabela, const QString& camp
 QString TDaMoEtiqueta::descricaoDoCampo(const QString& tabela, const QString& campo)
 {
     QSqlQuery q = ler(QStringLiteral("select RDB$DESCRIPTION from RDB$RELATION_FIELDS where "
-                                     "trim(RDB$RELATION_NAME) = :T and trim(RDB$FIELD_NAME) = :C and "
+                                     "RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :C and "
                                      "RDB$DESCRIPTION is not null"),
                       {{"T", tabela.trimmed()}, {"C", campo.trimmed()}});
     return db::nextRow(q) ? q.value(0).toString() : QString();

@@ -77,6 +77,8 @@ bool TMontTab::temSecundaria(const QString& nomTab) const
 
 const TMontTab::Linhas& TMontTab::lerSecundaria(int indice, int linha)
 {
+    if (const auto g = guardadas_.find({indice, linha}); g != guardadas_.end())
+        return g->second;
     auto it = lidas_.find(indice);
     if (it != lidas_.end() && it->second.first == linha)
         return it->second.second;
@@ -94,6 +96,12 @@ const TMontTab::Linhas& TMontTab::lerSecundaria(int indice, int linha)
             q = std::make_unique<db::ReadOnlyQuery>(s.sql);
         q->rerun(valores);
         ler(*q, destino.second);
+        // The pages are counted over every main row before any is printed:
+        // its rows are kept rather than read a second time.
+        if (linhasGuardadas_ + destino.second.linhas.size() <= kGuardadas) {
+            linhasGuardadas_ += destino.second.linhas.size();
+            return guardadas_[{indice, linha}] = std::move(destino.second);
+        }
     } catch (const db::DatabaseError&) {
         falhou_[size_t(indice)] = true;
         destino.second = {};

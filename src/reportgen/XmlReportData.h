@@ -66,7 +66,12 @@ private:
     TabelasDoRelatorio tabelas_;
     Linhas principal_;
     int atual_ = 0;
-    // The secondaries' rows of the main row last read, by secondary.
+    // The secondaries' rows read while the pages were counted, by secondary
+    // and main row, kept for the printing that follows (up to kGuardadas rows
+    // in all); past that, each secondary's rows of the main row last read.
+    static constexpr std::size_t kGuardadas = 200000;
+    std::map<std::pair<int, int>, Linhas> guardadas_;
+    std::size_t linhasGuardadas_ = 0;
     std::map<int, std::pair<int, Linhas>> lidas_;
     std::map<std::pair<int, int>, int> contagens_;
     std::vector<bool> falhou_;

@@ -291,11 +291,17 @@ namespace {
 void escreverPagina(TextPrintStream& saida, const QStringList& linhas, bool comprimido)
 {
     QByteArray bytes;
+    qsizetype tamanho = 0;
+    for (const QString& l : linhas)
+        tamanho += l.size() + 4;
+    bytes.reserve(tamanho);
     for (const QString& l : linhas) {
-        QByteArray linha = win1252::encode(RetirarAcentos(l));
         if (comprimido)
-            linha = char(15) + linha + char(18);
-        bytes += linha + "\r\n";
+            bytes += char(15);
+        bytes += win1252::encode(RetirarAcentos(l));
+        if (comprimido)
+            bytes += char(18);
+        bytes += "\r\n";
     }
     saida.write(bytes);
 }

@@ -47,7 +47,7 @@ void tabelaDoCatalogo(const QString& tabela, const QString& caminho)
 {
     if (!identificador(tabela) || tabelaVedada(tabela))
         recusar(caminho, "NomTab");
-    QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATIONS where trim(RDB$RELATION_NAME) = :T "
+    QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATIONS where RDB$RELATION_NAME = :T "
                                            "and coalesce(RDB$SYSTEM_FLAG, 0) = 0"),
                             {{QStringLiteral("T"), tabela.toUpper()}});
     if (!db::nextRow(q))
@@ -59,7 +59,7 @@ bool colunaDoCatalogo(const QString& tabela, const QString& coluna)
     if (!identificador(coluna))
         return false;
     QSqlQuery q = consultar(QStringLiteral("select first 1 1 from RDB$RELATION_FIELDS where "
-                                           "trim(RDB$RELATION_NAME) = :T and trim(RDB$FIELD_NAME) = :C"),
+                                           "RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :C"),
                             {{QStringLiteral("T"), tabela.toUpper()}, {QStringLiteral("C"), coluna.toUpper()}});
     return db::nextRow(q);
 }

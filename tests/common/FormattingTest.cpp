@@ -284,6 +284,15 @@ TEST(Formatting, AccentsBecomePlainLetters)
     EXPECT_EQ(RemoverAcentos(u8("São Paulo, Ação")), "Sao Paulo, Acao");
     const QString kept = u8("ÅåÝýÿÆæßØø×÷Ð€");
     EXPECT_EQ(RemoverAcentos(kept), kept);
+    // Past a run of plain characters, wherever the accent falls.
+    for (int at = 0; at < 11; ++at) {
+        SCOPED_TRACE(at);
+        QString line = QStringLiteral("ABCDEFGHIJK");
+        line[at] = QChar(0x00C9);
+        QString expected = QStringLiteral("ABCDEFGHIJK");
+        expected[at] = QLatin1Char('E');
+        EXPECT_EQ(RetirarAcentos(line), expected);
+    }
 }
 
 TEST(Formatting, RemoverSimbolosIsLimitedByItsPasses)

@@ -50,6 +50,27 @@ TEST(Win1252, CharactersOutsideTheSetBecomeQuestionMarks)
                                                     "e"));
 }
 
+// A long plain line is converted a block of characters at a time: one
+// character of each kind, at every place of a line of blanks, must come out
+// at its place, the line keeping its length.
+TEST(Win1252, OneCharacterAnywhereInALongLine)
+{
+    const struct {
+        char16_t unicode;
+        char byte;
+    } kinds[] = {{u'a', 'a'}, {0x00E9, '\xE9'}, {0x20AC, '\x80'}, {0x0080, '?'}, {0x4E2D, '?'}, {0x009D, '\x9D'}};
+    for (const auto& k : kinds) {
+        for (int at = 0; at < 11; ++at) {
+            SCOPED_TRACE(testing::Message() << "U+" << std::hex << int(k.unicode) << " at " << std::dec << at);
+            QString line(11, QLatin1Char(' '));
+            line[at] = QChar(k.unicode);
+            QByteArray expected(11, ' ');
+            expected[at] = k.byte;
+            EXPECT_EQ(kv::win1252::encode(line), expected);
+        }
+    }
+}
+
 TEST(Win1252, AccentedPortugueseText)
 {
     const QString text = QString::fromUtf8("Ação São João é €5");
