@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <memory>
 #include <optional>
@@ -196,11 +197,19 @@ private:
     static QString campo(const QStringList& f, int i) { return f.value(i); }
     static bool tem(const QStringList& f, int i) { return i < f.size() && !f[i].isEmpty(); }
 
+    // The import writes no nature of operation, and its unit reads one
+    // snapshot: a code's key read once holds for the whole file (every item
+    // asks it again).
     int chaveNatureza(const QString& codigo)
     {
-        return firstValue(QStringLiteral("select first 1 NO_REGISTRO from NATUREZAOPE where NO_CODIGO = :C"),
-                          {{QStringLiteral("C"), codigo}})
-            .toInt();
+        if (const auto it = naturezas_.constFind(codigo); it != naturezas_.cend())
+            return *it;
+        const int chave =
+            firstValue(QStringLiteral("select first 1 NO_REGISTRO from NATUREZAOPE where NO_CODIGO = :C"),
+                       {{QStringLiteral("C"), codigo}})
+                .toInt();
+        naturezas_.insert(codigo, chave);
+        return chave;
     }
 
     void cabecalho(const QStringList& f)
@@ -453,6 +462,7 @@ private:
     bool pulando_ = false;
     NotaEmImportacao nota_;
     std::vector<std::unique_ptr<invoicing::TdmNotaSaida>> modulos_;
+    QHash<QString, int> naturezas_;  // code -> key, see chaveNatureza
     QString trailer_;
 };
 

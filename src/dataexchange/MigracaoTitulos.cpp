@@ -144,21 +144,33 @@ public:
         QString descricao;
     };
     // The revenue (RECEITAS) or expense (DESPESAS) by group and item, or by key.
+    // Each asked once per run and kept: no title writes a revenue or an
+    // expense, and every title asks the same few again.
     Codigo porCodigos(bool receita, int cod1, int cod2)
     {
+        const QString chave = QStringLiteral("%1 %2 %3").arg(receita ? 'R' : 'D').arg(cod1).arg(cod2);
+        if (const auto it = porCodigos_.constFind(chave); it != porCodigos_.cend())
+            return *it;
         const QString p = receita ? "RE_" : "DS_";
-        return buscar(QStringLiteral("select first 1 %1REGISTRO, %1COD1, %1COD2, %1DESC1 from %2 "
-                                     "where %1COD1 = :A and %1COD2 = :B order by %1REGISTRO")
-                          .arg(p, receita ? "RECEITAS" : "DESPESAS"),
-                      {{"A", cod1}, {"B", cod2}});
+        const Codigo c = buscar(QStringLiteral("select first 1 %1REGISTRO, %1COD1, %1COD2, %1DESC1 from %2 "
+                                               "where %1COD1 = :A and %1COD2 = :B order by %1REGISTRO")
+                                    .arg(p, receita ? "RECEITAS" : "DESPESAS"),
+                                {{"A", cod1}, {"B", cod2}});
+        porCodigos_.insert(chave, c);
+        return c;
     }
     Codigo porChave(bool receita, int chave)
     {
+        QHash<int, Codigo>& conhecidos = receita ? receitas_ : despesas_;
+        if (const auto it = conhecidos.constFind(chave); it != conhecidos.cend())
+            return *it;
         const QString p = receita ? "RE_" : "DS_";
-        return buscar(
+        const Codigo c = buscar(
             QStringLiteral("select %1REGISTRO, %1COD1, %1COD2, %1DESC1 from %2 where %1REGISTRO = :A")
                 .arg(p, receita ? "RECEITAS" : "DESPESAS"),
             {{"A", chave}});
+        conhecidos.insert(chave, c);
+        return c;
     }
 
 private:
@@ -179,6 +191,8 @@ private:
     QHash<QString, int> tipos_;
     QHash<QString, int> clientes_;
     QHash<QString, int> fornecedores_;
+    QHash<QString, Codigo> porCodigos_;        // "R|D cod1 cod2" -> its line
+    QHash<int, Codigo> receitas_, despesas_;  // key -> its line
 };
 
 QString codigoDaLinha(int cod1, int cod2)

@@ -590,23 +590,22 @@ void TdmNotaSaida::LocalizarRegistro(int registro)
     cdsNfItensRemessa.close();
     QuNfSaida.close();
     // The invoice's rows are read in one transaction rather than beginning
-    // one each (a transaction's start writes the database's header page);
-    // the items are read on the second connection, in one of its own.
+    // one each (a transaction's start writes the database's header page).
+    // The items are read on the second connection outside any transaction of
+    // ours, on its kept statements in its kept read transaction: a
+    // transaction of their own would prepare the three wide selects again at
+    // every invoice read (a new invoice reads its empty record so).
     db::Transaction leitura;
     QuNfSaida.setParam(QStringLiteral("data1"), configuracaoEmpresa().CECODEMP);
     QuNfSaida.setParam(QStringLiteral("data2"), registro);
     QuNfSaida.open();
     const int nota = registroNota();
-    {
-        db::Transaction leituraItens(cdsNfItens.connectionName());
-        cdsNfItens.setParam(QStringLiteral("data1"), registro);
-        cdsNfItens.open();
-        cdsNfItensServ.setParam(QStringLiteral("data1"), nota);
-        cdsNfItensServ.open();
-        cdsNfItensRemessa.setParam(QStringLiteral("data1"), nota);
-        cdsNfItensRemessa.open();
-        leituraItens.commit();
-    }
+    cdsNfItens.setParam(QStringLiteral("data1"), registro);
+    cdsNfItens.open();
+    cdsNfItensServ.setParam(QStringLiteral("data1"), nota);
+    cdsNfItensServ.open();
+    cdsNfItensRemessa.setParam(QStringLiteral("data1"), nota);
+    cdsNfItensRemessa.open();
     CarregarTributacao(nota);
     if (nota == 0) {
         leitura.commit();
