@@ -4,8 +4,8 @@
 // sums one row per day of the year, then the rows come back).
 //
 // Its twin sums the same days by one grouped select of each title table
-// through the bare driver on the second connection: the cost of reading the
-// titles without writing the result rows.
+// through the bare driver on the second connection, writes the same day rows
+// (the earlier run's deleted first) and reads them back, as the search does.
 
 #include "support/BenchDatabase.h"
 
@@ -102,12 +102,42 @@ void CashFlowSearch(benchmark::State& state)
     state.counters["titles"] = double(state.range(0));
 }
 
+bool mustRun(QSqlQuery& q, benchmark::State& state, const char* what)
+{
+    if (q.exec())
+        return true;
+    state.SkipWithError(qPrintable(QLatin1String(what) + QLatin1String(": ") + q.lastError().text()));
+    return false;
+}
+
+// The day's weekday as the procedure names it (EXTRACT(WEEKDAY): 0 is Sunday).
+QString diaDaSemana(const QDate& dia)
+{
+    static const char* const nomes[] = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
+    return QLatin1String(nomes[dia.dayOfWeek() % 7]);
+}
+
 void CashFlowSearch_Bare(benchmark::State& state)
 {
     abrirFluxo(int(state.range(0)));
     QSqlDatabase db = kv::db::connection(QString::fromLatin1(kv::db::kSecondConnection));
+    const QDate inicial(2025, 1, 1), final(2025, 12, 31), hoje(2026, 1, 1);
+    const QString codigo = QStringLiteral("1");
     for (auto _ : state) {
+        // The same work as the search: the earlier run's rows deleted, the
+        // titles summed by day, one row written per day of the period with
+        // its subtotal and running balance, committed, then the rows read.
         db.transaction();
+        QSqlQuery apagar(db);
+        apagar.prepare(QStringLiteral("DELETE FROM FLUXO_DE_CAIXA WHERE CODIGO_EXECUCAO = ?"));
+        apagar.bindValue(0, codigo);
+        if (!mustRun(apagar, state, "delete"))
+            break;
+        apagar.prepare(QStringLiteral("DELETE FROM FLUXO_DE_CAIXA WHERE DATA_EXECUCAO < ?"));
+        apagar.bindValue(0, hoje);
+        if (!mustRun(apagar, state, "delete"))
+            break;
+        QHash<QDate, double> receber, pagar;
         qint64 linhas = 0;
         for (const char* tabela : {"CLITITULOS", "FORTITULOS"}) {
             QSqlQuery q(db);
@@ -117,18 +147,56 @@ void CashFlowSearch_Bare(benchmark::State& state)
                                      "COALESCE(TI_BAIXADO, 'N') <> 'S' "
                                      "GROUP BY 1")
                           .arg(QLatin1String(tabela)));
-            q.bindValue(0, QDate(2025, 1, 1));
-            q.bindValue(1, QDate(2025, 12, 31));
-            if (!q.exec()) {
-                state.SkipWithError(qPrintable("select: " + q.lastError().text()));
+            q.bindValue(0, inicial);
+            q.bindValue(1, final);
+            if (!mustRun(q, state, "select"))
                 break;
-            }
+            QHash<QDate, double>& soma = qstrcmp(tabela, "CLITITULOS") == 0 ? receber : pagar;
             while (q.next()) {
-                benchmark::DoNotOptimize(q.value(1));
+                soma.insert(q.value(0).toDate(), q.value(1).toDouble());
                 ++linhas;
             }
         }
+        if (state.error_occurred())
+            break;
+        QSqlQuery inserir(db);
+        inserir.prepare(QStringLiteral(
+            "INSERT INTO FLUXO_DE_CAIXA (CODIGO_EXECUCAO, DATA_EXECUCAO, DATA, DIADASEMANA, VALOR_RECEBER, "
+            "PREVISAO_RECEBER, VALOR_PAGAR, PREVISAO_PAGAR, SUBTOTAL, SALDO) VALUES (?, ?, ?, ?, ?, 0, ?, 0, ?, ?)"));
+        double saldo = 0;
+        bool escrito = true;
+        for (QDate dia = inicial; dia <= final && escrito; dia = dia.addDays(1)) {
+            const double r = receber.value(dia), p = pagar.value(dia);
+            saldo += r - p;
+            inserir.bindValue(0, codigo);
+            inserir.bindValue(1, hoje);
+            inserir.bindValue(2, dia);
+            inserir.bindValue(3, diaDaSemana(dia));
+            inserir.bindValue(4, r);
+            inserir.bindValue(5, p);
+            inserir.bindValue(6, r - p);
+            inserir.bindValue(7, saldo);
+            escrito = mustRun(inserir, state, "insert");
+        }
+        if (!escrito)
+            break;
         db.commit();
+        QSqlQuery dias(db);
+        dias.setForwardOnly(true);
+        dias.prepare(QStringLiteral("SELECT * FROM FLUXO_DE_CAIXA WHERE CODIGO_EXECUCAO = ? ORDER BY DATA"));
+        dias.bindValue(0, codigo);
+        if (!mustRun(dias, state, "days"))
+            break;
+        int lidos = 0;
+        while (dias.next()) {
+            for (int c = 0; c < 10; ++c)
+                benchmark::DoNotOptimize(dias.value(c));
+            ++lidos;
+        }
+        if (lidos != 365) {
+            state.SkipWithError("days missing");
+            break;
+        }
         state.counters["rows read"] = double(linhas);
     }
     state.counters["titles"] = double(state.range(0));

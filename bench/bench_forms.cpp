@@ -116,19 +116,26 @@ void RegistryFormOpen_Bare(benchmark::State& state)
     QSqlDatabase db = kv::db::connection();
     db.transaction();
     std::vector<std::unique_ptr<QSqlQuery>> leituras;
-    for (const LeituraDaAbertura& l : kLeiturasDaAbertura) {
-        auto q = std::make_unique<QSqlQuery>(db);
-        q->setForwardOnly(true);
-        if (!q->prepare(QString::fromLatin1(l.texto))) {
-            state.SkipWithError(qPrintable("prepare: " + q->lastError().text()));
-            db.rollback();
-            return;
+    // The statements are prepared at the first open, inside the timing, as
+    // the form's reads are prepared on their connection at its first open.
+    const auto preparar = [&]() {
+        for (const LeituraDaAbertura& l : kLeiturasDaAbertura) {
+            auto q = std::make_unique<QSqlQuery>(db);
+            q->setForwardOnly(true);
+            if (!q->prepare(QString::fromLatin1(l.texto))) {
+                state.SkipWithError(qPrintable("prepare: " + q->lastError().text()));
+                db.rollback();
+                return false;
+            }
+            leituras.push_back(std::move(q));
         }
-        leituras.push_back(std::move(q));
-    }
+        return true;
+    };
     // Each statement's columns, counted at its first run.
-    std::vector<int> colunas(leituras.size(), -1);
+    std::vector<int> colunas(std::size(kLeiturasDaAbertura), -1);
     for (auto _ : state) {
+        if (leituras.empty() && !preparar())
+            return;
         for (size_t i = 0; i < leituras.size(); ++i) {
             QSqlQuery& q = *leituras[i];
             if (!kv::bench::bindAndExec(q, kLeiturasDaAbertura[i].valores, state))

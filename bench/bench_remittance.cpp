@@ -169,7 +169,8 @@ kv::Decimal valor(const QSqlQuery& q, int coluna)
 
 // The bare side: one transaction; the run's selection (the same statement,
 // read by position), the company's row and the account's company code once
-// (they are one row for the whole run); per title the nosso-número draw
+// (they are one row for the whole run); per title the lock on its row that
+// the run holds to its end (the same select ... with lock), the nosso-número draw
 // (the same update ... returning), the payer's address (the same union) and
 // the number kept in the title, each prepared once; then the bank's file
 // number moved and the collection written with the same record builder.
@@ -186,8 +187,11 @@ bool remessaBare(const QString& caminho, benchmark::State& state)
     db.transaction();
     bool ok = true;
     {
-        QSqlQuery titulos(db), empresa(db), conta(db), sorteio(db), endereco(db), aviso(db), banco(db);
+        QSqlQuery titulos(db), trava(db), empresa(db), conta(db), sorteio(db), endereco(db), aviso(db), banco(db);
         ok = prepare(titulos, selecao, state) &&
+             prepare(trava,
+                     QStringLiteral("select coalesce(TI_AVISO, '') from CLITITULOS where TI_REGISTRO = ? with lock"),
+                     state) &&
              prepare(empresa,
                      QStringLiteral("select EM_RAZAO, EM_ENDERECO, EM_NUMERO, EM_COMPLEMENTO, EM_BAIRRO, "
                                     "EM_CIDADE, EM_CEP, EM_EMAIL, EM_ESTADO, EM_CNPJ from EMPRESAS where "
@@ -255,6 +259,12 @@ bool remessaBare(const QString& caminho, benchmark::State& state)
             // Columns of the selection by position (see SqlSelecao).
             const int cliente = titulos.value(4).toInt();
             const int registro = titulos.value(20).toInt();
+            trava.bindValue(0, registro);
+            if (!kv::bench::bindAndExec(trava, {}, state) || !trava.next()) {
+                db.rollback();
+                return false;
+            }
+            trava.finish();
             sorteio.bindValue(0, titulos.value(28));
             if (!kv::bench::bindAndExec(sorteio, {}, state) || !sorteio.next()) {
                 db.rollback();

@@ -111,16 +111,20 @@ void RightsLookup(benchmark::State& state)
 }
 
 // A statement of the rights routines prepared once, bound and read whole on
-// each run.
+// each run. It is prepared on the first run, inside the timed loop, as the
+// program's routine prepares its statement on the connection's first lookup:
+// prepared before the loop, the twin would leave out of its figure the one
+// preparation the program's figure carries.
 class BareRights {
 public:
     explicit BareRights(const QString& sql) : parsed_(kv::db::parseParameters(sql)), q_(kv::bench::mainDatabase())
     {
         q_.setForwardOnly(true);
-        q_.prepare(parsed_.positional);
     }
     int rows(const QString& menu = {})
     {
+        if (!prepared_)
+            prepared_ = q_.prepare(parsed_.positional);
         for (int i = 0; i < parsed_.names.size(); ++i) {
             const QString& name = parsed_.names[i];
             q_.bindValue(i, name.compare(QLatin1String("Programa"), Qt::CaseInsensitive) == 0 ? QVariant("KVMARLO")
@@ -134,6 +138,7 @@ public:
 private:
     kv::db::ParsedSql parsed_;
     QSqlQuery q_;
+    bool prepared_ = false;
 };
 
 void RightsLookup_Bare(benchmark::State& state)

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -126,7 +128,20 @@ void RegistryRead_Bare(benchmark::State& state)
     for (auto _ : state) {
         QFile f(file);
         f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(f.readAll()).isObject());
+        // Read whole, as the program reads it: each key's path and each of
+        // its values' name, type and data.
+        const QJsonDocument document = QJsonDocument::fromJson(f.readAll());
+        const QJsonArray keys = document.object().value(QStringLiteral("keys")).toArray();
+        for (const QJsonValue& key : keys) {
+            const QJsonObject k = key.toObject();
+            benchmark::DoNotOptimize(k.value(QStringLiteral("path")).toString());
+            for (const QJsonValue& value : k.value(QStringLiteral("values")).toArray()) {
+                const QJsonObject v = value.toObject();
+                benchmark::DoNotOptimize(v.value(QStringLiteral("name")).toString());
+                benchmark::DoNotOptimize(v.value(QStringLiteral("type")).toString());
+                benchmark::DoNotOptimize(v.value(QStringLiteral("data")));
+            }
+        }
     }
 }
 

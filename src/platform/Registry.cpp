@@ -41,6 +41,10 @@ bool sameRegistryName(const QString& a, const QString& b)
 // "a\\b\" -> "a\b": empty components are dropped.
 QString normalized(const QString& path)
 {
+    // Most paths (every one a save wrote) have no empty component: they are
+    // kept as they are, without splitting and joining them again.
+    if (!path.startsWith(u'\\') && !path.endsWith(u'\\') && !path.contains(QLatin1String("\\\\")))
+        return path;
     return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
 }
 
@@ -385,12 +389,14 @@ Registry::Key* Registry::findKey(const QString& path)
 // called with normalized paths.
 Registry::Key& Registry::ensureKey(const QString& path)
 {
-    if (Key* key = findKey(path))
-        return *key;
+    // The lower-cased path is made once, for the look-up and the index.
+    const QString lower = path.toLower();
+    if (const auto it = index_.constFind(lower); it != index_.constEnd())
+        return keys_[*it];
     if (!path.isEmpty())
         ensureKey(parentOf(path));
     keys_.push_back(Key{path, {}});
-    index_.insert(path.toLower(), keys_.size() - 1);
+    index_.insert(lower, keys_.size() - 1);
     return keys_.back();
 }
 

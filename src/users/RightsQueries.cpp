@@ -1,7 +1,7 @@
 #include "users/RightsQueries.h"
 
-#include "db/CommittedReads.h"
 #include "db/Connection.h"
+#include "db/Statement.h"
 #include "users/UsersSql.h"
 
 #include <QSqlQuery>
@@ -40,26 +40,29 @@ bool programaCabe(const QString& programa)
 std::vector<RightsRow> run(const QString& sql, const SqlValues& values)
 {
     // Asked each time a form or a button is shown: prepared once and read in
-    // the connection's read-committed transaction (see CommittedReads).
-    const auto read = db::CommittedReads::select(db::connection(), sql, [&values](const QString& name) {
+    // the connection's read-committed transaction (see CommittedReads). Each
+    // row is taken straight into its RightsRow, not kept first as a list of
+    // values (a whole module is tens of thousands of rows).
+    const QSqlDatabase db = db::connection();
+    QSqlQuery q = db::executeStatement(db, sql, [&values](const QString& name) {
         for (const auto& [key, value] : values)
             if (key.compare(name, Qt::CaseInsensitive) == 0)
                 return std::optional<QVariant>(value);
         return std::optional<QVariant>();
     });
     std::vector<RightsRow> rows;
-    rows.reserve(read.size());
-    for (const db::CommittedReads::Row& r : read) {
+    const QString connectionName = db.connectionName();
+    while (db::nextRow(q, connectionName, sql)) {
         RightsRow row;
         int column = 0;
-        row.flags.forEach([&r, &column](const QString&, QString& flag) { flag = r.value(column++).toString(); });
-        row.meCodigo = r.value(7).toInt();
-        row.guPrioridade = r.value(8).toInt();
-        row.meDescricao = r.value(9).toString();
-        row.meNome = r.value(10).toString();
-        row.meBotao = r.value(11).toString();
-        row.meTipo = r.value(12).toInt();
-        rows.push_back(row);
+        row.flags.forEach([&q, &column](const QString&, QString& flag) { flag = q.value(column++).toString(); });
+        row.meCodigo = q.value(7).toInt();
+        row.guPrioridade = q.value(8).toInt();
+        row.meDescricao = q.value(9).toString();
+        row.meNome = q.value(10).toString();
+        row.meBotao = q.value(11).toString();
+        row.meTipo = q.value(12).toInt();
+        rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "db/LockedFetch.h"
 #include "db/ServerFailureError.h"
 #include "db/Statement.h"
+#include "db/StatementCache.h"
 #include "db/UnitOfWork.h"
 #include "finance/collection/BankModule.h"
 #include "finance/collection/DataSetFields.h"
@@ -338,6 +339,10 @@ bool EmissaoBoletos::GerarBoletos()
         // them and no file. Each title's row stays locked to the end, so a
         // second run at the same moment never draws it a number of its own.
         db::UnitOfWork execucao;
+        // The lock on the title and the payer's address are asked once a
+        // title: prepared once in the run's transaction (each read whole
+        // before the next title asks again), not once a title.
+        db::PreparedReads leituras;
         for (titulos->first(); !titulos->eof(); titulos->next()) {
             const QString empresa = s(*titulos, "CECODEMP");
             auto cedente = cedentes_.constFind(empresa);
