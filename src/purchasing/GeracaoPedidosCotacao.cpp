@@ -301,23 +301,56 @@ void travarItensDaCotacao(db::UnitOfWork& work, int cotacao, int fornecedor, QLi
             {{"C", cotacao}, {"P", produto}});
 }
 
-// How many items of the quotation's orders in the company hold the cart
-// row's line, as the unit's transaction sees the orders: a line with an
-// approval row by that row, one without by its product.
-int itensDaLinha(db::UnitOfWork& work, const LinhaCarrinho& c, const QString& empresa)
-{
-    QString sql =
-        QStringLiteral("select count(*) from ORDCOMPRA O join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
-                       "where O.CO_COTACAO = :C and O.CECODEMP = :E and OI.PR_REGISTRO = :P");
-    QVariantMap p{{"C", c.CO_REGISTRO}, {"E", empresa}, {"P", c.PR_REGISTRO}};
-    if (c.IA_REGISTRO != 0) {
-        sql += QStringLiteral(" and OI.IA_REGISTRO = :A");
-        p.insert("A", c.IA_REGISTRO);
-    }
-    return inteiro(lerNaUnidade(work, sql, p));
-}
+// The items the quotation's orders in the company hold, as the unit's
+// transaction sees the orders, counted the way a cart row asks: a line with
+// an approval row by that row, one without by its product. Read once per
+// quotation for a supplier's rows, not one statement per row.
+class ItensDosPedidos {
+public:
+    ItensDosPedidos(db::UnitOfWork& work, const QString& empresa) : work_(work), empresa_(empresa) {}
 
-// The items this run itself stored, counted as itensDaLinha counts them: the
+    int daLinha(const LinhaCarrinho& c)
+    {
+        const Contagem& n = daCotacao(c.CO_REGISTRO);
+        return c.IA_REGISTRO != 0 ? n.porAprovacao.value({c.PR_REGISTRO, c.IA_REGISTRO})
+                                  : n.porProduto.value(c.PR_REGISTRO);
+    }
+
+private:
+    struct Contagem {
+        QHash<QPair<int, int>, int> porAprovacao;
+        QHash<int, int> porProduto;
+    };
+
+    const Contagem& daCotacao(int cotacao)
+    {
+        auto it = cotacoes_.find(cotacao);
+        if (it != cotacoes_.end())
+            return it.value();
+        Contagem n;
+        for (const QVariantMap& l : lerLinhas(
+                 work_.database(),
+                 QStringLiteral("select OI.PR_REGISTRO, OI.IA_REGISTRO, count(*) as N from ORDCOMPRA O "
+                                "join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
+                                "where O.CO_COTACAO = :C and O.CECODEMP = :E and OI.PR_REGISTRO is not null "
+                                "group by OI.PR_REGISTRO, OI.IA_REGISTRO"),
+                 {{"C", cotacao}, {"E", empresa_}})) {
+            const int produto = inteiro(l.value("PR_REGISTRO"));
+            const int quantos = inteiro(l.value("N"));
+            // An item without an approval row answers no row that has one.
+            if (const int aprovacao = inteiro(l.value("IA_REGISTRO")); aprovacao != 0)
+                n.porAprovacao[{produto, aprovacao}] += quantos;
+            n.porProduto[produto] += quantos;
+        }
+        return cotacoes_.insert(cotacao, n).value();
+    }
+
+    db::UnitOfWork& work_;
+    const QString empresa_;
+    QHash<int, Contagem> cotacoes_;
+};
+
+// The items this run itself stored, counted as ItensDosPedidos counts them: the
 // cart's own choices (two suppliers of one line, both marked) stand.
 struct ItensDestaGeracao {
     QHash<int, int> porAprovacao;
@@ -368,9 +401,10 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
                 // The order, its items and its approvals go together.
                 db::UnitOfWork work;
                 travarItensDaCotacao(work, primeira.CO_REGISTRO, primeira.CFCODIGO, produtos);
+                ItensDosPedidos jaPedidos(work, empresa);
                 QList<int> aPedir;
                 for (int k = inicio; k <= fim; ++k) {
-                    if (itensDaLinha(work, carrinho[k], empresa) > destaGeracao.de(carrinho[k]))
+                    if (jaPedidos.daLinha(carrinho[k]) > destaGeracao.de(carrinho[k]))
                         recusados << textoJaGerado(carrinho[k]);
                     else
                         aPedir << k;
