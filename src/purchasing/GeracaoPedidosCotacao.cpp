@@ -328,10 +328,13 @@ private:
         if (it != cotacoes_.end())
             return it.value();
         Contagem n;
+        // "+ 0" keeps the engine from reaching the orders by their key from
+        // every item of the table: it starts from the quotation's orders
+        // and reads their items by the items' key.
         for (const QVariantMap& l : lerLinhas(
                  work_.database(),
                  QStringLiteral("select OI.PR_REGISTRO, OI.IA_REGISTRO, count(*) as N from ORDCOMPRA O "
-                                "join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
+                                "join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO + 0 "
                                 "where O.CO_COTACAO = :C and O.CECODEMP = :E and OI.PR_REGISTRO is not null "
                                 "group by OI.PR_REGISTRO, OI.IA_REGISTRO"),
                  {{"C", cotacao}, {"E", empresa_}})) {
