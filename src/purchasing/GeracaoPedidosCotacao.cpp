@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
+#include "db/ListaChaves.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/EscopoEmpresas.h"
@@ -249,29 +250,21 @@ Decimal DescontoUnitarioPedido(const Decimal& unitario, const Decimal& percentua
 
 namespace {
 
-// The products' codes in the purchases code column, read a batch at a time
-// rather than one statement per cart row.
-QHash<int, QString> codigosDosProdutos(QList<int> produtos, const QString& coluna)
+// The products' codes in the purchases code column, read in one statement
+// rather than one per cart row.
+QHash<int, QString> codigosDosProdutos(const QList<int>& produtos, const QString& coluna)
 {
-    std::sort(produtos.begin(), produtos.end());
-    produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+    QVariantList chaves;
+    for (int p : produtos)
+        chaves << p;
+    QVariantMap valores;
+    const QString condicao = db::CondicaoEmLista(QStringLiteral("PR_REGISTRO"), chaves, QStringLiteral("P"), valores);
     QHash<int, QString> codigos;
-    constexpr int kLote = 200;
-    for (qsizetype inicio = 0; inicio < produtos.size(); inicio += kLote) {
-        QStringList marcas;
-        QVariantMap valores;
-        for (qsizetype k = inicio; k < std::min(produtos.size(), inicio + kLote); ++k) {
-            const QString nome = QStringLiteral("P%1").arg(k - inicio);
-            marcas << QLatin1Char(':') + nome;
-            valores.insert(nome, produtos[k]);
-        }
-        for (const QVariantMap& l : lerLinhas(
-                 conexaoLeitura(),
-                 QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where PR_REGISTRO in (%2)")
-                     .arg(coluna, marcas.join(u',')),
-                 valores))
-            codigos.insert(inteiro(l.value("PR_REGISTRO")), texto(l.value("CHAVE")));
-    }
+    for (const QVariantMap& l :
+         lerLinhas(conexaoLeitura(),
+                   QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where %2").arg(coluna, condicao),
+                   valores))
+        codigos.insert(inteiro(l.value("PR_REGISTRO")), texto(l.value("CHAVE")));
     return codigos;
 }
 
