@@ -21,9 +21,10 @@ QString MarcadoresLista(int quantidade);
 void VincularLista(DataSet& q, const QList<int>& parte);
 
 // A condition that `coluna` is one of the values, each bound as a parameter
-// named `prefixo` and its position, written as IN lists of at most `maximo`
+// named `prefixo` and a number, written as IN lists of at most `maximo`
 // values joined by "or" and added to `params` (a text as a text of its own
-// length). An empty list gives "1 = 0".
+// length). Whole numbers that follow one another, three or more, are one
+// "between" instead. An empty list gives "1 = 0".
 QString CondicaoEmLista(const QString& coluna, const QVariantList& valores, const QString& prefixo,
                         QVariantMap& params, int maximo = kMaximoLista);
 

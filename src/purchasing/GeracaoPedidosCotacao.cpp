@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "db/DatabaseError.h"
+#include "db/ListaChaves.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/ColunaCodigoCompras.h"
 #include "purchasing/EscopoEmpresas.h"
@@ -249,29 +250,21 @@ Decimal DescontoUnitarioPedido(const Decimal& unitario, const Decimal& percentua
 
 namespace {
 
-// The products' codes in the purchases code column, read a batch at a time
-// rather than one statement per cart row.
-QHash<int, QString> codigosDosProdutos(QList<int> produtos, const QString& coluna)
+// The products' codes in the purchases code column, read in one statement
+// rather than one per cart row.
+QHash<int, QString> codigosDosProdutos(const QList<int>& produtos, const QString& coluna)
 {
-    std::sort(produtos.begin(), produtos.end());
-    produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+    QVariantList chaves;
+    for (int p : produtos)
+        chaves << p;
+    QVariantMap valores;
+    const QString condicao = db::CondicaoEmLista(QStringLiteral("PR_REGISTRO"), chaves, QStringLiteral("P"), valores);
     QHash<int, QString> codigos;
-    constexpr int kLote = 200;
-    for (qsizetype inicio = 0; inicio < produtos.size(); inicio += kLote) {
-        QStringList marcas;
-        QVariantMap valores;
-        for (qsizetype k = inicio; k < std::min(produtos.size(), inicio + kLote); ++k) {
-            const QString nome = QStringLiteral("P%1").arg(k - inicio);
-            marcas << QLatin1Char(':') + nome;
-            valores.insert(nome, produtos[k]);
-        }
-        for (const QVariantMap& l : lerLinhas(
-                 conexaoLeitura(),
-                 QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where PR_REGISTRO in (%2)")
-                     .arg(coluna, marcas.join(u',')),
-                 valores))
-            codigos.insert(inteiro(l.value("PR_REGISTRO")), texto(l.value("CHAVE")));
-    }
+    for (const QVariantMap& l :
+         lerLinhas(conexaoLeitura(),
+                   QStringLiteral("select PR_REGISTRO, %1 as CHAVE from PRODUTOS where %2").arg(coluna, condicao),
+                   valores))
+        codigos.insert(inteiro(l.value("PR_REGISTRO")), texto(l.value("CHAVE")));
     return codigos;
 }
 
@@ -301,23 +294,59 @@ void travarItensDaCotacao(db::UnitOfWork& work, int cotacao, int fornecedor, QLi
             {{"C", cotacao}, {"P", produto}});
 }
 
-// How many items of the quotation's orders in the company hold the cart
-// row's line, as the unit's transaction sees the orders: a line with an
-// approval row by that row, one without by its product.
-int itensDaLinha(db::UnitOfWork& work, const LinhaCarrinho& c, const QString& empresa)
-{
-    QString sql =
-        QStringLiteral("select count(*) from ORDCOMPRA O join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO "
-                       "where O.CO_COTACAO = :C and O.CECODEMP = :E and OI.PR_REGISTRO = :P");
-    QVariantMap p{{"C", c.CO_REGISTRO}, {"E", empresa}, {"P", c.PR_REGISTRO}};
-    if (c.IA_REGISTRO != 0) {
-        sql += QStringLiteral(" and OI.IA_REGISTRO = :A");
-        p.insert("A", c.IA_REGISTRO);
-    }
-    return inteiro(lerNaUnidade(work, sql, p));
-}
+// The items the quotation's orders in the company hold, as the unit's
+// transaction sees the orders, counted the way a cart row asks: a line with
+// an approval row by that row, one without by its product. Read once per
+// quotation for a supplier's rows, not one statement per row.
+class ItensDosPedidos {
+public:
+    ItensDosPedidos(db::UnitOfWork& work, const QString& empresa) : work_(work), empresa_(empresa) {}
 
-// The items this run itself stored, counted as itensDaLinha counts them: the
+    int daLinha(const LinhaCarrinho& c)
+    {
+        const Contagem& n = daCotacao(c.CO_REGISTRO);
+        return c.IA_REGISTRO != 0 ? n.porAprovacao.value({c.PR_REGISTRO, c.IA_REGISTRO})
+                                  : n.porProduto.value(c.PR_REGISTRO);
+    }
+
+private:
+    struct Contagem {
+        QHash<QPair<int, int>, int> porAprovacao;
+        QHash<int, int> porProduto;
+    };
+
+    const Contagem& daCotacao(int cotacao)
+    {
+        auto it = cotacoes_.find(cotacao);
+        if (it != cotacoes_.end())
+            return it.value();
+        Contagem n;
+        // "+ 0" keeps the engine from reaching the orders by their key from
+        // every item of the table: it starts from the quotation's orders
+        // and reads their items by the items' key.
+        for (const QVariantMap& l : lerLinhas(
+                 work_.database(),
+                 QStringLiteral("select OI.PR_REGISTRO, OI.IA_REGISTRO, count(*) as N from ORDCOMPRA O "
+                                "join ORDCITENS OI on OI.OC_REGISTRO = O.OC_REGISTRO + 0 "
+                                "where O.CO_COTACAO = :C and O.CECODEMP = :E and OI.PR_REGISTRO is not null "
+                                "group by OI.PR_REGISTRO, OI.IA_REGISTRO"),
+                 {{"C", cotacao}, {"E", empresa_}})) {
+            const int produto = inteiro(l.value("PR_REGISTRO"));
+            const int quantos = inteiro(l.value("N"));
+            // An item without an approval row answers no row that has one.
+            if (const int aprovacao = inteiro(l.value("IA_REGISTRO")); aprovacao != 0)
+                n.porAprovacao[{produto, aprovacao}] += quantos;
+            n.porProduto[produto] += quantos;
+        }
+        return cotacoes_.insert(cotacao, n).value();
+    }
+
+    db::UnitOfWork& work_;
+    const QString empresa_;
+    QHash<int, Contagem> cotacoes_;
+};
+
+// The items this run itself stored, counted as ItensDosPedidos counts them: the
 // cart's own choices (two suppliers of one line, both marked) stand.
 struct ItensDestaGeracao {
     QHash<int, int> porAprovacao;
@@ -368,9 +397,10 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
                 // The order, its items and its approvals go together.
                 db::UnitOfWork work;
                 travarItensDaCotacao(work, primeira.CO_REGISTRO, primeira.CFCODIGO, produtos);
+                ItensDosPedidos jaPedidos(work, empresa);
                 QList<int> aPedir;
                 for (int k = inicio; k <= fim; ++k) {
-                    if (itensDaLinha(work, carrinho[k], empresa) > destaGeracao.de(carrinho[k]))
+                    if (jaPedidos.daLinha(carrinho[k]) > destaGeracao.de(carrinho[k]))
                         recusados << textoJaGerado(carrinho[k]);
                     else
                         aPedir << k;

@@ -381,12 +381,15 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
 {
     PedidoCompra p = pedido;
     const bool novo = p.novo();
+    // Read before the unit: the save writes no configuration, and a read
+    // inside a transaction is prepared again for it at every save.
+    const bool aprovado = AprovacaoAutomaticaPedidos(configuracaoEmpresa().CECODEMP) == 1;
     db::UnitOfWork work;
     if (novo) {
         p.OC_REGISTRO = novaChavePedido(work);
         p.OC_STATUS = QStringLiteral("0");
     }
-    if (AprovacaoAutomaticaPedidos(configuracaoEmpresa().CECODEMP) == 1)
+    if (aprovado)
         p.OC_STATUS = QStringLiteral("1");
     p.US_REGISTRO = usuario;
     if (insercao) {
