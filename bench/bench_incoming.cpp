@@ -244,7 +244,8 @@ void SaveClassicIncomingInvoice(benchmark::State& state)
 
 // The bare rows of a save: the invoice, its items, the supplier-product
 // link, the approved item's status, the older model's postings and three
-// titles, each statement prepared once. The classic twin's items move the
+// titles (for the newer save with their expense line and its cost-centre
+// split), each statement prepared once. The classic twin's items move the
 // stock as the classic form's do (IT_ESTOQUE "S", through the movement
 // model's triggers), after the product's stock lock.
 void bareSave(benchmark::State& state, bool classica, int camposCabecalho = 0, int camposItem = 0)
@@ -270,6 +271,17 @@ void bareSave(benchmark::State& state, bool classica, int camposCabecalho = 0, i
                          "values (3, 1, '', ?) matching (CFCODIGO, PR_REGISTRO)");
             titulo.prepare("insert into FORTITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, TI_PARCELA, TI_VLRTITULO, "
                            "TI_BAIXADO) values (?, '0001', ?, ?, 250, 'N')");
+            // The newer save's titles carry their expense line and its split
+            // by cost centre, one row per item's share, keyed from one block.
+            QSqlQuery linhaTitulo(db), blocoRateio(db), rateio(db);
+            if (!classica) {
+                linhaTitulo.prepare("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_VLRTOTAL) "
+                                    "values (?, 1, 301, 250)");
+                blocoRateio.prepare(
+                    QStringLiteral("select gen_id(GEN_RATEIOCENTROCUSTO, %1) from RDB$DATABASE").arg(kItens));
+                rateio.prepare("insert into RATEIOCENTROCUSTO (RCC_REGISTRO, CECODEMP, TI_REGISTRO, IT_REGISTRO, "
+                               "DE_REGISTRO, RCC_PERCRAT, RCC_VALOR) values (?, '0001', ?, 1, 0, 3.33, 8.33)");
+            }
             estoque.prepare("execute procedure SP_ESTOQUE_INSERT('0001', 1, '2024-03-09', 2, 12.5, 1, 3, ?, 0)");
             status.prepare("update ITENSAPROVADOS_REQ set IA_STATUS = 6 where IA_REGISTRO = 1");
             tablog.prepare("insert into TABLOG (TB_REGISTRO, COD_USUARIO, OPERACAO, NOME_TABELA, EMPRESA, "
@@ -317,6 +329,18 @@ void bareSave(benchmark::State& state, bool classica, int camposCabecalho = 0, i
                 titulo.bindValue(2, p);
                 if (!titulo.exec())
                     state.SkipWithError("title insert");
+                if (classica)
+                    continue;
+                linhaTitulo.bindValue(0, chave * 4 + p);
+                if (!linhaTitulo.exec() || !blocoRateio.exec() || !blocoRateio.next())
+                    state.SkipWithError("title line");
+                const int primeira = blocoRateio.value(0).toInt() - kItens + 1;
+                for (int i = 0; i < kItens; ++i) {
+                    rateio.bindValue(0, primeira + i);
+                    rateio.bindValue(1, chave * 4 + p);
+                    if (!rateio.exec())
+                        state.SkipWithError("cost centre split");
+                }
             }
         });
     }

@@ -22,8 +22,12 @@ struct ParsedSql {
         QString text;
         text.reserve(positional.size() + 48 * names.size());
         text += pieces.value(0);
-        for (int i = 0; i < names.size(); ++i)
-            text += markerAt(i) + pieces.value(i + 1);
+        // Appended one after the other: a sum of the two would build a
+        // string of its own for every marker of a wide statement.
+        for (int i = 0; i < names.size(); ++i) {
+            text += markerAt(i);
+            text += pieces.value(i + 1);
+        }
         return text;
     }
 };

@@ -238,6 +238,20 @@ bool validTemporal(const QVariant& value)
 
 namespace {
 
+// Whether position `i` of a kept statement holds `value` bound in a way the
+// driver would send the same: only for types whose equality means the same
+// bytes at the server (a date-time equal in another time zone would not).
+bool boundAlready(const QSqlQuery& query, int i, const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    const int id = type.id();
+    if (id != QMetaType::QString && id != QMetaType::Int && id != QMetaType::LongLong && id != QMetaType::UInt &&
+        id != QMetaType::Double && id != QMetaType::QDate && id != QMetaType::Bool)
+        return false;
+    const QVariant bound = query.boundValue(i);
+    return bound.metaType() == type && bound == value;
+}
+
 // The marker of a Decimal of `places` places, written once per places.
 QString decimalMarker(int places)
 {
@@ -333,8 +347,12 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     if (kept && keepReads && kept->isSelect() && !overlongTexts(statementHandle(*kept), nonNull).isEmpty())
         kept = nullptr;
     if (kept) {
+        // A row of a save repeats most of the last row's values (the same
+        // invoice, company, empty slots): binding costs the driver a lookup
+        // of the marker's name, so a value already bound stays.
         for (int i = 0; i < nonNull.size(); ++i)
-            kept->bindValue(i, nonNull[i]);
+            if (!boundAlready(*kept, i, nonNull[i]))
+                kept->bindValue(i, nonNull[i]);
         LockWaitWatch watch(db, bounded);
         const bool ran = kept->exec();
         const bool cancelled = watch.disarm();

@@ -67,6 +67,50 @@ TEST_F(StatementReuseTest, ARepeatedStatementTakesItsNewValuesInEveryTransaction
     EXPECT_EQ(rows(), (QStringList{"1:um", "2:<null>", "3:três", "4:quatro", "6:seis", "7:sete", "8:oito"}));
 }
 
+// A kept statement keeps the values of its last run that come again: each
+// row still gets its own, whether a value repeats, changes, goes back, turns
+// empty or comes as another type of the same text.
+TEST_F(StatementReuseTest, ValuesRepeatedFromTheLastRunAreWrittenAsGiven)
+{
+    exec("CREATE TABLE LINHA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), DIA DATE, N DOUBLE PRECISION)");
+    const struct {
+        int id;
+        QVariant nome, dia, n;
+    } linhas[] = {
+        {1, "um", QDate(2026, 3, 1), 1.5},
+        {2, "um", QDate(2026, 3, 1), 1.5},   // all repeated
+        {3, "dois", QDate(2026, 3, 1), 2.5}, // some changed
+        {4, "um", QDate(2026, 3, 2), 2.5},   // back to an earlier value
+        {5, "", QDate(2026, 3, 2), 2.5},     // empty after a text
+        {6, 7, QDate(2026, 3, 2), 7},        // an int where a text and a double were
+        {7, "7", QDate(2026, 3, 2), 7.25},
+    };
+    {
+        db::Transaction t;
+        for (const auto& l : linhas)
+            db::executeStatement(db(), "INSERT INTO LINHA (ID, NOME, DIA, N) VALUES (:ID, :NOME, :DIA, :N)",
+                                 [&](const QString& name) -> std::optional<QVariant> {
+                                     if (name == "ID")
+                                         return QVariant(l.id);
+                                     if (name == "NOME")
+                                         return l.nome;
+                                     return name == "DIA" ? l.dia : l.n;
+                                 });
+        t.commit();
+    }
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec("SELECT ID, '[' || NOME || ']', DIA, N FROM LINHA ORDER BY ID"));
+    QStringList lidas;
+    while (q.next())
+        lidas << QStringLiteral("%1 %2 %3 %4")
+                     .arg(q.value(0).toInt())
+                     .arg(q.value(1).toString(), q.value(2).toDate().toString(Qt::ISODate))
+                     .arg(q.value(3).toDouble());
+    EXPECT_EQ(lidas, (QStringList{"1 [um] 2026-03-01 1.5", "2 [um] 2026-03-01 1.5", "3 [dois] 2026-03-01 2.5",
+                                  "4 [um] 2026-03-02 2.5", "5 [] 2026-03-02 2.5", "6 [7] 2026-03-02 7",
+                                  "7 [7] 2026-03-02 7.25"}));
+}
+
 // Rows of a query are read by the caller after it runs; the same query run
 // again meanwhile has its own rows.
 TEST_F(StatementReuseTest, AQueryRunAgainInTheTransactionLeavesTheFirstRowsReadable)

@@ -59,16 +59,20 @@ void TIncluiContasApagar::ajustarAntesDeGravar(QVariantMap& t)
 
 void TIncluiContasApagar::depoisDosItens()
 {
-    if (!Ratear)
+    if (!Ratear || itens_.isEmpty() || Rateios.isEmpty())
         return;
+    // Every split row of the title takes its key from one block reserved at
+    // once, in the order the rows are written.
+    db::StoredProcedure gerador(QStringLiteral("SP_GEN_RATEIOCENTROCUSTO_BLOCO"));
+    gerador.setParam(QStringLiteral("QUANTOS"), int(itens_.size() * Rateios.size()));
+    gerador.execute();
+    int chave = gerador.output(QStringLiteral("PRIMEIRO")).asInteger();
     for (const QVariantMap& linha : itens_) {
         const Decimal valorLinha = linha.value(QStringLiteral("IT_VLRTOTAL")).value<Decimal>();
         for (const Rateio& r : Rateios) {
             const Decimal parte = ParteDaParcela(r.IT_VLRTOTAL, TotalParcelas);
-            db::StoredProcedure gerador(QStringLiteral("SP_GEN_RATEIOCENTROCUSTO"));
-            gerador.execute();
             inserirLinha(QStringLiteral("RATEIOCENTROCUSTO"),
-                         {{QStringLiteral("RCC_REGISTRO"), gerador.output(QStringLiteral("REGISTRO")).asInteger()},
+                         {{QStringLiteral("RCC_REGISTRO"), chave++},
                           {QStringLiteral("CECODEMP"), empresaDoTitulo()},
                           {QStringLiteral("TI_REGISTRO"), linha.value(QStringLiteral("TI_REGISTRO"))},
                           {QStringLiteral("IT_REGISTRO"), linha.value(QStringLiteral("IT_REGISTRO"))},

@@ -210,6 +210,51 @@ TEST_F(TitleCreationServiceTest, ThePayableSplitSharesEachDocumentLineOverTheIns
     }
 }
 
+// The split rows of a title take their keys together; with the generator
+// behind keys already in use (a key restored from a copy, rows of another
+// program), the next title's rows still get fresh keys, one after another.
+TEST_F(TitleCreationServiceTest, TheSplitRowsNeverTakeAKeyInUse)
+{
+    const auto gravar = [](int parcela) {
+        TIncluiContasApagar p;
+        p.Empresa = QStringLiteral("0001");
+        p.Fornecedor = 3;
+        p.DataVencimento = QDate(2026, 4, 10);
+        p.Parcela = parcela;
+        p.TotalParcelas = 2;
+        p.ValorTitulo = dec("20.00");
+        p.Rateios = {{1, dec("30.00")}, {2, dec("10.00")}};
+        p.ItensDocumento = {{1, 41}, {2, 42}};
+        p.Ratear = true;
+        p.MontarTitulo();
+        for (int item : {1, 2}) {
+            p.Item = item;
+            p.ValorTotal = dec("10.00");
+            p.IncluirItem();
+        }
+        EXPECT_TRUE(p.Gravar()) << p.Erro.toStdString();
+        return p.Titulo;
+    };
+    const auto chaves = [](int titulo) {
+        db::DataSet r(QStringLiteral("select RCC_REGISTRO from RATEIOCENTROCUSTO where TI_REGISTRO = :t "
+                                     "order by RCC_REGISTRO"));
+        r.setParam(QStringLiteral("t"), titulo);
+        r.open();
+        QList<int> lidas;
+        for (; !r.eof(); r.next())
+            lidas << r.value(QStringLiteral("RCC_REGISTRO")).toInt();
+        return lidas;
+    };
+    const QList<int> primeiras = chaves(gravar(1));
+    ASSERT_EQ(primeiras.size(), 4);  // 2 lines x 2 cost centres
+    EXPECT_EQ(primeiras.last() - primeiras.first(), 3);
+    exec(QStringLiteral("set generator GEN_RATEIOCENTROCUSTO to %1").arg(primeiras.first() - 2));
+    const QList<int> segundas = chaves(gravar(2));
+    ASSERT_EQ(segundas.size(), 4);
+    for (int k : segundas)
+        EXPECT_FALSE(primeiras.contains(k)) << k;
+}
+
 TEST_F(TitleCreationServiceTest, OneBankMovementPerSettledTitleWhoseTypeAsksForOne)
 {
     struct Caso {
