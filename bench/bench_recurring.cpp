@@ -128,9 +128,13 @@ bool preparar(QSqlQuery& q, const char* sql, benchmark::State& state)
     return false;
 }
 
-// The same month's rows: the earlier month's titles and invoices deleted,
-// then per client the invoice, its three items, its totals, its title and
-// the title's line, each statement prepared once, in one transaction.
+// The same month's rows: the month's run record, then the earlier month's
+// titles with their lines and invoices with their items, number
+// reservations and run records deleted (the items through their trigger,
+// which reverses their stock postings), then per client the number's
+// reservation, the invoice, its run record and state, its three items, its
+// totals, its title and the title's line, each statement prepared once, in
+// one transaction.
 void MonthlyBillingRunOfContracts_Bare(benchmark::State& state)
 {
     kv::bench::openMain(recurringDatabase(int(state.range(0))));
@@ -138,10 +142,41 @@ void MonthlyBillingRunOfContracts_Bare(benchmark::State& state)
     const int clientes = int(state.range(0));
     for (auto _ : state) {
         db.transaction();
-        QSqlQuery apagaTitulos(db), apagaNotas(db), nota(db), item(db), totais(db), titulo(db), linha(db),
-            itens(db);
-        if (!preparar(apagaTitulos, "delete from CLITITULOS where TI_GERADOAUTO = 'S'", state) ||
+        QSqlQuery apagaLinhas(db), apagaTitulos(db), apagaReservas(db), apagaItens(db), apagaGeradas(db),
+            apagaNotas(db), mes(db), reserva(db), nota(db), gerada(db), estado(db), item(db), totais(db), titulo(db),
+            linha(db), itens(db);
+        if (!preparar(apagaLinhas,
+                      "delete from CLITITITENS I where exists (select 1 from CLITITULOS T where T.TI_REGISTRO = "
+                      "I.TI_REGISTRO and T.TI_GERADOAUTO = 'S')",
+                      state) ||
+            !preparar(apagaTitulos, "delete from CLITITULOS where TI_GERADOAUTO = 'S'", state) ||
+            !preparar(apagaReservas,
+                      "delete from NOTASAIDA_SEQUENCIA S where exists (select 1 from NOTASAIDA N where N.CECODEMP = "
+                      "S.CECODEMP and N.NF_NUMERO = S.SQ_NUMERO and coalesce(N.NF_SERIE, '') = S.SQ_SERIE and "
+                      "N.NF_GERADAAUTO = 'S')",
+                      state) ||
+            !preparar(apagaItens,
+                      "delete from NOTASAIDAITENS I where exists (select 1 from NOTASAIDA N where N.NF_REGISTRO = "
+                      "I.NF_REGISTRO and N.NF_GERADAAUTO = 'S')",
+                      state) ||
+            !preparar(apagaGeradas,
+                      "delete from FIXOS_GERACAO_NOTAS G where exists (select 1 from NOTASAIDA N where "
+                      "N.NF_REGISTRO = G.NF_REGISTRO and N.NF_GERADAAUTO = 'S')",
+                      state) ||
             !preparar(apagaNotas, "delete from NOTASAIDA where NF_GERADAAUTO = 'S'", state) ||
+            !preparar(mes,
+                      "update or insert into FIXOS_GERACAO (CECODEMP, GM_ANO, GM_MES, GM_DATA) values ('0001', "
+                      "2024, 4, current_timestamp) matching (CECODEMP, GM_ANO, GM_MES)",
+                      state) ||
+            !preparar(reserva,
+                      "insert into NOTASAIDA_SEQUENCIA (CECODEMP, SQ_SERIE, SQ_NUMERO, SQ_STATUS) values ('0001', "
+                      "'1', ?, '1')",
+                      state) ||
+            !preparar(gerada,
+                      "insert into FIXOS_GERACAO_NOTAS (NF_REGISTRO, CECODEMP, GN_ANO, GN_MES, GN_DIA, CFCODIGO) "
+                      "values (?, '0001', 2024, 4, 10, ?)",
+                      state) ||
+            !preparar(estado, "update NOTASAIDA set NF_STATUS = '1' where NF_REGISTRO = ?", state) ||
             !preparar(itens,
                       "select B.IT_REGISTRO, B.PR_REGISTRO, B.IT_VALOR from FIXOS_RECEITAS A left join "
                       "FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO where A.CFCODIGO = ? and "
@@ -171,18 +206,24 @@ void MonthlyBillingRunOfContracts_Bare(benchmark::State& state)
                       "IT_VLRTOTAL) values (?, 1, 50, '001001', 'SERVICOS', ?)",
                       state))
             return;
-        if (!kv::bench::bindAndExec(apagaTitulos, {}, state) || !kv::bench::bindAndExec(apagaNotas, {}, state))
-            return;
+        for (QSqlQuery* q : {&mes, &apagaLinhas, &apagaTitulos, &apagaReservas, &apagaItens, &apagaGeradas,
+                             &apagaNotas})
+            if (!kv::bench::bindAndExec(*q, {}, state))
+                return;
         for (int c = 1; c <= clientes; ++c) {
             if (!kv::bench::bindAndExec(itens, {c}, state))
                 return;
             QList<QVariantList> linhas;
             while (itens.next())
                 linhas << QVariantList{itens.value(0), itens.value(1), itens.value(2)};
-            if (!kv::bench::bindAndExec(nota, {1 + c, c}, state) || !nota.next())
+            if (!kv::bench::bindAndExec(reserva, {1 + c}, state) ||
+                !kv::bench::bindAndExec(nota, {1 + c, c}, state) || !nota.next())
                 return;
             const int registro = nota.value(0).toInt();
             nota.finish();
+            if (!kv::bench::bindAndExec(gerada, {registro, c}, state) ||
+                !kv::bench::bindAndExec(estado, {registro}, state))
+                return;
             double bruto = 0;
             int numero = 0;
             for (const QVariantList& l : linhas) {
