@@ -66,11 +66,15 @@ QList<QVariantMap> todasLinhas(const QString& sql, const QVariantMap& params)
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         query.setParam(it.key(), it.value());
     query.open();
+    // The columns' names are the same at every row: upper-cased once.
+    QStringList nomes;
+    for (int i = 0; i < query.fieldCount(); ++i)
+        nomes << query.fieldDef(i).name.toUpper();
     QList<QVariantMap> linhas;
     for (query.first(); !query.eof(); query.next()) {
         QVariantMap linha;
-        for (int i = 0; i < query.fieldCount(); ++i)
-            linha.insert(query.fieldDef(i).name.toUpper(), query.field(i).value());
+        for (int i = 0; i < nomes.size(); ++i)
+            linha.insert(nomes.at(i), query.field(i).value());
         linhas << linha;
     }
     return linhas;
