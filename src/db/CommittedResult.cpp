@@ -1,5 +1,7 @@
 #include "db/CommittedResult.h"
 
+#include "db/FetchedValues.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDriver>
@@ -374,6 +376,17 @@ CommittedResult::~CommittedResult()
 bool CommittedResult::isCommitted(const QSqlResult* result)
 {
     return dynamic_cast<const CommittedResult*>(result) != nullptr;
+}
+
+const std::vector<FieldDef>* CommittedResult::keptFieldDefs(const QSqlResult* result)
+{
+    const auto* committed = dynamic_cast<const CommittedResult*>(result);
+    if (!committed)
+        return nullptr;
+    KeptStatement& statement = *committed->statement_;
+    if (!statement.fieldDefs)
+        statement.fieldDefs = fieldDefsOf(statement.record);
+    return &*statement.fieldDefs;
 }
 
 void CommittedResult::release()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "db/FieldDef.h"
+
 #include <ibase.h>
 
 #include <cstdlib>
@@ -41,6 +43,7 @@ struct KeptStatement {
     bool busy = false;
     bool hasRecord = false;
     QSqlRecord record;  // as the driver would give it, read once
+    std::optional<std::vector<FieldDef>> fieldDefs;  // the record's, made at its first reader's open
     quint64 lastUse = 0;
 };
 
@@ -93,6 +96,10 @@ public:
 
     // Whether `result` is one of these.
     static bool isCommitted(const QSqlResult* result);
+
+    // The columns of the kept statement as a data set defines them, made
+    // once for as long as it is kept; nullptr when `result` is not one.
+    static const std::vector<FieldDef>* keptFieldDefs(const QSqlResult* result);
 
     QVariant handle() const override;
 

@@ -1,5 +1,7 @@
 #include "db/DataSet.h"
 
+#include "db/CommittedResult.h"
+
 #include "db/CommittedReads.h"
 #include "db/DatabaseError.h"
 #include "db/FetchedValues.h"
@@ -156,7 +158,9 @@ void DataSet::open()
     if (record.isEmpty())
         throw DatabaseError(QStringLiteral("The statement returns no rows"), sqlText());
 
-    std::vector<FieldDef> defs = fieldDefsOf(record);
+    // A kept select's columns are defined once for as long as it is kept.
+    const std::vector<FieldDef>* kept = CommittedResult::keptFieldDefs(query.result());
+    std::vector<FieldDef> defs = kept ? *kept : fieldDefsOf(record);
     for (const CalculatedField& c : calculated_) {
         FieldDef def;
         def.name = c.name;

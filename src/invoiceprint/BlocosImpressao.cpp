@@ -54,7 +54,7 @@ class BlocosConsolidada : public BlocosSemLayout {
 public:
     void inicioDaNota(EstadoImpressao& e) override
     {
-        e.duplicatas = duplicatasDaNota(e.nota.value(QStringLiteral("NF_REGISTRO")).toInt());
+        e.duplicatas = duplicatasDaNota(e);
         e.duplicataAtual = 0;
     }
     void cabecalho(EstadoImpressao& e) override { CabecalhoConsolidada(e); }

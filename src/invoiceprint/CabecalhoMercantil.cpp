@@ -43,7 +43,7 @@ public:
         cfopsDaOperacao();
         if (!conhecido())
             return;
-        dups_ = duplicatasDaNota(registro_);
+        dups_ = duplicatasDaNota(e_);
         end_ = r_.Endereco + QStringLiteral(", ") + r_.EnderecoNumero + QLatin1Char(' ') + r_.EnderecoComplemento;
         cob_ = r_.CobrancaEndereco + QStringLiteral(", ") + r_.CobrancaNumero + QLatin1Char(' ') +
                r_.CobrancaComplemento;
@@ -79,13 +79,7 @@ public:
 private:
     bool conhecido() const
     {
-        switch (layout_) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11: case 12: case 13: case 16:
-        case 17: case 18: case 21: case 22: case 26: case 27: case 28: case 29: case 30: case 31:
-            return true;
-        default:
-            return false;
-        }
+        return LayoutCabecalhoMercantil(layout_);
     }
 
     void l(const QString& texto) { ImprimirLinha(*e_.saida, texto); }
@@ -100,24 +94,7 @@ private:
     // Step 1: the operation's natures, looked up among exits or entries.
     void cfopsDaOperacao()
     {
-        r_.CfopOperacao.clear();
-        const QVariant od = e_.nota.value(QStringLiteral("OD_REGISTRO"));
-        const QVariantMap op =
-            notaDeSaida(r_.NaturezaCodigo)
-                ? invoicing::primeiraLinha(QStringLiteral("select NO_REGISTRO, NO_REGISTRO1 from OPSAIDA where "
-                                                          "OD_REGISTRO = :od"),
-                                           {{QStringLiteral("od"), od}})
-                : invoicing::primeiraLinha(QStringLiteral("select NO_REGISTRO, NO_REGISTRO1 from OPENTRADA where "
-                                                          "OE_REGISTRO = :od"),
-                                           {{QStringLiteral("od"), od}});
-        if (op.isEmpty())
-            return;
-        const int primeira = op.value(QStringLiteral("NO_REGISTRO")).toInt();
-        const int segunda = op.value(QStringLiteral("NO_REGISTRO1")).toInt();
-        if (primeira > 0)
-            r_.CfopOperacao = CodigoNatureza(primeira);
-        if (segunda > 0)
-            r_.CfopOperacao += QLatin1Char('/') + CodigoNatureza(segunda);
+        r_.CfopOperacao = e_.cfopsLidos ? *e_.cfopsLidos : CfopsDaOperacao(e_.nota, r_.NaturezaCodigo);
     }
 
     void layout1()
@@ -690,6 +667,40 @@ bool notaDeSaida(const QString& naturezaCodigo, bool quatroESaida)
         return false;
     const QChar c = naturezaCodigo.at(0);
     return c > QLatin1Char('4') || (quatroESaida && c == QLatin1Char('4'));
+}
+
+bool LayoutCabecalhoMercantil(int layoutNota)
+{
+    switch (layoutNota) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11: case 12: case 13: case 16:
+    case 17: case 18: case 21: case 22: case 26: case 27: case 28: case 29: case 30: case 31:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString CfopsDaOperacao(const QVariantMap& nota, const QString& naturezaCodigo)
+{
+    const QVariant od = nota.value(QStringLiteral("OD_REGISTRO"));
+    const QVariantMap op =
+        notaDeSaida(naturezaCodigo)
+            ? invoicing::primeiraLinha(QStringLiteral("select NO_REGISTRO, NO_REGISTRO1 from OPSAIDA where "
+                                                      "OD_REGISTRO = :od"),
+                                       {{QStringLiteral("od"), od}})
+            : invoicing::primeiraLinha(QStringLiteral("select NO_REGISTRO, NO_REGISTRO1 from OPENTRADA where "
+                                                      "OE_REGISTRO = :od"),
+                                       {{QStringLiteral("od"), od}});
+    QString cfops;
+    if (op.isEmpty())
+        return cfops;
+    const int primeira = op.value(QStringLiteral("NO_REGISTRO")).toInt();
+    const int segunda = op.value(QStringLiteral("NO_REGISTRO1")).toInt();
+    if (primeira > 0)
+        cfops = CodigoNatureza(primeira);
+    if (segunda > 0)
+        cfops += QLatin1Char('/') + CodigoNatureza(segunda);
+    return cfops;
 }
 
 QString ClasseFiscalDoItem(int registroNota, int n)

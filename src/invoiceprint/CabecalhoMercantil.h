@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <utility>
 
@@ -15,6 +16,14 @@ struct EstadoImpressao;
 // of its line. Layout 11 throws ConversionError naming the invoice when its
 // issue date is no date, before its recipient line.
 void CabecalhoMercantil(EstadoImpressao& e);
+
+// Whether the goods header prints lines on this layout (it reads the
+// invoice's titles only then).
+bool LayoutCabecalhoMercantil(int layoutNota);
+
+// The CFOPs of the invoice's operation, "first/second", looked up among
+// exits or entries by the invoice's nature code; empty without one.
+QString CfopsDaOperacao(const QVariantMap& nota, const QString& naturezaCodigo);
 
 // The n-th (1-based) distinct fiscal classification of the invoice's
 // products, in classification order; empty when it has fewer.

@@ -293,7 +293,7 @@ private:
     {
         if (!r_.LinhaDuplicata[0].isEmpty() || !r_.LinhaDuplicata[1].isEmpty())
             return;
-        const QList<Duplicata> d = duplicatasDaNota(registro_);
+        const QList<Duplicata> d = duplicatasDaNota(e_);
         for (int i = 0; i < d.size(); ++i) {
             const QString v = dir(ui::formatNumber(d[i].valor, QStringLiteral("###,###,###,##0.00")), 12);
             const QString venc = dataCurta(d[i].vencimento);
@@ -404,7 +404,7 @@ private:
     void blocoDuplicatas(bool pedido)
     {
         const QString segundo = pedido ? r_.NumeroPedido : QString();
-        const QList<Duplicata> d = duplicatasDaNota(registro_);
+        const QList<Duplicata> d = duplicatasDaNota(e_);
         if (d.isEmpty()) {
             l(bl(4) + dir(r_.NumeroNota, 6) + bl(12) + dir(pedido ? segundo : r_.NumeroNota, 6) + bl(15) +
               r_.CondicaoServico + bl(9) + dir(r_.ValorTotalNota, 16));
@@ -564,7 +564,7 @@ private:
         l(bl(12) + esq(r_.Bairro, 53) + esq(r_.Cidade, 37) + r_.Uf + bl(7) + esq(r_.Cep, 9));
         l(bl(12) + kCond + esq(r_.CnpjCpf, 20) + bl(58) + r_.InscricaoEstadual);
         QString ultima = bl(12) + kCond + esq(r_.InscricaoMunicipal, 50) + kNorm;
-        const QList<Duplicata> d = duplicatasDaNota(registro_);
+        const QList<Duplicata> d = duplicatasDaNota(e_);
         if (!d.isEmpty())
             ultima += dataCurta(d[0].vencimento) + bl(2) +
                       dir(ui::formatNumber(d[0].valor, QStringLiteral("##0.00")), 16) + bl(2) + dir(d[0].numero, 6);

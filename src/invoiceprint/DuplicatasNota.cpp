@@ -22,6 +22,13 @@ QList<Duplicata> duplicatasDaNota(int registro)
     return r;
 }
 
+QList<Duplicata> duplicatasDaNota(const EstadoImpressao& e)
+{
+    if (e.duplicatasLidas)
+        return *e.duplicatasLidas;
+    return duplicatasDaNota(e.nota.value(QStringLiteral("NF_REGISTRO")).toInt());
+}
+
 QString dataCurta(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();

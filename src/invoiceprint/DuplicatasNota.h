@@ -8,6 +8,8 @@
 
 namespace kv::invoiceprint {
 
+struct EstadoImpressao;
+
 // One of the invoice's receivable titles, as the headers print it.
 struct Duplicata {
     QString numero;     // TI_DUPLICATA
@@ -17,6 +19,9 @@ struct Duplicata {
 
 // The invoice's titles in due-date order (bound read).
 QList<Duplicata> duplicatasDaNota(int registro);
+// The titles of the invoice being printed: those read with its record, else
+// read now.
+QList<Duplicata> duplicatasDaNota(const EstadoImpressao& e);
 
 // A due date as the program writes short dates: dd/mm/yyyy, or empty.
 QString dataCurta(const QDate& d);

@@ -10,6 +10,8 @@
 
 #include <QVariantMap>
 
+#include <optional>
+
 namespace kv {
 class TextPrintStream;
 }
@@ -35,6 +37,13 @@ struct EstadoImpressao {
     // read from the start when an invoice begins, never moved back.
     QList<Duplicata> duplicatas;
     int duplicataAtual = 0;
+
+    // The invoice's titles and its operation's CFOPs, read with its record
+    // before the unit of work that marks it (the mark changes neither), so
+    // that a header printed again on each sheet does not ask again. Unset,
+    // a block reads them itself.
+    std::optional<QList<Duplicata>> duplicatasLidas;
+    std::optional<QString> cfopsLidos;
 
     int LinhaCorpo = 0;    // body lines printed on the current sheet
     int FolhaAtual = 1;    // the current sheet of the invoice

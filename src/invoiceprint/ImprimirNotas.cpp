@@ -5,6 +5,8 @@
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "invoiceprint/BlocosImpressao.h"
+#include "invoiceprint/CabecalhoMercantil.h"
+#include "invoiceprint/DuplicatasNota.h"
 #include "invoiceprint/EstadoImpressao.h"
 #include "invoiceprint/FolhasNota.h"
 #include "invoicing/CabecalhoLeitura.h"
@@ -164,6 +166,15 @@ private:
         const ContextoCarga ctx = e_.contexto();
         carregarNota(e_.r, e_.corpo, nota, ctx);
         const int registro = nota.value(QStringLiteral("NF_REGISTRO")).toInt();
+        // What the goods and combined blocks read of every invoice, and
+        // the goods header again on every sheet.
+        e_.duplicatasLidas.reset();
+        e_.cfopsLidos.reset();
+        if (e_.familia.familia == Familia::Consolidada ||
+            (e_.familia.familia == Familia::Mercantil && LayoutCabecalhoMercantil(e_.config.layoutNota)))
+            e_.duplicatasLidas = duplicatasDaNota(registro);
+        if (e_.familia.familia == Familia::Mercantil)
+            e_.cfopsLidos = CfopsDaOperacao(nota, e_.r.NaturezaCodigo);
         QList<QVariantMap> itens = AbrirItensNota(registro);
         e_.servicos = filtrarItens(itens, QStringLiteral("S"));
         if (e_.config.layoutNota == 10)

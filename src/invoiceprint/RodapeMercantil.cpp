@@ -353,7 +353,7 @@ private:
         if (n_ == 17 && r_.TipoFrete == QLatin1String("1"))
             r_.TipoFrete.clear();
         if (n_ == 17 || n_ == 28 || n_ == 29) {
-            const QList<Duplicata> dups = duplicatasDaNota(e_.nota.value(QStringLiteral("NF_REGISTRO")).toInt());
+            const QList<Duplicata> dups = duplicatasDaNota(e_);
             const int limite = n_ == 28 ? 6 : 4;
             for (int i = 0; i < dups.size() && i < limite; ++i) {
                 const QString valor = ui::formatNumber(dups[i].valor, QStringLiteral("###,###,##0.00"));

@@ -10,6 +10,7 @@
 #include "invoicing/TdmNotaSaida.h"
 
 #include <algorithm>
+#include <vector>
 #include <optional>
 
 namespace kv::invoicing {
@@ -66,11 +67,23 @@ QList<QVariantMap> todasLinhas(const QString& sql, const QVariantMap& params)
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         query.setParam(it.key(), it.value());
     query.open();
+    // The columns' names are the same at every row: upper-cased and put in
+    // the map's order once, so that each row's map is built from its end.
+    // Columns of the same name keep their order: the last one's value stands.
+    struct Coluna {
+        QString nome;
+        int indice;
+    };
+    std::vector<Coluna> colunas;
+    for (int i = 0; i < query.fieldCount(); ++i)
+        colunas.push_back({query.fieldDef(i).name.toUpper(), i});
+    std::stable_sort(colunas.begin(), colunas.end(),
+                     [](const Coluna& a, const Coluna& b) { return a.nome < b.nome; });
     QList<QVariantMap> linhas;
     for (query.first(); !query.eof(); query.next()) {
         QVariantMap linha;
-        for (int i = 0; i < query.fieldCount(); ++i)
-            linha.insert(query.fieldDef(i).name.toUpper(), query.field(i).value());
+        for (const Coluna& c : colunas)
+            linha.insert(linha.cend(), c.nome, query.field(c.indice).value());
         linhas << linha;
     }
     return linhas;
