@@ -1,6 +1,7 @@
 #include "db/CommittedReads.h"
 
 #include "db/CommittedResult.h"
+#include "db/KeptWrites.h"
 #include "db/ConnectionHandle.h"
 #include "db/ParameterLengths.h"
 #include "db/ReadTransaction.h"
@@ -351,6 +352,7 @@ bool CommittedReads::isKept(const QSqlResult* result)
 
 void CommittedReads::forget(const QString& connectionName)
 {
+    KeptWrites::forget(connectionName);
     auto it = attachments().find(connectionName);
     if (it == attachments().end())
         return;
@@ -381,6 +383,7 @@ bool SnapshotReads::active()
 
 void CommittedReads::forgetAll()
 {
+    KeptWrites::forgetAll();
     for (Attachment& a : attachments())
         release(a);
     attachments().clear();

@@ -62,7 +62,8 @@ public:
     // described alike for as long as it is kept).
     static bool isKept(const QSqlResult* result);
 
-    // Ends the connection's read transaction and frees its statements: called
+    // Ends the connection's read transaction and frees its statements, and
+    // the connection's kept writes (KeptWrites) with them: called
     // before the connection is closed or opened again (the engine refuses to
     // detach while a transaction is open) and before the schema changes (a
     // prepared statement holds its tables in use).

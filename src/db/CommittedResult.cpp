@@ -136,7 +136,9 @@ QVariant underPolicy(QVariant value, QSql::NumericalPrecisionPolicy precision)
     return value;
 }
 
-QVariant columnValue(const XSQLVAR& v, QSql::NumericalPrecisionPolicy precision)
+}  // namespace
+
+QVariant driverValue(const XSQLVAR& v, QSql::NumericalPrecisionPolicy precision)
 {
     if (*v.sqlind < 0) {
         QVariant null{driverType(v)};
@@ -201,8 +203,7 @@ QVariant columnValue(const XSQLVAR& v, QSql::NumericalPrecisionPolicy precision)
     return value;
 }
 
-// The driver's text of a failed call: the engine's lines joined.
-QSqlError errorOf(const ISC_STATUS* status, const QString& what)
+QSqlError engineError(const ISC_STATUS* status, const QString& what)
 {
     const ISC_LONG code = isc_sqlcode(status);
     QString text;
@@ -215,8 +216,6 @@ QSqlError errorOf(const ISC_STATUS* status, const QString& what)
     }
     return QSqlError(what, text, QSqlError::StatementError, QString::number(code));
 }
-
-}  // namespace
 
 Descriptor newDescriptor(short count)
 {
@@ -260,6 +259,33 @@ bool layOutColumns(KeptStatement& p)
     return true;
 }
 
+namespace {
+
+// Whether the driver binds the value as a null: a null variant, and also a
+// null text or byte array and a date or time that is no date (a variant
+// holding QString() is not null to Qt, but the driver sends it as one).
+bool nullForTheDriver(const QVariant& value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(value.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime*>(value.constData())->isValid();
+    case QMetaType::QDate:
+        return !static_cast<const QDate*>(value.constData())->isValid();
+    case QMetaType::QTime:
+        return !static_cast<const QTime*>(value.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 bool BoundParameters::bind(XSQLDA* in, const QVariantList& values)
 {
     if (values.size() != in->sqld)
@@ -274,7 +300,7 @@ bool BoundParameters::bind(XSQLDA* in, const QVariantList& values)
         buffer = QByteArray(columnBytes(v) + 8, '\0');
         v.sqldata = buffer.data();
         v.sqlind = (v.sqltype & 1) ? &nulls_[size_t(i)] : nullptr;
-        if ((v.sqltype & 1) && value.isNull()) {
+        if ((v.sqltype & 1) && nullForTheDriver(value)) {
             nulls_[size_t(i)] = -1;
             continue;
         }
@@ -427,7 +453,7 @@ bool CommittedResult::readRow(ISC_STATUS* status)
     row_.clear();
     row_.reserve(out->sqld);
     for (int i = 0; i < out->sqld; ++i)
-        row_ << columnValue(out->sqlvar[i], numericalPrecisionPolicy());
+        row_ << driverValue(out->sqlvar[i], numericalPrecisionPolicy());
     return true;
 }
 
@@ -492,7 +518,7 @@ bool CommittedResult::fetchNext()
     }
     row_.clear();
     if (status[0] == 1 && status[1])
-        setLastError(errorOf(status, QStringLiteral("Could not fetch next item")));
+        setLastError(engineError(status, QStringLiteral("Could not fetch next item")));
     setAt(QSql::AfterLastRow);
     return false;
 }

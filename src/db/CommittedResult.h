@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QString>
@@ -66,6 +67,13 @@ using CatalogueLookup = std::function<std::optional<CatalogueColumn>(const QStri
 // column of a table the driver reads its digits, places and NOT NULL from
 // the catalogue, which `catalogue` answers.
 QSqlRecord describedRecord(const XSQLDA& outputs, const CatalogueLookup& catalogue);
+
+// A column's value as the driver gives it (see CommittedResult).
+QVariant driverValue(const XSQLVAR& column, QSql::NumericalPrecisionPolicy precision);
+
+// The error of a failed call as the driver reports it: the engine's lines
+// joined by " - " as its database text, the SQL code as the native code.
+QSqlError engineError(const ISC_STATUS* status, const QString& what);
 
 // The values bound to the statement's parameters as the driver binds them,
 // each converted to the type the engine describes; false when a parameter is

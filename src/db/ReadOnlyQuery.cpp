@@ -1,5 +1,6 @@
 #include "db/ReadOnlyQuery.h"
 
+#include "db/CommittedResult.h"
 #include "db/ConnectionHandle.h"
 #include "db/DatabaseError.h"
 #include "db/FirebirdStatus.h"
@@ -24,19 +25,6 @@ namespace {
 
 constexpr short kUtf8 = 4;        // the engine's character set id of UTF8
 constexpr short kUnicodeFss = 3;  // and of UNICODE_FSS
-
-using Descriptor = std::unique_ptr<XSQLDA, decltype(&std::free)>;
-
-Descriptor newDescriptor(short count)
-{
-    const short n = count < 1 ? 1 : count;
-    Descriptor da(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n))), &std::free);
-    if (!da)
-        throw std::bad_alloc();
-    da->version = SQLDA_VERSION1;
-    da->sqln = n;
-    return da;
-}
 
 qint64 scaledUnits(const XSQLVAR& v)
 {

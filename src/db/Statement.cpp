@@ -4,6 +4,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/CommittedReads.h"
+#include "db/KeptWrites.h"
 #include "db/LockWait.h"
 #include "db/ParameterLengths.h"
 #include "db/Reconnect.h"
@@ -338,6 +339,18 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     // Inside a PreparedReads a select is kept as well (see StatementCache.h).
     const bool keepReads = PreparedReads::active();
     QSqlQuery* kept = StatementCache::find(connectionName, text);
+    if (!kept && KeptWrites::carries(db, text)) {
+        // A write the connection ran in an earlier transaction runs on the
+        // statement prepared then.
+        UnitOfWork::checkWrite(connectionName, sql);
+        LockWaitWatch watch(db, bounded);
+        KeptWrites::Run run = KeptWrites::execute(db, text, nonNull);
+        const bool cancelled = watch.disarm();
+        if (run.failed)
+            refuse(connectionName, *run.query, sql, cancelled);
+        if (run.query)
+            return std::move(*run.query);
+    }
     if (kept) {
         UnitOfWork::checkWrite(connectionName, sql);  // only writes are kept
     } else if (keepReads) {
@@ -392,8 +405,10 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         refuse(connectionName, query, sql, cancelled);
     if (select && lookup)
         CommittedReads::learn(db, text, query);
-    if (!query.isSelect() || returnsSingletonRow(query, text))
+    if (!query.isSelect() || returnsSingletonRow(query, text)) {
         StatementCache::keep(connectionName, text, query);
+        KeptWrites::learn(db, text, query);
+    }
     else if (keepReads)
         StatementCache::keepRead(connectionName, text, query);
     return query;

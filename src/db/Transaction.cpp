@@ -1,6 +1,7 @@
 #include "db/Transaction.h"
 
 #include "db/DatabaseError.h"
+#include "db/DriverTransaction.h"
 #include "db/Reconnect.h"
 #include "db/ServerFailureError.h"
 #include "db/StatementCache.h"
@@ -17,6 +18,7 @@ namespace {
 // the generation it joined, so it notices when the outer one has ended.
 struct ActiveTransaction {
     unsigned generation = 0;
+    isc_tr_handle engineHandle = 0;  // the driver's, when the capture saw it
     QHash<QString, QSqlQuery> statements;
     QHash<QString, QSqlQuery> reads;
 };
@@ -62,11 +64,12 @@ Transaction::Transaction(const QString& connectionName) : connectionName_(connec
     QSqlDatabase db = database();
     if (!db.isOpen())
         throw DatabaseError(QStringLiteral("Connection '%1' is not open").arg(connectionName));
+    DriverTransactionCapture capture;
     if (!db.transaction())
         refuse(db);
     owner_ = true;
     generation_ = nextGeneration();
-    active.insert(connectionName, ActiveTransaction{generation_, {}});
+    active.insert(connectionName, ActiveTransaction{generation_, capture.handle(), {}, {}});
 }
 
 Transaction::~Transaction()
@@ -116,6 +119,13 @@ QSqlDatabase Transaction::database() const
 bool Transaction::isActiveOn(const QString& connectionName)
 {
     return activeTransactions().contains(connectionName);
+}
+
+isc_tr_handle activeDriverTransaction(const QString& connectionName)
+{
+    const auto& active = activeTransactions();
+    const auto it = active.constFind(connectionName);
+    return it == active.constEnd() ? 0 : it->engineHandle;
 }
 
 void Transaction::rollBackAll()
