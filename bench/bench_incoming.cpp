@@ -6,9 +6,9 @@
 // inserts of the same rows prepared once. The save reads by key and by the
 // indexed links only, so it stays flat in the table's size. Both saves also
 // write the change log of the invoice and its items (a TABLOG row per
-// record, a CAMPLOG row per field filled); the _BareLogged twins add those
-// rows to the bare ones, one prepared insert a row, and the saves' counters
-// give the log rows each save wrote.
+// record, a CAMPLOG row per field filled), which they must: the twins write
+// those rows too, one prepared insert a row, and the saves' counters give
+// the log rows each save wrote.
 
 #include "support/BenchDatabase.h"
 
@@ -22,6 +22,7 @@
 #include "platform/Decimal.h"
 
 #include <QDateTime>
+#include <QTime>
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
@@ -248,15 +249,19 @@ void SaveClassicIncomingInvoice(benchmark::State& state)
 // split), each statement prepared once. The classic twin's items move the
 // stock as the classic form's do (IT_ESTOQUE "S", through the movement
 // model's triggers), after the product's stock lock.
-void bareSave(benchmark::State& state, bool classica, int camposCabecalho = 0, int camposItem = 0)
+void bareSave(benchmark::State& state, bool classica, int camposCabecalho, int camposItem)
 {
     configurar(invoicesDatabase(int(state.range(0))));
     QSqlDatabase db = kv::bench::mainDatabase();
     for (auto _ : state) {
         kv::bench::inTransaction(db, [&] {
             QSqlQuery nota(db), item(db), link(db), titulo(db), estoque(db), status(db), tablog(db), camplog(db);
+            // Entered on the day the saves enter theirs, at the time of day
+            // they stamp it: the stock postings follow one another in time,
+            // as the saves' do, and none is posted before the others.
             nota.prepare("insert into NOTAENTRADA (NF_REGISTRO, CECODEMP, NF_NUMERO, CFCODIGO, OE_REGISTRO, "
-                         "NF_DTAEMISSAO, NF_VLRTOTALNF) values (?, '0001', 45, 3, 2, '2024-03-09', 750)");
+                         "NF_DTAEMISSAO, NF_DTAENTRADA, NF_VLRTOTALNF) values (?, '0001', 45, 3, 2, '2024-03-09', ?, "
+                         "750)");
             item.prepare(classica ? "insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, "
                                     "IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_ESTOQUE) "
                                     "values (?, ?, 1, 2, 12.5, 25, 'S')"
@@ -307,6 +312,8 @@ void bareSave(benchmark::State& state, bool classica, int camposCabecalho = 0, i
             };
             const int chave = ++proximaChaveBare;
             nota.bindValue(0, chave);
+            const QTime agora = QTime::currentTime();
+            nota.bindValue(1, QDateTime(QDate(2024, 3, 10), QTime(agora.hour(), agora.minute())));
             if (!nota.exec())
                 state.SkipWithError("invoice insert");
             registrarLog(chave, camposCabecalho);
@@ -346,26 +353,15 @@ void bareSave(benchmark::State& state, bool classica, int camposCabecalho = 0, i
     }
 }
 
-void SaveIncomingInvoice_Bare(benchmark::State& state)
-{
-    bareSave(state, false);
-}
-
-void SaveClassicIncomingInvoice_Bare(benchmark::State& state)
-{
-    bareSave(state, true);
-}
-
-// The twins with the change log the saves write (the fields of the header
+// The twins write the change log the saves write (the fields of the header
 // and of each item as the saves' tablog and camplog counters give them),
-// one prepared statement per row: how near the saves are to the rows they
-// must write.
-void SaveIncomingInvoice_BareLogged(benchmark::State& state)
+// one prepared statement per row.
+void SaveIncomingInvoice_Bare(benchmark::State& state)
 {
     bareSave(state, false, kCamposLogCabecalho, kCamposLogItem);
 }
 
-void SaveClassicIncomingInvoice_BareLogged(benchmark::State& state)
+void SaveClassicIncomingInvoice_Bare(benchmark::State& state)
 {
     bareSave(state, true, kCamposLogCabecalhoClassico, kCamposLogItemClassico);
 }
@@ -389,8 +385,6 @@ int main(int argc, char** argv)
         {"SaveClassicIncomingInvoice", SaveClassicIncomingInvoice},
         {"SaveIncomingInvoice_Bare", SaveIncomingInvoice_Bare},
         {"SaveClassicIncomingInvoice_Bare", SaveClassicIncomingInvoice_Bare},
-        {"SaveIncomingInvoice_BareLogged", SaveIncomingInvoice_BareLogged},
-        {"SaveClassicIncomingInvoice_BareLogged", SaveClassicIncomingInvoice_BareLogged},
     };
     for (const auto& [nome, funcao] : benchmarks) {
         benchmark::internal::Benchmark* b =
