@@ -106,7 +106,7 @@ bool statementIsSelect(isc_stmt_handle& handle)
 
 enum class Prepared { Kept, Refused, NotCarried };
 
-Prepared prepare(Attachment& a, const QString& text, std::shared_ptr<KeptStatement>& out)
+Prepared prepare(Attachment& a, isc_tr_handle transaction, const QString& text, std::shared_ptr<KeptStatement>& out)
 {
     auto p = std::make_shared<KeptStatement>();
     ISC_STATUS_ARRAY status;
@@ -116,7 +116,7 @@ Prepared prepare(Attachment& a, const QString& text, std::shared_ptr<KeptStateme
         return Prepared::Refused;
     }
     p->outputs = newDescriptor(16);
-    if (isc_dsql_prepare(status, &a.handles->transaction, &p->handle, 0, utf8.constData(), SQL_DIALECT_V6,
+    if (isc_dsql_prepare(status, &transaction, &p->handle, 0, utf8.constData(), SQL_DIALECT_V6,
                          p->outputs.get()))
         return Prepared::Refused;
     if (!statementIsSelect(p->handle))
@@ -216,7 +216,8 @@ std::vector<CommittedReads::Row> CommittedReads::select(const QSqlDatabase& db, 
     return rows;
 }
 
-CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QString& text, const QVariantList& values)
+CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QString& text, const QVariantList& values,
+                                            isc_tr_handle inTransaction)
 {
     const QString name = db.connectionName();
     if (!carriedText(text) || !db.isOpen() || connectionMarkedLost(name) || db.driverName() != QLatin1String("QIBASE"))
@@ -240,7 +241,7 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
         a.handles->db = handle;
     }
     ISC_STATUS_ARRAY status;
-    if (!a.handles->transaction &&
+    if (!inTransaction && !a.handles->transaction &&
         isc_start_transaction(status, &a.handles->transaction, 1, &a.handles->db,
                               short(sizeof kReadTransactionParameters), kReadTransactionParameters)) {
         a.handles->transaction = 0;
@@ -254,7 +255,7 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
     if (const auto known = a.records.constFind(text); known != a.records.cend()) {
         record = *known;
     } else {
-        switch (prepare(a, text, fresh)) {
+        switch (prepare(a, inTransaction ? inTransaction : a.handles->transaction, text, fresh)) {
         case Prepared::Kept:
             break;
         case Prepared::NotCarried:
@@ -285,7 +286,7 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
         if (fresh) {
             p = std::move(fresh);
         } else {
-            switch (prepare(at, text, p)) {
+            switch (prepare(at, inTransaction ? inTransaction : at.handles->transaction, text, p)) {
             case Prepared::Kept:
                 break;
             case Prepared::NotCarried:
@@ -312,7 +313,8 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
     if (!bound.bind(p->inputs.get(), values))
         return {};
     XSQLDA* in = p->inputs.get();
-    if (isc_dsql_execute(status, &at.handles->transaction, &p->handle, SQLDA_VERSION1, in->sqld ? in : nullptr)) {
+    isc_tr_handle transaction = inTransaction ? inTransaction : at.handles->transaction;
+    if (isc_dsql_execute(status, &transaction, &p->handle, SQLDA_VERSION1, in->sqld ? in : nullptr)) {
         // Whatever went wrong (a lost server, a changed table), the usual
         // way says it as it says any other failure; the statement is
         // prepared afresh next time.
@@ -325,6 +327,11 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
     }
     auto* result = new CommittedResult(db.driver(), at.handles, p, db.numericalPrecisionPolicy());
     QSqlQuery query(result);
+    // Inside the caller's transaction the rows are fetched as they are read,
+    // as the driver fetches them, and a failure there is reported there: a
+    // selectable procedure may write, and must not run twice.
+    if (inTransaction)
+        return {std::move(query), {}};
     // A failure on the first row (a selectable procedure's error, a write
     // it tries here) is the usual way's to report, as it would be there.
     if (!result->fetchFirstRow(status)) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <ibase.h>
+
 #include <optional>
 #include <vector>
 
@@ -52,7 +54,12 @@ public:
         std::optional<QSqlQuery> query;
         QList<int> overlong;
     };
-    static Run execute(const QSqlDatabase& db, const QString& text, const QVariantList& values);
+    // With `inTransaction`, the driver's handle of the caller's transaction
+    // (DriverTransaction.h), the kept statement runs in that transaction and
+    // sees its writes; its rows are fetched as they are read, and a fetch the
+    // engine refuses is reported then, as the driver reports it.
+    static Run execute(const QSqlDatabase& db, const QString& text, const QVariantList& values,
+                       isc_tr_handle inTransaction = 0);
 
     // After the usual way ran `text` as a select outside a transaction: its
     // record as the driver gives it, for the kept statement's later runs.

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "db/DatabaseError.h"
+#include "db/DriverTransaction.h"
 #include "db/CommittedReads.h"
 #include "db/KeptWrites.h"
 #include "db/LockWait.h"
@@ -328,6 +329,21 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         }
         if (run.query)
             return std::move(*run.query);
+    }
+
+    // A select inside a transaction runs on its kept statement too, in the
+    // driver's transaction (unless the caller keeps its own for the
+    // transaction, PreparedReads).
+    if (!lookup && !SnapshotReads::active() && !PreparedReads::active()) {
+        if (const isc_tr_handle transaction = activeDriverTransaction(connectionName)) {
+            CommittedReads::Run run = CommittedReads::execute(db, text, nonNull, transaction);
+            if (!run.overlong.isEmpty()) {
+                text = textWith(run.overlong);
+                run = CommittedReads::execute(db, text, nonNull, transaction);
+            }
+            if (run.query)
+                return std::move(*run.query);
+        }
     }
 
     // Inside a transaction a statement that writes is prepared once and run

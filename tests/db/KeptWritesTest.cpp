@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QSqlQuery>
+#include <QSqlResult>
 
 #include <functional>
 #include <optional>
@@ -243,6 +244,42 @@ TEST_F(KeptWritesTest, ASchemaChangeAfterKeptWritesGoesThroughAndTheWritesFollow
         scalar("SELECT LIST(ID || COALESCE(EXTRA, '-'), ',') FROM (SELECT ID, EXTRA FROM LANCTO ORDER BY ID)")
             .toString(),
         "1-,2-,3novo,4novo");
+}
+
+// A select inside a user action runs on one statement kept for every
+// action, reads the action's own writes not yet committed, and two readers
+// of the same text each read their own rows.
+TEST_F(KeptWritesTest, ASelectInsideTransactionsIsKeptAndSeesTheirOwnWrites)
+{
+    const QString count = "SELECT COUNT(*), MAX(NOME) FROM LANCTO WHERE ID >= :ID";
+    const auto statementOf = [](const QSqlQuery& q) {
+        const QVariant h = q.result()->handle();
+        return h.isValid() ? *static_cast<const unsigned*>(h.constData()) : 0u;
+    };
+    unsigned first = 0;
+    for (int round = 1; round <= 3; ++round) {
+        db::Transaction t;
+        run("INSERT INTO LANCTO (ID, NOME) VALUES (:ID, :NOME)",
+            {{"ID", round}, {"NOME", QString("n%1").arg(round)}});
+        QSqlQuery a = run(count, {{"ID", 1}});
+        QSqlQuery b = run(count, {{"ID", round}});
+        ASSERT_TRUE(db::nextRow(a));
+        ASSERT_TRUE(db::nextRow(b));
+        EXPECT_EQ(a.value(0).toInt(), round == 3 ? 2 : round);  // the second action is rolled back
+        EXPECT_EQ(b.value(0).toInt(), 1);
+        EXPECT_EQ(b.value(1).toString(), QString("n%1").arg(round));
+        if (round == 1)
+            first = statementOf(a);
+        else
+            EXPECT_TRUE(statementOf(a) == first || statementOf(b) == first) << round;
+        a.finish();
+        b.finish();
+        if (round == 2)
+            t.rollback();
+        else
+            t.commit();
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LANCTO").toInt(), 2);
 }
 
 }  // namespace
