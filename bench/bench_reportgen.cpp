@@ -306,7 +306,12 @@ void XmlReportWithSecondary(benchmark::State& state)
 }
 
 // The twins: the same statements through the driver, the secondary prepared
-// once, each text written as a padded line.
+// once; the labels each name as a padded line, the report with the
+// secondary each client's whole page, the same bytes as the program's
+// file.
+constexpr int kLarguraPagina = 80;
+constexpr int kAlturaPagina = 20;
+
 void XmlDefinition_Bare(benchmark::State& state, bool etiquetas)
 {
     const int clientes = int(state.range(0));
@@ -325,12 +330,31 @@ void XmlDefinition_Bare(benchmark::State& state, bool etiquetas)
         s.prepare(QStringLiteral("Select m.CC_NOME from CLICONTATOS m Where (? = m.CFCODIGO)"));
         int linhas = 0;
         while (m.next()) {
-            f.write(kv::PadR(m.value(1).toString(), 20).toLatin1() + "\r\n");
-            if (!etiquetas) {
+            if (etiquetas) {
+                f.write(kv::PadR(m.value(1).toString(), 20).toLatin1() + "\r\n");
+            } else {
+                // A client's page as the report prints it: the name on the
+                // header's first line, its second blank, a contact a line
+                // below it, blank lines to the page's end, every line as
+                // wide as the page.
+                QByteArray pagina;
+                pagina.reserve(kAlturaPagina * (kLarguraPagina + 2));
+                const auto linha = [&pagina](const QString& texto) {
+                    pagina += kv::PadR(texto, kLarguraPagina).toLatin1();
+                    pagina += "\r\n";
+                };
+                linha(m.value(1).toString());
+                linha(QString());
                 s.bindValue(0, m.value(0));
                 s.exec();
-                while (s.next())
-                    f.write(kv::PadR(s.value(0).toString(), 20).toLatin1() + "\r\n");
+                int escritas = 2;
+                while (s.next()) {
+                    linha(s.value(0).toString());
+                    ++escritas;
+                }
+                for (; escritas < kAlturaPagina; ++escritas)
+                    linha(QString());
+                f.write(pagina);
             }
             ++linhas;
         }
