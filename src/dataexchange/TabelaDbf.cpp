@@ -115,10 +115,15 @@ TabelaDbf::~TabelaDbf()
 
 int TabelaDbf::indice(const QString& nome) const
 {
-    for (int i = 0; i < campos_.size(); ++i)
+    // Every record asks the same few names: each is looked for once.
+    if (const auto it = indices_.constFind(nome); it != indices_.cend())
+        return *it;
+    int achado = -1;
+    for (int i = 0; i < campos_.size() && achado < 0; ++i)
         if (campos_[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+            achado = i;
+    indices_.insert(nome, achado);
+    return achado;
 }
 
 void TabelaDbf::exigirCampos(const QStringList& nomes) const
