@@ -117,7 +117,7 @@ public:
         case 20:
             terminarNota(work);
             pulando_ = false;
-            cliente_ = GravarClienteNF(f, emitente_.empresaClientes);
+            cliente_ = GravarClienteNF(f, emitente_.empresaClientes, &leituras_);
             break;
         case 21: GravarEnderecoEntregaNF(f, cliente_); break;
         case 22: GravarVendedorNF(f, l.numero, emitente_.empresa); break;
@@ -161,10 +161,14 @@ public:
         const int parcelas = int(nota_.titulos.size());
         if (parcelas > 0) {
             // The payment form of as many instalments, when it is not the first one.
-            const QVariantMap forma = firstRow(
-                QStringLiteral("select first 1 FO_REGISTRO, FO_CODIGO from FORMAPAGTO where FO_QTDPARCELAS = :Q "
-                               "order by FO_CODIGO"),
-                {{QStringLiteral("Q"), parcelas}});
+            auto it = formas_.constFind(parcelas);
+            if (it == formas_.cend())
+                it = formas_.insert(
+                    parcelas,
+                    firstRow(QStringLiteral("select first 1 FO_REGISTRO, FO_CODIGO from FORMAPAGTO where "
+                                            "FO_QTDPARCELAS = :Q order by FO_CODIGO"),
+                             {{QStringLiteral("Q"), parcelas}}));
+            const QVariantMap& forma = *it;
             if (!forma.isEmpty() && forma.value(QStringLiteral("FO_CODIGO")).toString().trimmed() != QLatin1String("1"))
                 h.setValue(QStringLiteral("FO_REGISTRO"), forma.value(QStringLiteral("FO_REGISTRO")));
         }
@@ -212,6 +216,18 @@ private:
         return chave;
     }
 
+    int chaveOperacao(const QString& codigo)
+    {
+        if (const auto it = operacoes_.constFind(codigo); it != operacoes_.cend())
+            return *it;
+        const int chave =
+            firstValue(QStringLiteral("select first 1 OD_REGISTRO from OPSAIDA where OD_CODIGO = :C"),
+                       {{QStringLiteral("C"), codigo}})
+                .toInt();
+        operacoes_.insert(codigo, chave);
+        return chave;
+    }
+
     void cabecalho(const QStringList& f)
     {
         const QString serie = campo(f, 3);
@@ -237,17 +253,14 @@ private:
         n.dm = std::make_unique<invoicing::TdmNotaSaida>();
         invoicing::TdmNotaSaida& dm = *n.dm;
         dm.formulario.usuario = pedido_.usuario;
+        dm.leiturasItens = &leituras_.itens;
         dm.NovaNota();
         db::DataSet& h = dm.QuNfSaida;
         n.codigoNatureza = campo(f, 2);
         n.natureza = chaveNatureza(n.codigoNatureza);
         n.emissao = LerDataNF(campo(f, 7), onde(7, "Data de emissão"));
         const QDate saida = LerDataNF(campo(f, 8), onde(8, "Data de Saída ou entrada"));
-        n.operacao = campo(f, 6).isEmpty()
-                         ? 0
-                         : firstValue(QStringLiteral("select first 1 OD_REGISTRO from OPSAIDA where OD_CODIGO = :C"),
-                                      {{QStringLiteral("C"), campo(f, 6)}})
-                               .toInt();
+        n.operacao = campo(f, 6).isEmpty() ? 0 : chaveOperacao(campo(f, 6));
         const QString tipo = campo(f, 9);
         n.direcao = tipo == QLatin1String("0") ? QStringLiteral("E") : QStringLiteral("S");
 
@@ -315,7 +328,7 @@ private:
     {
         NotaEmImportacao& n = nota_;
         invoicing::TdmNotaSaida& dm = *n.dm;
-        const int produto = GravarProdutoNF(f, emitente_.empresaProdutos);
+        const int produto = GravarProdutoNF(f, emitente_.empresaProdutos, &leituras_);
         db::DataSet& it = dm.cdsNfItens;
         dm.valoresAnteriores = invoicing::ValoresAnterioresItem{};
         dm.CfopItem = campo(f, 1);
@@ -399,7 +412,7 @@ private:
 
     void transportadora(const QStringList& f)
     {
-        const int chave = GravarTransportadoraNF(f);
+        const int chave = GravarTransportadoraNF(f, &leituras_);
         if (chave != 0) {
             nota_.dm->editarCabecalho();
             nota_.dm->QuNfSaida.setValue(QStringLiteral("TR_REGISTRO"), chave);
@@ -413,10 +426,15 @@ private:
     {
         if (nota_.titulos.isEmpty())
             return;
-        const QVariant receita = firstValue(
-            QStringLiteral("select first 1 R.RECEITA from OPSAIDA O join SP_VW_RECEITAS R on "
-                           "R.RE_REGISTRO = O.RE_REGISTRO where O.OD_REGISTRO = :O and O.CECODEMP = :E"),
-            {{QStringLiteral("O"), nota_.operacao}, {QStringLiteral("E"), emitente_.empresa}});
+        const std::pair<int, QString> chaveReceita{nota_.operacao, emitente_.empresa};
+        auto lida = receitas_.constFind(chaveReceita);
+        if (lida == receitas_.cend())
+            lida = receitas_.insert(
+                chaveReceita,
+                firstValue(QStringLiteral("select first 1 R.RECEITA from OPSAIDA O join SP_VW_RECEITAS R on "
+                                          "R.RE_REGISTRO = O.RE_REGISTRO where O.OD_REGISTRO = :O and O.CECODEMP = :E"),
+                           {{QStringLiteral("O"), nota_.operacao}, {QStringLiteral("E"), emitente_.empresa}}));
+        const QVariant receita = *lida;
         finance::receivables::TIncluiContasAReceber t;
         t.Empresa = emitente_.empresa;
         t.Cliente = cliente_;
@@ -463,6 +481,13 @@ private:
     NotaEmImportacao nota_;
     std::vector<std::unique_ptr<invoicing::TdmNotaSaida>> modulos_;
     QHash<QString, int> naturezas_;  // code -> key, see chaveNatureza
+    // The same for the other rows the import reads and never writes: the
+    // operations by code, the payment forms by instalments, the operations'
+    // revenue codes.
+    QHash<QString, int> operacoes_;
+    QHash<int, QVariantMap> formas_;
+    QHash<std::pair<int, QString>, QVariant> receitas_;
+    LeiturasImportacaoNF leituras_;  // the registers' rows read in the unit, see GravarClienteNF
     QString trailer_;
 };
 
