@@ -53,10 +53,11 @@ struct TituloNF {
     QDate vencimento;
 };
 
-// The invoice being read: its data module holds the header and the items
-// until the invoice's records end, when it is written as the save writes it.
+// The invoice being read: the import's data module holds its header and
+// items until the invoice's records end, when it is written as the save
+// writes it.
 struct NotaEmImportacao {
-    std::unique_ptr<invoicing::TdmNotaSaida> dm;
+    invoicing::TdmNotaSaida* dm = nullptr;
     int natureza = 0;
     QString codigoNatureza;
     int operacao = 0;
@@ -183,9 +184,14 @@ public:
         gravarTitulos(registro);
         resultado_.RegistroImportado = registro;
         ++resultado_.notas;
-        // The module lives on until the unit ends: its caches are marked
-        // stored once the unit commits.
-        modulos_.push_back(std::move(nota_.dm));
+        // The next invoice is added to the same module, as the invoice form
+        // adds one after a save: what this one wrote is marked stored now,
+        // since the file is written whole or not at all (a failure later
+        // rolls the unit back and the module goes with the import).
+        nota_.dm->QuNfSaida.commitUpdates();
+        for (db::DataSet* itens : {&nota_.dm->cdsNfItens, &nota_.dm->cdsNfItensServ, &nota_.dm->cdsNfItensRemessa})
+            if (itens->isOpen())
+                itens->commitUpdates();
         nota_ = NotaEmImportacao{};
     }
 
@@ -250,10 +256,13 @@ private:
         NotaEmImportacao& n = nota_;
         n = NotaEmImportacao{};
         n.linha = linha_->numero;
-        n.dm = std::make_unique<invoicing::TdmNotaSaida>();
+        if (!modulo_) {
+            modulo_ = std::make_unique<invoicing::TdmNotaSaida>();
+            modulo_->formulario.usuario = pedido_.usuario;
+            modulo_->leiturasItens = &leituras_.itens;
+        }
+        n.dm = modulo_.get();
         invoicing::TdmNotaSaida& dm = *n.dm;
-        dm.formulario.usuario = pedido_.usuario;
-        dm.leiturasItens = &leituras_.itens;
         dm.NovaNota();
         db::DataSet& h = dm.QuNfSaida;
         n.codigoNatureza = campo(f, 2);
@@ -479,7 +488,9 @@ private:
     int cliente_ = 0;
     bool pulando_ = false;
     NotaEmImportacao nota_;
-    std::vector<std::unique_ptr<invoicing::TdmNotaSaida>> modulos_;
+    // The file's invoices, one after another (its units' callbacks hold it:
+    // it lives as long as the import).
+    std::unique_ptr<invoicing::TdmNotaSaida> modulo_;
     QHash<QString, int> naturezas_;  // code -> key, see chaveNatureza
     // The same for the other rows the import reads and never writes: the
     // operations by code, the payment forms by instalments, the operations'
