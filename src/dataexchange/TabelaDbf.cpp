@@ -10,6 +10,7 @@
 
 #include <shapefil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -196,7 +197,13 @@ QVariant TabelaDbf::valor(const QString& campo) const
     case 'D': {
         if (limpo.isEmpty() || limpo == "00000000")
             return {};
-        const QDate d = QDate::fromString(QString::fromLatin1(limpo), QStringLiteral("yyyyMMdd"));
+        // Eight digits, as the files keep dates, read without the format
+        // parser; anything else goes through it.
+        const bool digitos =
+            limpo.size() == 8 && std::all_of(limpo.cbegin(), limpo.cend(), [](char c) { return c >= '0' && c <= '9'; });
+        const auto numero = [&](int de, int n) { return limpo.mid(de, n).toInt(); };
+        const QDate d = digitos ? QDate(numero(0, 4), numero(4, 2), numero(6, 2))
+                                : QDate::fromString(QString::fromLatin1(limpo), QStringLiteral("yyyyMMdd"));
         if (!d.isValid())
             throw recusar();
         return d;
