@@ -7,6 +7,11 @@
 //
 // The tax summary rebuild over 10,000 invoices and its twin are in
 // bench_fiscal.
+//
+// KORVANE_BENCH_CHECK=1 prints, after each import, a digest of every row the
+// import wrote or logged (the audit rows' time of writing left out), one
+// line a table on stderr: two builds that print the same lines wrote the
+// same rows.
 
 #include "support/BenchDatabase.h"
 
@@ -14,14 +19,18 @@
 #include "dataexchange/ImportacaoNF.h"
 #include "platform/Win1252.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -90,6 +99,42 @@ void abrir()
     c.CECODEMP = QStringLiteral("0001");
 }
 
+bool conferir()
+{
+    return qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") == 1;
+}
+
+// Each table's rows as texts, sorted (so the digest does not depend on the
+// order the engine returns them in), counted and digested.
+void imprimirLinhasGravadas()
+{
+    QSqlDatabase db = kv::bench::mainDatabase();
+    db.transaction();
+    for (const char* tabela : {"NOTASAIDA", "NOTASAIDAITENS", "NOTASAIDA_TRIBUTACAO", "NOTASAIDA_SEQUENCIA",
+                               "CLIENTES", "PRODUTOS", "CLITITULOS", "CLITITITENS", "TRANSPORTADORA", "TABLOG",
+                               "CAMPLOG"}) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("select * from %1").arg(QLatin1String(tabela))))
+            kv::bench::fail(q.lastError().text());
+        const QSqlRecord r = q.record();
+        QStringList linhas;
+        while (q.next()) {
+            QString l;
+            for (int c = 0; c < r.count(); ++c)
+                if (r.fieldName(c).compare(QLatin1String("DATAHORA"), Qt::CaseInsensitive) != 0)
+                    l += q.value(c).toString() + QLatin1Char('\x1f');
+            linhas << l;
+        }
+        std::sort(linhas.begin(), linhas.end());
+        const QByteArray digest =
+            QCryptographicHash::hash(linhas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex();
+        std::fprintf(stderr, "InvoiceImport %s: %lld rows, %s\n", tabela, static_cast<long long>(linhas.size()),
+                     digest.constData());
+    }
+    db.commit();
+}
+
 void InvoiceImport(benchmark::State& state)
 {
     const int notas = int(state.range(0));
@@ -106,6 +151,11 @@ void InvoiceImport(benchmark::State& state)
             break;
         }
         state.counters["invoices"] = r.notas;
+        if (conferir()) {
+            state.PauseTiming();
+            imprimirLinhasGravadas();
+            state.ResumeTiming();
+        }
     }
 }
 

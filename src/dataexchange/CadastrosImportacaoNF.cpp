@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,19 @@ QVariant valorCliente(const char* coluna, const QString& campo)
     return campo;
 }
 
+// The row `ler` gives, or the one kept under `chave` (kept now when new).
+QVariantMap lidaOuLer(QHash<QString, QVariantMap>* lidas, const QString& chave,
+                      const std::function<QVariantMap()>& ler)
+{
+    if (!lidas)
+        return ler();
+    if (const auto it = lidas->constFind(chave); it != lidas->cend())
+        return *it;
+    const QVariantMap linha = ler();
+    lidas->insert(chave, linha);
+    return linha;
+}
+
 bool difere(const QVariant& gravado, const QVariant& novo)
 {
     if (novo.typeId() == QMetaType::Int)
@@ -83,7 +98,7 @@ EmitenteNF LerEmitenteNF(const QString& cnpj)
     return r;
 }
 
-int GravarClienteNF(const QStringList& f, const QString& empresaClientes)
+int GravarClienteNF(const QStringList& f, const QString& empresaClientes, LeiturasImportacaoNF* leituras)
 {
     const QString tipo = campoNF(f, 1);
     const bool pessoa = tipo == QLatin1String("2");
@@ -92,10 +107,19 @@ int GravarClienteNF(const QStringList& f, const QString& empresaClientes)
     QStringList lidas{QStringLiteral("CFCODIGO"), QStringLiteral("CL_TIPO"), QStringLiteral("CL_EMAIL_NEW")};
     for (const auto& [c, n] : colunasCliente())
         lidas << QString::fromLatin1(c);
-    const QVariantMap gravado =
-        firstRow(QStringLiteral("select first 1 %1 from CLIENTES where %2 = :D and CECODEMP = :E order by CFCODIGO")
-                     .arg(lidas.join(QStringLiteral(", ")), coluna),
-                 {{QStringLiteral("D"), documento}, {QStringLiteral("E"), empresaClientes}});
+    const QString chaveLida = coluna + QLatin1Char('\x1f') + documento + QLatin1Char('\x1f') + empresaClientes;
+    QHash<QString, QVariantMap>* clientes = leituras ? &leituras->clientes : nullptr;
+    const QVariantMap gravado = lidaOuLer(clientes, chaveLida, [&] {
+        return firstRow(
+            QStringLiteral("select first 1 %1 from CLIENTES where %2 = :D and CECODEMP = :E order by CFCODIGO")
+                .arg(lidas.join(QStringLiteral(", ")), coluna),
+            {{QStringLiteral("D"), documento}, {QStringLiteral("E"), empresaClientes}});
+    });
+    // What this call writes of the client is read again by the next one.
+    const auto escrito = [&] {
+        if (clientes)
+            clientes->remove(chaveLida);
+    };
     const QString email = campoNF(f, 22);
     if (gravado.isEmpty()) {
         const int chave = registries::ClientSaveService::novaChave();
@@ -110,6 +134,7 @@ int GravarClienteNF(const QStringList& f, const QString& empresaClientes)
         if (!email.isEmpty())
             v.insert(QStringLiteral("CL_EMAIL_NEW"), email);
         registries::gravarLinha(QStringLiteral("CLIENTES"), v);
+        escrito();
         return chave;
     }
     const int chave = gravado.value(QStringLiteral("CFCODIGO")).toInt();
@@ -125,6 +150,8 @@ int GravarClienteNF(const QStringList& f, const QString& empresaClientes)
         novos.insert(QStringLiteral("CL_EMAIL_NEW"), textoOuNulo(email));
     if (gravado.value(QStringLiteral("CL_TIPO")).toString().trimmed() != tipo)
         novos.insert(QStringLiteral("CL_TIPO"), tipo);
+    if (!novos.isEmpty())
+        escrito();
     atualizarColunas(QStringLiteral("CLIENTES"), novos, QStringLiteral("CFCODIGO = :K_C and CECODEMP = :K_E"),
                      {{QStringLiteral("K_C"), chave}, {QStringLiteral("K_E"), empresaClientes}});
     return chave;
@@ -182,17 +209,19 @@ void GravarVendedorNF(const QStringList& f, int linha, const QString& empresa)
           QVariant::fromValue(LerNumeroNF(campoNF(f, 4), {linha, 22, 4, QString::fromUtf8("Comissão")}))}});
 }
 
-int GravarProdutoNF(const QStringList& f, const QString& empresaProdutos)
+int GravarProdutoNF(const QStringList& f, const QString& empresaProdutos, LeiturasImportacaoNF* lidas)
 {
     // The fiscal classification by its eight digits written with points.
     QString classificacao, reduzida;
     const QString ncm = campoNF(f, 8);
     if (!ncm.isEmpty()) {
-        const QVariantMap cf = firstRow(
-            QStringLiteral("select first 1 CF_CODIGO, CF_DESC_REDUZIDA from CLASSIFICACAO_FISCAL where CF_CODIGO = "
-                           ":C and CECODEMP = :E"),
-            {{QStringLiteral("C"), ncm.mid(0, 4) + '.' + ncm.mid(4, 2) + '.' + ncm.mid(6, 2)},
-             {QStringLiteral("E"), empresaProdutos}});
+        const QString codigo = ncm.mid(0, 4) + '.' + ncm.mid(4, 2) + '.' + ncm.mid(6, 2);
+        const QVariantMap cf = lidaOuLer(lidas ? &lidas->classificacoes : nullptr,
+                                         codigo + QLatin1Char('\x1f') + empresaProdutos, [&] {
+            return firstRow(QStringLiteral("select first 1 CF_CODIGO, CF_DESC_REDUZIDA from CLASSIFICACAO_FISCAL "
+                                           "where CF_CODIGO = :C and CECODEMP = :E"),
+                            {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), empresaProdutos}});
+        });
         classificacao = cf.value(QStringLiteral("CF_CODIGO")).toString();
         // The product keeps as much of the reduced description as its column holds.
         reduzida = cf.value(QStringLiteral("CF_DESC_REDUZIDA")).toString().left(2);
@@ -200,11 +229,21 @@ int GravarProdutoNF(const QStringList& f, const QString& empresaProdutos)
     static const QHash<QString, QString> tipos{
         {QStringLiteral("1"), QStringLiteral("R")}, {QStringLiteral("2"), QStringLiteral("M")},
         {QStringLiteral("3"), QStringLiteral("C")}, {QStringLiteral("4"), QStringLiteral("A")}};
-    const QVariantMap gravado = firstRow(
-        QStringLiteral("select first 1 PR_REGISTRO, PR_CLASSFISCAL, PR_DESCRICAO, PR_COMPL_DESCR, PR_BARRAS, "
-                       "PR_UNDCOMPRA, PR_UNDVENDA, PR_TIPOPRODUTO, PR_TIPO, PR_SITUACAO from PRODUTOS where "
-                       "PR_CHAVE01 = :C and CECODEMP = :E order by PR_REGISTRO"),
-        {{QStringLiteral("C"), campoNF(f, 2)}, {QStringLiteral("E"), empresaProdutos}});
+    const QString chaveLida = campoNF(f, 2) + QLatin1Char('\x1f') + empresaProdutos;
+    const QVariantMap gravado = lidaOuLer(lidas ? &lidas->produtos : nullptr, chaveLida, [&] {
+        return firstRow(
+            QStringLiteral("select first 1 PR_REGISTRO, PR_CLASSFISCAL, PR_DESCRICAO, PR_COMPL_DESCR, PR_BARRAS, "
+                           "PR_UNDCOMPRA, PR_UNDVENDA, PR_TIPOPRODUTO, PR_TIPO, PR_SITUACAO from PRODUTOS where "
+                           "PR_CHAVE01 = :C and CECODEMP = :E order by PR_REGISTRO"),
+            {{QStringLiteral("C"), campoNF(f, 2)}, {QStringLiteral("E"), empresaProdutos}});
+    });
+    // What this call writes of the product is read again by the next one.
+    const auto escrito = [&](int chave) {
+        if (!lidas)
+            return;
+        lidas->produtos.remove(chaveLida);
+        lidas->itens.esquecerProduto(chave);
+    };
     if (gravado.isEmpty()) {
         db::StoredProcedure gerador(QStringLiteral("SP_GENERATOR_PRODUTO"));
         const int chave = gerador.execute().value(QStringLiteral("REGISTRO")).toInt();
@@ -230,6 +269,7 @@ int GravarProdutoNF(const QStringList& f, const QString& empresaProdutos)
              {QStringLiteral("RTI_CODIGO"), campoNF(f, 20)},
              {QStringLiteral("PR_SITUACAO"), QStringLiteral("A")},
              {QStringLiteral("PR_DTACADASTRO"), QDate::currentDate()}});
+        escrito(chave);
         return chave;
     }
     const int chave = gravado.value(QStringLiteral("PR_REGISTRO")).toInt();
@@ -254,12 +294,14 @@ int GravarProdutoNF(const QStringList& f, const QString& empresaProdutos)
         novos.insert(QStringLiteral("PR_TIPO"), QStringLiteral("P"));
     if (texto("PR_SITUACAO").trimmed().isEmpty())
         novos.insert(QStringLiteral("PR_SITUACAO"), QStringLiteral("A"));
+    if (!novos.isEmpty())
+        escrito(chave);
     atualizarColunas(QStringLiteral("PRODUTOS"), novos, QStringLiteral("PR_REGISTRO = :K"),
                      {{QStringLiteral("K"), chave}});
     return chave;
 }
 
-int GravarTransportadoraNF(const QStringList& f)
+int GravarTransportadoraNF(const QStringList& f, LeiturasImportacaoNF* lidas)
 {
     const QString tipo = campoNF(f, 1);
     const QString documento = campoNF(f, 2);
@@ -274,7 +316,15 @@ int GravarTransportadoraNF(const QStringList& f)
                                        "TR_CIDADE, TR_ESTADO, TR_CEP from TRANSPORTADORA where %1 = :D order by "
                                        "TR_REGISTRO")
                             .arg(coluna);
-    const QVariantMap gravado = firstRow(sql, {{QStringLiteral("D"), documento}});
+    const QString chaveLida = coluna + QLatin1Char('\x1f') + documento;
+    QHash<QString, QVariantMap>* transportadoras = lidas ? &lidas->transportadoras : nullptr;
+    const QVariantMap gravado =
+        lidaOuLer(transportadoras, chaveLida, [&] { return firstRow(sql, {{QStringLiteral("D"), documento}}); });
+    // What this call writes of the carrier is read again by the next one.
+    const auto escrito = [&] {
+        if (transportadoras)
+            transportadoras->remove(chaveLida);
+    };
     if (gravado.isEmpty()) {
         QVariantMap v{{QStringLiteral("TR_CODIGO"), ProximoValor(QStringLiteral("TRANSPORTADORA"), QStringLiteral("TR_CODIGO"))},
                       {coluna, documento},
@@ -282,12 +332,15 @@ int GravarTransportadoraNF(const QStringList& f)
         for (const auto& [c, n] : colunas)
             v.insert(QString::fromLatin1(c), n >= 7 ? textoOuNulo(campoNF(f, n)) : QVariant(campoNF(f, n)));
         registries::gravarLinha(QStringLiteral("TRANSPORTADORA"), v);
+        escrito();
         return firstRow(sql, {{QStringLiteral("D"), documento}}).value(QStringLiteral("TR_REGISTRO")).toInt();
     }
     QVariantMap novos;
     for (const auto& [c, n] : colunas)
         if (gravado.value(QString::fromLatin1(c)).toString().trimmed() != campoNF(f, n))
             novos.insert(QString::fromLatin1(c), campoNF(f, n));
+    if (!novos.isEmpty())
+        escrito();
     atualizarColunas(QStringLiteral("TRANSPORTADORA"), novos, coluna + QStringLiteral(" = :K"),
                      {{QStringLiteral("K"), documento}});
     return gravado.value(QStringLiteral("TR_REGISTRO")).toInt();

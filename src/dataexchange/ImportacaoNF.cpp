@@ -53,10 +53,11 @@ struct TituloNF {
     QDate vencimento;
 };
 
-// The invoice being read: its data module holds the header and the items
-// until the invoice's records end, when it is written as the save writes it.
+// The invoice being read: the import's data module holds its header and
+// items until the invoice's records end, when it is written as the save
+// writes it.
 struct NotaEmImportacao {
-    std::unique_ptr<invoicing::TdmNotaSaida> dm;
+    invoicing::TdmNotaSaida* dm = nullptr;
     int natureza = 0;
     QString codigoNatureza;
     int operacao = 0;
@@ -117,7 +118,7 @@ public:
         case 20:
             terminarNota(work);
             pulando_ = false;
-            cliente_ = GravarClienteNF(f, emitente_.empresaClientes);
+            cliente_ = GravarClienteNF(f, emitente_.empresaClientes, &leituras_);
             break;
         case 21: GravarEnderecoEntregaNF(f, cliente_); break;
         case 22: GravarVendedorNF(f, l.numero, emitente_.empresa); break;
@@ -161,10 +162,14 @@ public:
         const int parcelas = int(nota_.titulos.size());
         if (parcelas > 0) {
             // The payment form of as many instalments, when it is not the first one.
-            const QVariantMap forma = firstRow(
-                QStringLiteral("select first 1 FO_REGISTRO, FO_CODIGO from FORMAPAGTO where FO_QTDPARCELAS = :Q "
-                               "order by FO_CODIGO"),
-                {{QStringLiteral("Q"), parcelas}});
+            auto it = formas_.constFind(parcelas);
+            if (it == formas_.cend())
+                it = formas_.insert(
+                    parcelas,
+                    firstRow(QStringLiteral("select first 1 FO_REGISTRO, FO_CODIGO from FORMAPAGTO where "
+                                            "FO_QTDPARCELAS = :Q order by FO_CODIGO"),
+                             {{QStringLiteral("Q"), parcelas}}));
+            const QVariantMap& forma = *it;
             if (!forma.isEmpty() && forma.value(QStringLiteral("FO_CODIGO")).toString().trimmed() != QLatin1String("1"))
                 h.setValue(QStringLiteral("FO_REGISTRO"), forma.value(QStringLiteral("FO_REGISTRO")));
         }
@@ -179,9 +184,14 @@ public:
         gravarTitulos(registro);
         resultado_.RegistroImportado = registro;
         ++resultado_.notas;
-        // The module lives on until the unit ends: its caches are marked
-        // stored once the unit commits.
-        modulos_.push_back(std::move(nota_.dm));
+        // The next invoice is added to the same module, as the invoice form
+        // adds one after a save: what this one wrote is marked stored now,
+        // since the file is written whole or not at all (a failure later
+        // rolls the unit back and the module goes with the import).
+        nota_.dm->QuNfSaida.commitUpdates();
+        for (db::DataSet* itens : {&nota_.dm->cdsNfItens, &nota_.dm->cdsNfItensServ, &nota_.dm->cdsNfItensRemessa})
+            if (itens->isOpen())
+                itens->commitUpdates();
         nota_ = NotaEmImportacao{};
     }
 
@@ -212,6 +222,18 @@ private:
         return chave;
     }
 
+    int chaveOperacao(const QString& codigo)
+    {
+        if (const auto it = operacoes_.constFind(codigo); it != operacoes_.cend())
+            return *it;
+        const int chave =
+            firstValue(QStringLiteral("select first 1 OD_REGISTRO from OPSAIDA where OD_CODIGO = :C"),
+                       {{QStringLiteral("C"), codigo}})
+                .toInt();
+        operacoes_.insert(codigo, chave);
+        return chave;
+    }
+
     void cabecalho(const QStringList& f)
     {
         const QString serie = campo(f, 3);
@@ -234,20 +256,20 @@ private:
         NotaEmImportacao& n = nota_;
         n = NotaEmImportacao{};
         n.linha = linha_->numero;
-        n.dm = std::make_unique<invoicing::TdmNotaSaida>();
+        if (!modulo_) {
+            modulo_ = std::make_unique<invoicing::TdmNotaSaida>();
+            modulo_->formulario.usuario = pedido_.usuario;
+            modulo_->leiturasItens = &leituras_.itens;
+        }
+        n.dm = modulo_.get();
         invoicing::TdmNotaSaida& dm = *n.dm;
-        dm.formulario.usuario = pedido_.usuario;
         dm.NovaNota();
         db::DataSet& h = dm.QuNfSaida;
         n.codigoNatureza = campo(f, 2);
         n.natureza = chaveNatureza(n.codigoNatureza);
         n.emissao = LerDataNF(campo(f, 7), onde(7, "Data de emissão"));
         const QDate saida = LerDataNF(campo(f, 8), onde(8, "Data de Saída ou entrada"));
-        n.operacao = campo(f, 6).isEmpty()
-                         ? 0
-                         : firstValue(QStringLiteral("select first 1 OD_REGISTRO from OPSAIDA where OD_CODIGO = :C"),
-                                      {{QStringLiteral("C"), campo(f, 6)}})
-                               .toInt();
+        n.operacao = campo(f, 6).isEmpty() ? 0 : chaveOperacao(campo(f, 6));
         const QString tipo = campo(f, 9);
         n.direcao = tipo == QLatin1String("0") ? QStringLiteral("E") : QStringLiteral("S");
 
@@ -315,7 +337,7 @@ private:
     {
         NotaEmImportacao& n = nota_;
         invoicing::TdmNotaSaida& dm = *n.dm;
-        const int produto = GravarProdutoNF(f, emitente_.empresaProdutos);
+        const int produto = GravarProdutoNF(f, emitente_.empresaProdutos, &leituras_);
         db::DataSet& it = dm.cdsNfItens;
         dm.valoresAnteriores = invoicing::ValoresAnterioresItem{};
         dm.CfopItem = campo(f, 1);
@@ -399,7 +421,7 @@ private:
 
     void transportadora(const QStringList& f)
     {
-        const int chave = GravarTransportadoraNF(f);
+        const int chave = GravarTransportadoraNF(f, &leituras_);
         if (chave != 0) {
             nota_.dm->editarCabecalho();
             nota_.dm->QuNfSaida.setValue(QStringLiteral("TR_REGISTRO"), chave);
@@ -413,10 +435,15 @@ private:
     {
         if (nota_.titulos.isEmpty())
             return;
-        const QVariant receita = firstValue(
-            QStringLiteral("select first 1 R.RECEITA from OPSAIDA O join SP_VW_RECEITAS R on "
-                           "R.RE_REGISTRO = O.RE_REGISTRO where O.OD_REGISTRO = :O and O.CECODEMP = :E"),
-            {{QStringLiteral("O"), nota_.operacao}, {QStringLiteral("E"), emitente_.empresa}});
+        const std::pair<int, QString> chaveReceita{nota_.operacao, emitente_.empresa};
+        auto lida = receitas_.constFind(chaveReceita);
+        if (lida == receitas_.cend())
+            lida = receitas_.insert(
+                chaveReceita,
+                firstValue(QStringLiteral("select first 1 R.RECEITA from OPSAIDA O join SP_VW_RECEITAS R on "
+                                          "R.RE_REGISTRO = O.RE_REGISTRO where O.OD_REGISTRO = :O and O.CECODEMP = :E"),
+                           {{QStringLiteral("O"), nota_.operacao}, {QStringLiteral("E"), emitente_.empresa}}));
+        const QVariant receita = *lida;
         finance::receivables::TIncluiContasAReceber t;
         t.Empresa = emitente_.empresa;
         t.Cliente = cliente_;
@@ -461,8 +488,17 @@ private:
     int cliente_ = 0;
     bool pulando_ = false;
     NotaEmImportacao nota_;
-    std::vector<std::unique_ptr<invoicing::TdmNotaSaida>> modulos_;
+    // The file's invoices, one after another (its units' callbacks hold it:
+    // it lives as long as the import).
+    std::unique_ptr<invoicing::TdmNotaSaida> modulo_;
     QHash<QString, int> naturezas_;  // code -> key, see chaveNatureza
+    // The same for the other rows the import reads and never writes: the
+    // operations by code, the payment forms by instalments, the operations'
+    // revenue codes.
+    QHash<QString, int> operacoes_;
+    QHash<int, QVariantMap> formas_;
+    QHash<std::pair<int, QString>, QVariant> receitas_;
+    LeiturasImportacaoNF leituras_;  // the registers' rows read in the unit, see GravarClienteNF
     QString trailer_;
 };
 

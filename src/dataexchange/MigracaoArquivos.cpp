@@ -1,6 +1,7 @@
 #include "dataexchange/MigracaoArquivos.h"
 
 #include "common/Formatting.h"
+#include "db/DatabaseError.h"
 #include "db/Statement.h"
 #include "dataexchange/ImportacaoTransportadoras.h"
 #include "registries/BoundStatement.h"
@@ -228,6 +229,15 @@ QString linhaPerdida(const QString& tabela)
 void apagarTudo(const QString& tabela)
 {
     registries::executarComValores(QStringLiteral("delete from ") + tabela);
+}
+
+int chaveDoGerador(const QString& procedimento)
+{
+    const QString sql = QStringLiteral("select REGISTRO from ") + procedimento;
+    QSqlQuery q = registries::executarComValores(sql);
+    if (!db::nextRow(q))
+        throw db::DatabaseError(QStringLiteral("%1 gave no key").arg(procedimento), sql);
+    return q.value(0).toInt();
 }
 
 }  // namespace kv::dataexchange::versaoanterior

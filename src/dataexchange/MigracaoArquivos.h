@@ -45,6 +45,13 @@ bool noPeriodo(const TabelaDbf& t, const EscolhasMigracao& e);
 int contarLinhas(const QString& tabela);
 QString linhaPerdida(const QString& tabela);
 void apagarTudo(const QString& tabela);
+// The next key of a table drawn from its generator procedure
+// (SP_GENERATOR_CLIENTES, ...), as the registers draw it. Inside a unit that
+// keeps its selects (db::PreparedReads) the procedure is selected from on
+// one kept statement: the driver closes a statement's cursor before every
+// run, and an EXECUTE PROCEDURE has none, which the client library raises
+// and catches as an error inside each run.
+int chaveDoGerador(const QString& procedimento);
 
 // The character widths of a table's text columns, read once per run.
 class Larguras {

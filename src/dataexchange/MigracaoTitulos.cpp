@@ -3,7 +3,7 @@
 #include "db/Statement.h"
 #include "dataexchange/MigracaoVersaoAnterior.h"
 #include "db/DatabaseError.h"
-#include "db/StoredProcedure.h"
+#include "db/StatementCache.h"
 #include "db/UnitOfWork.h"
 #include "registries/BoundStatement.h"
 
@@ -218,9 +218,8 @@ int novaChaveTitulo(bool receber)
 {
     // Both title tables take their keys from their generators, as every
     // title writer does, so later titles do not collide with migrated ones.
-    db::StoredProcedure sp(receber ? QStringLiteral("SP_GENERATOR_CLITITULOS")
-                                   : QStringLiteral("SP_GENERATOR_FORTITULOS"));
-    return sp.execute().value(QStringLiteral("REGISTRO")).toInt();
+    return chaveDoGerador(receber ? QStringLiteral("SP_GENERATOR_CLITITULOS")
+                                  : QStringLiteral("SP_GENERATOR_FORTITULOS"));
 }
 
 // The titles of one file; false when stopped.
@@ -326,6 +325,8 @@ bool MigrarTitulos(const EscolhasMigracao& e, bool recriarCadastros, const Acomp
 {
     using namespace versaoanterior;
     db::UnitOfWork trabalho;
+    // Every title asks its key, and the few codes, again: each select is prepared once.
+    db::PreparedReads leituras;
     if (recriarCadastros)
         recriarContasTiposBancos(e);
     const CodigosMigracao codigos = LerCodigosMigracao(e.empresa);

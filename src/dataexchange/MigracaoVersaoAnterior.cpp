@@ -5,6 +5,7 @@
 #include "dataexchange/ImportacaoTransportadoras.h"
 #include "dataexchange/MigracaoArquivos.h"
 #include "dataexchange/TabelaDbf.h"
+#include "db/StatementCache.h"
 #include "db/UnitOfWork.h"
 #include "registries/BoundStatement.h"
 #include "registries/ClientSaveService.h"
@@ -119,7 +120,7 @@ void migrarParte(const TabelaDbf& t, bool cliente, const EscolhasMigracao& e, Nu
 
     if (cliente) {
         const QString empresa = TextoImportado(textoCampo(t, "CF_COE"), 4);
-        v["CFCODIGO"] = registries::ClientSaveService::novaChave();
+        v["CFCODIGO"] = chaveDoGerador(QStringLiteral("SP_GENERATOR_CLIENTES"));
         v["CECODEMP"] = empresa;
         v["CL_STATUS"] = QStringLiteral("A");
         v["CL_CONTRATO"] = QStringLiteral("N");
@@ -251,6 +252,8 @@ bool MigrarCadastros(const EscolhasMigracao& e, const AcompanhamentoMigracao& a)
 {
     using namespace versaoanterior;
     db::UnitOfWork trabalho;
+    // Every client asks its key again: the select is prepared once.
+    db::PreparedReads leituras;
     Larguras larguras;
     if (e.clientes || e.fornecedores) {
         auto t = abrirCfa(e.pasta);

@@ -10,6 +10,7 @@
 
 #include <shapefil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -115,10 +116,15 @@ TabelaDbf::~TabelaDbf()
 
 int TabelaDbf::indice(const QString& nome) const
 {
-    for (int i = 0; i < campos_.size(); ++i)
+    // Every record asks the same few names: each is looked for once.
+    if (const auto it = indices_.constFind(nome); it != indices_.cend())
+        return *it;
+    int achado = -1;
+    for (int i = 0; i < campos_.size() && achado < 0; ++i)
         if (campos_[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+            achado = i;
+    indices_.insert(nome, achado);
+    return achado;
 }
 
 void TabelaDbf::exigirCampos(const QStringList& nomes) const
@@ -191,7 +197,13 @@ QVariant TabelaDbf::valor(const QString& campo) const
     case 'D': {
         if (limpo.isEmpty() || limpo == "00000000")
             return {};
-        const QDate d = QDate::fromString(QString::fromLatin1(limpo), QStringLiteral("yyyyMMdd"));
+        // Eight digits, as the files keep dates, read without the format
+        // parser; anything else goes through it.
+        const bool digitos =
+            limpo.size() == 8 && std::all_of(limpo.cbegin(), limpo.cend(), [](char c) { return c >= '0' && c <= '9'; });
+        const auto numero = [&](int de, int n) { return limpo.mid(de, n).toInt(); };
+        const QDate d = digitos ? QDate(numero(0, 4), numero(4, 2), numero(6, 2))
+                                : QDate::fromString(QString::fromLatin1(limpo), QStringLiteral("yyyyMMdd"));
         if (!d.isValid())
             throw recusar();
         return d;

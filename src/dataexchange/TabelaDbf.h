@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,7 @@ private:
     QString caminho_;
     void* dbf_ = nullptr;
     QList<CampoDbf> campos_;
+    mutable QHash<QString, int> indices_;  // a name as asked -> its field (-1: none)
     int total_ = 0;
     int atual_ = -1;
     int paginaDeCodigo_ = 850;

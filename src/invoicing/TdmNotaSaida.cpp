@@ -1,4 +1,5 @@
 #include "invoicing/CamposNota.h"
+#include "invoicing/LeiturasItemNota.h"
 #include "invoicing/ProdutosDaNota.h"
 #include "invoicing/TdmNotaSaida.h"
 
@@ -242,9 +243,12 @@ void TdmNotaSaida::cargaTributariaAproximada(db::DataSet& it)
 {
     // The goods' origin is the first digit of the situation's regime code;
     // imported goods (1, 2, 6, 7) take the imported-goods factor.
-    const QVariant crt = firstValue(
-        QStringLiteral("select RTC_CODIGO_CRT from ICMSTRIB where RTC_CODIGO = :codigo"),
-        {{QStringLiteral("codigo"), it.field(QStringLiteral("IT_RTICMS")).asString().trimmed()}});
+    const QString situacao = it.field(QStringLiteral("IT_RTICMS")).asString().trimmed();
+    const auto lerCrt = [&] {
+        return firstValue(QStringLiteral("select RTC_CODIGO_CRT from ICMSTRIB where RTC_CODIGO = :codigo"),
+                          {{QStringLiteral("codigo"), situacao}});
+    };
+    const QVariant crt = leiturasItens ? leiturasItens->crtSituacao(situacao, lerCrt) : lerCrt();
     QChar origem = QLatin1Char('0');
     if (crt.isValid())
         origem = CompletarZeros(crt.toString().trimmed(), 4).at(0);
@@ -253,8 +257,11 @@ void TdmNotaSaida::cargaTributariaAproximada(db::DataSet& it)
     const bool importado = QStringLiteral("1267").contains(origem);
     // The product by its key: a code is unique only within a company.
     const QString coluna = importado ? QStringLiteral("CF_FATOR_CARGA_TRIB_IMP") : QStringLiteral("CF_FATOR_CARGA_TRIB");
-    const QVariant fator = firstValue(sqlFatorCargaProduto(coluna),
-                                      {{QStringLiteral("produto"), it.field(QStringLiteral("PR_REGISTRO")).asInteger()}});
+    const qint64 produto = it.field(QStringLiteral("PR_REGISTRO")).asInteger();
+    const auto lerFator = [&] {
+        return firstValue(sqlFatorCargaProduto(coluna), {{QStringLiteral("produto"), produto}});
+    };
+    const QVariant fator = leiturasItens ? leiturasItens->fatorProduto(produto, coluna, lerFator) : lerFator();
     Decimal aliquota;
     if (fator.isValid() && !fator.isNull())
         aliquota = Arredondar(Decimal::fromString(fator.toString()), 2, 0);
@@ -674,6 +681,14 @@ void TdmNotaSaida::NovaNota()
     QuNfSaida.setValue(QStringLiteral("NF_SOMAOUTRAS"), QStringLiteral("S"));
     QuNfSaida.setValue(QStringLiteral("NF_ALTVALORTOTAL"), QStringLiteral("N"));
     for (db::DataSet* itens : {&cdsNfItens, &cdsNfItensServ, &cdsNfItensRemessa}) {
+        // The key is new: no item of it can be stored yet. A set already
+        // open with no rows and nothing pending (the empty invoice just
+        // opened) only takes the key, for a later refresh; one that still
+        // holds another invoice's items is read again.
+        if (itens->isOpen() && !itens->isEditing() && itens->isEmpty() && !itens->updatesPending()) {
+            itens->setParam(QStringLiteral("data1"), registro);
+            continue;
+        }
         itens->close();
         itens->setParam(QStringLiteral("data1"), registro);
         itens->open();

@@ -20,6 +20,8 @@ class UnitOfWork;
 
 namespace kv::invoicing {
 
+class LeiturasItemNota;
+
 // The month's figures of the open invoice's client (PegarAcumuladoMes).
 struct AcumuladoMes {
     Decimal VLR_BASEACUM;
@@ -95,6 +97,10 @@ public:
     int ProximoItemServico = 0;
     int ProximoItemRemessa = 0;
     int ItemReposicionar = 0;
+
+    // Where the item rules keep their reference answers across invoices
+    // (see LeiturasItemNota); none by default: every item reads them.
+    LeiturasItemNota* leiturasItens = nullptr;
 
     // Clears the working state (new, loaded or deleted invoice).
     void LimparEstado();

@@ -329,6 +329,36 @@ TEST_F(ImportacaoNFTest, AnImportedInvoicesSummaryIsTheOneTheInvoiceSaveWritesFo
     EXPECT_EQ(resumo(importada), resumo(salva));
 }
 
+// The import keeps what it read of a product for its later lines; a line that
+// reclassifies the product must be seen by every line after it, in its own
+// row and in the tax-burden figure of the items.
+TEST_F(ImportacaoNFTest, AProductReclassifiedByALineIsReadAnewByTheLinesAfterIt)
+{
+    exec("update CLASSIFICACAO_FISCAL set CF_FATOR_CARGA_TRIB = 10 where CF_CODIGO = '8471.30.12'");
+    exec("insert into CLASSIFICACAO_FISCAL (CF_REGISTRO, CECODEMP, CF_CODIGO, CF_DESC_REDUZIDA, "
+         "CF_FATOR_CARGA_TRIB) values (2, '0001', '8471.30.13', 'CD', 20)");
+    const auto item = [](const QString& ncm) {
+        QStringList f = linhaItem("P-X", "1", "00010000", "00001800").split('|');
+        f[8] = ncm;
+        return f.join('|');
+    };
+    // The product new in the first invoice, reclassified by the second, back
+    // in its first classification by the third.
+    QStringList linhas{"10|" + QString::fromLatin1(kEmitente)};
+    for (const char* ncm : {"84713012", "84713013", "84713012", "84713012"})
+        linhas << cliente("12345678000199") << cabecalho("1", "000000000") << item(QString::fromLatin1(ncm))
+               << totais("00010000", "00001800", "00010000");
+    ASSERT_TRUE(importar(escrever(linhas)).importado)
+        << (boxes_->count() ? boxes_->last().text.toStdString() : std::string());
+
+    EXPECT_EQ(texto("select list(T, ' ') from (select N.NF_NUMERO || ':' || I.IT_VTOT_TRIB as T from NOTASAIDA N "
+                    "join NOTASAIDAITENS I on I.NF_REGISTRO = N.NF_REGISTRO order by N.NF_NUMERO)"),
+              "1:10.0000 2:20.0000 3:10.0000 4:10.0000");
+    EXPECT_EQ(texto("select PR_CLASSFISCAL || '/' || PR_CLASSFISCALR from PRODUTOS where PR_CHAVE01 = 'P-X'"),
+              "8471.30.12/AB");
+    EXPECT_EQ(scalar("select count(*) from PRODUTOS").toInt(), 1);
+}
+
 TEST_F(ImportacaoNFTest, ARefusedFileWritesNothingAndStaysWhereItIs)
 {
     // A stored invoice numbered 9 in series 1, so that the import's counts show any write.
