@@ -178,6 +178,22 @@ std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QS
     return linhas;
 }
 
+QString SqlLinhasDoTitulo(bool pagar)
+{
+    if (pagar)
+        return QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.DS_REGISTRO, "
+                              "d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, d.DS_COD1, d.DS_COD2, "
+                              "d.DS_LIB_PELOVLRLIQUIDO, d.DS_LIBERACONTABILIDADE, d.DS_REGIMECAIXA, "
+                              "d.DS_REGISTRO as CODIGO_ACHADO from FORTITITENS i "
+                              "left join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO + 0) "
+                              "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO");
+    return QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.RE_REGISTRO, "
+                          "r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED, r.RE_COD1, r.RE_COD2, "
+                          "r.RE_LIBERACONTABILIDADE from CLITITITENS i "
+                          "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                          "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO");
+}
+
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2)
 {
     return StrZero(ValorExigido(item, cod1).toLongLong(), 3) + "." + StrZero(ValorExigido(item, cod2).toLongLong(), 3);
@@ -270,7 +286,7 @@ QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, 
 QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& titulos, const QSqlRecord& t,
                                            const QString& sql, const QVariantMap& parametros)
 {
-    const QString registro = t.value(QStringLiteral("TI_REGISTRO")).toString();
+    const QString registro = t.value(PosicaoColuna(t, QStringLiteral("TI_REGISTRO"))).toString();
     const QString chave = QLatin1Char(tipo) + registro;
     if (const auto it = linhas_.constFind(chave); it != linhas_.constEnd())
         return *it;
@@ -278,20 +294,34 @@ QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& t
         if (titulos_ != &titulos) {
             titulos_ = &titulos;
             posicao_.clear();
+            chaves_.clear();
             adiante_.clear();
-            for (qsizetype i = 0; i < titulos.size(); ++i)
-                posicao_.insert(titulos[i].value(QStringLiteral("TI_REGISTRO")).toString(), i);
+            sequencias_.clear();
+            for (qsizetype i = 0; i < titulos.size(); ++i) {
+                const QSqlRecord& r = titulos[i];
+                chaves_ << r.value(PosicaoColuna(r, QStringLiteral("TI_REGISTRO"))).toString();
+                posicao_.insert(chaves_.last(), i);
+            }
         }
-        // This title and those after it, read in one statement.
-        QVariantList proximos;
         const qsizetype inicio = posicao_.value(registro, -1);
-        if (inicio < 0)
-            proximos << t.value(QStringLiteral("TI_REGISTRO"));
-        else
-            for (qsizetype i = inicio; i < std::min<qsizetype>(titulos.size(), inicio + kTitulosPorLeitura); ++i)
-                proximos << titulos[i].value(QStringLiteral("TI_REGISTRO"));
-        const QHash<QString, QList<QSqlRecord>> lidas = LinhasPorTitulo(sql, proximos, parametros);
-        for (auto it = lidas.constBegin(); it != lidas.constEnd(); ++it)
+        std::optional<QHash<QString, QList<QSqlRecord>>> lidas;
+        if (selecao_ && inicio >= 0) {
+            std::unique_ptr<LinhasEmSequencia>& sequencia = sequencias_[tipo];
+            if (!sequencia)
+                sequencia = std::make_unique<LinhasEmSequencia>(sql, *selecao_, parametros);
+            lidas = sequencia->ler(inicio, chaves_, posicao_);
+        }
+        if (!lidas) {
+            // This title and those after it, read in one statement.
+            QVariantList proximos;
+            if (inicio < 0)
+                proximos << t.value(PosicaoColuna(t, QStringLiteral("TI_REGISTRO")));
+            else
+                for (qsizetype i = inicio; i < std::min<qsizetype>(titulos.size(), inicio + kTitulosPorLeitura); ++i)
+                    proximos << titulos[i].value(PosicaoColuna(titulos[i], QStringLiteral("TI_REGISTRO")));
+            lidas = LinhasPorTitulo(sql, proximos, parametros);
+        }
+        for (auto it = lidas->constBegin(); it != lidas->constEnd(); ++it)
             adiante_.insert(QLatin1Char(tipo) + it.key(), it.value());
     }
     return *linhas_.insert(chave, adiante_.take(chave));

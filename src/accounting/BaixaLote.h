@@ -15,6 +15,8 @@
 #include <QVariantMap>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include <utility>
@@ -101,6 +103,12 @@ std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QS
 // every expense code and every line under each, for every title.
 inline const QString kDespesaDoItem =
     QStringLiteral("inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO + 0) ");
+// Every line of a payable or receivable title, in its order, with what the
+// settlement and provision readers take of its code (the code's columns
+// null when it is not found; CODIGO_ACHADO, of a payable, its key then):
+// its accounts of both integration types, "DDD.DDD", the release flags.
+// The readers pick the lines they book from these.
+QString SqlLinhasDoTitulo(bool pagar);
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2);
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,
@@ -117,14 +125,17 @@ QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, 
 // A split row's four-digit cost centre; empty when it names none.
 QString CentroDoRateio(const QSqlRecord& rateio);
 
-// The rows a title's own statements returned (its lines, its interest,
-// fine and discount lines), kept while the title is checked and posted so
-// that each statement runs once a title. The statements are read ahead: the
-// rows of the next titles of the run come with one statement (see
-// LinhasPorTitulo), so a run asks the database once for many titles rather
-// than once a title.
+// The rows a title's own statements returned (its lines), kept while the
+// title is checked and posted so that each statement runs once a title. The
+// statements are read ahead: given the selection the run's titles came
+// from, a statement of lines runs once for the period, its rows read as the
+// titles come (see LinhasEmSequencia); a title asked out of that order, or
+// without the selection, comes with the next titles of the run in one
+// statement (see LinhasPorTitulo). Either way a run asks the database once
+// for many titles rather than once a title.
 class ConsultasDoTitulo {
 public:
+    explicit ConsultasDoTitulo(const SelecaoFonte* selecao = nullptr) : selecao_(selecao) {}
     // The rows of `sql` (a statement naming its title as "= :Titulo") for
     // the title `t` among the run's `titulos`.
     QList<QSqlRecord> obter(char tipo, const QList<QSqlRecord>& titulos, const QSqlRecord& t, const QString& sql,
@@ -133,12 +144,15 @@ public:
     void limpar() { linhas_.clear(); }
 
 private:
+    const SelecaoFonte* selecao_;
     QHash<QString, QList<QSqlRecord>> linhas_;
     // Rows read ahead and not yet asked for, by type and title.
     QHash<QString, QList<QSqlRecord>> adiante_;
     // Each title's place in the run's list, for the titles that follow it.
     const QList<QSqlRecord>* titulos_ = nullptr;
     QHash<QString, qsizetype> posicao_;
+    QStringList chaves_;
+    std::map<char, std::unique_ptr<LinhasEmSequencia>> sequencias_;
 };
 
 // One side of an entry.

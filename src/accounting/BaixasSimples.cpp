@@ -67,8 +67,9 @@ public:
     // date, in place of the settled ones at their settlement date.
     BaixasSimples(IntegracaoContabil& run, bool pagar, bool provisao = false)
         : run_(run), pagar_(pagar), provisao_(provisao),
-          titulos_(provisao ? (pagar ? run.ProvisaoPagar.linhas : run.ProvisaoReceber.linhas)
-                            : (pagar ? run.BaixasPagar.linhas : run.BaixasReceber.linhas))
+          fonte_(provisao ? (pagar ? run.ProvisaoPagar : run.ProvisaoReceber)
+                          : (pagar ? run.BaixasPagar : run.BaixasReceber)),
+          titulos_(fonte_.linhas), consultas_(&fonte_.selecao)
     {
     }
     void executar();
@@ -97,7 +98,8 @@ private:
     QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
-    // Every line of the title, as stored.
+    // Every line of the title with its code's columns (see
+    // SqlLinhasDoTitulo).
     QList<QSqlRecord> linhasDoTitulo(const QSqlRecord& t) const;
     // What the settlement added beyond the title's own interest, fine and
     // discount lines; none for a provision.
@@ -170,6 +172,7 @@ private:
     IntegracaoContabil& run_;
     bool pagar_;
     bool provisao_;
+    const FonteIntegracao& fonte_;
     const QList<QSqlRecord>& titulos_;
     mutable ConsultasDoTitulo consultas_;
     // What the checks and the posting of the title in hand both ask for,
@@ -202,27 +205,20 @@ void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool
 
 QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
 {
-    const QString sql =
-        pagar_ ? QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
-                     QStringLiteral(
-                         "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' ") +
-                     // Expenses kept on the cash basis are never provisioned.
-                     QString::fromLatin1(provisao_ ? "and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' " : "") +
-                     QStringLiteral("order by i.IT_REGISTRO")
-               : QStringLiteral(
-                     "select i.*, r.* from CLITITITENS i "
-                     "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
-                     "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
-                     "order by i.IT_REGISTRO");
-    return consultas_.obter('I', titulos_, t, sql);
+    // The released lines; expenses kept on the cash basis are never
+    // provisioned.
+    QList<QSqlRecord> out;
+    const QString liberacao = pagar_ ? QStringLiteral("DS_LIBERACONTABILIDADE") : QStringLiteral("RE_LIBERACONTABILIDADE");
+    for (const QSqlRecord& linha : linhasDoTitulo(t))
+        if (TextoExigido(linha, liberacao) == QLatin1String("S") &&
+            (!pagar_ || !provisao_ || TextoExigido(linha, QStringLiteral("DS_REGIMECAIXA")) != QLatin1String("S")))
+            out << linha;
+    return out;
 }
 
 QList<QSqlRecord> BaixasSimples::linhasDoTitulo(const QSqlRecord& t) const
 {
-    return consultas_.obter(
-        'T', titulos_, t,
-        pagar_ ? QStringLiteral("select i.* from FORTITITENS i where i.TI_REGISTRO = :Titulo")
-               : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo"));
+    return consultas_.obter('T', titulos_, t, SqlLinhasDoTitulo(pagar_));
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
@@ -496,6 +492,22 @@ void BaixasSimples::postar(const QSqlRecord& t)
     const QString contaBanco = banco(t), contaParte = parte(t);
     const QDate data = ValorExigido(t, provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
     const bool documento = run_.ModoSaida == TextoLayout2 || planilha();
+    // The title's part of every line's history.
+    DadosHistorico doTitulo;
+    doTitulo.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
+    doTitulo.emissao = ValorExigido(t, "TI_DTAEMISSAO").toDate();
+    doTitulo.vencimento = ValorExigido(t, "TI_DTAVENCIMENTO").toDate();
+    doTitulo.baixa = data;
+    doTitulo.duplicata = TextoExigido(t, "TI_DUPLICATA");
+    doTitulo.valorBaixado = DinheiroExigido(t, "TI_VLRBAIXADO");
+    doTitulo.registro = TextoExigido(t, "TI_REGISTRO");
+    // A receivable has no cheque.
+    doTitulo.cheque = pagar_ ? TextoExigido(t, "TI_CHEQUE") : QString();
+    doTitulo.aviso = TextoExigido(t, "TI_AVISO");
+    for (int i = 0; i < 4; ++i)
+        doTitulo.observacoes[std::size_t(i)] = TextoExigido(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+    doTitulo.portador = TextoExigido(t, "TI_PORTADOR");
+    const QString doc = documento ? doTitulo.registro : QString();
     QList<LinhaPostagem> online;
     for (const QSqlRecord& item : itensComBaixa(t)) {
         const auto codigoItemRow = codigoDoItem(item);
@@ -503,20 +515,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
             continue;
         const Decimal v = valorItem(t, item);
         const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
-        DadosHistorico d;
-        d.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
-        d.emissao = ValorExigido(t, "TI_DTAEMISSAO").toDate();
-        d.vencimento = ValorExigido(t, "TI_DTAVENCIMENTO").toDate();
-        d.baixa = data;
-        d.duplicata = TextoExigido(t, "TI_DUPLICATA");
-        d.valorBaixado = DinheiroExigido(t, "TI_VLRBAIXADO");
-        d.registro = TextoExigido(t, "TI_REGISTRO");
-        // A receivable has no cheque.
-        d.cheque = pagar_ ? TextoExigido(t, "TI_CHEQUE") : QString();
-        d.aviso = TextoExigido(t, "TI_AVISO");
-        for (int i = 0; i < 4; ++i)
-            d.observacoes[std::size_t(i)] = TextoExigido(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
-        d.portador = TextoExigido(t, "TI_PORTADOR");
+        DadosHistorico d = doTitulo;
         d.descricaoItem = TextoColuna(item, "IT_DESCRICAO");
         if (codigoItemRow)
             d.historicoContabil = TextoColuna(*codigoItemRow, pagar_ ? "DS_DESC2" : "RE_DESC2");
@@ -526,7 +525,6 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const bool tres = run_.ModoSaida == TextoLayout3;
         const QString primeiro = tres ? linhas.join(QLatin1Char(' ')) : linhas[0];
         const QString segundo = tres ? QString() : linhas[1];
-        const QString doc = documento ? TextoExigido(t, "TI_REGISTRO") : QString();
         if (planilha()) {
             // "Imprimir Despesa" adds the expense code under each payables line.
             const QString despesa =

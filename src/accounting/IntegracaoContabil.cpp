@@ -27,6 +27,7 @@ namespace {
 void icLer(FonteIntegracao& fonte, const SelecaoFonte& s)
 {
     fonte.limpar();
+    fonte.selecao = s;
     try {
         fonte.linhas = LinhasConsulta(s.sql, s.parametros);
     } catch (const std::exception& e) {

@@ -92,6 +92,18 @@ QString ColunasDosTitulos(bool pagar)
     return "select " + colunas.join(QStringLiteral(", ")) + " ";
 }
 
+// Ends a title selection: its statement with the order of `ordem` (title
+// columns, the key last), and the same without it.
+void irOrdenar(SelecaoFonte& s, const QStringList& l, const QStringList& ordem)
+{
+    s.semOrdem = l.join('\n');
+    s.ordem = ordem;
+    QStringList colunas;
+    for (const QString& c : ordem)
+        colunas << "ft." + c;
+    s.sql = s.semOrdem + "\norder by " + colunas.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
@@ -111,11 +123,12 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
     if (!empresasSql.isEmpty())
         l << empresasSql;
     l << "(TI_DTABAIXA between :DataInicial and :DataFinal) "
-      << "and coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S' "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTABAIXA, TI_REGISTRO");
+      << "and coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S' ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_CHEQUE", "TI_DTABAIXA", "TI_REGISTRO"});
     return s;
 }
 
@@ -136,11 +149,12 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
     if (!empresasSql.isEmpty())
         l << empresasSql;
     l << "TI_DTABAIXA between :DataInicial and :DataFinal"
-      << "and (coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S') "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTABAIXA, ft.TI_REGISTRO");
+      << "and (coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S') ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_AVISO", "TI_DTABAIXA", "TI_REGISTRO"});
     return s;
 }
 
@@ -160,11 +174,12 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
     const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
     if (!empresasSql.isEmpty())
         l << empresasSql;
-    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTAEMISSAO, ft.TI_REGISTRO");
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_CHEQUE", "TI_DTAEMISSAO", "TI_REGISTRO"});
     return s;
 }
 
@@ -184,11 +199,12 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
     const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
     if (!empresasSql.isEmpty())
         l << empresasSql;
-    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTAEMISSAO, ft.TI_REGISTRO");
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_AVISO", "TI_DTAEMISSAO", "TI_REGISTRO"});
     return s;
 }
 

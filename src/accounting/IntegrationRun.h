@@ -37,10 +37,16 @@ std::optional<FalhaEscolha> VerificarEscolhas(const QString& dataInicial, const 
 // A typed dd/mm/yyyy date; invalid for anything else.
 QDate DataDigitada(const QString& texto);
 
-// A source selection: the statement and the values bound to it.
+// A source selection: the statement and the values bound to it. A
+// selection of titles gives beside it the same statement without its order
+// and the title columns it is ordered by, the key last, so that a statement
+// of the titles' lines can follow the titles row for row (see
+// LinhasEmSequencia).
 struct SelecaoFonte {
     QString sql;
     QVariantMap parametros;
+    QString semOrdem;
+    QStringList ordem;
 };
 // The origin companies, each once, in the order given.
 QStringList EmpresasDistintas(const QStringList& empresas);
