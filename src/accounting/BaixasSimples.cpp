@@ -109,7 +109,9 @@ private:
     // The title's lines with, after them, one line of the configured code
     // for each part the settlement added: each its own entry against the
     // bank, as a line of that code is.
+    // Read once a title (see DoTitulo).
     QList<QSqlRecord> itensComBaixa(const QSqlRecord& t) const;
+    QList<QSqlRecord> montarItensComBaixa(const QSqlRecord& t) const;
     int codigo(int i) const
     {
         const ConfiguracaoIntegracao& c = run_.configuracao;
@@ -181,11 +183,12 @@ private:
         const QSqlRecord* titulo = nullptr;
         std::optional<AcrescimosBaixa> acrescimos;
         std::optional<QString> banco, parte;
+        std::optional<QList<QSqlRecord>> comBaixa;
     };
     DoTitulo& doTitulo(const QSqlRecord& t) const
     {
         if (doTitulo_.titulo != &t)
-            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt};
+            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         return doTitulo_;
     }
     mutable DoTitulo doTitulo_;
@@ -269,6 +272,14 @@ AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
 }
 
 QList<QSqlRecord> BaixasSimples::itensComBaixa(const QSqlRecord& t) const
+{
+    std::optional<QList<QSqlRecord>>& feita = doTitulo(t).comBaixa;
+    if (!feita)
+        feita = montarItensComBaixa(t);
+    return *feita;
+}
+
+QList<QSqlRecord> BaixasSimples::montarItensComBaixa(const QSqlRecord& t) const
 {
     QList<QSqlRecord> lista = itens(t);
     const AcrescimosBaixa extra = acrescimos(t);

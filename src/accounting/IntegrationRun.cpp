@@ -93,15 +93,21 @@ QString ColunasDosTitulos(bool pagar)
 }
 
 // Ends a title selection: its statement with the order of `ordem` (title
-// columns, the key last), and the same without it.
-void irOrdenar(SelecaoFonte& s, const QStringList& l, const QStringList& ordem)
+// columns, the key last), and the statement of its keys: the titles of
+// `tabela` (alias ft) that meet `condicao`, the conditions on the title's
+// own columns, with the columns of that order.
+void irOrdenar(SelecaoFonte& s, const QStringList& l, const QStringList& ordem, const QString& tabela,
+               const QString& condicao)
 {
-    s.semOrdem = l.join('\n');
     s.ordem = ordem;
-    QStringList colunas;
-    for (const QString& c : ordem)
+    QStringList colunas, chaves = {QStringLiteral("ft.TI_REGISTRO")};
+    for (const QString& c : ordem) {
         colunas << "ft." + c;
-    s.sql = s.semOrdem + "\norder by " + colunas.join(QStringLiteral(", "));
+        if (!chaves.contains(colunas.last()))
+            chaves << colunas.last();
+    }
+    s.sql = l.join('\n') + "\norder by " + colunas.join(QStringLiteral(", "));
+    s.chaves = "select " + chaves.join(QStringLiteral(", ")) + " from " + tabela + " ft where " + condicao;
 }
 
 }  // namespace
@@ -128,7 +134,9 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
     s.parametros.insert("DataFinal", final_);
     irOrdenar(s, l,
               planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
-                       : QStringList{"TI_CHEQUE", "TI_DTABAIXA", "TI_REGISTRO"});
+                       : QStringList{"TI_CHEQUE", "TI_DTABAIXA", "TI_REGISTRO"},
+              QStringLiteral("fortitulos"),
+              "TI_BAIXADO = 'S' and " + empresasSql + "(TI_DTABAIXA between :DataInicial and :DataFinal)");
     return s;
 }
 
@@ -154,7 +162,9 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
     s.parametros.insert("DataFinal", final_);
     irOrdenar(s, l,
               planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
-                       : QStringList{"TI_AVISO", "TI_DTABAIXA", "TI_REGISTRO"});
+                       : QStringList{"TI_AVISO", "TI_DTABAIXA", "TI_REGISTRO"},
+              QStringLiteral("clititulos"),
+              "TI_BAIXADO = 'S' and " + empresasSql + "(TI_DTABAIXA between :DataInicial and :DataFinal)");
     return s;
 }
 
@@ -179,7 +189,8 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
     s.parametros.insert("DataFinal", final_);
     irOrdenar(s, l,
               planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
-                       : QStringList{"TI_CHEQUE", "TI_DTAEMISSAO", "TI_REGISTRO"});
+                       : QStringList{"TI_CHEQUE", "TI_DTAEMISSAO", "TI_REGISTRO"},
+              QStringLiteral("fortitulos"), empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
     return s;
 }
 
@@ -204,7 +215,8 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
     s.parametros.insert("DataFinal", final_);
     irOrdenar(s, l,
               planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
-                       : QStringList{"TI_AVISO", "TI_DTAEMISSAO", "TI_REGISTRO"});
+                       : QStringList{"TI_AVISO", "TI_DTAEMISSAO", "TI_REGISTRO"},
+              QStringLiteral("clititulos"), empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
     return s;
 }
 

@@ -66,7 +66,7 @@ QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVar
 QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
 {
     const QString marca = QStringLiteral("i.TI_REGISTRO = :Titulo");
-    if (titulos.semOrdem.isEmpty() || titulos.ordem.isEmpty() || sql.count(marca) != 1)
+    if (titulos.chaves.isEmpty() || titulos.ordem.isEmpty() || sql.count(marca) != 1)
         return {};
     static const QRegularExpression tabela(QStringLiteral("\\bfrom\\s+(\\w+)\\s+i\\s"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -77,10 +77,10 @@ QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
     const QRegularExpressionMatch de = tabela.match(texto);
     if (!de.hasMatch())
         return {};
-    // The titles as the selection lists them, each title's lines reached
-    // by its key.
+    // The selection's titles (and perhaps some its joins leave out, whose
+    // rows the reader passes over), each title's lines reached by its key.
     texto.replace(de.capturedStart(), de.capturedLength(),
-                  QStringLiteral("from (") + titulos.semOrdem + QStringLiteral(") tp inner join ") + de.captured(1) +
+                  QStringLiteral("from (") + titulos.chaves + QStringLiteral(") tp inner join ") + de.captured(1) +
                       QStringLiteral(" i on (i.TI_REGISTRO = tp.TI_REGISTRO) "));
     QStringList ordem;
     for (const QString& c : titulos.ordem)
@@ -143,8 +143,8 @@ std::optional<QHash<QString, QList<QSqlRecord>>> LinhasEmSequencia::ler(qsizetyp
             consulta_.reset();
             break;
         }
-        // A title the list does not hold (settled since it was read) has
-        // no place among them.
+        // A title the list does not hold (one the selection's joins leave
+        // out, or settled since it was read) has no place among them.
         const auto achado = posicoes.constFind(consulta_->value(colunaTitulo_).toString());
         if (achado == posicoes.constEnd())
             continue;

@@ -32,9 +32,10 @@ QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVar
 
 // The statement of the lines of every title `titulos` selects, from `sql`
 // (the lines of one title, the lines' table as alias i after its FROM, the
-// title named as "i.TI_REGISTRO = :Titulo"): the titles' selection joined
-// in, the rows in the titles' order and each title's in the statement's
-// own. Empty when `sql` or the selection lacks that form.
+// title named as "i.TI_REGISTRO = :Titulo"): the selection's keys joined in
+// (SelecaoFonte::chaves, perhaps some titles more), the rows in the titles'
+// order and each title's in the statement's own. Empty when `sql` or the
+// selection lacks that form.
 QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos);
 
 // The lines of a selection's titles in one pass over the period, as the

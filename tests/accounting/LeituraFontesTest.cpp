@@ -14,12 +14,14 @@
 namespace kv::accounting {
 namespace {
 
-// Seventy settled payable titles of one to three lines, more than one
-// read-ahead of titles, their cheques numbered against their keys so that
-// the selection's order (cheque, day, key) is not the keys' order.
+// Eighty settled payable titles of one to three lines, their cheques
+// numbered against their keys so that the selection's order (cheque, day,
+// key) is not the keys' order; every eighth on a bank account not released,
+// which the selection leaves out: seventy listed, more than one read-ahead.
 class LeituraFontesTest : public test::DatabaseTest {
 protected:
-    static constexpr int kTitulos = 70;
+    static constexpr int kTitulos = 80;
+    static constexpr int kListados = 70;
 
     void SetUp() override
     {
@@ -31,12 +33,14 @@ protected:
                    d);
         exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, CT_LIBERACONTABILIDADE) "
              "values (1, '0001', 1, '00050', 'S')");
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_CTCTB, CT_LIBERACONTABILIDADE) "
+             "values (2, '0001', 2, '00060', 'N')");
         exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (1, '0001', '00300')");
         for (int i = 1; i <= kTitulos; ++i) {
             fixture::TituloGravado t;
             t.registro = i;
             t.parte = 1;
-            t.conta = 1;
+            t.conta = i % 8 == 0 ? 2 : 1;
             t.documento = QString::number(5000 - i / 2);
             t.baixa = QDate(2025, 3, 1 + i % 28);
             for (int l = 0; l <= i % 3; ++l)
@@ -71,7 +75,7 @@ TEST_F(LeituraFontesTest, APeriodsLinesReadInOnePassAreEachTitlesOwnWhateverTitl
     db::Transaction leitura;
     db::PreparedReads preparadas;
     const QList<QSqlRecord> titulos = LinhasConsulta(selecao.sql, selecao.parametros);
-    ASSERT_EQ(titulos.size(), kTitulos);
+    ASSERT_EQ(titulos.size(), kListados);
     ASSERT_NE(titulos.first().value("TI_REGISTRO").toInt(), 1) << "the selection's order is the keys' own";
 
     ConsultasDoTitulo consultas(&selecao);
