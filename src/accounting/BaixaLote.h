@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,8 +108,32 @@ inline const QString kDespesaDoItem =
 // settlement and provision readers take of its code (the code's columns
 // null when it is not found; CODIGO_ACHADO, of a payable, its key then):
 // its accounts of both integration types, "DDD.DDD", the release flags.
-// The readers pick the lines they book from these.
-QString SqlLinhasDoTitulo(bool pagar);
+// The readers pick the lines they book from these. With the run's codes
+// read (`codigos` open), the statement reads the lines' own columns only
+// and CompletarLinhas adds their codes' from the rows read once for the
+// run (CodigosDasLinhas), rather than the engine joining every line to its
+// code.
+QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos);
+class CodigosDasLinhas {
+public:
+    CodigosDasLinhas(bool pagar, const CodigosIntegracao& codigos);
+    // Each line with its code's columns after its own; rows that have them
+    // (joined by the statement) stay as they are. The lines of one reader
+    // come from one statement: their shape is found once, and each code's
+    // values once.
+    void completar(QList<QSqlRecord>& linhas);
+
+private:
+    const QVariantList& doCodigo(const QVariant& chave);
+
+    bool pagar_;
+    const CodigosIntegracao& codigos_;
+    bool formaFeita_ = false, juntas_ = false;
+    QSqlRecord forma_;
+    int proprias_ = 0;
+    int posicaoChave_ = -1;
+    QHash<int, QVariantList> valores_;
+};
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2);
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,
@@ -138,8 +163,11 @@ public:
     explicit ConsultasDoTitulo(const SelecaoFonte* selecao = nullptr) : selecao_(selecao) {}
     // The rows of `sql` (a statement naming its title as "= :Titulo") for
     // the title `t` among the run's `titulos`.
+    // `completar`, when given, works on each title's rows once, before they
+    // are kept.
     QList<QSqlRecord> obter(char tipo, const QList<QSqlRecord>& titulos, const QSqlRecord& t, const QString& sql,
-                            const QVariantMap& parametros = {});
+                            const QVariantMap& parametros = {},
+                            const std::function<void(QList<QSqlRecord>&)>& completar = {});
     // Once a group is done its titles' rows go.
     void limpar() { linhas_.clear(); }
 

@@ -135,7 +135,10 @@ bool BaixaDeTitulos::conferirConta(const TituloLido& t, const QString& conta, co
 
 QList<QSqlRecord> BaixaDeTitulos::linhas(const TituloLido& t) const
 {
-    return consultas_.obter('L', titulos_, *t.linha, lado_.sqlLinhas);
+    if (!codigosDasLinhas_)
+        codigosDasLinhas_.emplace(lado_.pagar, codigos());
+    return consultas_.obter('L', titulos_, *t.linha, SqlLinhasDoTitulo(lado_.pagar, codigos()), {},
+                            [this](QList<QSqlRecord>& l) { codigosDasLinhas_->completar(l); });
 }
 
 bool BaixaDeTitulos::linhaDoTitulo(const QSqlRecord& linha) const

@@ -37,12 +37,13 @@ struct LadoBaixa {
     // them): its line carries the whole TI_VLRTITULO.
     QString colunaPeloLiquido;
     // Every line of a title with what the readers take of its code, in the
-    // lines' order, in one statement: the title lines are those whose code
-    // is released (`colunaLiberacao` "S"), a provision's, when the side
-    // names `colunaRegimeCaixa`, those whose code is found (CODIGO_ACHADO
-    // not null) and not kept on the cash basis, released or not; the
-    // interest, fine and discount lines those of the configured codes.
-    QString sqlLinhas;
+    // lines' order (SqlLinhasDoTitulo of the payables, `pagar`, or the
+    // receivables): the title lines are those whose code is released
+    // (`colunaLiberacao` "S"), a provision's, when the side names
+    // `colunaRegimeCaixa`, those whose code is found (CODIGO_ACHADO not
+    // null) and not kept on the cash basis, released or not; the interest,
+    // fine and discount lines those of the configured codes.
+    bool pagar = true;
     QString colunaLiberacao, colunaRegimeCaixa;
     // The side's codes and the run's account columns of a code (debit,
     // credit) and of the party.
@@ -172,6 +173,7 @@ private:
     std::vector<TituloLido> lidos_;
     LoteTexto lote_;
     mutable ConsultasDoTitulo consultas_;
+    mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
     QString numero_;
 };
 

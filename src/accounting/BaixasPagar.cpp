@@ -27,7 +27,7 @@ const LadoBaixa& LadoPagar()
         l.colunaCodigo2 = QStringLiteral("DS_COD2");
         l.colunaPeloLiquido = QStringLiteral("DS_LIB_PELOVLRLIQUIDO");
         // A provision leaves out the cash-basis codes, booked when paid.
-        l.sqlLinhas = SqlLinhasDoTitulo(true);
+        l.pagar = true;
         l.colunaLiberacao = QStringLiteral("DS_LIBERACONTABILIDADE");
         l.colunaRegimeCaixa = QStringLiteral("DS_REGIMECAIXA");
         l.codigos = &IntegracaoContabil::Despesas;

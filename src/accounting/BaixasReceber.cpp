@@ -27,7 +27,7 @@ const LadoBaixa& LadoReceber()
         l.colunaCodigo1 = QStringLiteral("RE_COD1");
         l.colunaCodigo2 = QStringLiteral("RE_COD2");
         // A provision takes the released lines as a settlement does.
-        l.sqlLinhas = SqlLinhasDoTitulo(false);
+        l.pagar = false;
         l.colunaLiberacao = QStringLiteral("RE_LIBERACONTABILIDADE");
         l.codigos = &IntegracaoContabil::Receitas;
         l.colunaDebito = &ColunasConta::debitoReceita;

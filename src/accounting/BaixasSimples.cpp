@@ -177,6 +177,7 @@ private:
     const FonteIntegracao& fonte_;
     const QList<QSqlRecord>& titulos_;
     mutable ConsultasDoTitulo consultas_;
+    mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
     // What the checks and the posting of the title in hand both ask for,
     // worked out once.
     struct DoTitulo {
@@ -221,7 +222,11 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
 
 QList<QSqlRecord> BaixasSimples::linhasDoTitulo(const QSqlRecord& t) const
 {
-    return consultas_.obter('T', titulos_, t, SqlLinhasDoTitulo(pagar_));
+    const CodigosIntegracao& c = pagar_ ? run_.Despesas : run_.Receitas;
+    if (!codigosDasLinhas_)
+        codigosDasLinhas_.emplace(pagar_, c);
+    return consultas_.obter('T', titulos_, t, SqlLinhasDoTitulo(pagar_, c), {},
+                            [this](QList<QSqlRecord>& l) { codigosDasLinhas_->completar(l); });
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
