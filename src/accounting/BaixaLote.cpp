@@ -366,7 +366,13 @@ QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& t
                                            const QString& sql, const QVariantMap& parametros,
                                            const std::function<void(QList<QSqlRecord>&)>& completar)
 {
-    const QString registro = t.value(PosicaoColuna(t, QStringLiteral("TI_REGISTRO"))).toString();
+    // The run's titles come from one statement: the key's place is found
+    // once for them.
+    if (titulos_ != &titulos)
+        posicaoRegistro_ = -1;
+    if (posicaoRegistro_ < 0 || titulos_ != &titulos)
+        posicaoRegistro_ = PosicaoColuna(t, QStringLiteral("TI_REGISTRO"));
+    const QString registro = t.value(posicaoRegistro_).toString();
     const QString chave = QLatin1Char(tipo) + registro;
     if (const auto it = linhas_.constFind(chave); it != linhas_.constEnd())
         return *it;

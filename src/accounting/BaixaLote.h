@@ -178,6 +178,7 @@ private:
     QHash<QString, QList<QSqlRecord>> adiante_;
     // Each title's place in the run's list, for the titles that follow it.
     const QList<QSqlRecord>* titulos_ = nullptr;
+    int posicaoRegistro_ = -1;
     QHash<QString, qsizetype> posicao_;
     QStringList chaves_;
     std::map<char, std::unique_ptr<LinhasEmSequencia>> sequencias_;
