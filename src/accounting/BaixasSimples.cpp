@@ -110,7 +110,7 @@ private:
     // for each part the settlement added: each its own entry against the
     // bank, as a line of that code is.
     // Read once a title (see DoTitulo).
-    QList<QSqlRecord> itensComBaixa(const QSqlRecord& t) const;
+    const QList<QSqlRecord>& itensComBaixa(const QSqlRecord& t) const;
     QList<QSqlRecord> montarItensComBaixa(const QSqlRecord& t) const;
     int codigo(int i) const
     {
@@ -165,6 +165,7 @@ private:
                            [&](const QString& c) { return colunaDoTitulo(t, c) >= 0; });
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
+    Decimal lerValorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
     {
         const int k = item.value(PosicaoColuna(item, chave())).toInt();
@@ -226,11 +227,12 @@ private:
         std::optional<AcrescimosBaixa> acrescimos;
         std::optional<QString> banco, parte;
         std::optional<QList<QSqlRecord>> comBaixa;
+        QHash<const QSqlRecord*, Decimal> valoresItem;
     };
     DoTitulo& doTitulo(const QSqlRecord& t) const
     {
         if (doTitulo_.titulo != &t)
-            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}};
         return doTitulo_;
     }
     mutable DoTitulo doTitulo_;
@@ -317,7 +319,7 @@ AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
     return AcrescimosDaBaixa(valoresDaBaixa(t), dasLinhas);
 }
 
-QList<QSqlRecord> BaixasSimples::itensComBaixa(const QSqlRecord& t) const
+const QList<QSqlRecord>& BaixasSimples::itensComBaixa(const QSqlRecord& t) const
 {
     std::optional<QList<QSqlRecord>>& feita = doTitulo(t).comBaixa;
     if (!feita)
@@ -361,6 +363,16 @@ QString BaixasSimples::liberacaoPrimeiroItem(const QSqlRecord& t) const
 }
 
 Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) const
+{
+    // The title's items (itensComBaixa) are kept while the title is in
+    // hand: each one's value is worked out once.
+    QHash<const QSqlRecord*, Decimal>& feitos = doTitulo(t).valoresItem;
+    if (const auto it = feitos.constFind(&item); it != feitos.constEnd())
+        return *it;
+    return *feitos.insert(&item, lerValorItem(t, item));
+}
+
+Decimal BaixasSimples::lerValorItem(const QSqlRecord& t, const QSqlRecord& item) const
 {
     if (pagar_ && TextoColuna(item, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S"))
         return dinheiroDoTitulo(t, "TI_VLRTITULO");
