@@ -10,6 +10,7 @@
 #include <QSqlField>
 
 #include <algorithm>
+#include <vector>
 
 namespace kv::accounting {
 
@@ -178,6 +179,100 @@ std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QS
     return linhas;
 }
 
+namespace {
+
+// The code's columns a line of each side takes, as SqlLinhasDoTitulo
+// joins them.
+const QStringList& blColunasDoCodigo(bool pagar)
+{
+    static const QStringList despesa = {"DS_CTDEB",   "DS_CTCRE", "DS_CONTACOMPLETA",      "DS_CONTACOMPLETACRED",
+                                        "DS_COD1",    "DS_COD2",  "DS_LIB_PELOVLRLIQUIDO", "DS_LIBERACONTABILIDADE",
+                                        "DS_REGIMECAIXA"};
+    static const QStringList receita = {"RE_CTDEB", "RE_CTCRE", "RE_CONTACOMPLETA",      "RE_CONTACOMPLETACRED",
+                                        "RE_COD1",  "RE_COD2",  "RE_LIBERACONTABILIDADE"};
+    return pagar ? despesa : receita;
+}
+
+}  // namespace
+
+CodigosDasLinhas::CodigosDasLinhas(bool pagar, const CodigosIntegracao& codigos) : pagar_(pagar), codigos_(codigos)
+{
+}
+
+const QVariantList& CodigosDasLinhas::doCodigo(const QVariant& chave)
+{
+    static const QVariantList nenhum;
+    if (chave.isNull())
+        return nenhum;
+    const int k = chave.toInt();
+    if (const auto it = valores_.constFind(k); it != valores_.constEnd())
+        return *it;
+    QVariantList valores;
+    if (const auto codigo = codigos_.localizar(k)) {
+        for (const QString& c : blColunasDoCodigo(pagar_))
+            valores << codigo->value(c);
+        if (pagar_)
+            valores << k;
+    }
+    return *valores_.insert(k, valores);
+}
+
+void CodigosDasLinhas::completar(QList<QSqlRecord>& linhas)
+{
+    if (linhas.isEmpty())
+        return;
+    const QStringList& colunas = blColunasDoCodigo(pagar_);
+    if (!formaFeita_) {
+        formaFeita_ = true;
+        forma_ = linhas.first();
+        // Rows the statement joined to their codes have them already.
+        juntas_ = forma_.indexOf(colunas.first()) >= 0;
+        proprias_ = forma_.count();
+        posicaoChave_ = forma_.indexOf(pagar_ ? QStringLiteral("DS_REGISTRO") : QStringLiteral("RE_REGISTRO"));
+        for (const QString& c : colunas)
+            forma_.append(QSqlField(c, QMetaType(QMetaType::QString)));
+        if (pagar_)
+            forma_.append(QSqlField(QStringLiteral("CODIGO_ACHADO"), QMetaType(QMetaType::Int)));
+        for (int c = proprias_; c < forma_.count(); ++c)
+            forma_.setValue(c, QVariant());
+    }
+    if (juntas_)
+        return;
+    for (QSqlRecord& linha : linhas) {
+        QSqlRecord completa = forma_;
+        for (int i = 0; i < proprias_; ++i)
+            completa.setValue(i, linha.value(i));
+        // A code not found leaves its columns null, as the join would.
+        const QVariantList& codigo = doCodigo(posicaoChave_ >= 0 ? linha.value(posicaoChave_) : QVariant());
+        for (qsizetype c = 0; c < codigo.size(); ++c)
+            completa.setValue(proprias_ + int(c), codigo[c]);
+        linha = completa;
+    }
+}
+
+QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos)
+{
+    if (codigos.aberta && !codigos.porRegistro.isEmpty())
+        return pagar ? QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, "
+                                      "i.DS_REGISTRO from FORTITITENS i where i.TI_REGISTRO = :Titulo "
+                                      "order by i.IT_REGISTRO")
+                     : QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, "
+                                      "i.RE_REGISTRO from CLITITITENS i where i.TI_REGISTRO = :Titulo "
+                                      "order by i.IT_REGISTRO");
+    if (pagar)
+        return QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.DS_REGISTRO, "
+                              "d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, d.DS_COD1, d.DS_COD2, "
+                              "d.DS_LIB_PELOVLRLIQUIDO, d.DS_LIBERACONTABILIDADE, d.DS_REGIMECAIXA, "
+                              "d.DS_REGISTRO as CODIGO_ACHADO from FORTITITENS i "
+                              "left join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO + 0) "
+                              "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO");
+    return QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.RE_REGISTRO, "
+                          "r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED, r.RE_COD1, r.RE_COD2, "
+                          "r.RE_LIBERACONTABILIDADE from CLITITITENS i "
+                          "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
+                          "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO");
+}
+
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2)
 {
     return StrZero(ValorExigido(item, cod1).toLongLong(), 3) + "." + StrZero(ValorExigido(item, cod2).toLongLong(), 3);
@@ -268,9 +363,16 @@ QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, 
 }
 
 QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& titulos, const QSqlRecord& t,
-                                           const QString& sql, const QVariantMap& parametros)
+                                           const QString& sql, const QVariantMap& parametros,
+                                           const std::function<void(QList<QSqlRecord>&)>& completar)
 {
-    const QString registro = t.value(QStringLiteral("TI_REGISTRO")).toString();
+    // The run's titles come from one statement: the key's place is found
+    // once for them.
+    if (titulos_ != &titulos)
+        posicaoRegistro_ = -1;
+    if (posicaoRegistro_ < 0 || titulos_ != &titulos)
+        posicaoRegistro_ = PosicaoColuna(t, QStringLiteral("TI_REGISTRO"));
+    const QString registro = t.value(posicaoRegistro_).toString();
     const QString chave = QLatin1Char(tipo) + registro;
     if (const auto it = linhas_.constFind(chave); it != linhas_.constEnd())
         return *it;
@@ -278,23 +380,40 @@ QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& t
         if (titulos_ != &titulos) {
             titulos_ = &titulos;
             posicao_.clear();
+            chaves_.clear();
             adiante_.clear();
-            for (qsizetype i = 0; i < titulos.size(); ++i)
-                posicao_.insert(titulos[i].value(QStringLiteral("TI_REGISTRO")).toString(), i);
+            sequencias_.clear();
+            for (qsizetype i = 0; i < titulos.size(); ++i) {
+                const QSqlRecord& r = titulos[i];
+                chaves_ << r.value(PosicaoColuna(r, QStringLiteral("TI_REGISTRO"))).toString();
+                posicao_.insert(chaves_.last(), i);
+            }
         }
-        // This title and those after it, read in one statement.
-        QVariantList proximos;
         const qsizetype inicio = posicao_.value(registro, -1);
-        if (inicio < 0)
-            proximos << t.value(QStringLiteral("TI_REGISTRO"));
-        else
-            for (qsizetype i = inicio; i < std::min<qsizetype>(titulos.size(), inicio + kTitulosPorLeitura); ++i)
-                proximos << titulos[i].value(QStringLiteral("TI_REGISTRO"));
-        const QHash<QString, QList<QSqlRecord>> lidas = LinhasPorTitulo(sql, proximos, parametros);
-        for (auto it = lidas.constBegin(); it != lidas.constEnd(); ++it)
+        std::optional<QHash<QString, QList<QSqlRecord>>> lidas;
+        if (selecao_ && inicio >= 0) {
+            std::unique_ptr<LinhasEmSequencia>& sequencia = sequencias_[tipo];
+            if (!sequencia)
+                sequencia = std::make_unique<LinhasEmSequencia>(sql, *selecao_, parametros);
+            lidas = sequencia->ler(inicio, chaves_, posicao_);
+        }
+        if (!lidas) {
+            // This title and those after it, read in one statement.
+            QVariantList proximos;
+            if (inicio < 0)
+                proximos << t.value(PosicaoColuna(t, QStringLiteral("TI_REGISTRO")));
+            else
+                for (qsizetype i = inicio; i < std::min<qsizetype>(titulos.size(), inicio + kTitulosPorLeitura); ++i)
+                    proximos << titulos[i].value(PosicaoColuna(titulos[i], QStringLiteral("TI_REGISTRO")));
+            lidas = LinhasPorTitulo(sql, proximos, parametros);
+        }
+        for (auto it = lidas->constBegin(); it != lidas->constEnd(); ++it)
             adiante_.insert(QLatin1Char(tipo) + it.key(), it.value());
     }
-    return *linhas_.insert(chave, adiante_.take(chave));
+    QList<QSqlRecord> linhas = adiante_.take(chave);
+    if (completar)
+        completar(linhas);
+    return *linhas_.insert(chave, std::move(linhas));
 }
 
 QString CentroDoRateio(const QSqlRecord& rateio)

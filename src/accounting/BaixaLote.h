@@ -15,6 +15,9 @@
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include <utility>
@@ -101,6 +104,36 @@ std::array<std::optional<LinhaConfigurada>, 3> LinhasConfiguradas(const QList<QS
 // every expense code and every line under each, for every title.
 inline const QString kDespesaDoItem =
     QStringLiteral("inner join DESPESAS d on (d.DS_REGISTRO = i.DS_REGISTRO + 0) ");
+// Every line of a payable or receivable title, in its order, with what the
+// settlement and provision readers take of its code (the code's columns
+// null when it is not found; CODIGO_ACHADO, of a payable, its key then):
+// its accounts of both integration types, "DDD.DDD", the release flags.
+// The readers pick the lines they book from these. With the run's codes
+// read (`codigos` open), the statement reads the lines' own columns only
+// and CompletarLinhas adds their codes' from the rows read once for the
+// run (CodigosDasLinhas), rather than the engine joining every line to its
+// code.
+QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos);
+class CodigosDasLinhas {
+public:
+    CodigosDasLinhas(bool pagar, const CodigosIntegracao& codigos);
+    // Each line with its code's columns after its own; rows that have them
+    // (joined by the statement) stay as they are. The lines of one reader
+    // come from one statement: their shape is found once, and each code's
+    // values once.
+    void completar(QList<QSqlRecord>& linhas);
+
+private:
+    const QVariantList& doCodigo(const QVariant& chave);
+
+    bool pagar_;
+    const CodigosIntegracao& codigos_;
+    bool formaFeita_ = false, juntas_ = false;
+    QSqlRecord forma_;
+    int proprias_ = 0;
+    int posicaoChave_ = -1;
+    QHash<int, QVariantList> valores_;
+};
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2);
 // The records' bank code: the last BC_CODIGO of the row (the bank account's,
@@ -117,28 +150,38 @@ QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, 
 // A split row's four-digit cost centre; empty when it names none.
 QString CentroDoRateio(const QSqlRecord& rateio);
 
-// The rows a title's own statements returned (its lines, its interest,
-// fine and discount lines), kept while the title is checked and posted so
-// that each statement runs once a title. The statements are read ahead: the
-// rows of the next titles of the run come with one statement (see
-// LinhasPorTitulo), so a run asks the database once for many titles rather
-// than once a title.
+// The rows a title's own statements returned (its lines), kept while the
+// title is checked and posted so that each statement runs once a title. The
+// statements are read ahead: given the selection the run's titles came
+// from, a statement of lines runs once for the period, its rows read as the
+// titles come (see LinhasEmSequencia); a title asked out of that order, or
+// without the selection, comes with the next titles of the run in one
+// statement (see LinhasPorTitulo). Either way a run asks the database once
+// for many titles rather than once a title.
 class ConsultasDoTitulo {
 public:
+    explicit ConsultasDoTitulo(const SelecaoFonte* selecao = nullptr) : selecao_(selecao) {}
     // The rows of `sql` (a statement naming its title as "= :Titulo") for
     // the title `t` among the run's `titulos`.
+    // `completar`, when given, works on each title's rows once, before they
+    // are kept.
     QList<QSqlRecord> obter(char tipo, const QList<QSqlRecord>& titulos, const QSqlRecord& t, const QString& sql,
-                            const QVariantMap& parametros = {});
+                            const QVariantMap& parametros = {},
+                            const std::function<void(QList<QSqlRecord>&)>& completar = {});
     // Once a group is done its titles' rows go.
     void limpar() { linhas_.clear(); }
 
 private:
+    const SelecaoFonte* selecao_;
     QHash<QString, QList<QSqlRecord>> linhas_;
     // Rows read ahead and not yet asked for, by type and title.
     QHash<QString, QList<QSqlRecord>> adiante_;
     // Each title's place in the run's list, for the titles that follow it.
     const QList<QSqlRecord>* titulos_ = nullptr;
+    int posicaoRegistro_ = -1;
     QHash<QString, qsizetype> posicao_;
+    QStringList chaves_;
+    std::map<char, std::unique_ptr<LinhasEmSequencia>> sequencias_;
 };
 
 // One side of an entry.

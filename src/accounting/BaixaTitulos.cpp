@@ -14,8 +14,8 @@ const std::array<const char*, 3> kNomesCodigo = {"Juros", "Multa", "Desconto"};
 }  // namespace
 
 BaixaDeTitulos::BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, bool provisao,
-                               const QList<QSqlRecord>& titulos)
-    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos), lote_(run)
+                               const FonteIntegracao& titulos)
+    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), lote_(run), consultas_(&titulos.selecao)
 {
 }
 
@@ -133,15 +133,40 @@ bool BaixaDeTitulos::conferirConta(const TituloLido& t, const QString& conta, co
     return !achado;
 }
 
+QList<QSqlRecord> BaixaDeTitulos::linhas(const TituloLido& t) const
+{
+    if (!codigosDasLinhas_)
+        codigosDasLinhas_.emplace(lado_.pagar, codigos());
+    return consultas_.obter('L', titulos_, *t.linha, SqlLinhasDoTitulo(lado_.pagar, codigos()), {},
+                            [this](QList<QSqlRecord>& l) { codigosDasLinhas_->completar(l); });
+}
+
+bool BaixaDeTitulos::linhaDoTitulo(const QSqlRecord& linha) const
+{
+    if (provisao_ && !lado_.colunaRegimeCaixa.isEmpty())
+        return !ValorExigido(linha, QStringLiteral("CODIGO_ACHADO")).isNull() &&
+               TextoExigido(linha, lado_.colunaRegimeCaixa) != QLatin1String("S");
+    return TextoExigido(linha, lado_.colunaLiberacao) == QLatin1String("S");
+}
+
 QList<QSqlRecord> BaixaDeTitulos::itens(const TituloLido& t) const
 {
-    return consultas_.obter('I', titulos_, *t.linha, provisao_ ? lado_.sqlItensProvisao : lado_.sqlItensBaixa);
+    QList<QSqlRecord> out;
+    for (const QSqlRecord& linha : linhas(t))
+        if (linhaDoTitulo(linha))
+            out << linha;
+    return out;
 }
 
 QList<QSqlRecord> BaixaDeTitulos::itensConfigurados(const TituloLido& t) const
 {
-    return consultas_.obter('C', titulos_, *t.linha, lado_.sqlConfigurados,
-                            {{"Juros", codigo(0)}, {"Multa", codigo(1)}, {"Desconto", codigo(2)}});
+    QList<QSqlRecord> out;
+    for (const QSqlRecord& linha : linhas(t)) {
+        const QVariant k = ValorExigido(linha, lado_.colunaCodigo);
+        if (!k.isNull() && (k.toInt() == codigo(0) || k.toInt() == codigo(1) || k.toInt() == codigo(2)))
+            out << linha;
+    }
+    return out;
 }
 
 void BaixaDeTitulos::lerAcrescimos(TituloLido& t) const

@@ -36,9 +36,15 @@ struct LadoBaixa {
     // A code released by the title's net value (none for a side without
     // them): its line carries the whole TI_VLRTITULO.
     QString colunaPeloLiquido;
-    // The title lines, for a settlement and for a provision, and the title's
-    // interest, fine and discount lines (":Juros", ":Multa", ":Desconto").
-    QString sqlItensBaixa, sqlItensProvisao, sqlConfigurados;
+    // Every line of a title with what the readers take of its code, in the
+    // lines' order (SqlLinhasDoTitulo of the payables, `pagar`, or the
+    // receivables): the title lines are those whose code is released
+    // (`colunaLiberacao` "S"), a provision's, when the side names
+    // `colunaRegimeCaixa`, those whose code is found (CODIGO_ACHADO not
+    // null) and not kept on the cash basis, released or not; the interest,
+    // fine and discount lines those of the configured codes.
+    bool pagar = true;
+    QString colunaLiberacao, colunaRegimeCaixa;
     // The side's codes and the run's account columns of a code (debit,
     // credit) and of the party.
     CodigosIntegracao IntegracaoContabil::*codigos = nullptr;
@@ -108,7 +114,7 @@ struct TituloLido {
 // the title's own lines.
 class BaixaDeTitulos {
 public:
-    BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, bool provisao, const QList<QSqlRecord>& titulos);
+    BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, bool provisao, const FonteIntegracao& titulos);
     virtual ~BaixaDeTitulos() = default;
     void executar();
 
@@ -121,6 +127,9 @@ protected:
     bool conferirConta(const TituloLido& t, const QString& conta, const QString& invalida, const QString& grau,
                        bool pontoFinal = true);
     QList<QSqlRecord> itens(const TituloLido& t) const;
+    // Every line of the title (see LadoBaixa::sqlLinhas).
+    QList<QSqlRecord> linhas(const TituloLido& t) const;
+    bool linhaDoTitulo(const QSqlRecord& linha) const;
     QStringList historico(const TituloLido& t, bool debito, const std::optional<QString>& descricao,
                           int codigo) const;
     void acrescentar(const TituloLido& t, bool debito, const QString& conta, const Decimal& valor,
@@ -164,6 +173,7 @@ private:
     std::vector<TituloLido> lidos_;
     LoteTexto lote_;
     mutable ConsultasDoTitulo consultas_;
+    mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
     QString numero_;
 };
 

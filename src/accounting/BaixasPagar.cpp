@@ -9,11 +9,6 @@ namespace kv::accounting {
 
 namespace {
 
-// A title's expense lines with what the readers take of their codes.
-const QString kItensDespesa =
-    QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.DS_REGISTRO, d.DS_CTDEB, "
-                   "d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, d.DS_COD1, d.DS_COD2 from FORTITITENS i ") +
-    kDespesaDoItem;
 
 // Payables: interest and fine on the debit side with the expense items,
 // the discount and the bank on the credit side; the supplier's or the
@@ -32,19 +27,9 @@ const LadoBaixa& LadoPagar()
         l.colunaCodigo2 = QStringLiteral("DS_COD2");
         l.colunaPeloLiquido = QStringLiteral("DS_LIB_PELOVLRLIQUIDO");
         // A provision leaves out the cash-basis codes, booked when paid.
-        l.sqlItensBaixa = kItensDespesa +
-                          QStringLiteral("where i.TI_REGISTRO = :Titulo and "
-                                         "d.DS_LIBERACONTABILIDADE = 'S' order by i.IT_REGISTRO");
-        l.sqlItensProvisao = kItensDespesa +
-                             QStringLiteral("and (coalesce(d.DS_REGIMECAIXA, 'N') <> 'S') "
-                                            "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO");
-        // The code through an expression (see kDespesaDoItem): the lines are
-        // found by their title, not among every line of the three codes.
-        l.sqlConfigurados = QStringLiteral("select i.DS_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, t.TI_VLRTITULO, "
-                                           "t.TI_REGISTRO from FORTITITENS i "
-                                           "inner join FORTITULOS t on (t.TI_REGISTRO = i.TI_REGISTRO) "
-                                           "where i.TI_REGISTRO = :Titulo and "
-                                           "i.DS_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO");
+        l.pagar = true;
+        l.colunaLiberacao = QStringLiteral("DS_LIBERACONTABILIDADE");
+        l.colunaRegimeCaixa = QStringLiteral("DS_REGIMECAIXA");
         l.codigos = &IntegracaoContabil::Despesas;
         l.colunaDebito = &ColunasConta::debitoDespesa;
         l.colunaCredito = &ColunasConta::creditoDespesa;
@@ -69,7 +54,7 @@ const LadoBaixa& LadoPagar()
 class BaixaDespesas : public BaixaDeTitulos {
 public:
     BaixaDespesas(IntegracaoContabil& run, bool provisao)
-        : BaixaDeTitulos(run, LadoPagar(), provisao, provisao ? run.ProvisaoPagar.linhas : run.BaixasPagar.linhas)
+        : BaixaDeTitulos(run, LadoPagar(), provisao, provisao ? run.ProvisaoPagar : run.BaixasPagar)
     {
     }
 

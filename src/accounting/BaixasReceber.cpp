@@ -26,19 +26,9 @@ const LadoBaixa& LadoReceber()
         l.colunaHistorico = QStringLiteral("RE_DESC2");
         l.colunaCodigo1 = QStringLiteral("RE_COD1");
         l.colunaCodigo2 = QStringLiteral("RE_COD2");
-        l.sqlItensBaixa = l.sqlItensProvisao =
-            QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, i.RE_REGISTRO, "
-                           "r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED, r.RE_COD1, "
-                           "r.RE_COD2 from CLITITITENS i "
-                           "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
-                           "where i.TI_REGISTRO = :Titulo and "
-                           "coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' order by i.IT_REGISTRO");
-        // The code through an expression (see kDespesaDoItem): the lines are
-        // found by their title, not among every line of the three codes.
-        l.sqlConfigurados = QStringLiteral("select i.*, r.* from CLITITITENS i "
-                                           "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
-                                           "where i.TI_REGISTRO = :Titulo and "
-                                           "i.RE_REGISTRO + 0 in (:Juros, :Multa, :Desconto) order by i.IT_REGISTRO");
+        // A provision takes the released lines as a settlement does.
+        l.pagar = false;
+        l.colunaLiberacao = QStringLiteral("RE_LIBERACONTABILIDADE");
         l.codigos = &IntegracaoContabil::Receitas;
         l.colunaDebito = &ColunasConta::debitoReceita;
         l.colunaCredito = &ColunasConta::creditoReceita;
@@ -70,7 +60,7 @@ class BaixaReceitas : public BaixaDeTitulos {
 public:
     BaixaReceitas(IntegracaoContabil& run, bool provisao)
         : BaixaDeTitulos(run, LadoReceber(), provisao,
-                         provisao ? run.ProvisaoReceber.linhas : run.BaixasReceber.linhas)
+                         provisao ? run.ProvisaoReceber : run.BaixasReceber)
     {
     }
 

@@ -67,8 +67,9 @@ public:
     // date, in place of the settled ones at their settlement date.
     BaixasSimples(IntegracaoContabil& run, bool pagar, bool provisao = false)
         : run_(run), pagar_(pagar), provisao_(provisao),
-          titulos_(provisao ? (pagar ? run.ProvisaoPagar.linhas : run.ProvisaoReceber.linhas)
-                            : (pagar ? run.BaixasPagar.linhas : run.BaixasReceber.linhas))
+          fonte_(provisao ? (pagar ? run.ProvisaoPagar : run.ProvisaoReceber)
+                          : (pagar ? run.BaixasPagar : run.BaixasReceber)),
+          titulos_(fonte_.linhas), consultas_(&fonte_.selecao)
     {
     }
     void executar();
@@ -97,7 +98,8 @@ private:
     QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
-    // Every line of the title, as stored.
+    // Every line of the title with its code's columns (see
+    // SqlLinhasDoTitulo).
     QList<QSqlRecord> linhasDoTitulo(const QSqlRecord& t) const;
     // What the settlement added beyond the title's own interest, fine and
     // discount lines; none for a provision.
@@ -107,7 +109,9 @@ private:
     // The title's lines with, after them, one line of the configured code
     // for each part the settlement added: each its own entry against the
     // bank, as a line of that code is.
-    QList<QSqlRecord> itensComBaixa(const QSqlRecord& t) const;
+    // Read once a title (see DoTitulo).
+    const QList<QSqlRecord>& itensComBaixa(const QSqlRecord& t) const;
+    QList<QSqlRecord> montarItensComBaixa(const QSqlRecord& t) const;
     int codigo(int i) const
     {
         const ConfiguracaoIntegracao& c = run_.configuracao;
@@ -139,7 +143,7 @@ private:
     }
     QString lerContaDoTitulo(const QSqlRecord& t, bool banco) const
     {
-        if (ValorExigido(t, "TI_REGISTRO").toInt() <= 0)
+        if (valorDoTitulo(t, "TI_REGISTRO").toInt() <= 0)
             return {};
         // The period's title rows carry their bank account's and their
         // party's account columns, joined as the two statements below join
@@ -155,34 +159,80 @@ private:
                                              banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
                             banco, pagar_, coluna());
     }
-    static bool temColunas(const QSqlRecord& t, std::initializer_list<QString> colunas)
+    bool temColunas(const QSqlRecord& t, std::initializer_list<QString> colunas) const
     {
         return std::all_of(colunas.begin(), colunas.end(),
-                           [&](const QString& c) { return PosicaoColuna(t, c) >= 0; });
+                           [&](const QString& c) { return colunaDoTitulo(t, c) >= 0; });
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
+    Decimal lerValorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
     {
         const int k = item.value(PosicaoColuna(item, chave())).toInt();
         return pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
     }
 
+    // The title rows all come from the source's statement: each column's
+    // place is found once, on the first row asked. A column the
+    // statement left out is refused by name (see PosicaoExigida).
+    int colunaDoTitulo(const QSqlRecord& t, const QString& nome) const
+    {
+        auto it = colunasDoTitulo_.constFind(nome);
+        if (it == colunasDoTitulo_.constEnd())
+            it = colunasDoTitulo_.insert(nome, PosicaoColuna(t, nome));
+        return *it;
+    }
+    QVariant valorDoTitulo(const QSqlRecord& t, const QString& nome) const
+    {
+        const int i = colunaDoTitulo(t, nome);
+        return t.value(i < 0 ? PosicaoExigida(t, nome) : i);
+    }
+    QString textoDoTitulo(const QSqlRecord& t, const QString& nome) const
+    {
+        return valorDoTitulo(t, nome).toString().trimmed();
+    }
+    Decimal dinheiroDoTitulo(const QSqlRecord& t, const QString& nome) const
+    {
+        return ValorDe(valorDoTitulo(t, nome));
+    }
+    // As ValoresDaBaixa::doTitulo reads them.
+    ValoresDaBaixa valoresDaBaixa(const QSqlRecord& t) const
+    {
+        auto valor = [&](const char* nome) { return t.value(colunaDoTitulo(t, QLatin1String(nome))); };
+        ValoresDaBaixa v;
+        v.titulo = ValorDe(valor("TI_VLRTITULO"));
+        v.semValorBaixado = valor("TI_VLRBAIXADO").isNull() ||
+                            valor("TI_BAIXADO").toString().trimmed() != QLatin1String("S");
+        if (!v.semValorBaixado) {
+            v.baixado = ValorDe(valor("TI_VLRBAIXADO"));
+            v.juros = ValorDe(valor("TI_VLRJUROS"));
+            v.multa = ValorDe(valor("TI_VLRMULTA"));
+            v.desconto = ValorDe(valor("TI_VLRDESCONTO"));
+        }
+        return v;
+    }
+
     IntegracaoContabil& run_;
     bool pagar_;
     bool provisao_;
+    const FonteIntegracao& fonte_;
+    mutable QHash<QString, int> colunasDoTitulo_;
     const QList<QSqlRecord>& titulos_;
     mutable ConsultasDoTitulo consultas_;
+    mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
     // What the checks and the posting of the title in hand both ask for,
     // worked out once.
     struct DoTitulo {
         const QSqlRecord* titulo = nullptr;
         std::optional<AcrescimosBaixa> acrescimos;
         std::optional<QString> banco, parte;
+        std::optional<QList<QSqlRecord>> comBaixa;
+        QHash<const QSqlRecord*, Decimal> valoresItem;
     };
     DoTitulo& doTitulo(const QSqlRecord& t) const
     {
         if (doTitulo_.titulo != &t)
-            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt};
+            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}};
         return doTitulo_;
     }
     mutable DoTitulo doTitulo_;
@@ -192,8 +242,8 @@ private:
 
 void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool erro)
 {
-    const QString linha = LinhaLog(QString::fromLatin1(pagar_ ? "D" : "R"), TextoExigido(t, "CECODEMP"),
-                                   TextoExigido(t, "TI_REGISTRO"), mensagem);
+    const QString linha = LinhaLog(QString::fromLatin1(pagar_ ? "D" : "R"), textoDoTitulo(t, "CECODEMP"),
+                                   textoDoTitulo(t, "TI_REGISTRO"), mensagem);
     if (erro)
         run_.RegistrarErro(linha);
     else
@@ -202,27 +252,24 @@ void BaixasSimples::registrar(const QSqlRecord& t, const QString& mensagem, bool
 
 QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
 {
-    const QString sql =
-        pagar_ ? QStringLiteral("select i.*, d.* from FORTITITENS i ") + kDespesaDoItem +
-                     QStringLiteral(
-                         "where i.TI_REGISTRO = :Titulo and coalesce(d.DS_LIBERACONTABILIDADE, 'N') = 'S' ") +
-                     // Expenses kept on the cash basis are never provisioned.
-                     QString::fromLatin1(provisao_ ? "and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' " : "") +
-                     QStringLiteral("order by i.IT_REGISTRO")
-               : QStringLiteral(
-                     "select i.*, r.* from CLITITITENS i "
-                     "inner join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
-                     "where i.TI_REGISTRO = :Titulo and coalesce(r.RE_LIBERACONTABILIDADE, 'N') = 'S' "
-                     "order by i.IT_REGISTRO");
-    return consultas_.obter('I', titulos_, t, sql);
+    // The released lines; expenses kept on the cash basis are never
+    // provisioned.
+    QList<QSqlRecord> out;
+    const QString liberacao = pagar_ ? QStringLiteral("DS_LIBERACONTABILIDADE") : QStringLiteral("RE_LIBERACONTABILIDADE");
+    for (const QSqlRecord& linha : linhasDoTitulo(t))
+        if (TextoExigido(linha, liberacao) == QLatin1String("S") &&
+            (!pagar_ || !provisao_ || TextoExigido(linha, QStringLiteral("DS_REGIMECAIXA")) != QLatin1String("S")))
+            out << linha;
+    return out;
 }
 
 QList<QSqlRecord> BaixasSimples::linhasDoTitulo(const QSqlRecord& t) const
 {
-    return consultas_.obter(
-        'T', titulos_, t,
-        pagar_ ? QStringLiteral("select i.* from FORTITITENS i where i.TI_REGISTRO = :Titulo")
-               : QStringLiteral("select i.* from CLITITITENS i where i.TI_REGISTRO = :Titulo"));
+    const CodigosIntegracao& c = pagar_ ? run_.Despesas : run_.Receitas;
+    if (!codigosDasLinhas_)
+        codigosDasLinhas_.emplace(pagar_, c);
+    return consultas_.obter('T', titulos_, t, SqlLinhasDoTitulo(pagar_, c), {},
+                            [this](QList<QSqlRecord>& l) { codigosDasLinhas_->completar(l); });
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
@@ -252,7 +299,7 @@ AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
 {
     if (provisao_) {
         AcrescimosBaixa a;
-        a.pago = DinheiroExigido(t, "TI_VLRTITULO");
+        a.pago = dinheiroDoTitulo(t, "TI_VLRTITULO");
         return a;
     }
     const QList<QSqlRecord> linhas = itensConfigurados(t);
@@ -266,13 +313,21 @@ AcrescimosBaixa BaixasSimples::lerAcrescimos(const QSqlRecord& t) const
             continue;
         const auto c = pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
         dasLinhas[i] = pagar_ && c && TextoColuna(*c, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S")
-                           ? DinheiroExigido(t, "TI_VLRTITULO")
+                           ? dinheiroDoTitulo(t, "TI_VLRTITULO")
                            : ValorColuna(*achada, "IT_VLRTOTAL");
     }
-    return AcrescimosDaBaixa(t, dasLinhas);
+    return AcrescimosDaBaixa(valoresDaBaixa(t), dasLinhas);
 }
 
-QList<QSqlRecord> BaixasSimples::itensComBaixa(const QSqlRecord& t) const
+const QList<QSqlRecord>& BaixasSimples::itensComBaixa(const QSqlRecord& t) const
+{
+    std::optional<QList<QSqlRecord>>& feita = doTitulo(t).comBaixa;
+    if (!feita)
+        feita = montarItensComBaixa(t);
+    return *feita;
+}
+
+QList<QSqlRecord> BaixasSimples::montarItensComBaixa(const QSqlRecord& t) const
 {
     QList<QSqlRecord> lista = itens(t);
     const AcrescimosBaixa extra = acrescimos(t);
@@ -303,20 +358,30 @@ QString BaixasSimples::liberacaoPrimeiroItem(const QSqlRecord& t) const
         QStringLiteral("select first 1 d.DS_LIBERACONTABILIDADE from FORTITITENS i ") + kDespesaDoItem +
             QStringLiteral("where i.TI_REGISTRO = :Titulo and coalesce(d.DS_REGIMECAIXA, 'N') <> 'S' "
                            "order by i.IT_REGISTRO"),
-        {{"Titulo", ValorExigido(t, "TI_REGISTRO")}});
+        {{"Titulo", valorDoTitulo(t, "TI_REGISTRO")}});
     return l.isEmpty() ? QString() : TextoColuna(l.first(), "DS_LIBERACONTABILIDADE");
 }
 
 Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) const
 {
+    // The title's items (itensComBaixa) are kept while the title is in
+    // hand: each one's value is worked out once.
+    QHash<const QSqlRecord*, Decimal>& feitos = doTitulo(t).valoresItem;
+    if (const auto it = feitos.constFind(&item); it != feitos.constEnd())
+        return *it;
+    return *feitos.insert(&item, lerValorItem(t, item));
+}
+
+Decimal BaixasSimples::lerValorItem(const QSqlRecord& t, const QSqlRecord& item) const
+{
     if (pagar_ && TextoColuna(item, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S"))
-        return DinheiroExigido(t, "TI_VLRTITULO");
+        return dinheiroDoTitulo(t, "TI_VLRTITULO");
     return ValorColuna(item, "IT_VLRTOTAL");
 }
 
 QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
-    return RateiosDoItem(TextoExigido(t, "CECODEMP"), ValorExigido(t, "TI_REGISTRO"),
+    return RateiosDoItem(textoDoTitulo(t, "CECODEMP"), valorDoTitulo(t, "TI_REGISTRO"),
                          item.value("IT_REGISTRO"));
 }
 
@@ -392,8 +457,8 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
             registrar(t, m, true);
         ok = false;
     };
-    const bool liberada = TextoExigido(t, "CT_LIBERACONTABILIDADE") == QLatin1String("S");
-    if (TextoExigido(t, run_.colunas.banco).isEmpty())
+    const bool liberada = textoDoTitulo(t, "CT_LIBERACONTABILIDADE") == QLatin1String("S");
+    if (textoDoTitulo(t, run_.colunas.banco).isEmpty())
         falha(QString::fromUtf8("Conta Contábil da Conta Corrente em branco."));
     else if (!liberada)
         falha(QString::fromUtf8("Conta Corrente Não Liberada."));
@@ -401,7 +466,7 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
     bool itensOk = true;
     if (liberada && !planilha()) {
         const QString contaBanco = banco(t), contaParte = parte(t);
-        const QString colunaTitulo = ValorExigido(t, colunaParte()).toString();
+        const QString colunaTitulo = valorDoTitulo(t, colunaParte()).toString();
         for (const QSqlRecord& item : itensComBaixa(t)) {
             if (!pagar_ && !codigoDoItem(item))
                 continue;
@@ -422,14 +487,14 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
                 }
             } else if (v.sign() > 0) {
                 if (!psDado(cre) && colunaTitulo.isEmpty() &&
-                    ValorExigido(t, run_.colunas.banco).toString().isEmpty())
+                    valorDoTitulo(t, run_.colunas.banco).toString().isEmpty())
                     mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) +
                                      " em branco."
                               << QString::fromUtf8("Conta Contábil do cliente ") +
-                                     PadR(pagar_ ? QString() : TextoExigido(t, "CL_REDUZIDO"), 7) +
+                                     PadR(pagar_ ? QString() : textoDoTitulo(t, "CL_REDUZIDO"), 7) +
                                      " em branco."
                               << QString::fromUtf8("Conta Contábil da conta ") +
-                                     PadR(TextoExigido(t, "CT_CODIGO"), 7) + " em branco.";
+                                     PadR(textoDoTitulo(t, "CT_CODIGO"), 7) + " em branco.";
             } else if (!psDado(deb) && colunaTitulo.trimmed().isEmpty()) {
                 mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + " em branco.";
             }
@@ -452,7 +517,7 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
     const QList<QSqlRecord> especiais = itensConfigurados(t);
     const AcrescimosBaixa extra = acrescimos(t);
     if (!extra.confere)
-        falha(MensagemBaixaNaoConfere(extra, DinheiroExigido(t, "TI_VLRTITULO")));
+        falha(MensagemBaixaNaoConfere(extra, dinheiroDoTitulo(t, "TI_VLRTITULO")));
     for (int i = 0; i < 3; ++i) {
         const int k = codigo(i);
         // What the settlement added needs its code's account as much as a
@@ -487,15 +552,31 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
 
 void BaixasSimples::postar(const QSqlRecord& t)
 {
-    if (TextoExigido(t, "CT_LIBERACONTABILIDADE") != QLatin1String("S"))
+    if (textoDoTitulo(t, "CT_LIBERACONTABILIDADE") != QLatin1String("S"))
         return;
     // The rows of one statement keep the column in one place.
     if (posicaoBancoRegistro_ == kNaoProcurada)
         posicaoBancoRegistro_ = PosicaoBancoRegistro(t);
     const QString lote = CodigoBancoRegistro(t, posicaoBancoRegistro_);
     const QString contaBanco = banco(t), contaParte = parte(t);
-    const QDate data = ValorExigido(t, provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
+    const QDate data = valorDoTitulo(t, provisao_ ? "TI_DTAEMISSAO" : "TI_DTABAIXA").toDate();
     const bool documento = run_.ModoSaida == TextoLayout2 || planilha();
+    // The title's part of every line's history.
+    DadosHistorico doTitulo;
+    doTitulo.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
+    doTitulo.emissao = valorDoTitulo(t, "TI_DTAEMISSAO").toDate();
+    doTitulo.vencimento = valorDoTitulo(t, "TI_DTAVENCIMENTO").toDate();
+    doTitulo.baixa = data;
+    doTitulo.duplicata = textoDoTitulo(t, "TI_DUPLICATA");
+    doTitulo.valorBaixado = dinheiroDoTitulo(t, "TI_VLRBAIXADO");
+    doTitulo.registro = textoDoTitulo(t, "TI_REGISTRO");
+    // A receivable has no cheque.
+    doTitulo.cheque = pagar_ ? textoDoTitulo(t, "TI_CHEQUE") : QString();
+    doTitulo.aviso = textoDoTitulo(t, "TI_AVISO");
+    for (int i = 0; i < 4; ++i)
+        doTitulo.observacoes[std::size_t(i)] = textoDoTitulo(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+    doTitulo.portador = textoDoTitulo(t, "TI_PORTADOR");
+    const QString doc = documento ? doTitulo.registro : QString();
     QList<LinhaPostagem> online;
     for (const QSqlRecord& item : itensComBaixa(t)) {
         const auto codigoItemRow = codigoDoItem(item);
@@ -503,20 +584,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
             continue;
         const Decimal v = valorItem(t, item);
         const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
-        DadosHistorico d;
-        d.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
-        d.emissao = ValorExigido(t, "TI_DTAEMISSAO").toDate();
-        d.vencimento = ValorExigido(t, "TI_DTAVENCIMENTO").toDate();
-        d.baixa = data;
-        d.duplicata = TextoExigido(t, "TI_DUPLICATA");
-        d.valorBaixado = DinheiroExigido(t, "TI_VLRBAIXADO");
-        d.registro = TextoExigido(t, "TI_REGISTRO");
-        // A receivable has no cheque.
-        d.cheque = pagar_ ? TextoExigido(t, "TI_CHEQUE") : QString();
-        d.aviso = TextoExigido(t, "TI_AVISO");
-        for (int i = 0; i < 4; ++i)
-            d.observacoes[std::size_t(i)] = TextoExigido(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
-        d.portador = TextoExigido(t, "TI_PORTADOR");
+        DadosHistorico d = doTitulo;
         d.descricaoItem = TextoColuna(item, "IT_DESCRICAO");
         if (codigoItemRow)
             d.historicoContabil = TextoColuna(*codigoItemRow, pagar_ ? "DS_DESC2" : "RE_DESC2");
@@ -526,12 +594,11 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const bool tres = run_.ModoSaida == TextoLayout3;
         const QString primeiro = tres ? linhas.join(QLatin1Char(' ')) : linhas[0];
         const QString segundo = tres ? QString() : linhas[1];
-        const QString doc = documento ? TextoExigido(t, "TI_REGISTRO") : QString();
         if (planilha()) {
             // "Imprimir Despesa" adds the expense code under each payables line.
             const QString despesa =
                 pagar_ && !provisao_ && run_.escolhas.imprimirDespesa
-                    ? DescricaoDespesa(item.value("DS_REGISTRO").toInt(), TextoExigido(t, "CECODEMP"))
+                    ? DescricaoDespesa(item.value("DS_REGISTRO").toInt(), textoDoTitulo(t, "CECODEMP"))
                     : QString();
             run_.RegistrarPlanilha(PlanilhaContabilDetalhe(data.day(), data.month(), contas.debito, contas.credito, doc,
                                                            QString::fromLatin1(provisao_ ? (pagar_ ? "PD" : "PR")
@@ -553,7 +620,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
             p.credito = contas.credito;
             p.valor = p.valorDebito = p.valorCredito = contas.valor;
             p.historico = linhas;
-            p.identificador = QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO");
+            p.identificador = QString::fromLatin1(pagar_ ? "D" : "R") + textoDoTitulo(t, "TI_REGISTRO");
             if (pagar_)
                 for (const QSqlRecord& rr : rateios(t, item))
                     p.rateios << RateioPostagem{rr.value("RCC_REGISTRO").toInt(), CentroDoRateio(rr),
@@ -591,7 +658,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
             provisao_
                 ? QList<LinhaPostagem>()
                 : EstornoAnterior(run_, data,
-                                  QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO"));
+                                  QString::fromLatin1(pagar_ ? "D" : "R") + textoDoTitulo(t, "TI_REGISTRO"));
         run_.Postagem->postarLote(data, online, false, estorno);
     } catch (const std::exception& e) {
         registrar(t, QString::fromUtf8("Lançamento não efetuado: ") + QString::fromUtf8(e.what()), true);
@@ -608,16 +675,16 @@ void BaixasSimples::executar()
         consultas_.limpar();
         bool ok = verificar(t);
         if (ok && run_.ModoSaida == OnLine &&
-            BaixaJaIntegrada(run_, ValorExigido(t, "TI_DTABAIXA").toDate(),
-                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO").left(9),
+            BaixaJaIntegrada(run_, valorDoTitulo(t, "TI_DTABAIXA").toDate(),
+                             QString::fromLatin1(pagar_ ? "D" : "R") + textoDoTitulo(t, "TI_REGISTRO").left(9),
                              [&](const QString& erro) { registrar(t, erro, true); })) {
             registrar(t, QString::fromUtf8("Lançamento já integrado."), true);
             ok = false;
         }
         QStringList meses;
         if (ok && run_.ModoSaida == OnLine &&
-            !EstornoAnterior(run_, ValorExigido(t, "TI_DTABAIXA").toDate(),
-                             QString::fromLatin1(pagar_ ? "D" : "R") + TextoExigido(t, "TI_REGISTRO"), &meses)
+            !EstornoAnterior(run_, valorDoTitulo(t, "TI_DTABAIXA").toDate(),
+                             QString::fromLatin1(pagar_ ? "D" : "R") + textoDoTitulo(t, "TI_REGISTRO"), &meses)
                  .isEmpty())
             registrar(t, MensagemEstorno(meses), false);
         if (ok && (!planilha() || !pagar_))
@@ -632,7 +699,7 @@ void BaixasSimples::executar()
 
 bool BaixasSimples::jaIntegrado(const QSqlRecord& t) const
 {
-    const QDate baixa = ValorExigido(t, "TI_DTABAIXA").toDate();
+    const QDate baixa = valorDoTitulo(t, "TI_DTABAIXA").toDate();
     if (!baixa.isValid())
         return false;
     LocalAccountingTables& contabil = LocalAccountingTables::instance();
@@ -644,7 +711,7 @@ bool BaixasSimples::jaIntegrado(const QSqlRecord& t) const
     bool achou = false;
     if (contabil.AbrirArquivoLancamentos(1)) {
         achou = contabil.TaLancaPesq()->locate({QStringLiteral("Lc_Ide")},
-                                               {"D" + TextoExigido(t, "TI_REGISTRO").left(9)}, true);
+                                               {"D" + textoDoTitulo(t, "TI_REGISTRO").left(9)}, true);
         contabil.AbrirArquivoLancamentos(2);
     }
     mesAno = antes;

@@ -27,6 +27,7 @@ namespace {
 void icLer(FonteIntegracao& fonte, const SelecaoFonte& s)
 {
     fonte.limpar();
+    fonte.selecao = s;
     try {
         fonte.linhas = LinhasConsulta(s.sql, s.parametros);
     } catch (const std::exception& e) {
@@ -392,7 +393,8 @@ void IntegracaoContabil::LerDespesas()
     // The code view has no account columns: they come from the codes' table.
     icLerCodigos(Despesas,
                  QStringLiteral("select v.*, d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, "
-                                "d.DS_LIB_PELOVLRLIQUIDO from Sp_Vw_Despesas v "
+                                "d.DS_LIB_PELOVLRLIQUIDO, d.DS_LIBERACONTABILIDADE, d.DS_REGIMECAIXA "
+                                "from Sp_Vw_Despesas v "
                                 "left join DESPESAS d on (d.DS_REGISTRO = v.DS_REGISTRO)"),
                  "DS_REGISTRO");
 }

@@ -52,11 +52,13 @@ public:
     virtual void processarEventos() {}
 };
 
-// The rows a source selection returned, or why it could not be read.
+// The rows a source selection returned, or why it could not be read, with
+// the selection they came from.
 struct FonteIntegracao {
     bool aberta = true;
     QString erro;
     QList<QSqlRecord> linhas;
+    SelecaoFonte selecao;
     void limpar() { *this = FonteIntegracao(); }
     int quantidade() const { return aberta ? int(linhas.size()) : 0; }
 };

@@ -2,6 +2,10 @@
 
 #include "common/Formatting.h"
 
+#include <QStringView>
+
+#include <algorithm>
+
 namespace kv::accounting {
 
 QString ValorRegistro(const Decimal& valor)
@@ -11,10 +15,20 @@ QString ValorRegistro(const Decimal& valor)
 
 namespace {
 
-// A text field: filled with blanks, cut to its width.
-QString irTexto(const QString& texto, int largura)
+// A text field at the end of `registro`: cut to its width, filled with
+// blanks.
+void irTexto(QString& registro, const QString& texto, int largura)
 {
-    return PadR(texto, largura).left(largura);
+    const qsizetype tamanho = std::min<qsizetype>(texto.size(), largura);
+    registro.append(QStringView(texto).left(tamanho));
+    registro.resize(registro.size() + largura - tamanho, QLatin1Char(' '));
+}
+
+// A field right-aligned in its width (never cut: the caller checked it).
+void irDireita(QString& registro, const QString& texto, int largura)
+{
+    registro.resize(registro.size() + std::max<qsizetype>(0, largura - texto.size()), QLatin1Char(' '));
+    registro.append(texto);
 }
 
 // A field that must not be cut: false when it does not fit.
@@ -44,23 +58,44 @@ std::optional<QString> GravarRegistroTexto(int layout, const RegistroTexto& r, Q
     const QString mes = StrZero(r.mes, 2);
     const QString valor = ValorRegistro(r.valor);
     switch (layout) {
-    case 1:
+    case 1: {
         if (!irCabe(QString::fromUtf8("Conta Débito"), r.contaDebito, 15, recusa) ||
             !irCabe(QString::fromUtf8("Conta Crédito"), r.contaCredito, 15, recusa) ||
             !irCabe(QStringLiteral("Valor"), valor, 16, recusa))
             return std::nullopt;
-        return irTexto(dia, 2) + "/" + irTexto(mes, 2) + irTexto(r.lote, 3) + irTexto(r.contaDebito, 15) +
-               irTexto(r.historicoDebito1, 49) + irTexto(r.contaCredito, 15) + irTexto(r.historicoCredito1, 49) +
-               PadL(valor, 16);
-    case 2:
+        QString registro;
+        registro.reserve(152);
+        irTexto(registro, dia, 2);
+        registro.append(QLatin1Char('/'));
+        irTexto(registro, mes, 2);
+        irTexto(registro, r.lote, 3);
+        irTexto(registro, r.contaDebito, 15);
+        irTexto(registro, r.historicoDebito1, 49);
+        irTexto(registro, r.contaCredito, 15);
+        irTexto(registro, r.historicoCredito1, 49);
+        irDireita(registro, valor, 16);
+        return registro;
+    }
+    case 2: {
         if (!irCabe(QString::fromUtf8("Conta Débito"), r.contaDebito, 18, recusa) ||
             !irCabe(QString::fromUtf8("Conta Crédito"), r.contaCredito, 18, recusa) ||
             !irCabe(QStringLiteral("Valor"), valor, 14, recusa))
             return std::nullopt;
-        return irTexto(dia, 2) + irTexto(mes, 2) + irTexto(r.lote, 3) + irTexto(r.documento, 7) +
-               irTexto(r.contaDebito, 18) + irTexto(r.historicoDebito1, 50) + irTexto(r.historicoDebito2, 50) +
-               irTexto(r.contaCredito, 18) + irTexto(r.historicoCredito1, 50) + irTexto(r.historicoCredito2, 50) +
-               PadL(valor, 14);
+        QString registro;
+        registro.reserve(264);
+        irTexto(registro, dia, 2);
+        irTexto(registro, mes, 2);
+        irTexto(registro, r.lote, 3);
+        irTexto(registro, r.documento, 7);
+        irTexto(registro, r.contaDebito, 18);
+        irTexto(registro, r.historicoDebito1, 50);
+        irTexto(registro, r.historicoDebito2, 50);
+        irTexto(registro, r.contaCredito, 18);
+        irTexto(registro, r.historicoCredito1, 50);
+        irTexto(registro, r.historicoCredito2, 50);
+        irDireita(registro, valor, 14);
+        return registro;
+    }
     case 3:
         return dia + ";" + irSemSeparador(r.contaDebito) + ";" + irSemSeparador(r.contaCredito) + ";" + valor + ";" +
                irSemSeparador(r.historicoDebito1) + " " + irSemSeparador(r.historicoDebito2) + " " +
@@ -96,8 +131,20 @@ QStringList PlanilhaContabilDetalhe(int dia, int mes, const QString& contaDebito
 
 QString LinhaLog(const QString& tipo, const QString& codigo, const QString& chave, const QString& mensagem)
 {
-    return "| " + PadC(tipo, 3) + " | " + PadC(codigo, 4) + "| " + PadR(chave, 15) + " | " + PadR(mensagem, 97) +
-           "|";
+    QString linha;
+    linha.reserve(std::max<qsizetype>(chave.size(), 15) + std::max<qsizetype>(mensagem.size(), 97) + 20);
+    linha.append(QLatin1String("| "));
+    linha.append(PadC(tipo, 3));
+    linha.append(QLatin1String(" | "));
+    linha.append(PadC(codigo, 4));
+    linha.append(QLatin1String("| "));
+    linha.append(chave);
+    linha.resize(std::max<qsizetype>(linha.size(), linha.size() - chave.size() + 15), QLatin1Char(' '));
+    linha.append(QLatin1String(" | "));
+    linha.append(mensagem);
+    linha.resize(std::max<qsizetype>(linha.size(), linha.size() - mensagem.size() + 97), QLatin1Char(' '));
+    linha.append(QLatin1Char('|'));
+    return linha;
 }
 
 }  // namespace kv::accounting

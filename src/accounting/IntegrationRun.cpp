@@ -92,6 +92,24 @@ QString ColunasDosTitulos(bool pagar)
     return "select " + colunas.join(QStringLiteral(", ")) + " ";
 }
 
+// Ends a title selection: its statement with the order of `ordem` (title
+// columns, the key last), and the statement of its keys: the titles of
+// `tabela` (alias ft) that meet `condicao`, the conditions on the title's
+// own columns, with the columns of that order.
+void irOrdenar(SelecaoFonte& s, const QStringList& l, const QStringList& ordem, const QString& tabela,
+               const QString& condicao)
+{
+    s.ordem = ordem;
+    QStringList colunas, chaves = {QStringLiteral("ft.TI_REGISTRO")};
+    for (const QString& c : ordem) {
+        colunas << "ft." + c;
+        if (!chaves.contains(colunas.last()))
+            chaves << colunas.last();
+    }
+    s.sql = l.join('\n') + "\norder by " + colunas.join(QStringLiteral(", "));
+    s.chaves = "select " + chaves.join(QStringLiteral(", ")) + " from " + tabela + " ft where " + condicao;
+}
+
 }  // namespace
 
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
@@ -111,11 +129,14 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
     if (!empresasSql.isEmpty())
         l << empresasSql;
     l << "(TI_DTABAIXA between :DataInicial and :DataFinal) "
-      << "and coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S' "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTABAIXA, TI_REGISTRO");
+      << "and coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S' ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_CHEQUE", "TI_DTABAIXA", "TI_REGISTRO"},
+              QStringLiteral("fortitulos"),
+              "TI_BAIXADO = 'S' and " + empresasSql + "(TI_DTABAIXA between :DataInicial and :DataFinal)");
     return s;
 }
 
@@ -136,11 +157,14 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
     if (!empresasSql.isEmpty())
         l << empresasSql;
     l << "TI_DTABAIXA between :DataInicial and :DataFinal"
-      << "and (coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S') "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTABAIXA, ft.TI_REGISTRO");
+      << "and (coalesce(ct.CT_LIBERACONTABILIDADE, 'N') = 'S') ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_AVISO", "TI_DTABAIXA", "TI_REGISTRO"},
+              QStringLiteral("clititulos"),
+              "TI_BAIXADO = 'S' and " + empresasSql + "(TI_DTABAIXA between :DataInicial and :DataFinal)");
     return s;
 }
 
@@ -160,11 +184,13 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
     const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
     if (!empresasSql.isEmpty())
         l << empresasSql;
-    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_CHEQUE, TI_DTAEMISSAO, ft.TI_REGISTRO");
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_CHEQUE", "TI_DTAEMISSAO", "TI_REGISTRO"},
+              QStringLiteral("fortitulos"), empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
     return s;
 }
 
@@ -184,11 +210,13 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
     const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
     if (!empresasSql.isEmpty())
         l << empresasSql;
-    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) "
-      << (planilha ? "order by TI_DTABAIXA, ft.TI_REGISTRO" : "order by TI_AVISO, TI_DTAEMISSAO, ft.TI_REGISTRO");
+    l << "(TI_DTAEMISSAO between :DataInicial and :DataFinal) ";
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
-    s.sql = l.join('\n');
+    irOrdenar(s, l,
+              planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
+                       : QStringList{"TI_AVISO", "TI_DTAEMISSAO", "TI_REGISTRO"},
+              QStringLiteral("clititulos"), empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
     return s;
 }
 

@@ -37,10 +37,17 @@ std::optional<FalhaEscolha> VerificarEscolhas(const QString& dataInicial, const 
 // A typed dd/mm/yyyy date; invalid for anything else.
 QDate DataDigitada(const QString& texto);
 
-// A source selection: the statement and the values bound to it.
+// A source selection: the statement and the values bound to it. A
+// selection of titles gives beside it the title columns it is ordered by,
+// the key last, and a statement of the keys and those columns of at least
+// the titles it lists (its conditions on the titles' own columns, none of
+// its joins), unordered, on the same values: so that a statement of the
+// titles' lines can follow the titles row for row (see LinhasEmSequencia).
 struct SelecaoFonte {
     QString sql;
     QVariantMap parametros;
+    QStringList ordem;
+    QString chaves;
 };
 // The origin companies, each once, in the order given.
 QStringList EmpresasDistintas(const QStringList& empresas);

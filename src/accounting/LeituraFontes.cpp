@@ -4,10 +4,12 @@
 #include "db/Statement.h"
 #include "db/StatementShapes.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kv::accounting {
 
@@ -57,6 +59,109 @@ QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVar
             if (it != out.end())
                 it->append(linha);
         }
+    }
+    return out;
+}
+
+QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
+{
+    const QString marca = QStringLiteral("i.TI_REGISTRO = :Titulo");
+    if (titulos.chaves.isEmpty() || titulos.ordem.isEmpty() || sql.count(marca) != 1)
+        return {};
+    static const QRegularExpression tabela(QStringLiteral("\\bfrom\\s+(\\w+)\\s+i\\s"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ordenacao(QStringLiteral("\\border\\s+by\\s"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString texto = sql;
+    texto.replace(marca, QStringLiteral("i.TI_REGISTRO = tp.TI_REGISTRO"));
+    const QRegularExpressionMatch de = tabela.match(texto);
+    if (!de.hasMatch())
+        return {};
+    // The selection's titles (and perhaps some its joins leave out, whose
+    // rows the reader passes over), each title's lines reached by its key.
+    texto.replace(de.capturedStart(), de.capturedLength(),
+                  QStringLiteral("from (") + titulos.chaves + QStringLiteral(") tp inner join ") + de.captured(1) +
+                      QStringLiteral(" i on (i.TI_REGISTRO = tp.TI_REGISTRO) "));
+    QStringList ordem;
+    for (const QString& c : titulos.ordem)
+        ordem << QStringLiteral("tp.") + c;
+    QRegularExpressionMatch ultima;
+    for (auto it = ordenacao.globalMatch(texto); it.hasNext();)
+        ultima = it.next();
+    if (ultima.hasMatch())
+        texto.insert(ultima.capturedEnd(), ordem.join(QStringLiteral(", ")) + QStringLiteral(", "));
+    else
+        texto += QStringLiteral(" order by ") + ordem.join(QStringLiteral(", "));
+    return texto;
+}
+
+LinhasEmSequencia::LinhasEmSequencia(const QString& sql, const SelecaoFonte& titulos, const QVariantMap& parametros)
+    : texto_(TextoLinhasDosTitulos(sql, titulos)), parametros_(parametros)
+{
+    for (auto it = titulos.parametros.constBegin(); it != titulos.parametros.constEnd(); ++it)
+        parametros_.insert(it.key(), it.value());
+}
+
+std::optional<QHash<QString, QList<QSqlRecord>>> LinhasEmSequencia::ler(qsizetype inicio, const QStringList& chaves,
+                                                                        const QHash<QString, qsizetype>& posicoes)
+{
+    if (texto_.isEmpty() || inicio < lidos_ || inicio >= chaves.size())
+        return std::nullopt;
+    if (!consulta_) {
+        const QSqlDatabase banco = db::connection();
+        const QVariantMap& p = parametros_;
+        consulta_ = db::executeStatement(banco, texto_, [&p](const QString& n) -> std::optional<QVariant> {
+            if (!p.contains(n))
+                return std::nullopt;
+            return p.value(n);
+        });
+        linha_ = db::StatementShapes::columns(*consulta_, banco.connectionName(), texto_);
+        colunaTitulo_ = linha_.indexOf(QStringLiteral("TI_REGISTRO"));
+        if (colunaTitulo_ < 0) {
+            texto_.clear();
+            consulta_.reset();
+            return std::nullopt;
+        }
+    }
+    const qsizetype fimLeitura = std::min<qsizetype>(chaves.size(), inicio + kTitulosPorLeitura);
+    QHash<QString, QList<QSqlRecord>> out;
+    out.reserve(fimLeitura - inicio);
+    for (qsizetype i = inicio; i < fimLeitura; ++i)
+        out.insert(chaves[i], {});
+    lidos_ = fimLeitura;
+    if (seguinte_) {
+        if (posicaoSeguinte_ >= fimLeitura)
+            return out;
+        if (posicaoSeguinte_ >= inicio)
+            out[chaves[posicaoSeguinte_]].append(*seguinte_);
+        seguinte_.reset();
+    }
+    const int colunas = linha_.count();
+    while (!fim_) {
+        if (!db::nextRow(*consulta_)) {
+            fim_ = true;
+            consulta_.reset();
+            break;
+        }
+        // A title the list does not hold (one the selection's joins leave
+        // out, or settled since it was read) has no place among them.
+        const auto achado = posicoes.constFind(consulta_->value(colunaTitulo_).toString());
+        if (achado == posicoes.constEnd())
+            continue;
+        const qsizetype posicao = *achado;
+        if (posicao < posicaoSeguinte_)
+            throw std::logic_error("As linhas dos títulos não seguem a ordem dos títulos.");
+        posicaoSeguinte_ = posicao;
+        // The rows of titles passed over are not built.
+        if (posicao < inicio)
+            continue;
+        for (int i = 0; i < colunas; ++i)
+            linha_.setValue(i, consulta_->value(i));
+        if (posicao >= fimLeitura) {
+            seguinte_ = linha_;
+            break;
+        }
+        out[chaves[posicao]].append(linha_);
     }
     return out;
 }

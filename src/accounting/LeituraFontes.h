@@ -1,10 +1,15 @@
 #pragma once
 
+#include "accounting/IntegrationRun.h"
+
 #include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QSqlQuery>
 #include <QVariantMap>
+
+#include <optional>
 
 namespace kv::accounting {
 
@@ -24,5 +29,42 @@ QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametr
 constexpr int kTitulosPorLeitura = 64;
 QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVariantList& titulos,
                                                    const QVariantMap& parametros);
+
+// The statement of the lines of every title `titulos` selects, from `sql`
+// (the lines of one title, the lines' table as alias i after its FROM, the
+// title named as "i.TI_REGISTRO = :Titulo"): the selection's keys joined in
+// (SelecaoFonte::chaves, perhaps some titles more), the rows in the titles'
+// order and each title's in the statement's own. Empty when `sql` or the
+// selection lacks that form.
+QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos);
+
+// The lines of a selection's titles in one pass over the period, as the
+// titles come: the statement of TextoLinhasDosTitulos, its rows read as far
+// as the titles asked for. Each read gives the rows of kTitulosPorLeitura
+// titles from the one asked for on, as LinhasPorTitulo gives them; a title
+// the pass has gone beyond is read no more (the caller reads it alone).
+class LinhasEmSequencia {
+public:
+    LinhasEmSequencia(const QString& sql, const SelecaoFonte& titulos, const QVariantMap& parametros);
+    // The rows of the titles from `inicio` on among `chaves` (each title's
+    // TI_REGISTRO as text, in the selection's order; `posicoes` each key's
+    // place), keyed as LinhasPorTitulo keys them; none when the pass cannot
+    // give them.
+    std::optional<QHash<QString, QList<QSqlRecord>>> ler(qsizetype inicio, const QStringList& chaves,
+                                                         const QHash<QString, qsizetype>& posicoes);
+
+private:
+    QString texto_;
+    QVariantMap parametros_;
+    std::optional<QSqlQuery> consulta_;
+    QSqlRecord linha_;
+    int colunaTitulo_ = -1;
+    // The first row of a title beyond the last read; the place of the
+    // title of the last row read.
+    std::optional<QSqlRecord> seguinte_;
+    qsizetype posicaoSeguinte_ = -1;
+    qsizetype lidos_ = 0;  // titles before this place are read or passed
+    bool fim_ = false;
+};
 
 }  // namespace kv::accounting
