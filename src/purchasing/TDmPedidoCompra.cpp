@@ -185,18 +185,6 @@ QVariantMap colunasItem(int ocRegistro, const ItemPedidoCompra& i)
     };
 }
 
-// A key of GEN_ORDCOMPRA no stored order has (orders stored before the
-// generator was in use may sit above it).
-int novaChavePedido(db::UnitOfWork& work)
-{
-    for (;;) {
-        const int chave = inteiro(lerNaUnidade(work, QStringLiteral("select gen_id(GEN_ORDCOMPRA, 1) from RDB$DATABASE")));
-        if (!lerNaUnidade(work, QStringLiteral("select 1 from ORDCOMPRA where OC_REGISTRO = :R"), {{"R", chave}})
-                 .isValid())
-            return chave;
-    }
-}
-
 }  // namespace
 
 TDmPedidoCompra::TDmPedidoCompra()
@@ -377,23 +365,23 @@ int TDmPedidoCompra::ProximoNumeroPedido()
     return maior == 0 ? 0 : maior + 1;
 }
 
-ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int usuario)
+bool AprovacaoAutomaticaDaEmpresa()
 {
-    PedidoCompra p = pedido;
+    return AprovacaoAutomaticaPedidos(configuracaoEmpresa().CECODEMP) == 1;
+}
+
+void GravarPedidoNaUnidade(db::UnitOfWork& work, PedidoCompra& p, const GravacaoPedido& g)
+{
     const bool novo = p.novo();
-    // Read before the unit: the save writes no configuration, and a read
-    // inside a transaction is prepared again for it at every save.
-    const bool aprovado = AprovacaoAutomaticaPedidos(configuracaoEmpresa().CECODEMP) == 1;
-    db::UnitOfWork work;
     if (novo) {
         p.OC_REGISTRO = novaChavePedido(work);
         p.OC_STATUS = QStringLiteral("0");
     }
-    if (aprovado)
+    if (g.aprovacaoAutomatica)
         p.OC_STATUS = QStringLiteral("1");
-    p.US_REGISTRO = usuario;
-    if (insercao) {
-        const NumeroPedido numero = numerarPedido(work, p.OC_CODIGO, numeroProposto);
+    p.US_REGISTRO = g.usuario;
+    if (g.insercao) {
+        const NumeroPedido numero = numerarPedido(work, p.OC_CODIGO, g.numeroProposto);
         // A typed number taken since it was checked refuses the save (the
         // unit rolls back), so that the user chooses: the next number, or
         // another of his own.
@@ -401,7 +389,6 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
             throw NumeroPedidoOcupado(numero.numero);
         p.OC_CODIGO = numero.numero;
     }
-    p.AtualizarTotais();
     const QVariantMap colunas = colunasPedido(p);
     if (novo)
         inserirLinha(work, QStringLiteral("ORDCOMPRA"), colunas);
@@ -410,7 +397,21 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
     escrever(work, QStringLiteral("delete from ORDCITENS where OC_REGISTRO = :R"), {{"R", p.OC_REGISTRO}});
     for (const ItemPedidoCompra& item : p.itens)
         inserirLinha(work, QStringLiteral("ORDCITENS"), colunasItem(p.OC_REGISTRO, item));
-    work.commit();
+}
+
+ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int usuario)
+{
+    PedidoCompra p = pedido;
+    p.AtualizarTotais();
+    {
+        // The configuration is read before the unit opens: the save writes
+        // none, and a read inside a transaction is prepared again for it at
+        // every save.
+        const bool aprovado = AprovacaoAutomaticaDaEmpresa();
+        db::UnitOfWork work;
+        GravarPedidoNaUnidade(work, p, {insercao, numeroProposto, usuario, aprovado});
+        work.commit();
+    }
     pedido = p;
     InsereProduto();
     InsereServico();
