@@ -163,25 +163,39 @@ QVariantMap colunasPedido(const PedidoCompra& p)
     };
 }
 
-QVariantMap colunasItem(int ocRegistro, const ItemPedidoCompra& i)
+// An item row of ORDCITENS, its values in the order of the columns.
+const InsercaoDeLinhas& insercaoItens()
+{
+    static const InsercaoDeLinhas insercao(
+        QStringLiteral("ORDCITENS"),
+        {QStringLiteral("OC_REGISTRO"), QStringLiteral("IT_CODIGO"), QStringLiteral("IT_PRODUTO"),
+         QStringLiteral("IT_DESCRICAO"), QStringLiteral("PR_REGISTRO"), QStringLiteral("OC_TIPO"),
+         QStringLiteral("OC_UNIDADE"), QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_VLRUNITARIO"),
+         QStringLiteral("IT_ALIQIPI"), QStringLiteral("IT_VLRIPI"), QStringLiteral("IT_VLRTOTAL"),
+         QStringLiteral("DE_REGISTRO"), QStringLiteral("RQ_REGISTRO"), QStringLiteral("IT_ITEM"),
+         QStringLiteral("IA_REGISTRO")});
+    return insercao;
+}
+
+QVariantList valoresItem(int ocRegistro, const ItemPedidoCompra& i)
 {
     return {
-        {"OC_REGISTRO", ocRegistro},
-        {"IT_CODIGO", i.IT_CODIGO},
-        {"IT_PRODUTO", i.IT_PRODUTO},
-        {"IT_DESCRICAO", i.IT_DESCRICAO},
-        {"PR_REGISTRO", chaveOuNulo(i.PR_REGISTRO)},
-        {"OC_TIPO", i.OC_TIPO},
-        {"OC_UNIDADE", i.OC_UNIDADE},
-        {"IT_QUANTIDADE", i.IT_QUANTIDADE.toDouble()},
-        {"IT_VLRUNITARIO", QVariant::fromValue(i.IT_VLRUNITARIO)},
-        {"IT_ALIQIPI", QVariant::fromValue(i.IT_ALIQIPI)},
-        {"IT_VLRIPI", QVariant::fromValue(i.IT_VLRIPI)},
-        {"IT_VLRTOTAL", QVariant::fromValue(i.IT_VLRTOTAL)},
-        {"DE_REGISTRO", chaveOuNulo(i.DE_REGISTRO)},
-        {"RQ_REGISTRO", chaveOuNulo(i.RQ_REGISTRO)},
-        {"IT_ITEM", chaveOuNulo(i.IT_ITEM)},
-        {"IA_REGISTRO", chaveOuNulo(i.IA_REGISTRO)},
+        ocRegistro,
+        i.IT_CODIGO,
+        i.IT_PRODUTO,
+        i.IT_DESCRICAO,
+        chaveOuNulo(i.PR_REGISTRO),
+        i.OC_TIPO,
+        i.OC_UNIDADE,
+        i.IT_QUANTIDADE.toDouble(),
+        QVariant::fromValue(i.IT_VLRUNITARIO),
+        QVariant::fromValue(i.IT_ALIQIPI),
+        QVariant::fromValue(i.IT_VLRIPI),
+        QVariant::fromValue(i.IT_VLRTOTAL),
+        chaveOuNulo(i.DE_REGISTRO),
+        chaveOuNulo(i.RQ_REGISTRO),
+        chaveOuNulo(i.IT_ITEM),
+        chaveOuNulo(i.IA_REGISTRO),
     };
 }
 
@@ -396,7 +410,7 @@ void GravarPedidoNaUnidade(db::UnitOfWork& work, PedidoCompra& p, const Gravacao
         atualizarLinha(work, QStringLiteral("ORDCOMPRA"), QStringLiteral("OC_REGISTRO"), colunas);
     escrever(work, QStringLiteral("delete from ORDCITENS where OC_REGISTRO = :R"), {{"R", p.OC_REGISTRO}});
     for (const ItemPedidoCompra& item : p.itens)
-        inserirLinha(work, QStringLiteral("ORDCITENS"), colunasItem(p.OC_REGISTRO, item));
+        insercaoItens().inserir(work, valoresItem(p.OC_REGISTRO, item));
 }
 
 ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int usuario)
