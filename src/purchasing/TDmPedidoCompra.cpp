@@ -419,8 +419,7 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
     p.AtualizarTotais();
     {
         // The configuration is read before the unit opens: the save writes
-        // none, and a read inside a transaction is prepared again for it at
-        // every save.
+        // none of it.
         const bool aprovado = AprovacaoAutomaticaDaEmpresa();
         db::UnitOfWork work;
         GravarPedidoNaUnidade(work, p, {insercao, numeroProposto, usuario, aprovado});
