@@ -275,23 +275,51 @@ namespace {
 // Locks what one supplier's order of a quotation is made of: the supplier's
 // participation (another generation taking up or making that supplier's
 // order waits), and every participant's items of the products ordered (one
-// ordering a line from another supplier waits), products in ascending order
-// so that two generations never wait on each other. A generation that
-// committed meanwhile makes the lock fail as a conflict.
-void travarItensDaCotacao(db::UnitOfWork& work, int cotacao, int fornecedor, QList<int> produtos)
+// ordering a line from another supplier waits). The items are locked by one
+// statement, which reaches them in the order the rows are stored whatever
+// the products asked, so that two generations never wait on each other. A
+// generation that committed meanwhile makes the lock fail as a conflict.
+void travarItensDaCotacao(db::UnitOfWork& work, int cotacao, int fornecedor, const QList<int>& produtos)
 {
     escrever(
         work,
         QStringLiteral("update PARTCOTACAO set CFCODIGO = CFCODIGO where CO_REGISTRO = :C and CFCODIGO = :F"),
         {{"C", cotacao}, {"F", fornecedor}});
-    std::sort(produtos.begin(), produtos.end());
-    produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+    QVariantList chaves;
     for (int produto : produtos)
-        escrever(
-            work,
-            QStringLiteral("update ITENSCOTACAO set IC_REGISTRO = IC_REGISTRO where CO_REGISTRO = :C and "
-                           "PR_REGISTRO = :P"),
-            {{"C", cotacao}, {"P", produto}});
+        chaves << produto;
+    QVariantMap params{{"C", cotacao}};
+    const QString condicao = db::CondicaoEmLista(QStringLiteral("PR_REGISTRO"), chaves, QStringLiteral("P"), params);
+    escrever(work,
+             QStringLiteral("update ITENSCOTACAO set IC_REGISTRO = IC_REGISTRO where CO_REGISTRO = :C and %1")
+                 .arg(condicao),
+             params);
+}
+
+// Moves the approval rows the cart rows ordered to status 5 (ordered), as
+// SP_ITENSCOTADO does for one row, in one statement: each requisition's
+// rows by their keys.
+void aprovacoesPedidas(db::UnitOfWork& work, const QList<LinhaCarrinho>& carrinho, const QList<int>& linhas)
+{
+    std::map<int, QVariantList> porRequisicao;
+    for (int k : linhas)
+        if (carrinho[k].RQ_REGISTRO != 0)
+            porRequisicao[carrinho[k].RQ_REGISTRO] << carrinho[k].IA_REGISTRO;
+    if (porRequisicao.empty())
+        return;
+    QVariantMap params;
+    QStringList condicoes;
+    for (const auto& [requisicao, aprovacoes] : porRequisicao) {
+        const QString r = QStringLiteral("R%1").arg(condicoes.size());
+        params.insert(r, requisicao);
+        condicoes << QStringLiteral("(RQ_REGISTRO = :%1 and %2)")
+                         .arg(r, db::CondicaoEmLista(QStringLiteral("IA_REGISTRO"), aprovacoes, r + QStringLiteral("A"),
+                                                     params));
+    }
+    escrever(work,
+             QStringLiteral("update ITENSAPROVADOS_REQ set IA_STATUS = 5 where ") +
+                 condicoes.join(QStringLiteral(" or ")),
+             params);
 }
 
 // The items the quotation's orders in the company hold, as the unit's
@@ -377,6 +405,8 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
     if (notas.trimmed().isEmpty())
         return r;
     const QString coluna = colunaCodigoCompras();
+    // Read once, before any unit opens: no order of the run changes it.
+    const bool aprovacaoAutomatica = AprovacaoAutomaticaDaEmpresa();
     ItensDestaGeracao destaGeracao;
     for (int inicio = 0; inicio < carrinho.size();) {
         int fim = inicio;
@@ -418,8 +448,8 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
                     {{"C", primeira.CO_REGISTRO}, {"E", empresa}, {"F", primeira.CFCODIGO}}));
                 if (existente == 0 || !dm.AbrirRegistro(existente))
                     dm.NovoPedido();
-                const bool novo = dm.pedido.novo();
                 PedidoCompra& p = dm.pedido;
+                const bool novo = p.novo();
                 p.CO_COTACAO = primeira.CO_REGISTRO;
                 p.CECODEMP = empresa;
                 p.OC_DTACOMPRA = QDateTime(QDate::currentDate(), QTime(0, 0));
@@ -457,19 +487,16 @@ ResultadoGeracaoPedidos GerarPedidosDoCarrinho(const QList<LinhaCarrinho>& carri
                     i.DE_REGISTRO = c.DE_REGISTRO;
                     p.itens.push_back(i);
                 }
-                dm.Gravar(novo, 0, usuario);
-                // The freight is kept on the order but not added to its total.
-                escrever(
-                    work,
-                    QStringLiteral("update ORDCOMPRA set OC_VLRDESCONTO = 0, OC_VLRTOTAL = OC_VLRSUBTOTAL "
-                                   "where OC_REGISTRO = :R"),
-                    {{"R", dm.pedido.OC_REGISTRO}});
-                for (int k : aPedir)
-                    if (carrinho[k].RQ_REGISTRO != 0)
-                        escrever(work, QStringLiteral("execute procedure SP_ITENSCOTADO(5, 0, 0, 0, :R, :A)"),
-                                 {{"R", carrinho[k].RQ_REGISTRO}, {"A", carrinho[k].IA_REGISTRO}});
+                // The freight is kept on the order but not added to its
+                // total, and the order takes no discount.
+                p.AtualizarTotais();
+                p.OC_VLRDESCONTO = Decimal();
+                p.OC_VLRTOTAL = p.OC_VLRSUBTOTAL;
+                // No view of the order is shown: it is stored as it is.
+                GravarPedidoNaUnidade(work, p, {novo, 0, usuario, aprovacaoAutomatica});
+                aprovacoesPedidas(work, carrinho, aPedir);
                 work.commit();
-                gerado = dm.pedido.OC_CODIGO;
+                gerado = p.OC_CODIGO;
                 for (int k : aPedir)
                     destaGeracao.somar(carrinho[k]);
             });

@@ -98,6 +98,26 @@ void inserirLinha(db::UnitOfWork& work, const QString& tabela, const QVariantMap
              colunas);
 }
 
+InsercaoDeLinhas::InsercaoDeLinhas(const QString& tabela, const QStringList& colunas)
+{
+    QStringList marcas;
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        marcas << QLatin1Char(':') + colunas[i];
+        posicoes_.insert(colunas[i], i);
+    }
+    sql_ = QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(u", "), marcas.join(u", "));
+}
+
+void InsercaoDeLinhas::inserir(db::UnitOfWork& work, const QVariantList& valores) const
+{
+    db::executeStatement(work.database(), sql_, [&](const QString& nome) -> std::optional<QVariant> {
+        const auto it = posicoes_.constFind(nome);
+        if (it == posicoes_.constEnd() || *it >= valores.size())
+            return std::nullopt;
+        return valores[*it];
+    });
+}
+
 void atualizarLinha(db::UnitOfWork& work, const QString& tabela, const QString& chave, const QVariantMap& colunas)
 {
     QStringList pares;

@@ -2,9 +2,11 @@
 
 #include "platform/Decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -32,6 +34,17 @@ void escrever(db::UnitOfWork& work, const QString& sql, const QVariantMap& param
 QVariant lerNaUnidade(db::UnitOfWork& work, const QString& sql, const QVariantMap& params = {});
 // Inserts one row of `tabela` with the columns given (column -> value).
 void inserirLinha(db::UnitOfWork& work, const QString& tabela, const QVariantMap& colunas);
+// The insert of many rows of one table with the same columns: its text is
+// written once, and each row gives its values in the columns' order.
+class InsercaoDeLinhas {
+public:
+    InsercaoDeLinhas(const QString& tabela, const QStringList& colunas);
+    void inserir(db::UnitOfWork& work, const QVariantList& valores) const;
+
+private:
+    QString sql_;
+    QHash<QString, qsizetype> posicoes_;
+};
 // Changes the row of `tabela` whose key column `chave` has the value
 // `colunas` holds for it to the other columns given.
 void atualizarLinha(db::UnitOfWork& work, const QString& tabela, const QString& chave, const QVariantMap& colunas);

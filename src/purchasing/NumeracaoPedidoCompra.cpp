@@ -1,10 +1,7 @@
 #include "purchasing/NumeracaoPedidoCompra.h"
 
-#include "common/DocumentSequence.h"
 #include "db/UnitOfWork.h"
 #include "purchasing/LeituraCompras.h"
-
-#include <algorithm>
 
 namespace kv::purchasing {
 
@@ -12,24 +9,18 @@ namespace {
 
 const QString kTipoNumeroPedido = QStringLiteral("ORDCOMPRA");
 
-const DocumentSequence& sequenciaPedidos()
-{
-    static const DocumentSequence sequencia(
-        kTipoNumeroPedido, DocumentNumberSource{QStringLiteral("ORDCOMPRA"), QStringLiteral("OC_CODIGO"), {}, {}});
-    return sequencia;
-}
-
 int sortear(db::UnitOfWork& work, int candidato)
 {
     return inteiro(lerNaUnidade(work, QStringLiteral("execute procedure KV_DRAW_DOCUMENT_NUMBER '', '', :K, :N"),
                                 {{"K", kTipoNumeroPedido}, {"N", candidato}}));
 }
 
+// The next number of the series, drawn: one above the highest stored and the
+// highest drawn, in one call to the server.
 int seguinte(db::UnitOfWork& work)
 {
-    const int armazenado = inteiro(lerNaUnidade(work, QStringLiteral("select max(OC_CODIGO) from ORDCOMPRA")));
-    const int sorteado = int(sequenciaPedidos().last(work, QStringLiteral("")));
-    return std::max(armazenado, sorteado) + 1;
+    return inteiro(lerNaUnidade(work, QStringLiteral("execute procedure SP_PROXIMO_NUMERO_ORDCOMPRA :K"),
+                                {{"K", kTipoNumeroPedido}}));
 }
 
 bool ocupado(db::UnitOfWork& work, int numero)
@@ -48,7 +39,7 @@ bool ocupado(db::UnitOfWork& work, int numero)
 NumeroPedido numerarPedido(db::UnitOfWork& work, int digitado, int proposto)
 {
     if (digitado <= 0 || digitado == proposto)
-        return {sortear(work, seguinte(work)), false};
+        return {seguinte(work), false};
     if (!ocupado(work, digitado)) {
         const int numero = sortear(work, digitado);
         if (numero == digitado)
@@ -59,7 +50,12 @@ NumeroPedido numerarPedido(db::UnitOfWork& work, int digitado, int proposto)
                                 "and KIND = :K and NUMERO = :N"),
                  {{"K", kTipoNumeroPedido}, {"N", numero}});
     }
-    return {sortear(work, seguinte(work)), true};
+    return {seguinte(work), true};
+}
+
+int novaChavePedido(db::UnitOfWork& work)
+{
+    return inteiro(lerNaUnidade(work, QStringLiteral("execute procedure SP_GENERATOR_ORDCOMPRA")));
 }
 
 QString ultimoNumeroSorteadoSql()

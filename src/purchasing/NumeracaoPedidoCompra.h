@@ -23,6 +23,11 @@ struct NumeroPedido {
 // next number is drawn and marked as a substitution.
 NumeroPedido numerarPedido(db::UnitOfWork& work, int digitado, int proposto);
 
+// A new order's key from GEN_ORDCOMPRA that no stored order has (orders
+// stored before the generator was in use may sit above it), inside the
+// save's unit of work.
+int novaChavePedido(db::UnitOfWork& work);
+
 // The statement (and its values) that reads the highest number drawn.
 QString ultimoNumeroSorteadoSql();
 QVariantMap parametrosSequenciaPedido();

@@ -137,18 +137,6 @@ bool faturadaNoBanco(db::UnitOfWork& work, int oc)
                               {{"OC", oc}})) == QLatin1String("S");
 }
 
-// A key of GEN_ORDCOMPRA no stored order has.
-int novaChaveOrdem(db::UnitOfWork& work)
-{
-    for (;;) {
-        const int chave =
-            inteiro(lerNaUnidade(work, QStringLiteral("select gen_id(GEN_ORDCOMPRA, 1) from RDB$DATABASE")));
-        if (!lerNaUnidade(work, QStringLiteral("select 1 from ORDCOMPRA where OC_REGISTRO = :R"), {{"R", chave}})
-                 .isValid())
-            return chave;
-    }
-}
-
 // A supplier registry update the save may go on without.
 void atualizarFornecedor(db::UnitOfWork& work, const QString& sql, const QVariantMap& params, const QString& aviso,
                          QStringList& avisos)
@@ -248,7 +236,7 @@ GravacaoOrdemClassica GravarOrdemClassica(OrdemCompraClassica& entrada,
     GravacaoOrdemClassica r;
     db::UnitOfWork work;
     if (o.nova()) {
-        o.OC_REGISTRO = novaChaveOrdem(work);
+        o.OC_REGISTRO = novaChavePedido(work);
         o.OC_CODIGO = numerarPedido(work, o.OC_CODIGO, numeroProposto).numero;
         o.CECODEMP = configuracaoEmpresa().CECODEMP;
         o.OC_PARCFIN = QStringLiteral("S");

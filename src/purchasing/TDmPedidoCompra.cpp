@@ -163,38 +163,40 @@ QVariantMap colunasPedido(const PedidoCompra& p)
     };
 }
 
-QVariantMap colunasItem(int ocRegistro, const ItemPedidoCompra& i)
+// An item row of ORDCITENS, its values in the order of the columns.
+const InsercaoDeLinhas& insercaoItens()
 {
-    return {
-        {"OC_REGISTRO", ocRegistro},
-        {"IT_CODIGO", i.IT_CODIGO},
-        {"IT_PRODUTO", i.IT_PRODUTO},
-        {"IT_DESCRICAO", i.IT_DESCRICAO},
-        {"PR_REGISTRO", chaveOuNulo(i.PR_REGISTRO)},
-        {"OC_TIPO", i.OC_TIPO},
-        {"OC_UNIDADE", i.OC_UNIDADE},
-        {"IT_QUANTIDADE", i.IT_QUANTIDADE.toDouble()},
-        {"IT_VLRUNITARIO", QVariant::fromValue(i.IT_VLRUNITARIO)},
-        {"IT_ALIQIPI", QVariant::fromValue(i.IT_ALIQIPI)},
-        {"IT_VLRIPI", QVariant::fromValue(i.IT_VLRIPI)},
-        {"IT_VLRTOTAL", QVariant::fromValue(i.IT_VLRTOTAL)},
-        {"DE_REGISTRO", chaveOuNulo(i.DE_REGISTRO)},
-        {"RQ_REGISTRO", chaveOuNulo(i.RQ_REGISTRO)},
-        {"IT_ITEM", chaveOuNulo(i.IT_ITEM)},
-        {"IA_REGISTRO", chaveOuNulo(i.IA_REGISTRO)},
-    };
+    static const InsercaoDeLinhas insercao(
+        QStringLiteral("ORDCITENS"),
+        {QStringLiteral("OC_REGISTRO"), QStringLiteral("IT_CODIGO"), QStringLiteral("IT_PRODUTO"),
+         QStringLiteral("IT_DESCRICAO"), QStringLiteral("PR_REGISTRO"), QStringLiteral("OC_TIPO"),
+         QStringLiteral("OC_UNIDADE"), QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_VLRUNITARIO"),
+         QStringLiteral("IT_ALIQIPI"), QStringLiteral("IT_VLRIPI"), QStringLiteral("IT_VLRTOTAL"),
+         QStringLiteral("DE_REGISTRO"), QStringLiteral("RQ_REGISTRO"), QStringLiteral("IT_ITEM"),
+         QStringLiteral("IA_REGISTRO")});
+    return insercao;
 }
 
-// A key of GEN_ORDCOMPRA no stored order has (orders stored before the
-// generator was in use may sit above it).
-int novaChavePedido(db::UnitOfWork& work)
+QVariantList valoresItem(int ocRegistro, const ItemPedidoCompra& i)
 {
-    for (;;) {
-        const int chave = inteiro(lerNaUnidade(work, QStringLiteral("select gen_id(GEN_ORDCOMPRA, 1) from RDB$DATABASE")));
-        if (!lerNaUnidade(work, QStringLiteral("select 1 from ORDCOMPRA where OC_REGISTRO = :R"), {{"R", chave}})
-                 .isValid())
-            return chave;
-    }
+    return {
+        ocRegistro,
+        i.IT_CODIGO,
+        i.IT_PRODUTO,
+        i.IT_DESCRICAO,
+        chaveOuNulo(i.PR_REGISTRO),
+        i.OC_TIPO,
+        i.OC_UNIDADE,
+        i.IT_QUANTIDADE.toDouble(),
+        QVariant::fromValue(i.IT_VLRUNITARIO),
+        QVariant::fromValue(i.IT_ALIQIPI),
+        QVariant::fromValue(i.IT_VLRIPI),
+        QVariant::fromValue(i.IT_VLRTOTAL),
+        chaveOuNulo(i.DE_REGISTRO),
+        chaveOuNulo(i.RQ_REGISTRO),
+        chaveOuNulo(i.IT_ITEM),
+        chaveOuNulo(i.IA_REGISTRO),
+    };
 }
 
 }  // namespace
@@ -377,23 +379,23 @@ int TDmPedidoCompra::ProximoNumeroPedido()
     return maior == 0 ? 0 : maior + 1;
 }
 
-ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int usuario)
+bool AprovacaoAutomaticaDaEmpresa()
 {
-    PedidoCompra p = pedido;
+    return AprovacaoAutomaticaPedidos(configuracaoEmpresa().CECODEMP) == 1;
+}
+
+void GravarPedidoNaUnidade(db::UnitOfWork& work, PedidoCompra& p, const GravacaoPedido& g)
+{
     const bool novo = p.novo();
-    // Read before the unit: the save writes no configuration, and a read
-    // inside a transaction is prepared again for it at every save.
-    const bool aprovado = AprovacaoAutomaticaPedidos(configuracaoEmpresa().CECODEMP) == 1;
-    db::UnitOfWork work;
     if (novo) {
         p.OC_REGISTRO = novaChavePedido(work);
         p.OC_STATUS = QStringLiteral("0");
     }
-    if (aprovado)
+    if (g.aprovacaoAutomatica)
         p.OC_STATUS = QStringLiteral("1");
-    p.US_REGISTRO = usuario;
-    if (insercao) {
-        const NumeroPedido numero = numerarPedido(work, p.OC_CODIGO, numeroProposto);
+    p.US_REGISTRO = g.usuario;
+    if (g.insercao) {
+        const NumeroPedido numero = numerarPedido(work, p.OC_CODIGO, g.numeroProposto);
         // A typed number taken since it was checked refuses the save (the
         // unit rolls back), so that the user chooses: the next number, or
         // another of his own.
@@ -401,7 +403,6 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
             throw NumeroPedidoOcupado(numero.numero);
         p.OC_CODIGO = numero.numero;
     }
-    p.AtualizarTotais();
     const QVariantMap colunas = colunasPedido(p);
     if (novo)
         inserirLinha(work, QStringLiteral("ORDCOMPRA"), colunas);
@@ -409,8 +410,21 @@ ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int
         atualizarLinha(work, QStringLiteral("ORDCOMPRA"), QStringLiteral("OC_REGISTRO"), colunas);
     escrever(work, QStringLiteral("delete from ORDCITENS where OC_REGISTRO = :R"), {{"R", p.OC_REGISTRO}});
     for (const ItemPedidoCompra& item : p.itens)
-        inserirLinha(work, QStringLiteral("ORDCITENS"), colunasItem(p.OC_REGISTRO, item));
-    work.commit();
+        insercaoItens().inserir(work, valoresItem(p.OC_REGISTRO, item));
+}
+
+ResultadoGravacao TDmPedidoCompra::Gravar(bool insercao, int numeroProposto, int usuario)
+{
+    PedidoCompra p = pedido;
+    p.AtualizarTotais();
+    {
+        // The configuration is read before the unit opens: the save writes
+        // none of it.
+        const bool aprovado = AprovacaoAutomaticaDaEmpresa();
+        db::UnitOfWork work;
+        GravarPedidoNaUnidade(work, p, {insercao, numeroProposto, usuario, aprovado});
+        work.commit();
+    }
     pedido = p;
     InsereProduto();
     InsereServico();

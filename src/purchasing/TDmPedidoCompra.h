@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
+namespace kv::db {
+class UnitOfWork;
+}
+
 namespace kv::purchasing {
 
 // One row of the product or service view of the open order.
@@ -65,6 +69,24 @@ private:
 // What a save did beyond storing the order: nothing a caller reads yet.
 struct ResultadoGravacao {};
 
+// How one save stores an order (see TDmPedidoCompra::Gravar).
+struct GravacaoPedido {
+    bool insercao = false;
+    int numeroProposto = 0;
+    int usuario = 0;
+    // The company's automatic approval (AprovacaoAutomaticaDaEmpresa), read
+    // by the caller before its unit of work opens.
+    bool aprovacaoAutomatica = false;
+};
+
+// Whether the current company approves its orders as they are saved.
+bool AprovacaoAutomaticaDaEmpresa();
+
+// Stores `p` inside the caller's unit of work, as Gravar does but with the
+// totals `p` carries, and gives it its key, number, status and user; the
+// caller commits. For a job that saves orders of its own and shows none.
+void GravarPedidoNaUnidade(db::UnitOfWork& work, PedidoCompra& p, const GravacaoPedido& gravacao);
+
 // The data module of the purchase order: the open order with its items, the
 // product and service views the order form shows, and the order's reads,
 // save and delete. One shared instance: the form that needs it creates it
@@ -115,8 +137,9 @@ public:
     // save when it is 0 or the proposal `numeroProposto`; a typed number is
     // kept when free, and one taken meanwhile throws NumeroPedidoOcupado.
     // Status '0' on the first save, '1' whenever the company approves
-    // automatically. Throws PedidoRecusado or db::DatabaseError; nothing is
-    // stored then.
+    // automatically. The totals are made again from the items, and the views
+    // are rebuilt after the commit. Throws PedidoRecusado or
+    // db::DatabaseError; nothing is stored then.
     ResultadoGravacao Gravar(bool insercao, int numeroProposto, int usuario);
 
     // Deletes the open order in one unit of work: refused when an incoming

@@ -7,6 +7,7 @@
 #include "purchasing/TDmPedidoCompra.h"
 #include "support/OtherStation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -48,8 +49,9 @@ protected:
         l.marcada = true;
         GravarDecisoes(rq_, ModoDecisao::Comprar, {l}, 7);
     }
-    // Prices of product 91 per supplier: {reduced code, price}.
-    int cotar(const std::vector<std::pair<const char*, const char*>>& precos)
+    // Prices of product 91 per supplier: {reduced code, price}; every
+    // approval row of the company (`aprovacoes` of them) is quoted.
+    int cotar(const std::vector<std::pair<const char*, const char*>>& precos, int aprovacoes = 2)
     {
         TDmCotacao dm;
         dm.NovaCotacao(7);
@@ -57,7 +59,7 @@ protected:
         FiltroImportacao f;
         f.empresa = "0001";
         QList<ItemAprovadoImportacao> aprovados = PesquisarItensAprovados(f);
-        EXPECT_EQ(aprovados.size(), 2);
+        EXPECT_EQ(aprovados.size(), aprovacoes);
         MarcarTodos(aprovados, true);
         for (const auto& [reduzido, preco] : precos) {
             const int k = dm.NovoParticipante();
@@ -162,6 +164,63 @@ TEST_F(QuotationLinesOrderedOnceTest, TwoGenerationsAtOnceGoOneAfterTheOther)
     EXPECT_EQ(r.pedidos.size(), 1);
     EXPECT_EQ(pedido(), Qt4("10"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA").toInt(), 1);
+}
+
+// A supplier's order waits for every participant's items of its products:
+// while another station holds only supplier 00008's lines of product 91, a
+// generation ordering 91 from 00007 cannot go on, and stores nothing.
+TEST_F(QuotationLinesOrderedOnceTest, AGenerationWaitsForTheProductsLinesOfEverySupplier)
+{
+    const int co = cotar({{"7", "5"}, {"8", "6"}});
+    const QList<LinhaCarrinho> carrinho = carrinhoPorItens(co);
+    ASSERT_EQ(carrinho.size(), 2);
+    for (const LinhaCarrinho& c : carrinho)
+        ASSERT_EQ(c.CFCODIGO, 31);
+    kv::test::OtherStation outra(databaseFile_);
+    ASSERT_TRUE(outra.hold(QString("UPDATE ITENSCOTACAO SET IC_REGISTRO = IC_REGISTRO WHERE CO_REGISTRO = %1 "
+                                   "AND CFCODIGO = 32")
+                               .arg(co)))
+        << outra.error().toStdString();
+    const int antes = db::lockWaitTimeoutMs();
+    db::setLockWaitTimeout(1000);
+    const ResultadoGeracaoPedidos r = GerarPedidosDoCarrinho(carrinho, "obs", 7);
+    db::setLockWaitTimeout(antes);
+    EXPECT_TRUE(r.pedidos.isEmpty());
+    EXPECT_EQ(r.erros.size(), 1) << r.erros.join('|').toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ORDCOMPRA").toInt(), 0);
+    outra.release();
+    EXPECT_EQ(GerarPedidosDoCarrinho(carrinho, "obs", 7).erros, QStringList());
+    EXPECT_EQ(pedido(), Qt4("10"));
+}
+
+// The approval rows the order took go to 5, each under its own requisition;
+// a row of the same requisition the cart left out stays quoted.
+TEST_F(QuotationLinesOrderedOnceTest, OnlyTheApprovalRowsOrderedMoveToFive)
+{
+    const int outra = requisicaoGravada({{91, 3}});
+    LinhaDecisao l;
+    l.IT_ITEM = 1;
+    l.PR_REGISTRO = 91;
+    l.QtdeRequisitada = l.QtdeAprovar = l.QtdeAprovada = 3;
+    l.DataAprovada = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    l.marcada = true;
+    GravarDecisoes(outra, ModoDecisao::Comprar, {l}, 7);
+    const int co = cotar({{"7", "5"}}, 3);
+    std::vector<ParticipantePedido> ps = ParticipantesParaPedido(co);
+    ASSERT_EQ(ps.size(), 1u);
+    ASSERT_EQ(ps[0].itens.size(), 3u);
+    // The first requisition's second row (its 4) stays out of the cart.
+    int deixada = 0;
+    for (const ItemParaPedido& i : ps[0].itens)
+        if (i.RQ_REGISTRO == rq_)
+            deixada = std::max(deixada, i.IA_REGISTRO);
+    for (ItemParaPedido& i : ps[0].itens)
+        i.marcado = i.IA_REGISTRO != deixada;
+    const ResultadoGeracaoPedidos r = GerarPedidosDoCarrinho(MontarCarrinho(ps), "obs", 7);
+    ASSERT_EQ(r.erros, QStringList());
+    EXPECT_EQ(pedido(), Qt4("9"));
+    EXPECT_EQ(linhas("SELECT RQ_REGISTRO, IA_QUANTIDADE, IA_STATUS FROM ITENSAPROVADOS_REQ ORDER BY IA_REGISTRO"),
+              (QStringList{QString("%1 6 5").arg(rq_), QString("%1 4 3").arg(rq_), QString("%1 3 5").arg(outra)}));
 }
 
 // The offer's total is quantity x price less the discount and the rate x
