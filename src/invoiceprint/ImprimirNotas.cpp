@@ -66,6 +66,9 @@ public:
         if (pedido_.modo == 1 && PegarPortaImpressora().trimmed().isEmpty())
             throw std::runtime_error(kSemImpressora.toStdString());
         TextPrintStream saida;
+        // Each invoice's lines leave together at its flush, before its mark
+        // is committed, rather than one write at a time.
+        saida.holdUntilFlush(true);
         e_.saida = &saida;
         AbrirImpressora(saida, resultado.destino, pedido_.modo, 1);
         const bool fila = !TextPrintStream::queueOf(resultado.destino).isEmpty();

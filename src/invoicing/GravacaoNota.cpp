@@ -111,6 +111,16 @@ bool operacaoIntegra(const TdmNotaSaida& dm)
     return textoDe(l, "I") == QLatin1String("S");
 }
 
+// The configuration's columns the titles' plan reads: the whole row has
+// some 180 columns, dear to plan and to read at every save.
+QVariantMap configuracaoTitulos(const QString& empresa)
+{
+    return primeiraLinha(QStringLiteral("select CO_VENDASFIN, CO_BAIXAAUTOCRECEBER, CO_VLRMINIMOINSS, "
+                                        "CO_VLRMINIMOIRRF from CODIGOS where CECODEMP = :empresa "
+                                        "order by CO_REGISTRO"),
+                         {{QStringLiteral("empresa"), empresa}});
+}
+
 ResultadoGravacao parar(ResultadoGravacao r, const QString& foco, int pagina = -1)
 {
     r.foco = foco;
@@ -150,7 +160,7 @@ TitulosNota planejarTitulos(TdmNotaSaida& dm, const InteracaoGravacao& ui, bool 
     RepeatedReads leituras;
     db::DataSet& h = dm.QuNfSaida;
     t.fornecedor = notaFornecedor(dm);
-    if (textoDe(linhaConfiguracao(textoCampo(h, "CECODEMP")), "CO_VENDASFIN") != QLatin1String("2") ||
+    if (textoDe(configuracaoTitulos(textoCampo(h, "CECODEMP")), "CO_VENDASFIN") != QLatin1String("2") ||
         !operacaoIntegra(dm))
         return t;
     // An order titled at its approval is not titled again by its invoice.
@@ -243,19 +253,25 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
 // key. Waiting numbers of other products stay waiting.
 void ligarSeries(int nota, const QString& empresa, const QList<int>& produtos)
 {
+    executarComando(QStringLiteral("update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = :N"),
+                    {{QStringLiteral("N"), nota}});
     QStringList chaves;
     for (int p : produtos)
         if (p > 0)
             chaves << QString::number(p);
     chaves.removeDuplicates();
-    const QString aguardando = chaves.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral(" or (NF_REGISTRO_SAIDA = 0 and CECODEMP = :E and "
-                                                    "PR_REGISTRO in (%1))")
-                                         .arg(chaves.join(QLatin1Char(',')));
+    if (chaves.isEmpty())
+        return;
+    // Most companies have no number waiting: the statement naming the
+    // products, dear to plan, runs only when one does.
+    if (primeiraLinha(QStringLiteral("select first 1 1 as X from CONTROLESERIE where NF_REGISTRO_SAIDA = 0 and "
+                                     "CECODEMP = :E"),
+                      {{QStringLiteral("E"), empresa}})
+            .isEmpty())
+        return;
     executarComando(QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = :N, CS_STATUS = 'V' "
-                                   "where NF_REGISTRO_SAIDA = :N%1")
-                        .arg(aguardando),
+                                   "where NF_REGISTRO_SAIDA = 0 and CECODEMP = :E and PR_REGISTRO in (%1)")
+                        .arg(chaves.join(QLatin1Char(','))),
                     {{QStringLiteral("N"), nota}, {QStringLiteral("E"), empresa}});
 }
 
@@ -336,7 +352,7 @@ Decimal ValorATitular(TdmNotaSaida& dm)
             primeiraLinha(QStringLiteral("select PV_VLRENTRADA from PEDIDOVENDAS where PV_REGISTRO = :P"),
                           {{QStringLiteral("P"), pedido}})
                 .value(QStringLiteral("PV_VLRENTRADA")));
-    const QVariantMap c = linhaConfiguracao(textoCampo(h, "CECODEMP"));
+    const QVariantMap c = configuracaoTitulos(textoCampo(h, "CECODEMP"));
     const auto retido = [](const QString& flag) { return flag.trimmed() == QLatin1String("S"); };
     if (retido(f.RetemInss) &&
         valor(h, "NF_VLRINSS") >= decimalDe(c.value(QStringLiteral("CO_VLRMINIMOINSS"))))
@@ -358,7 +374,7 @@ InstalmentPlan PlanoTitulosNota(TdmNotaSaida& dm, const Decimal& valorTitulos, b
     const db::DataSet& h = dm.QuNfSaida;
     NotaSaidaFormState& f = dm.formulario;
     const QString empresa = textoCampo(h, "CECODEMP");
-    const QVariantMap c = linhaConfiguracao(empresa);
+    const QVariantMap c = configuracaoTitulos(empresa);
     InstalmentPlan plano(fornecedor ? QStringLiteral("F") : QStringLiteral("C"),
                          !fornecedor && textoDe(c, "CO_BAIXAAUTOCRECEBER") == QLatin1String("S"));
     const int forma = int(h.field(QStringLiteral("FO_REGISTRO")).asInteger());
@@ -451,6 +467,8 @@ bool VerificaLancamento(TdmNotaSaida& dm)
             produtos << p;
     }
     itens.first();
+    if (produtos.isEmpty())
+        return true;
     // A count stops the movements of its own division; an item without a
     // division is stopped by a count of any division (as the stock model's
     // ESTOQUE_PERMITE_RETROATIVO rules).
@@ -459,29 +477,18 @@ bool VerificaLancamento(TdmNotaSaida& dm)
             return p.first == produto && (p.second == 0 || p.second == divisao);
         });
     };
-    // Firebird takes at most 1,500 values in a list; an invoice rarely has
-    // more than one slice.
-    constexpr int kFatia = 500;
-    for (qsizetype inicio = 0; inicio < produtos.size(); inicio += kFatia) {
-        QVariantMap params{{QStringLiteral("E"), textoCampo(h, "CECODEMP")},
-                           {QStringLiteral("D"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime()}};
-        QStringList marcas;
-        for (qsizetype i = inicio; i < std::min(produtos.size(), inicio + kFatia); ++i) {
-            const QString nome = QStringLiteral("P%1").arg(i - inicio);
-            marcas << QLatin1Char(':') + nome;
-            params.insert(nome, produtos.at(i).first);
-        }
-        const QList<QVariantMap> contagens = todasLinhas(
-            QStringLiteral("select distinct M.PR_REGISTRO, coalesce(M.DV_REGISTRO, 0) as DV_REGISTRO "
-                           "from ESTOQUE_MOVIMENTO_DETALHE M "
-                           "where M.CECODEMP = :E and M.EMT_TIPO = 'I' and M.EM_DATA > :D "
-                           "and M.PR_REGISTRO in (%1)")
-                .arg(marcas.join(QStringLiteral(", "))),
-            params);
-        for (const QVariantMap& c : contagens)
-            if (barra(inteiroDe(c, "PR_REGISTRO"), inteiroDe(c, "DV_REGISTRO")))
-                return false;
-    }
+    // The company's counts after the invoice's date are few, and the items'
+    // products are matched here: a list of the products in the statement
+    // cost more to plan than the counts cost to read.
+    const QList<QVariantMap> contagens = todasLinhas(
+        QStringLiteral("select distinct M.PR_REGISTRO, coalesce(M.DV_REGISTRO, 0) as DV_REGISTRO "
+                       "from ESTOQUE_MOVIMENTO_DETALHE M "
+                       "where M.CECODEMP = :E and M.EMT_TIPO = 'I' and M.EM_DATA > :D"),
+        {{QStringLiteral("E"), textoCampo(h, "CECODEMP")},
+         {QStringLiteral("D"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime()}});
+    for (const QVariantMap& c : contagens)
+        if (barra(inteiroDe(c, "PR_REGISTRO"), inteiroDe(c, "DV_REGISTRO")))
+            return false;
     return true;
 }
 

@@ -60,10 +60,15 @@ void ApagarTitulosAbertos(const TdmNotaSaida& dm)
     const QString abertos =
         QStringLiteral("NF_REGISTRO = :nota and (TI_BAIXADO <> 'S' or TI_BAIXADO is null)");
     const QVariantMap chave{{QStringLiteral("nota"), nota}};
-    executarComando(
-        QStringLiteral("delete from %1 where TI_REGISTRO in (select TI_REGISTRO from %2 where %3)")
-            .arg(itens, tabela, abertos),
-        chave);
+    // Each open title's lines by the title's key: a list taken from a
+    // select would be matched against every title line of the table.
+    const QList<QVariantMap> titulos =
+        todasLinhas(QStringLiteral("select TI_REGISTRO from %1 where %2").arg(tabela, abertos), chave);
+    if (titulos.isEmpty())
+        return;
+    for (const QVariantMap& t : titulos)
+        executarComando(QStringLiteral("delete from %1 where TI_REGISTRO = :titulo").arg(itens),
+                        {{QStringLiteral("titulo"), t.value(QStringLiteral("TI_REGISTRO"))}});
     executarComando(QStringLiteral("delete from %1 where %2").arg(tabela, abertos), chave);
 }
 

@@ -43,6 +43,7 @@ void TextPrintStream::open(const QString& destination, Mode mode, const QString&
     title_ = title.isEmpty() ? QStringLiteral("Korvane") : title;
     queue_ = queueOf(destination);
     spool_.clear();
+    held_.clear();
     if (!queue_.isEmpty()) {
         open_ = true;
         return;
@@ -69,12 +70,27 @@ void TextPrintStream::write(const QByteArray& bytes)
         spool_ += bytes;
         return;
     }
+    if (hold_) {
+        held_ += bytes;
+        return;
+    }
+    if (file_->write(bytes) != bytes.size())
+        throw PrintError(QStringLiteral("%1: %2").arg(file_->fileName(), file_->errorString()).toStdString());
+}
+
+void TextPrintStream::writeHeld()
+{
+    if (!file_ || held_.isEmpty())
+        return;
+    const QByteArray bytes = held_;
+    held_.clear();
     if (file_->write(bytes) != bytes.size())
         throw PrintError(QStringLiteral("%1: %2").arg(file_->fileName(), file_->errorString()).toStdString());
 }
 
 void TextPrintStream::flush()
 {
+    writeHeld();
     if (file_)
         file_->flush();
 }
@@ -85,6 +101,12 @@ void TextPrintStream::close()
         return;
     open_ = false;
     if (file_) {
+        // What was held goes out before the file closes; a failure here
+        // leaves the file as far as it got (the job's own error stands).
+        try {
+            writeHeld();
+        } catch (const PrintError&) {
+        }
         file_->close();
         file_.reset();
         return;

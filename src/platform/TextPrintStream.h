@@ -33,6 +33,10 @@ public:
     bool isOpen() const { return open_; }
     const QString& destination() const { return destination_; }
     void write(const QByteArray& bytes);
+    // A file or port written in many short pieces (a run of invoices, each
+    // some hundred lines) may hold them until flush() or close() instead of
+    // taking each write at once; a queue keeps its job whole anyway.
+    void holdUntilFlush(bool hold) { hold_ = hold; }
     void flush();
     // Closes the file, or sends the job to its queue.
     void close();
@@ -42,8 +46,12 @@ private:
     QString queue_;
     QString title_;
     QByteArray spool_;
+    QByteArray held_;
     std::unique_ptr<QFile> file_;
     bool open_ = false;
+    bool hold_ = false;
+
+    void writeHeld();
 };
 
 }  // namespace kv

@@ -10,6 +10,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <vector>
 
 namespace kv::sales {
 
@@ -579,50 +582,146 @@ void zerar(QVariantMap& l, std::initializer_list<const char*> campos)
         l.insert(QLatin1String(c), QVariant::fromValue(Decimal()));
 }
 
+// One item of "Analítico Itens" as its row takes it: the texts as read, the
+// amounts as exact Decimals (the three the row keeps whole, the six it
+// keeps in cents), and its invoice's stored total beside its items' sum.
+struct ItemDaNota {
+    int nota = 0;
+    std::array<QVariant, 7> campos;   // kCamposDoItem's columns, in that order
+    std::array<Decimal, 6> valores;   // kValoresDoItem's columns, in cents
+    Decimal totalNota, somaItens;
+};
+
+const std::array<QString, 7> kCamposDoItem{QStringLiteral("NO_CODIGO"),     QStringLiteral("NO_DESCRICAO"),
+                                           QStringLiteral("IT_PRODUTO"),    QStringLiteral("IT_DESCRICAO"),
+                                           QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_PESO"),
+                                           QStringLiteral("IT_VLRICMS")};
+const std::array<QString, 6> kValoresDoItem{QStringLiteral("IT_VLRSUBTOTAL"), QStringLiteral("IT_VLRUNITARIO"),
+                                            QStringLiteral("IT_VLRIPI"),      QStringLiteral("IT_VLRISS"),
+                                            QStringLiteral("IT_VLRTOTAL"),    QStringLiteral("IT_VLRRETIDA")};
+
+// The items of the period, each read straight into what its row needs:
+// half a million items would otherwise be as many maps of twenty columns.
+std::vector<ItemDaNota> lerItensDasNotas(const BillingStatement& st)
+{
+    db::RowCursor cursor(st.texto, st.params, QString::fromLatin1(db::kSecondConnection));
+    cursor.open();
+    QSet<QString> dinheiro;
+    for (const QString& v : kValoresItem)
+        dinheiro.insert(v);
+    const auto coluna = [&](const QString& nome) {
+        const int i = cursor.indexOf(nome);
+        if (i < 0)
+            throw std::logic_error("billing items: no column " + nome.toStdString());
+        return i;
+    };
+    const auto valor = [&](int i, const QString& nome) {
+        const QVariant& v = cursor.row().at(i);
+        return dinheiro.contains(nome) ? QVariant::fromValue(db::Field::toDecimal(v, cursor.fieldDef(i))) : v;
+    };
+    const auto decimal = [&](int i) { return db::Field::toDecimal(cursor.row().at(i), cursor.fieldDef(i)); };
+    const int cNota = coluna(QStringLiteral("NF_REGISTRO"));
+    const int cTotal = coluna(QStringLiteral("NOTA_VLRTOTALNF"));
+    const int cSoma = coluna(QStringLiteral("NOTA_VLRITENS"));
+    std::array<int, 7> cCampos{};
+    for (size_t k = 0; k < kCamposDoItem.size(); ++k)
+        cCampos[k] = coluna(kCamposDoItem[k]);
+    std::array<int, 6> cValores{};
+    for (size_t k = 0; k < kValoresDoItem.size(); ++k)
+        cValores[k] = coluna(kValoresDoItem[k]);
+    std::vector<ItemDaNota> itens;
+    while (cursor.next()) {
+        ItemDaNota i;
+        i.nota = cursor.row().at(cNota).toInt();
+        for (size_t k = 0; k < kCamposDoItem.size(); ++k)
+            i.campos[k] = valor(cCampos[k], kCamposDoItem[k]);
+        for (size_t k = 0; k < kValoresDoItem.size(); ++k)
+            i.valores[k] = centavos(decimal(cValores[k]));
+        i.totalNota = decimal(cTotal);
+        i.somaItens = decimal(cSoma);
+        itens.push_back(std::move(i));
+    }
+    return itens;
+}
+
 // "Analítico Itens" without the product grouping: each invoice row's items
 // and, once per invoice, the line that balances its items with its total.
-QList<QVariantMap> itensDasNotas(const QList<QVariantMap>& notas, const QList<QVariantMap>& itens,
+QList<QVariantMap> itensDasNotas(const QList<QVariantMap>& notas, const std::vector<ItemDaNota>& itens,
                                  const BillingDetailFilter& f)
 {
-    QHash<int, QList<const QVariantMap*>> porNota;
-    for (const QVariantMap& i : itens)
-        porNota[i.value(QStringLiteral("NF_REGISTRO")).toInt()] << &i;
+    QHash<int, QList<const ItemDaNota*>> porNota;
+    for (const ItemDaNota& i : itens)
+        porNota[i.nota] << &i;
     static const QStringList camposDaNota{QStringLiteral("NF_VLRTOTALNF"), QStringLiteral("NF_VLRIPI"),
                                           QStringLiteral("NF_VLRICMS"), QStringLiteral("NF_VLRISS"),
                                           QStringLiteral("PERC_ABC")};
-    static const QStringList camposDoItem{QStringLiteral("NO_CODIGO"),     QStringLiteral("NO_DESCRICAO"),
-                                          QStringLiteral("IT_PRODUTO"),    QStringLiteral("IT_DESCRICAO"),
-                                          QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_PESO"),
-                                          QStringLiteral("IT_VLRICMS")};
-    static const QStringList valoresDoItem{QStringLiteral("IT_VLRSUBTOTAL"), QStringLiteral("IT_VLRUNITARIO"),
-                                           QStringLiteral("IT_VLRIPI"),      QStringLiteral("IT_VLRISS"),
-                                           QStringLiteral("IT_VLRTOTAL"),    QStringLiteral("IT_VLRRETIDA")};
+    // Every item row holds the same names: each invoice's row is made once
+    // with its items' names in it, and each item's copy of it has its values
+    // written in the names' order (no name is looked up per item).
+    struct Posicao {
+        qsizetype passo;  // from the previous item column
+        bool valor;       // one of kValoresDoItem, else of kCamposDoItem
+        size_t indice;
+    };
+    std::vector<Posicao> posicoes;
+    qsizetype tamanhoDoMolde = 0;
+    const auto posicoesDe = [&](const QVariantMap& molde) {
+        std::vector<std::pair<qsizetype, Posicao>> p;
+        const auto ordem = [&](const QString& nome) {
+            return qsizetype(std::distance(molde.keyBegin(), std::find(molde.keyBegin(), molde.keyEnd(), nome)));
+        };
+        for (size_t k = 0; k < kCamposDoItem.size(); ++k)
+            p.push_back({ordem(kCamposDoItem[k]), {0, false, k}});
+        for (size_t k = 0; k < kValoresDoItem.size(); ++k)
+            p.push_back({ordem(kValoresDoItem[k]), {0, true, k}});
+        std::sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Posicao> r;
+        qsizetype anterior = 0;
+        for (auto& [ordemDoNome, pos] : p) {
+            pos.passo = ordemDoNome - anterior;
+            anterior = ordemDoNome;
+            r.push_back(pos);
+        }
+        return r;
+    };
     QList<QVariantMap> linhas;
-    linhas.reserve(itens.size() + notas.size() / 4);
+    linhas.reserve(qsizetype(itens.size()) + notas.size() / 4);
     QSet<int> balanceadas;
     for (const QVariantMap& nota : notas) {
         const int chave = nota.value(QStringLiteral("NF_REGISTRO")).toInt();
         const QVariantMap base = linhaDaNota(nota, f);
-        const QList<const QVariantMap*> deste = porNota.value(chave);
-        // The invoice's own amounts, the same on each of its item rows.
-        QVariantMap daNota = base;
-        for (const QString& k : camposDaNota)
-            daNota.insert(k, QVariant::fromValue(centavos(decimalDe(nota, k))));
-        const QString cfopDaNota = f.cfop.marcada ? nota.value(QStringLiteral("CODIGO1")).toString().trimmed() : QString();
-        for (const QVariantMap* i : deste) {
-            if (f.cfop.marcada && i->value(QStringLiteral("NO_CODIGO")).toString().trimmed() != cfopDaNota)
-                continue;
-            QVariantMap l = daNota;
-            for (const QString& k : camposDoItem)
-                l.insert(k, i->value(k));
-            for (const QString& k : valoresDoItem)
-                l.insert(k, QVariant::fromValue(centavos(decimalDe(*i, k))));
-            linhas << std::move(l);
+        const QList<const ItemDaNota*> deste = porNota.value(chave);
+        if (!deste.isEmpty()) {
+            // The invoice's own amounts, the same on each of its item rows.
+            QVariantMap daNota = base;
+            for (const QString& k : camposDaNota)
+                daNota.insert(k, QVariant::fromValue(centavos(decimalDe(nota, k))));
+            for (const QString& k : kCamposDoItem)
+                daNota.insert(k, QVariant());
+            for (const QString& k : kValoresDoItem)
+                daNota.insert(k, QVariant());
+            if (posicoes.empty() || daNota.size() != tamanhoDoMolde) {
+                posicoes = posicoesDe(daNota);
+                tamanhoDoMolde = daNota.size();
+            }
+            const QString cfopDaNota =
+                f.cfop.marcada ? nota.value(QStringLiteral("CODIGO1")).toString().trimmed() : QString();
+            for (const ItemDaNota* i : deste) {
+                if (f.cfop.marcada && i->campos[0].toString().trimmed() != cfopDaNota)
+                    continue;
+                QVariantMap l = daNota;
+                auto it = l.begin();
+                for (const Posicao& p : posicoes) {
+                    std::advance(it, p.passo);
+                    *it = p.valor ? QVariant::fromValue(i->valores[p.indice]) : i->campos[p.indice];
+                }
+                linhas << std::move(l);
+            }
         }
         if (deste.isEmpty() || balanceadas.contains(chave))
             continue;
-        const Decimal total = decimalDe(*deste.first(), QStringLiteral("NOTA_VLRTOTALNF"));
-        const Decimal somaItens = decimalDe(*deste.first(), QStringLiteral("NOTA_VLRITENS"));
+        const Decimal total = deste.first()->totalNota;
+        const Decimal somaItens = deste.first()->somaItens;
         if (total == somaItens)
             continue;
         balanceadas.insert(chave);
@@ -730,7 +829,7 @@ BillingDetailData MontarRelatorio(const BillingDetailFilter& f, const QString& e
             r.notas = lerLinhasFaturamento(st.nivelNota(true), kValoresNota);
             percentualAbc(r.notas, r.baseABC, QStringLiteral("NF_VLRTOTALNF"));
             if (!r.notas.isEmpty())
-                r.linhas = itensDasNotas(r.notas, lerLinhasFaturamento(st.itensDasNotas(), kValoresItem), f);
+                r.linhas = itensDasNotas(r.notas, lerItensDasNotas(st.itensDasNotas()), f);
             r.encontrou = !r.notas.isEmpty();
             return r;
         }

@@ -99,6 +99,45 @@ protected:
     int nfes = 0;
 };
 
+// Of the serial numbers waiting for an outgoing invoice only those of the
+// company's products the invoice sells leave with it; a number already sold
+// with another invoice stays with that one.
+TEST_F(InvoiceSaveFlowTest, OnlyTheWaitingSerialsOfItsProductsInItsCompanyLeaveWithTheInvoice)
+{
+    exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO) values (11, '0001', '000011')");
+    preparar();
+    const int id = dm->registroNota();
+    struct Serie {
+        const char* serie;
+        const char* empresa;
+        int produto;
+        int nota;  // -1: this invoice
+        QString depois;
+    };
+    const QList<Serie> series{
+        {"SN-ESTA", "0001", 10, -1, QStringLiteral("V%1").arg(id)},
+        {"SN-PRODUTO", "0001", 10, 0, QStringLiteral("V%1").arg(id)},
+        {"SN-PRODUTO-11", "0001", 11, 0, QStringLiteral("A0")},
+        {"SN-EMPRESA-2", "0002", 10, 0, QStringLiteral("A0")},
+        {"SN-OUTRA-NOTA", "0001", 10, 777, QStringLiteral("A777")},
+    };
+    for (const Serie& s : series)
+        exec(QStringLiteral("insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, "
+                            "CS_STATUS) values ('%1', %2, '%3', %4, 'A')")
+                 .arg(QLatin1String(s.empresa))
+                 .arg(s.produto)
+                 .arg(QLatin1String(s.serie))
+                 .arg(s.nota < 0 ? id : s.nota));
+    ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
+    for (const Serie& s : series)
+        EXPECT_EQ(scalar(QStringLiteral("select CS_STATUS || NF_REGISTRO_SAIDA from CONTROLESERIE where "
+                                        "CS_SERIE = '%1'")
+                             .arg(QLatin1String(s.serie)))
+                      .toString(),
+                  s.depois)
+            << s.serie;
+}
+
 TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
 {
     preparar();

@@ -158,6 +158,27 @@ TEST_F(TextPrintingTest, PreviewFileNamesInTheDataFolder)
     EXPECT_THROW(stream.open(taken.fileName(), TextPrintStream::Mode::CreateNew), PrintError);
 }
 
+// A stream holding its writes gives the file nothing until a flush, and a
+// close gives it what is still held: a run that flushes per invoice and
+// then fails half way leaves every byte written so far.
+TEST_F(TextPrintingTest, HeldWritesLeaveAtTheFlushAndAtTheClose)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString path = pasta.filePath("held.prn");
+    TextPrintStream stream;
+    stream.holdUntilFlush(true);
+    stream.open(path);
+    stream.write("NOTA 1\r\n");
+    EXPECT_EQ(readAll(path), QByteArray());
+    stream.flush();
+    EXPECT_EQ(readAll(path), QByteArray("NOTA 1\r\n"));
+    stream.write("NOTA 2 ");
+    stream.write("EM PARTE");
+    stream.close();
+    EXPECT_EQ(readAll(path), QByteArray("NOTA 1\r\nNOTA 2 EM PARTE"));
+}
+
 TEST_F(TextPrintingTest, LinesLoseAccentsAndEndWithCrLf)
 {
     EXPECT_EQ(LinhaImpressa(QStringLiteral("Ação Ótima")), QByteArray("Acao Otima\r\n"));
