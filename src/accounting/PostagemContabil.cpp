@@ -1,6 +1,7 @@
 #include "accounting/PostagemContabil.h"
 
 #include "accounting/HistoryTemplates.h"
+#include "accounting/PendingBalances.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "common/LocalAccountingTables.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace kv::accounting {
@@ -25,14 +27,6 @@ namespace {
 // is a reversal's (the stored line may have lost its accents).
 const QString kAberturaEstorno = QString::fromUtf8("ESTORNO DA INTEGRAÇÃO DE ");
 const QString kMarcaEstorno = QStringLiteral("ESTORNO DA INTEGRA");
-
-// Adds v to a number column of the current row, put in edit and posted.
-void somar(ParadoxTable& t, const QString& coluna, const Decimal& v)
-{
-    t.edit();
-    t.setValue(coluna, (Decimal::fromDouble(t.value(coluna).toDouble()) + v).toDouble());
-    t.post();
-}
 
 QString mesColuna(const char* prefixo, int mes)
 {
@@ -54,12 +48,66 @@ int maiorNumero(ParadoxTable& t, const QString& campo)
 
 }  // namespace
 
+// What the chart says of an account, read once a posting: the chart is
+// only read while the run holds it.
+struct ContaDoPlano {
+    bool existe = false;
+    // Pl_Gp1, Pl_Gp2, Pl_Gra, Pl_Dig and Pl_Cus; none for a field the chart
+    // lacks, which fails where it is read, as the chart's own read would.
+    std::array<std::optional<QVariant>, 5> campos;
+    static constexpr std::array<const char*, 5> nomes = {"Pl_Gp1", "Pl_Gp2", "Pl_Gra", "Pl_Dig", "Pl_Cus"};
+    const QVariant& campo(int i) const
+    {
+        if (!campos[std::size_t(i)])
+            throw paradox::ParadoxError(
+                QStringLiteral("Field '%1' not found.").arg(QLatin1String(nomes[std::size_t(i)])));
+        return *campos[std::size_t(i)];
+    }
+};
+enum CampoPlano { kGp1, kGp2, kGra, kDig, kCus };
+
 struct PostagemContabil::Ano {
     ParadoxTable* saldos = nullptr;
     ParadoxTable* debitoCredito = nullptr;
     ParadoxTable* saldosCusto = nullptr;
     std::unique_ptr<ParadoxTable> plano;
     QString empresa;
+    // The month columns the entries move, written by gravar().
+    std::unique_ptr<PendingBalances> saldosMovidos, totaisMovidos, custosMovidos;
+    int porConta = 0, porContaCentro = 0, porGrau = 0, porEmpresa = 0, porCentro = 0, porGrauCentro = 0;
+    QHash<QString, ContaDoPlano> contas;  // by account, case-folded
+
+    void acompanhar(bool seteDigitos)
+    {
+        saldosMovidos = std::make_unique<PendingBalances>(*saldos);
+        porConta = saldosMovidos->search({QStringLiteral("Sl_Cta")});
+        porContaCentro = saldosMovidos->search({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")});
+        porGrau = saldosMovidos->search(
+            seteDigitos ? QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gp2"), QStringLiteral("Sl_Gra")}
+                        : QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gra")});
+        totaisMovidos = std::make_unique<PendingBalances>(*debitoCredito);
+        porEmpresa = totaisMovidos->search({QStringLiteral("Dc_Cod")});
+        custosMovidos = std::make_unique<PendingBalances>(*saldosCusto);
+        porCentro = custosMovidos->search({QStringLiteral("Sc_Cus")});
+        porGrauCentro = custosMovidos->search({QStringLiteral("Sc_Grp"), QStringLiteral("Sc_Gra")});
+    }
+    std::array<PendingBalances*, 3> movidos() const
+    {
+        return {saldosMovidos.get(), totaisMovidos.get(), custosMovidos.get()};
+    }
+    const ContaDoPlano& contaDoPlano(const QString& conta)
+    {
+        const QString chave = conta.toCaseFolded();
+        if (const auto it = contas.constFind(chave); it != contas.constEnd())
+            return it.value();
+        ContaDoPlano c;
+        c.existe = plano->locate({QStringLiteral("Pl_Cta")}, {conta}, true);
+        if (c.existe)
+            for (std::size_t i = 0; i < c.campos.size(); ++i)
+                if (plano->hasField(QLatin1String(ContaDoPlano::nomes[i])))
+                    c.campos[i] = plano->value(QLatin1String(ContaDoPlano::nomes[i]));
+        return contas.insert(chave, c).value();
+    }
 };
 
 struct PostagemContabil::Periodo {
@@ -172,6 +220,7 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
             a->plano = std::make_unique<ParadoxTable>(pastaPlano, planoNome);
             a->plano->open();
             a->empresa = cfg.codigo;
+            a->acompanhar(seteDigitos_);
             it = anos_.emplace(data.year(), std::move(a)).first;
         }
         if (!custos_) {
@@ -217,6 +266,13 @@ SituacaoConta PostagemContabil::conta(const QString& conta) const
     ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
     if (!tabela->active() || conta.trimmed().isEmpty())
         return s;
+    if (!anos_.empty()) {
+        const ContaDoPlano& c = anos_.begin()->second->contaDoPlano(conta.trimmed());
+        s.existe = c.existe;
+        if (c.existe)
+            s.grau = c.campo(kGra).toString().trimmed();
+        return s;
+    }
     ParadoxTable& plano = *tabela;
     if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta.trimmed()}, true))
         return s;
@@ -416,6 +472,10 @@ bool PostagemContabil::usaCentroCusto(const QString& conta) const
     ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
     if (!tabela->active())
         return false;
+    if (!anos_.empty()) {
+        const ContaDoPlano& c = anos_.begin()->second->contaDoPlano(conta);
+        return c.existe && c.campo(kCus).toBool();
+    }
     ParadoxTable& plano = *tabela;
     return plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true) && plano.value(QStringLiteral("Pl_Cus")).toBool();
 }
@@ -426,6 +486,10 @@ void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>&
     Periodo& p = *periodo(data);
     const int registro = p.proximoRegistro, lote = p.proximoLote;
     const int sp = conjunto_->savepoint();
+    std::array<int, 3> marcas{};
+    const std::array<PendingBalances*, 3> movidos = p.ano->movidos();
+    for (std::size_t i = 0; i < movidos.size(); ++i)
+        marcas[i] = movidos[i]->savepoint();
     try {
         if (!estornoAntes.isEmpty()) {
             const QString numeroEstorno = StrZero(p.proximoLote++, 7);
@@ -439,9 +503,17 @@ void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>&
             postarLinha(p, data, linhas[i], numero);
         }
         conjunto_->release(sp);
+        for (std::size_t i = 0; i < movidos.size(); ++i)
+            movidos[i]->release(marcas[i]);
     } catch (...) {
         conjunto_->rollbackTo(sp);
         conjunto_->release(sp);
+        // The rows the batch appended went with it.
+        for (std::size_t i = 0; i < movidos.size(); ++i) {
+            movidos[i]->rollbackTo(marcas[i]);
+            movidos[i]->release(marcas[i]);
+            movidos[i]->forgetFound();
+        }
         p.proximoRegistro = registro;
         p.proximoLote = lote;
         throw;
@@ -512,10 +584,9 @@ void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const 
 {
     if (conta.isEmpty() || centro.isEmpty() || !usaCentroCusto(conta))
         return;
-    ParadoxTable& s = *a.saldos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
-    if (s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, centro}, true)) {
-        somar(s, coluna, v);
+    if (const int linha = a.saldosMovidos->find(a.porContaCentro, {conta, centro}); linha >= 0) {
+        a.saldosMovidos->add(linha, coluna, v);
         return;
     }
     anexarSaldo(a, conta, centro, coluna, v);
@@ -524,20 +595,22 @@ void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const 
 void PostagemContabil::anexarSaldo(Ano& a, const QString& conta, const QString& centro, const QString& coluna,
                                    const Decimal& v)
 {
-    ParadoxTable& plano = *a.plano;
-    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
+    const ContaDoPlano& c = a.contaDoPlano(conta);
+    if (!c.existe)
         throw std::runtime_error(("Conta " + conta + QString::fromUtf8(" não encontrada no plano de contas.")).toStdString());
     ParadoxTable& s = *a.saldos;
     s.append();
-    s.setValue(QStringLiteral("Sl_Gp1"), plano.value(QStringLiteral("Pl_Gp1")));
-    s.setValue(QStringLiteral("Sl_Gp2"), plano.value(QStringLiteral("Pl_Gp2")));
-    s.setValue(QStringLiteral("Sl_Gra"), plano.value(QStringLiteral("Pl_Gra")));
-    s.setValue(QStringLiteral("Sl_Dig"), plano.value(QStringLiteral("Pl_Dig")));
+    s.setValue(QStringLiteral("Sl_Gp1"), c.campo(kGp1));
+    s.setValue(QStringLiteral("Sl_Gp2"), c.campo(kGp2));
+    s.setValue(QStringLiteral("Sl_Gra"), c.campo(kGra));
+    s.setValue(QStringLiteral("Sl_Dig"), c.campo(kDig));
     s.setValue(QStringLiteral("Sl_Cta"), conta);
     if (!centro.isEmpty())
         s.setValue(QStringLiteral("Sl_Cus"), centro);
     s.setValue(coluna, v.toDouble());
     s.post();
+    // The searches may find the new row first now.
+    a.saldosMovidos->forgetFound();
 }
 
 void PostagemContabil::atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l)
@@ -545,21 +618,28 @@ void PostagemContabil::atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l)
     atualizarLado(a, mes, l.debito.trimmed(), l.centroDebito.trimmed(), l.valorDebito, true);
     atualizarLado(a, mes, l.credito.trimmed(), l.centroCredito.trimmed(), l.valorCredito, false);
     // The company's totals of the month, for the accounts the balances hold.
-    ParadoxTable& s = *a.saldos;
-    const bool credito = !l.credito.trimmed().isEmpty() && s.locate({QStringLiteral("Sl_Cta")}, {l.credito.trimmed()}, true);
-    const bool debito = !l.debito.trimmed().isEmpty() && s.locate({QStringLiteral("Sl_Cta")}, {l.debito.trimmed()}, true);
+    const QString contaCredito = l.credito.trimmed(), contaDebito = l.debito.trimmed();
+    const bool credito = !contaCredito.isEmpty() && a.saldosMovidos->find(a.porConta, {contaCredito}) >= 0;
+    const bool debito = !contaDebito.isEmpty() && a.saldosMovidos->find(a.porConta, {contaDebito}) >= 0;
     if (credito || debito) {
-        ParadoxTable& dc = *a.debitoCredito;
-        if (!dc.locate({QStringLiteral("Dc_Cod")}, {a.empresa}, true)) {
+        PendingBalances& totais = *a.totaisMovidos;
+        int linha = totais.find(a.porEmpresa, {a.empresa});
+        if (linha < 0) {
+            ParadoxTable& dc = *a.debitoCredito;
             dc.append();
             dc.setValue(QStringLiteral("Dc_Cod"), a.empresa);
             dc.post();
-            dc.locate({QStringLiteral("Dc_Cod")}, {a.empresa}, true);
+            totais.forgetFound();
+            linha = totais.find(a.porEmpresa, {a.empresa});
+            // A code the field cuts is not found again: the row just posted
+            // is the one moved.
+            if (linha < 0)
+                linha = totais.current();
         }
         if (credito)
-            somar(dc, mesColuna("Dc_C", mes), l.valorCredito);
+            totais.add(linha, mesColuna("Dc_C", mes), l.valorCredito);
         if (debito)
-            somar(dc, mesColuna("Dc_D", mes), l.valorDebito);
+            totais.add(linha, mesColuna("Dc_D", mes), l.valorDebito);
     }
     if (configuracaoGlobal().centroDeCusto == QLatin1String("True")) {
         atualizarCentroCusto(a, mes, l.centroDebito.trimmed(), l.valorDebito, true);
@@ -572,49 +652,51 @@ void PostagemContabil::atualizarLado(Ano& a, int mes, const QString& conta, cons
 {
     if (conta.isEmpty())
         return;
-    ParadoxTable& s = *a.saldos;
+    PendingBalances& s = *a.saldosMovidos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
     if (usaCentroCusto(conta)) {
         // The (account, cost centre) row and the account's total row,
         // appended from the chart when missing.
         const QStringList centros = centro.isEmpty() ? QStringList{QString()} : QStringList{centro, QString()};
         for (const QString& cc : centros) {
-            const bool achou = cc.isEmpty() ? s.locate({QStringLiteral("Sl_Cta")}, {conta}, true) &&
-                                                  s.text(QStringLiteral("Sl_Cus")).trimmed().isEmpty()
-                                            : s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, cc}, true);
-            if (!achou) {
+            int linha = -1;
+            if (cc.isEmpty()) {
+                linha = s.find(a.porConta, {conta});
+                if (linha >= 0 && !s.keyText(linha, QStringLiteral("Sl_Cus")).trimmed().isEmpty())
+                    linha = -1;
+            } else {
+                linha = s.find(a.porContaCentro, {conta, cc});
+            }
+            if (linha < 0) {
                 anexarSaldo(a, conta, cc, coluna, v);
             } else {
-                somar(s, coluna, v);
+                s.add(linha, coluna, v);
             }
         }
-    } else if (s.locate({QStringLiteral("Sl_Cta")}, {conta}, true)) {
-        somar(s, coluna, v);
+    } else if (const int linha = s.find(a.porConta, {conta}); linha >= 0) {
+        s.add(linha, coluna, v);
     }
     atualizarGraus(a, mes, conta, v, debito);
 }
 
 void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, const Decimal& v, bool debito)
 {
-    ParadoxTable& plano = *a.plano;
-    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
+    const ContaDoPlano& c = a.contaDoPlano(conta);
+    if (!c.existe)
         throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a ") + grauAnalitico_ +
                                   ". Conta de " + (debito ? "Debito " : "Credito ") + conta + ".")
                                      .toStdString());
-    const QString g = plano.text(QStringLiteral("Pl_Gp1")).trimmed().leftJustified(5, QLatin1Char('0'), true);
-    const QString h = plano.text(QStringLiteral("Pl_Gp2")).trimmed();
-    ParadoxTable& s = *a.saldos;
+    const QString g = c.campo(kGp1).toString().trimmed().leftJustified(5, QLatin1Char('0'), true);
+    const QString h = c.campo(kGp2).toString().trimmed();
+    PendingBalances& s = *a.saldosMovidos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
     // Each upper degree's row by its group (and sub-group) and grade.
     auto grau = [&](const QString& gp1, const QString& gp2, int nivel) {
         const QString gra = QString::number(nivel);
-        const bool achou =
-            seteDigitos_ ? s.locate({QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gp2"), QStringLiteral("Sl_Gra")},
-                                    {gp1, gp2, gra}, true)
-                         : s.locate({QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gra")}, {gp1, gra}, true);
-        if (achou)
-            somar(s, coluna, v);
-        return achou;
+        const int linha = s.find(a.porGrau, seteDigitos_ ? QStringList{gp1, gp2, gra} : QStringList{gp1, gra});
+        if (linha >= 0)
+            s.add(linha, coluna, v);
+        return linha >= 0;
     };
     const QString zeros = QStringLiteral("00");
     if (seteDigitos_) {
@@ -639,10 +721,10 @@ void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& cent
 {
     if (centro.isEmpty() || !a.saldosCusto)
         return;
-    ParadoxTable& sc = *a.saldosCusto;
+    PendingBalances& sc = *a.custosMovidos;
     const QString coluna = mesColuna(debito ? "Sc_D" : "Sc_C", mes);
-    if (sc.locate({QStringLiteral("Sc_Cus")}, {centro}, true))
-        somar(sc, coluna, v);
+    if (const int linha = sc.find(a.porCentro, {centro}); linha >= 0)
+        sc.add(linha, coluna, v);
     if (!custos_ || !custos_->locate({QStringLiteral("Cc_Cus")}, {centro}, true))
         throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a 4. Centro de custo de ") +
                                   (debito ? QString::fromUtf8("débito ") : QString::fromUtf8("crédito ")) + centro +
@@ -652,12 +734,28 @@ void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& cent
     const QList<std::pair<QString, QString>> graus = {
         {grupo, "3"}, {grupo.left(6) + "000", "2"}, {grupo.left(3) + "000000", "1"}};
     for (const auto& [grp, gra] : graus)
-        if (sc.locate({QStringLiteral("Sc_Grp"), QStringLiteral("Sc_Gra")}, {grp, gra}, true))
-            somar(sc, coluna, v);
+        if (const int linha = sc.find(a.porGrauCentro, {grp, gra}); linha >= 0)
+            sc.add(linha, coluna, v);
 }
 
 void PostagemContabil::gravar()
 {
+    // The month columns the entries moved go on their rows first, every
+    // table's or none.
+    const int sp = conjunto_->savepoint();
+    try {
+        for (const auto& [ano, a] : anos_)
+            for (PendingBalances* m : a->movidos())
+                m->write();
+        conjunto_->release(sp);
+    } catch (...) {
+        conjunto_->rollbackTo(sp);
+        conjunto_->release(sp);
+        throw;
+    }
+    for (const auto& [ano, a] : anos_)
+        for (PendingBalances* m : a->movidos())
+            m->written();
     conjunto_->flush();
 }
 
