@@ -48,6 +48,8 @@ int maiorNumero(ParadoxTable& t, const QString& campo)
 
 }  // namespace
 
+namespace {
+
 // What the chart says of an account, read once a posting: the chart is
 // only read while the run holds it.
 struct ContaDoPlano {
@@ -65,6 +67,8 @@ struct ContaDoPlano {
     }
 };
 enum CampoPlano { kGp1, kGp2, kGra, kDig, kCus };
+
+}  // namespace
 
 struct PostagemContabil::Ano {
     ParadoxTable* saldos = nullptr;
@@ -110,6 +114,19 @@ struct PostagemContabil::Ano {
     }
 };
 
+namespace {
+
+// The fields an entry row fills, in the order postarLinha() fills them.
+enum CampoLancamento {
+    kLcReg, kLcLct, kLcLcm, kLcCtr, kLcIde, kLcDia, kLcHis, kLcDs1, kLcDs2, kLcDs3, kLcDs4, kLcDs5,
+    kLcDeb, kLcCre, kLcVlr, kLcVld, kLcVlc, kLcCcd, kLcCcc, kLcDta, kLcHrs, kCamposLancamento
+};
+const std::array<const char*, kCamposLancamento> kNomesLancamento = {
+    "Lc_Reg", "Lc_Lct", "Lc_Lcm", "Lc_Ctr", "Lc_Ide", "Lc_Dia", "Lc_His", "Lc_Ds1", "Lc_Ds2", "Lc_Ds3", "Lc_Ds4",
+    "Lc_Ds5", "Lc_Deb", "Lc_Cre", "Lc_Vlr", "Lc_Vld", "Lc_Vlc", "Lc_Ccd", "Lc_Ccc", "Lc_Dta", "Lc_Hrs"};
+
+}  // namespace
+
 struct PostagemContabil::Periodo {
     Ano* ano = nullptr;
     ParadoxTable* lancamentos = nullptr;
@@ -117,6 +134,18 @@ struct PostagemContabil::Periodo {
     int mes = 0;
     int proximoRegistro = 1;
     int proximoLote = 1;
+    // The entries table's field positions, looked up by name once.
+    std::array<int, kCamposLancamento> campos{};
+
+    // A field of the entry row being made; one the table lacks fails as
+    // setting it by name does.
+    void por(CampoLancamento c, const QVariant& v)
+    {
+        if (campos[c] >= 0)
+            lancamentos->setValueAt(campos[c], v);
+        else
+            lancamentos->setValue(QLatin1String(kNomesLancamento[c]), v);
+    }
 };
 
 PostagemContabil::PostagemContabil(const QString& grauAnalitico, bool seteDigitos)
@@ -231,6 +260,8 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         p->ano = it->second.get();
         p->mes = data.month();
         p->lancamentos = &segurar(pastaAno, lancamentos, erro);
+        for (int c = 0; c < kCamposLancamento; ++c)
+            p->campos[std::size_t(c)] = p->lancamentos->fieldIndex(QLatin1String(kNomesLancamento[std::size_t(c)]));
         {
             // The month's split table, keyed by entry and split row.
             ParadoxTable novo(pastaAno, rateio);
@@ -529,29 +560,29 @@ void PostagemContabil::postarLinha(Periodo& p, const QDate& data, const LinhaPos
         historico[std::size_t(i)] = l.historico.value(i);
     historico = AjustarLinhasHistorico(historico);
     t.append();
-    t.setValue(QStringLiteral("Lc_Reg"), numero);
-    t.setValue(QStringLiteral("Lc_Lct"), numero);
-    t.setValue(QStringLiteral("Lc_Lcm"), !lote.isEmpty());
+    p.por(kLcReg, numero);
+    p.por(kLcLct, numero);
+    p.por(kLcLcm, !lote.isEmpty());
     if (!lote.isEmpty())
-        t.setValue(QStringLiteral("Lc_Ctr"), lote);
+        p.por(kLcCtr, lote);
     if (!l.identificador.isEmpty())
-        t.setValue(QStringLiteral("Lc_Ide"), l.identificador.left(10));
-    t.setValue(QStringLiteral("Lc_Dia"), StrZero(data.day(), 2));
-    t.setValue(QStringLiteral("Lc_His"), l.codigoHistorico.left(4));
+        p.por(kLcIde, l.identificador.left(10));
+    p.por(kLcDia, StrZero(data.day(), 2));
+    p.por(kLcHis, l.codigoHistorico.left(4));
     for (int i = 0; i < 5; ++i)
-        t.setValue(QStringLiteral("Lc_Ds%1").arg(i + 1), historico[std::size_t(i)].left(40));
-    t.setValue(QStringLiteral("Lc_Deb"), l.debito);
-    t.setValue(QStringLiteral("Lc_Cre"), l.credito);
-    t.setValue(QStringLiteral("Lc_Vlr"), l.valor.toDouble());
-    t.setValue(QStringLiteral("Lc_Vld"), l.valorDebito.toDouble());
-    t.setValue(QStringLiteral("Lc_Vlc"), l.valorCredito.toDouble());
-    t.setValue(QStringLiteral("Lc_Ccd"), l.centroDebito);
-    t.setValue(QStringLiteral("Lc_Ccc"), l.centroCredito);
+        p.por(CampoLancamento(kLcDs1 + i), historico[std::size_t(i)].left(40));
+    p.por(kLcDeb, l.debito);
+    p.por(kLcCre, l.credito);
+    p.por(kLcVlr, l.valor.toDouble());
+    p.por(kLcVld, l.valorDebito.toDouble());
+    p.por(kLcVlc, l.valorCredito.toDouble());
+    p.por(kLcCcd, l.centroDebito);
+    p.por(kLcCcc, l.centroCredito);
     // When it was written: a settlement cancelled after it is undone by the
     // next run.
     const QDateTime agora = escritaEm_.isValid() ? escritaEm_ : QDateTime::currentDateTime();
-    t.setValue(QStringLiteral("Lc_Dta"), agora.date());
-    t.setValue(QStringLiteral("Lc_Hrs"), agora.time());
+    p.por(kLcDta, agora.date());
+    p.por(kLcHrs, agora.time());
     atualizarSaldos(*p.ano, p.mes, l);
     t.post();
     for (const RateioPostagem& r : l.rateios)
@@ -763,27 +794,49 @@ QStringList PostagemContabil::conferirSaldos()
 {
     QStringList achados;
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    // A field's position, read once a table; a field the table lacks fails
+    // as reading it by name does.
+    const auto posicao = [](ParadoxTable& t, const QString& nome) {
+        const int i = t.fieldIndex(nome);
+        if (i < 0)
+            t.value(nome);
+        return i;
+    };
     for (const auto& [chave, p] : periodos_) {
         std::map<QString, Decimal> debitos, creditos;
         ParadoxTable& l = *p->lancamentos;
-        for (l.first(); !l.eof(); l.next()) {
-            const QString deb = l.text(QStringLiteral("Lc_Deb")).trimmed(), cre = l.text(QStringLiteral("Lc_Cre")).trimmed();
-            if (!deb.isEmpty())
-                debitos[deb] += Decimal::fromDouble(l.value(QStringLiteral("Lc_Vld")).toDouble());
-            if (!cre.isEmpty())
-                creditos[cre] += Decimal::fromDouble(l.value(QStringLiteral("Lc_Vlc")).toDouble());
+        l.first();
+        if (!l.eof()) {
+            const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
+                      vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
+            for (; !l.eof(); l.next()) {
+                const QString d = l.valueAt(deb).toString().trimmed(), c = l.valueAt(cre).toString().trimmed();
+                if (!d.isEmpty())
+                    debitos[d] += Decimal::fromDouble(l.valueAt(vld).toDouble());
+                if (!c.isEmpty())
+                    creditos[c] += Decimal::fromDouble(l.valueAt(vlc).toDouble());
+            }
         }
         ParadoxTable& s = *p->ano->saldos;
         const QString mes = StrZero(p->mes, 2) + "/" + QString::number(chave / 100);
-        for (s.first(); !s.eof(); s.next()) {
-            const QString conta = s.text(QStringLiteral("Sl_Cta")).trimmed();
-            if (conta.isEmpty() || !s.text(QStringLiteral("Sl_Cus")).trimmed().isEmpty())
+        s.first();
+        if (s.eof())
+            continue;
+        const int cta = posicao(s, QStringLiteral("Sl_Cta")), cus = posicao(s, QStringLiteral("Sl_Cus"));
+        const std::array<int, 2> colunas = {posicao(s, mesColuna("Sl_D", p->mes)),
+                                            posicao(s, mesColuna("Sl_C", p->mes))};
+        for (; !s.eof(); s.next()) {
+            const QString conta = s.valueAt(cta).toString().trimmed();
+            if (conta.isEmpty() || !s.valueAt(cus).toString().trimmed().isEmpty())
                 continue;
             for (const bool debito : {true, false}) {
-                const Decimal saldo =
-                    Decimal::fromDouble(s.value(mesColuna(debito ? "Sl_D" : "Sl_C", p->mes)).toDouble()).rounded(2);
+                const double guardado = s.valueAt(colunas[debito ? 0 : 1]).toDouble();
                 const auto& somas = debito ? debitos : creditos;
                 const auto it = somas.find(conta);
+                // Nothing kept and nothing posted agree.
+                if (guardado == 0.0 && it == somas.end())
+                    continue;
+                const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
                 const Decimal lancado = (it == somas.end() ? Decimal() : it->second).rounded(2);
                 if (saldo != lancado)
                     achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") + mes +
