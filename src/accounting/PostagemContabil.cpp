@@ -87,8 +87,9 @@ struct PostagemContabil::Ano {
         porConta = saldosMovidos->search({QStringLiteral("Sl_Cta")});
         porContaCentro = saldosMovidos->search({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")});
         porGrau = saldosMovidos->search(
-            seteDigitos ? QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gp2"), QStringLiteral("Sl_Gra")}
-                        : QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gra")});
+            seteDigitos
+                ? QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gp2"), QStringLiteral("Sl_Gra")}
+                : QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gra")});
         totaisMovidos = std::make_unique<PendingBalances>(*debitoCredito);
         porEmpresa = totaisMovidos->search({QStringLiteral("Dc_Cod")});
         custosMovidos = std::make_unique<PendingBalances>(*saldosCusto);
@@ -118,12 +119,33 @@ namespace {
 
 // The fields an entry row fills, in the order postarLinha() fills them.
 enum CampoLancamento {
-    kLcReg, kLcLct, kLcLcm, kLcCtr, kLcIde, kLcDia, kLcHis, kLcDs1, kLcDs2, kLcDs3, kLcDs4, kLcDs5,
-    kLcDeb, kLcCre, kLcVlr, kLcVld, kLcVlc, kLcCcd, kLcCcc, kLcDta, kLcHrs, kCamposLancamento
+    kLcReg,
+    kLcLct,
+    kLcLcm,
+    kLcCtr,
+    kLcIde,
+    kLcDia,
+    kLcHis,
+    kLcDs1,
+    kLcDs2,
+    kLcDs3,
+    kLcDs4,
+    kLcDs5,
+    kLcDeb,
+    kLcCre,
+    kLcVlr,
+    kLcVld,
+    kLcVlc,
+    kLcCcd,
+    kLcCcc,
+    kLcDta,
+    kLcHrs,
+    kCamposLancamento
 };
 const std::array<const char*, kCamposLancamento> kNomesLancamento = {
-    "Lc_Reg", "Lc_Lct", "Lc_Lcm", "Lc_Ctr", "Lc_Ide", "Lc_Dia", "Lc_His", "Lc_Ds1", "Lc_Ds2", "Lc_Ds3", "Lc_Ds4",
-    "Lc_Ds5", "Lc_Deb", "Lc_Cre", "Lc_Vlr", "Lc_Vld", "Lc_Vlc", "Lc_Ccd", "Lc_Ccc", "Lc_Dta", "Lc_Hrs"};
+    "Lc_Reg", "Lc_Lct", "Lc_Lcm", "Lc_Ctr", "Lc_Ide", "Lc_Dia", "Lc_His",
+    "Lc_Ds1", "Lc_Ds2", "Lc_Ds3", "Lc_Ds4", "Lc_Ds5", "Lc_Deb", "Lc_Cre",
+    "Lc_Vlr", "Lc_Vld", "Lc_Vlc", "Lc_Ccd", "Lc_Ccc", "Lc_Dta", "Lc_Hrs"};
 
 }  // namespace
 
@@ -261,7 +283,8 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         p->mes = data.month();
         p->lancamentos = &segurar(pastaAno, lancamentos, erro);
         for (int c = 0; c < kCamposLancamento; ++c)
-            p->campos[std::size_t(c)] = p->lancamentos->fieldIndex(QLatin1String(kNomesLancamento[std::size_t(c)]));
+            p->campos[std::size_t(c)] =
+                p->lancamentos->fieldIndex(QLatin1String(kNomesLancamento[std::size_t(c)]));
         {
             // The month's split table, keyed by entry and split row.
             ParadoxTable novo(pastaAno, rateio);
@@ -724,7 +747,8 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
     // Each upper degree's row by its group (and sub-group) and grade.
     auto grau = [&](const QString& gp1, const QString& gp2, int nivel) {
         const QString gra = QString::number(nivel);
-        const int linha = s.find(a.porGrau, seteDigitos_ ? QStringList{gp1, gp2, gra} : QStringList{gp1, gra});
+        const int linha =
+            s.find(a.porGrau, seteDigitos_ ? QStringList{gp1, gp2, gra} : QStringList{gp1, gra});
         if (linha >= 0)
             s.add(linha, coluna, v);
         return linha >= 0;
@@ -810,7 +834,8 @@ QStringList PostagemContabil::conferirSaldos()
             const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
                       vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
             for (; !l.eof(); l.next()) {
-                const QString d = l.valueAt(deb).toString().trimmed(), c = l.valueAt(cre).toString().trimmed();
+                const QString d = l.valueAt(deb).toString().trimmed(),
+                              c = l.valueAt(cre).toString().trimmed();
                 if (!d.isEmpty())
                     debitos[d] += Decimal::fromDouble(l.valueAt(vld).toDouble());
                 if (!c.isEmpty())

@@ -343,9 +343,9 @@ TEST_F(PostagemOnLineTest, ABatchThatFailsAfterAppendingABalanceRowTakesTheRowAn
         if (linha == 2)
             throw std::runtime_error("disco cheio");
     };
-    EXPECT_THROW(
-        p.postarLote(dia, {debito("00130", "4", "0001"), debito("00130", "3", "0001"), credito("00101", "7")}),
-        std::runtime_error);
+    EXPECT_THROW(p.postarLote(dia, {debito("00130", "4", "0001"), debito("00130", "3", "0001"),
+                                    credito("00101", "7")}),
+                 std::runtime_error);
     PostagemContabil::antesDeCadaLinha() = nullptr;
     p.postarLote(dia, {debito("00130", "7", "0001"), credito("00101", "7")});
     p.postarLote(dia, {debito("00130", "1", "0001"), credito("00101", "1")});
