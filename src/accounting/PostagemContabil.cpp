@@ -1,6 +1,7 @@
 #include "accounting/PostagemContabil.h"
 
 #include "accounting/HistoryTemplates.h"
+#include "accounting/PendingBalances.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "common/LocalAccountingTables.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace kv::accounting {
@@ -25,14 +27,6 @@ namespace {
 // is a reversal's (the stored line may have lost its accents).
 const QString kAberturaEstorno = QString::fromUtf8("ESTORNO DA INTEGRAÇÃO DE ");
 const QString kMarcaEstorno = QStringLiteral("ESTORNO DA INTEGRA");
-
-// Adds v to a number column of the current row, put in edit and posted.
-void somar(ParadoxTable& t, const QString& coluna, const Decimal& v)
-{
-    t.edit();
-    t.setValue(coluna, (Decimal::fromDouble(t.value(coluna).toDouble()) + v).toDouble());
-    t.post();
-}
 
 QString mesColuna(const char* prefixo, int mes)
 {
@@ -54,13 +48,106 @@ int maiorNumero(ParadoxTable& t, const QString& campo)
 
 }  // namespace
 
+namespace {
+
+// What the chart says of an account, read once a posting: the chart is
+// only read while the run holds it.
+struct ContaDoPlano {
+    bool existe = false;
+    // Pl_Gp1, Pl_Gp2, Pl_Gra, Pl_Dig and Pl_Cus; none for a field the chart
+    // lacks, which fails where it is read, as the chart's own read would.
+    std::array<std::optional<QVariant>, 5> campos;
+    static constexpr std::array<const char*, 5> nomes = {"Pl_Gp1", "Pl_Gp2", "Pl_Gra", "Pl_Dig", "Pl_Cus"};
+    const QVariant& campo(int i) const
+    {
+        if (!campos[std::size_t(i)])
+            throw paradox::ParadoxError(
+                QStringLiteral("Field '%1' not found.").arg(QLatin1String(nomes[std::size_t(i)])));
+        return *campos[std::size_t(i)];
+    }
+};
+enum CampoPlano { kGp1, kGp2, kGra, kDig, kCus };
+
+}  // namespace
+
 struct PostagemContabil::Ano {
     ParadoxTable* saldos = nullptr;
     ParadoxTable* debitoCredito = nullptr;
     ParadoxTable* saldosCusto = nullptr;
     std::unique_ptr<ParadoxTable> plano;
     QString empresa;
+    // The month columns the entries move, written by gravar().
+    std::unique_ptr<PendingBalances> saldosMovidos, totaisMovidos, custosMovidos;
+    int porConta = 0, porContaCentro = 0, porGrau = 0, porEmpresa = 0, porCentro = 0, porGrauCentro = 0;
+    QHash<QString, ContaDoPlano> contas;  // by account, case-folded
+
+    void acompanhar(bool seteDigitos)
+    {
+        saldosMovidos = std::make_unique<PendingBalances>(*saldos);
+        porConta = saldosMovidos->search({QStringLiteral("Sl_Cta")});
+        porContaCentro = saldosMovidos->search({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")});
+        porGrau = saldosMovidos->search(
+            seteDigitos
+                ? QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gp2"), QStringLiteral("Sl_Gra")}
+                : QStringList{QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gra")});
+        totaisMovidos = std::make_unique<PendingBalances>(*debitoCredito);
+        porEmpresa = totaisMovidos->search({QStringLiteral("Dc_Cod")});
+        custosMovidos = std::make_unique<PendingBalances>(*saldosCusto);
+        porCentro = custosMovidos->search({QStringLiteral("Sc_Cus")});
+        porGrauCentro = custosMovidos->search({QStringLiteral("Sc_Grp"), QStringLiteral("Sc_Gra")});
+    }
+    std::array<PendingBalances*, 3> movidos() const
+    {
+        return {saldosMovidos.get(), totaisMovidos.get(), custosMovidos.get()};
+    }
+    const ContaDoPlano& contaDoPlano(const QString& conta)
+    {
+        const QString chave = conta.toCaseFolded();
+        if (const auto it = contas.constFind(chave); it != contas.constEnd())
+            return it.value();
+        ContaDoPlano c;
+        c.existe = plano->locate({QStringLiteral("Pl_Cta")}, {conta}, true);
+        if (c.existe)
+            for (std::size_t i = 0; i < c.campos.size(); ++i)
+                if (plano->hasField(QLatin1String(ContaDoPlano::nomes[i])))
+                    c.campos[i] = plano->value(QLatin1String(ContaDoPlano::nomes[i]));
+        return contas.insert(chave, c).value();
+    }
 };
+
+namespace {
+
+// The fields an entry row fills, in the order postarLinha() fills them.
+enum CampoLancamento {
+    kLcReg,
+    kLcLct,
+    kLcLcm,
+    kLcCtr,
+    kLcIde,
+    kLcDia,
+    kLcHis,
+    kLcDs1,
+    kLcDs2,
+    kLcDs3,
+    kLcDs4,
+    kLcDs5,
+    kLcDeb,
+    kLcCre,
+    kLcVlr,
+    kLcVld,
+    kLcVlc,
+    kLcCcd,
+    kLcCcc,
+    kLcDta,
+    kLcHrs,
+    kCamposLancamento
+};
+const std::array<const char*, kCamposLancamento> kNomesLancamento = {
+    "Lc_Reg", "Lc_Lct", "Lc_Lcm", "Lc_Ctr", "Lc_Ide", "Lc_Dia", "Lc_His",
+    "Lc_Ds1", "Lc_Ds2", "Lc_Ds3", "Lc_Ds4", "Lc_Ds5", "Lc_Deb", "Lc_Cre",
+    "Lc_Vlr", "Lc_Vld", "Lc_Vlc", "Lc_Ccd", "Lc_Ccc", "Lc_Dta", "Lc_Hrs"};
+
+}  // namespace
 
 struct PostagemContabil::Periodo {
     Ano* ano = nullptr;
@@ -69,6 +156,18 @@ struct PostagemContabil::Periodo {
     int mes = 0;
     int proximoRegistro = 1;
     int proximoLote = 1;
+    // The entries table's field positions, looked up by name once.
+    std::array<int, kCamposLancamento> campos{};
+
+    // A field of the entry row being made; one the table lacks fails as
+    // setting it by name does.
+    void por(CampoLancamento c, const QVariant& v)
+    {
+        if (campos[c] >= 0)
+            lancamentos->setValueAt(campos[c], v);
+        else
+            lancamentos->setValue(QLatin1String(kNomesLancamento[c]), v);
+    }
 };
 
 PostagemContabil::PostagemContabil(const QString& grauAnalitico, bool seteDigitos)
@@ -172,6 +271,7 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
             a->plano = std::make_unique<ParadoxTable>(pastaPlano, planoNome);
             a->plano->open();
             a->empresa = cfg.codigo;
+            a->acompanhar(seteDigitos_);
             it = anos_.emplace(data.year(), std::move(a)).first;
         }
         if (!custos_) {
@@ -182,6 +282,9 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         p->ano = it->second.get();
         p->mes = data.month();
         p->lancamentos = &segurar(pastaAno, lancamentos, erro);
+        for (int c = 0; c < kCamposLancamento; ++c)
+            p->campos[std::size_t(c)] =
+                p->lancamentos->fieldIndex(QLatin1String(kNomesLancamento[std::size_t(c)]));
         {
             // The month's split table, keyed by entry and split row.
             ParadoxTable novo(pastaAno, rateio);
@@ -217,6 +320,13 @@ SituacaoConta PostagemContabil::conta(const QString& conta) const
     ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
     if (!tabela->active() || conta.trimmed().isEmpty())
         return s;
+    if (!anos_.empty()) {
+        const ContaDoPlano& c = anos_.begin()->second->contaDoPlano(conta.trimmed());
+        s.existe = c.existe;
+        if (c.existe)
+            s.grau = c.campo(kGra).toString().trimmed();
+        return s;
+    }
     ParadoxTable& plano = *tabela;
     if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta.trimmed()}, true))
         return s;
@@ -416,6 +526,10 @@ bool PostagemContabil::usaCentroCusto(const QString& conta) const
     ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
     if (!tabela->active())
         return false;
+    if (!anos_.empty()) {
+        const ContaDoPlano& c = anos_.begin()->second->contaDoPlano(conta);
+        return c.existe && c.campo(kCus).toBool();
+    }
     ParadoxTable& plano = *tabela;
     return plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true) && plano.value(QStringLiteral("Pl_Cus")).toBool();
 }
@@ -426,6 +540,10 @@ void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>&
     Periodo& p = *periodo(data);
     const int registro = p.proximoRegistro, lote = p.proximoLote;
     const int sp = conjunto_->savepoint();
+    std::array<int, 3> marcas{};
+    const std::array<PendingBalances*, 3> movidos = p.ano->movidos();
+    for (std::size_t i = 0; i < movidos.size(); ++i)
+        marcas[i] = movidos[i]->savepoint();
     try {
         if (!estornoAntes.isEmpty()) {
             const QString numeroEstorno = StrZero(p.proximoLote++, 7);
@@ -439,9 +557,17 @@ void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>&
             postarLinha(p, data, linhas[i], numero);
         }
         conjunto_->release(sp);
+        for (std::size_t i = 0; i < movidos.size(); ++i)
+            movidos[i]->release(marcas[i]);
     } catch (...) {
         conjunto_->rollbackTo(sp);
         conjunto_->release(sp);
+        // The rows the batch appended went with it.
+        for (std::size_t i = 0; i < movidos.size(); ++i) {
+            movidos[i]->rollbackTo(marcas[i]);
+            movidos[i]->release(marcas[i]);
+            movidos[i]->forgetFound();
+        }
         p.proximoRegistro = registro;
         p.proximoLote = lote;
         throw;
@@ -457,29 +583,29 @@ void PostagemContabil::postarLinha(Periodo& p, const QDate& data, const LinhaPos
         historico[std::size_t(i)] = l.historico.value(i);
     historico = AjustarLinhasHistorico(historico);
     t.append();
-    t.setValue(QStringLiteral("Lc_Reg"), numero);
-    t.setValue(QStringLiteral("Lc_Lct"), numero);
-    t.setValue(QStringLiteral("Lc_Lcm"), !lote.isEmpty());
+    p.por(kLcReg, numero);
+    p.por(kLcLct, numero);
+    p.por(kLcLcm, !lote.isEmpty());
     if (!lote.isEmpty())
-        t.setValue(QStringLiteral("Lc_Ctr"), lote);
+        p.por(kLcCtr, lote);
     if (!l.identificador.isEmpty())
-        t.setValue(QStringLiteral("Lc_Ide"), l.identificador.left(10));
-    t.setValue(QStringLiteral("Lc_Dia"), StrZero(data.day(), 2));
-    t.setValue(QStringLiteral("Lc_His"), l.codigoHistorico.left(4));
+        p.por(kLcIde, l.identificador.left(10));
+    p.por(kLcDia, StrZero(data.day(), 2));
+    p.por(kLcHis, l.codigoHistorico.left(4));
     for (int i = 0; i < 5; ++i)
-        t.setValue(QStringLiteral("Lc_Ds%1").arg(i + 1), historico[std::size_t(i)].left(40));
-    t.setValue(QStringLiteral("Lc_Deb"), l.debito);
-    t.setValue(QStringLiteral("Lc_Cre"), l.credito);
-    t.setValue(QStringLiteral("Lc_Vlr"), l.valor.toDouble());
-    t.setValue(QStringLiteral("Lc_Vld"), l.valorDebito.toDouble());
-    t.setValue(QStringLiteral("Lc_Vlc"), l.valorCredito.toDouble());
-    t.setValue(QStringLiteral("Lc_Ccd"), l.centroDebito);
-    t.setValue(QStringLiteral("Lc_Ccc"), l.centroCredito);
+        p.por(CampoLancamento(kLcDs1 + i), historico[std::size_t(i)].left(40));
+    p.por(kLcDeb, l.debito);
+    p.por(kLcCre, l.credito);
+    p.por(kLcVlr, l.valor.toDouble());
+    p.por(kLcVld, l.valorDebito.toDouble());
+    p.por(kLcVlc, l.valorCredito.toDouble());
+    p.por(kLcCcd, l.centroDebito);
+    p.por(kLcCcc, l.centroCredito);
     // When it was written: a settlement cancelled after it is undone by the
     // next run.
     const QDateTime agora = escritaEm_.isValid() ? escritaEm_ : QDateTime::currentDateTime();
-    t.setValue(QStringLiteral("Lc_Dta"), agora.date());
-    t.setValue(QStringLiteral("Lc_Hrs"), agora.time());
+    p.por(kLcDta, agora.date());
+    p.por(kLcHrs, agora.time());
     atualizarSaldos(*p.ano, p.mes, l);
     t.post();
     for (const RateioPostagem& r : l.rateios)
@@ -512,10 +638,9 @@ void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const 
 {
     if (conta.isEmpty() || centro.isEmpty() || !usaCentroCusto(conta))
         return;
-    ParadoxTable& s = *a.saldos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
-    if (s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, centro}, true)) {
-        somar(s, coluna, v);
+    if (const int linha = a.saldosMovidos->find(a.porContaCentro, {conta, centro}); linha >= 0) {
+        a.saldosMovidos->add(linha, coluna, v);
         return;
     }
     anexarSaldo(a, conta, centro, coluna, v);
@@ -524,20 +649,22 @@ void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const 
 void PostagemContabil::anexarSaldo(Ano& a, const QString& conta, const QString& centro, const QString& coluna,
                                    const Decimal& v)
 {
-    ParadoxTable& plano = *a.plano;
-    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
+    const ContaDoPlano& c = a.contaDoPlano(conta);
+    if (!c.existe)
         throw std::runtime_error(("Conta " + conta + QString::fromUtf8(" não encontrada no plano de contas.")).toStdString());
     ParadoxTable& s = *a.saldos;
     s.append();
-    s.setValue(QStringLiteral("Sl_Gp1"), plano.value(QStringLiteral("Pl_Gp1")));
-    s.setValue(QStringLiteral("Sl_Gp2"), plano.value(QStringLiteral("Pl_Gp2")));
-    s.setValue(QStringLiteral("Sl_Gra"), plano.value(QStringLiteral("Pl_Gra")));
-    s.setValue(QStringLiteral("Sl_Dig"), plano.value(QStringLiteral("Pl_Dig")));
+    s.setValue(QStringLiteral("Sl_Gp1"), c.campo(kGp1));
+    s.setValue(QStringLiteral("Sl_Gp2"), c.campo(kGp2));
+    s.setValue(QStringLiteral("Sl_Gra"), c.campo(kGra));
+    s.setValue(QStringLiteral("Sl_Dig"), c.campo(kDig));
     s.setValue(QStringLiteral("Sl_Cta"), conta);
     if (!centro.isEmpty())
         s.setValue(QStringLiteral("Sl_Cus"), centro);
     s.setValue(coluna, v.toDouble());
     s.post();
+    // The searches may find the new row first now.
+    a.saldosMovidos->forgetFound();
 }
 
 void PostagemContabil::atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l)
@@ -545,21 +672,28 @@ void PostagemContabil::atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l)
     atualizarLado(a, mes, l.debito.trimmed(), l.centroDebito.trimmed(), l.valorDebito, true);
     atualizarLado(a, mes, l.credito.trimmed(), l.centroCredito.trimmed(), l.valorCredito, false);
     // The company's totals of the month, for the accounts the balances hold.
-    ParadoxTable& s = *a.saldos;
-    const bool credito = !l.credito.trimmed().isEmpty() && s.locate({QStringLiteral("Sl_Cta")}, {l.credito.trimmed()}, true);
-    const bool debito = !l.debito.trimmed().isEmpty() && s.locate({QStringLiteral("Sl_Cta")}, {l.debito.trimmed()}, true);
+    const QString contaCredito = l.credito.trimmed(), contaDebito = l.debito.trimmed();
+    const bool credito = !contaCredito.isEmpty() && a.saldosMovidos->find(a.porConta, {contaCredito}) >= 0;
+    const bool debito = !contaDebito.isEmpty() && a.saldosMovidos->find(a.porConta, {contaDebito}) >= 0;
     if (credito || debito) {
-        ParadoxTable& dc = *a.debitoCredito;
-        if (!dc.locate({QStringLiteral("Dc_Cod")}, {a.empresa}, true)) {
+        PendingBalances& totais = *a.totaisMovidos;
+        int linha = totais.find(a.porEmpresa, {a.empresa});
+        if (linha < 0) {
+            ParadoxTable& dc = *a.debitoCredito;
             dc.append();
             dc.setValue(QStringLiteral("Dc_Cod"), a.empresa);
             dc.post();
-            dc.locate({QStringLiteral("Dc_Cod")}, {a.empresa}, true);
+            totais.forgetFound();
+            linha = totais.find(a.porEmpresa, {a.empresa});
+            // A code the field cuts is not found again: the row just posted
+            // is the one moved.
+            if (linha < 0)
+                linha = totais.current();
         }
         if (credito)
-            somar(dc, mesColuna("Dc_C", mes), l.valorCredito);
+            totais.add(linha, mesColuna("Dc_C", mes), l.valorCredito);
         if (debito)
-            somar(dc, mesColuna("Dc_D", mes), l.valorDebito);
+            totais.add(linha, mesColuna("Dc_D", mes), l.valorDebito);
     }
     if (configuracaoGlobal().centroDeCusto == QLatin1String("True")) {
         atualizarCentroCusto(a, mes, l.centroDebito.trimmed(), l.valorDebito, true);
@@ -572,49 +706,52 @@ void PostagemContabil::atualizarLado(Ano& a, int mes, const QString& conta, cons
 {
     if (conta.isEmpty())
         return;
-    ParadoxTable& s = *a.saldos;
+    PendingBalances& s = *a.saldosMovidos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
     if (usaCentroCusto(conta)) {
         // The (account, cost centre) row and the account's total row,
         // appended from the chart when missing.
         const QStringList centros = centro.isEmpty() ? QStringList{QString()} : QStringList{centro, QString()};
         for (const QString& cc : centros) {
-            const bool achou = cc.isEmpty() ? s.locate({QStringLiteral("Sl_Cta")}, {conta}, true) &&
-                                                  s.text(QStringLiteral("Sl_Cus")).trimmed().isEmpty()
-                                            : s.locate({QStringLiteral("Sl_Cta"), QStringLiteral("Sl_Cus")}, {conta, cc}, true);
-            if (!achou) {
+            int linha = -1;
+            if (cc.isEmpty()) {
+                linha = s.find(a.porConta, {conta});
+                if (linha >= 0 && !s.keyText(linha, QStringLiteral("Sl_Cus")).trimmed().isEmpty())
+                    linha = -1;
+            } else {
+                linha = s.find(a.porContaCentro, {conta, cc});
+            }
+            if (linha < 0) {
                 anexarSaldo(a, conta, cc, coluna, v);
             } else {
-                somar(s, coluna, v);
+                s.add(linha, coluna, v);
             }
         }
-    } else if (s.locate({QStringLiteral("Sl_Cta")}, {conta}, true)) {
-        somar(s, coluna, v);
+    } else if (const int linha = s.find(a.porConta, {conta}); linha >= 0) {
+        s.add(linha, coluna, v);
     }
     atualizarGraus(a, mes, conta, v, debito);
 }
 
 void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, const Decimal& v, bool debito)
 {
-    ParadoxTable& plano = *a.plano;
-    if (!plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true))
+    const ContaDoPlano& c = a.contaDoPlano(conta);
+    if (!c.existe)
         throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a ") + grauAnalitico_ +
                                   ". Conta de " + (debito ? "Debito " : "Credito ") + conta + ".")
                                      .toStdString());
-    const QString g = plano.text(QStringLiteral("Pl_Gp1")).trimmed().leftJustified(5, QLatin1Char('0'), true);
-    const QString h = plano.text(QStringLiteral("Pl_Gp2")).trimmed();
-    ParadoxTable& s = *a.saldos;
+    const QString g = c.campo(kGp1).toString().trimmed().leftJustified(5, QLatin1Char('0'), true);
+    const QString h = c.campo(kGp2).toString().trimmed();
+    PendingBalances& s = *a.saldosMovidos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
     // Each upper degree's row by its group (and sub-group) and grade.
     auto grau = [&](const QString& gp1, const QString& gp2, int nivel) {
         const QString gra = QString::number(nivel);
-        const bool achou =
-            seteDigitos_ ? s.locate({QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gp2"), QStringLiteral("Sl_Gra")},
-                                    {gp1, gp2, gra}, true)
-                         : s.locate({QStringLiteral("Sl_Gp1"), QStringLiteral("Sl_Gra")}, {gp1, gra}, true);
-        if (achou)
-            somar(s, coluna, v);
-        return achou;
+        const int linha =
+            s.find(a.porGrau, seteDigitos_ ? QStringList{gp1, gp2, gra} : QStringList{gp1, gra});
+        if (linha >= 0)
+            s.add(linha, coluna, v);
+        return linha >= 0;
     };
     const QString zeros = QStringLiteral("00");
     if (seteDigitos_) {
@@ -639,10 +776,10 @@ void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& cent
 {
     if (centro.isEmpty() || !a.saldosCusto)
         return;
-    ParadoxTable& sc = *a.saldosCusto;
+    PendingBalances& sc = *a.custosMovidos;
     const QString coluna = mesColuna(debito ? "Sc_D" : "Sc_C", mes);
-    if (sc.locate({QStringLiteral("Sc_Cus")}, {centro}, true))
-        somar(sc, coluna, v);
+    if (const int linha = sc.find(a.porCentro, {centro}); linha >= 0)
+        sc.add(linha, coluna, v);
     if (!custos_ || !custos_->locate({QStringLiteral("Cc_Cus")}, {centro}, true))
         throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a 4. Centro de custo de ") +
                                   (debito ? QString::fromUtf8("débito ") : QString::fromUtf8("crédito ")) + centro +
@@ -652,12 +789,28 @@ void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& cent
     const QList<std::pair<QString, QString>> graus = {
         {grupo, "3"}, {grupo.left(6) + "000", "2"}, {grupo.left(3) + "000000", "1"}};
     for (const auto& [grp, gra] : graus)
-        if (sc.locate({QStringLiteral("Sc_Grp"), QStringLiteral("Sc_Gra")}, {grp, gra}, true))
-            somar(sc, coluna, v);
+        if (const int linha = sc.find(a.porGrauCentro, {grp, gra}); linha >= 0)
+            sc.add(linha, coluna, v);
 }
 
 void PostagemContabil::gravar()
 {
+    // The month columns the entries moved go on their rows first, every
+    // table's or none.
+    const int sp = conjunto_->savepoint();
+    try {
+        for (const auto& [ano, a] : anos_)
+            for (PendingBalances* m : a->movidos())
+                m->write();
+        conjunto_->release(sp);
+    } catch (...) {
+        conjunto_->rollbackTo(sp);
+        conjunto_->release(sp);
+        throw;
+    }
+    for (const auto& [ano, a] : anos_)
+        for (PendingBalances* m : a->movidos())
+            m->written();
     conjunto_->flush();
 }
 
@@ -665,27 +818,50 @@ QStringList PostagemContabil::conferirSaldos()
 {
     QStringList achados;
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    // A field's position, read once a table; a field the table lacks fails
+    // as reading it by name does.
+    const auto posicao = [](ParadoxTable& t, const QString& nome) {
+        const int i = t.fieldIndex(nome);
+        if (i < 0)
+            t.value(nome);
+        return i;
+    };
     for (const auto& [chave, p] : periodos_) {
         std::map<QString, Decimal> debitos, creditos;
         ParadoxTable& l = *p->lancamentos;
-        for (l.first(); !l.eof(); l.next()) {
-            const QString deb = l.text(QStringLiteral("Lc_Deb")).trimmed(), cre = l.text(QStringLiteral("Lc_Cre")).trimmed();
-            if (!deb.isEmpty())
-                debitos[deb] += Decimal::fromDouble(l.value(QStringLiteral("Lc_Vld")).toDouble());
-            if (!cre.isEmpty())
-                creditos[cre] += Decimal::fromDouble(l.value(QStringLiteral("Lc_Vlc")).toDouble());
+        l.first();
+        if (!l.eof()) {
+            const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
+                      vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
+            for (; !l.eof(); l.next()) {
+                const QString d = l.valueAt(deb).toString().trimmed(),
+                              c = l.valueAt(cre).toString().trimmed();
+                if (!d.isEmpty())
+                    debitos[d] += Decimal::fromDouble(l.valueAt(vld).toDouble());
+                if (!c.isEmpty())
+                    creditos[c] += Decimal::fromDouble(l.valueAt(vlc).toDouble());
+            }
         }
         ParadoxTable& s = *p->ano->saldos;
         const QString mes = StrZero(p->mes, 2) + "/" + QString::number(chave / 100);
-        for (s.first(); !s.eof(); s.next()) {
-            const QString conta = s.text(QStringLiteral("Sl_Cta")).trimmed();
-            if (conta.isEmpty() || !s.text(QStringLiteral("Sl_Cus")).trimmed().isEmpty())
+        s.first();
+        if (s.eof())
+            continue;
+        const int cta = posicao(s, QStringLiteral("Sl_Cta")), cus = posicao(s, QStringLiteral("Sl_Cus"));
+        const std::array<int, 2> colunas = {posicao(s, mesColuna("Sl_D", p->mes)),
+                                            posicao(s, mesColuna("Sl_C", p->mes))};
+        for (; !s.eof(); s.next()) {
+            const QString conta = s.valueAt(cta).toString().trimmed();
+            if (conta.isEmpty() || !s.valueAt(cus).toString().trimmed().isEmpty())
                 continue;
             for (const bool debito : {true, false}) {
-                const Decimal saldo =
-                    Decimal::fromDouble(s.value(mesColuna(debito ? "Sl_D" : "Sl_C", p->mes)).toDouble()).rounded(2);
+                const double guardado = s.valueAt(colunas[debito ? 0 : 1]).toDouble();
                 const auto& somas = debito ? debitos : creditos;
                 const auto it = somas.find(conta);
+                // Nothing kept and nothing posted agree.
+                if (guardado == 0.0 && it == somas.end())
+                    continue;
+                const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
                 const Decimal lancado = (it == somas.end() ? Decimal() : it->second).rounded(2);
                 if (saldo != lancado)
                     achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") + mes +

@@ -131,9 +131,10 @@ public:
     void postarLote(const QDate& data, const QList<LinhaPostagem>& linhas, bool multiplo = true,
                     const QList<LinhaPostagem>& estornoAntes = {});
     // Writes what the entries did to the files (each table once); the tables
-    // stay held.
+    // stay held. The balances the entries moved reach their rows here.
     void gravar();
-    // The balances of every month held against the sum of its entries: for
+    // After gravar(), the balances of every month held against the sum of
+    // its entries: for
     // each postable account's balance row (no cost centre), its month's
     // debit and credit columns against its entries' debits and credits.
     // One line per difference; none when they agree.

@@ -330,6 +330,40 @@ TEST_F(PostagemOnLineTest, AFailingRowLeavesNothingOfItsBatchWhileEarlierBatches
     fixture::AuditarLancamentos(pastaAno(), "0001");
 }
 
+TEST_F(PostagemOnLineTest, ABatchThatFailsAfterAppendingABalanceRowTakesTheRowAndItsMovesWithIt)
+{
+    // The first batch appends the (account, cost centre) row, moves it again
+    // and then fails; the next ones find it missing again, append it once,
+    // and the batches after a write move what that write left.
+    configuracaoGlobal().centroDeCusto = "True";
+    PostagemContabil p("5", false);
+    const QDate dia(2025, 3, 5);
+    ASSERT_EQ(p.abrirPeriodo(dia), "");
+    PostagemContabil::antesDeCadaLinha() = [](int linha) {
+        if (linha == 2)
+            throw std::runtime_error("disco cheio");
+    };
+    EXPECT_THROW(p.postarLote(dia, {debito("00130", "4", "0001"), debito("00130", "3", "0001"),
+                                    credito("00101", "7")}),
+                 std::runtime_error);
+    PostagemContabil::antesDeCadaLinha() = nullptr;
+    p.postarLote(dia, {debito("00130", "7", "0001"), credito("00101", "7")});
+    p.postarLote(dia, {debito("00130", "1", "0001"), credito("00101", "1")});
+    p.gravar();
+    p.postarLote(dia, {debito("00130", "2", "0001"), credito("00101", "2")});
+    p.gravar();
+    p.liberar();
+    const test::PxDump d = test::pxdump(QDir(pastaAno()).filePath("Sa0001.db"));
+    QStringList linhas130;
+    for (int i = 0; i < d.rows.size(); ++i)
+        if (d.column("Sl_Cta")[i] == "00130")
+            linhas130 << d.column("Sl_Cus")[i] + "=" + d.column("Sl_D03")[i];
+    linhas130.sort();
+    EXPECT_EQ(linhas130, QStringList({"0001=10", "=10"}));
+    EXPECT_EQ(saldo(2025, "00101", "Sl_C03"), dinheiro("10"));
+    fixture::AuditarLancamentos(pastaAno(), "0001");
+}
+
 TEST_F(PostagemOnLineTest, ATitleWithInterestFineAndDiscountPostsOneBalancedBatch)
 {
     titulo(true, 1, 1, "123", QDate(2025, 3, 5), {{10, "1000"}, {20, "10"}, {21, "5"}, {22, "3"}});
