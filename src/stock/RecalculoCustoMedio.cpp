@@ -5,9 +5,11 @@
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace kv::stock {
 
@@ -62,8 +64,12 @@ const FonteDocumentos kFontes[] = {
 
 QString sqlDaFonte(const FonteDocumentos& f)
 {
+    // An incoming operation says whether the entry may change the cost.
+    const QString altera = QLatin1String(f.operacoes) == QLatin1String("OPENTRADA")
+                               ? QStringLiteral("O.OE_ALTERA_VALOR_COMPRA")
+                               : QStringLiteral("cast(null as varchar(1))");
     return QStringLiteral("select N.CECODEMP, I.PR_REGISTRO, N.%1 as DATA_DOC, I.IT_QUANTIDADE, I.IT_VLRUNITARIO, "
-                          "O.OS_REGISTRO, N.%2 as CHAVE from %3 N "
+                          "O.OS_REGISTRO, N.%2 as CHAVE, %9 as ALTERA from %3 N "
                           "join %4 I on I.%2 = N.%2 "
                           "join %5 O on O.%6 = N.%7 "
                           "join OPESTOQUE OS on OS.OS_REGISTRO = O.OS_REGISTRO "
@@ -71,7 +77,7 @@ QString sqlDaFonte(const FonteDocumentos& f)
                           "and cast(N.%1 as date) >= :INICIO %8 order by N.%2, N.%1")
         .arg(QLatin1String(f.data), QLatin1String(f.chave), QLatin1String(f.cabecalho), QLatin1String(f.itens),
              QLatin1String(f.operacoes), QLatin1String(f.chaveOperacao), QLatin1String(f.operacaoNoCabecalho),
-             QLatin1String(f.condicao));
+             QLatin1String(f.condicao), altera);
 }
 
 // Earliest day of the older model when a product has no opening balance.
@@ -158,7 +164,12 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
             unicos.append(p);
 
     // The rows that drive the run, counted before any of them changes.
-    QList<std::pair<int, int>> comMovimento;  // product, rows
+    struct ProdutoComMovimento {
+        int produto;
+        int linhas;
+        QDateTime abertura;  // of the latest opening balance; null when none
+    };
+    QList<ProdutoComMovimento> comMovimento;
     int total = 0;
     for (int p : unicos) {
         db::DataSet apagar(QStringLiteral("delete from CUSTO_MEDIO_PRODUTO where CECODEMP = :EMPRESA and "
@@ -166,21 +177,26 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
         apagar.setParam(QStringLiteral("EMPRESA"), empresa_);
         apagar.setParam(QStringLiteral("PRODUTO"), p);
         apagar.execSql();
-        db::DataSet linhas(QStringLiteral("select count(*) as N from SALDOESTOQUE S join OPESTOQUE O on "
-                                          "O.OS_REGISTRO = S.OS_REGISTRO where S.CECODEMP = :EMPRESA and "
-                                          "S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 399"));
+        // With the moment of the latest opening balance, which the run
+        // keeps: one pass over the product's rows.
+        db::DataSet linhas(QStringLiteral(
+            "select count(case when O.OS_CODIGO between 100 and 399 then 1 end) as N, "
+            "max(case when O.OS_CODIGO = :ABERTURA then S.SE_DATA end) as ABERTURA from SALDOESTOQUE S "
+            "join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO where S.CECODEMP = :EMPRESA and "
+            "S.PR_REGISTRO = :PRODUTO"));
         linhas.setParam(QStringLiteral("EMPRESA"), empresa_);
         linhas.setParam(QStringLiteral("PRODUTO"), p);
+        linhas.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
         linhas.open();
         const int n = int(linhas.field(QStringLiteral("N")).asInteger());
         if (n > 0) {
-            comMovimento.append({p, n});
+            comMovimento.append({p, n, linhas.field(QStringLiteral("ABERTURA")).asDateTime()});
             total += n;
         }
     }
     int feitos = 0;
-    for (const auto& [p, n] : comMovimento) {
-        reconstruir(p);
+    for (const auto& [p, n, abertura] : comMovimento) {
+        reconstruir(p, abertura);
         gravarCustos(p);
         atualizarValorCompra(p);
         feitos += n;
@@ -189,16 +205,8 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
     }
 }
 
-void RecalculoCustoMedio::reconstruir(int produto)
+void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
 {
-    db::DataSet abertura(QStringLiteral(
-        "select max(S.SE_DATA) as DATA from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
-        "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO = :ABERTURA"));
-    abertura.setParam(QStringLiteral("EMPRESA"), empresa_);
-    abertura.setParam(QStringLiteral("PRODUTO"), produto);
-    abertura.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
-    abertura.open();
-    const QDateTime ultima = abertura.field(QStringLiteral("DATA")).asDateTime();
     const QDate dia = ultima.isValid() ? ultima.date() : kSemLimite;
     inicio_ = ultima.isValid() ? QDateTime(dia, QTime(0, 0)) : QDateTime();
 
@@ -213,6 +221,7 @@ void RecalculoCustoMedio::reconstruir(int produto)
     apagar.execSql();
 
     db::StoredProcedure lancar(QStringLiteral("SP_SALDOESTOQUE_INSERT"));
+    alteraPorDocumento_.clear();
     for (const FonteDocumentos& fonte : kFontes) {
         db::DataSet itens(sqlDaFonte(fonte));
         itens.setParam(QStringLiteral("EMPRESA"), empresa_);
@@ -230,8 +239,12 @@ void RecalculoCustoMedio::reconstruir(int produto)
                             itens.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal());
             lancar.setParam(QStringLiteral("OS_REGISTRO"), itens.field(QStringLiteral("OS_REGISTRO")).asInteger());
             lancar.setParam(QStringLiteral("TIPO_MOV"), fonte.tipo);
-            lancar.setParam(QStringLiteral("REGISTRO_TAB"), itens.field(QStringLiteral("CHAVE")).asInteger());
+            const qint64 chave = itens.field(QStringLiteral("CHAVE")).asInteger();
+            lancar.setParam(QStringLiteral("REGISTRO_TAB"), chave);
             lancar.execute();
+            alteraPorDocumento_.insert({fonte.tipo, chave},
+                                       itens.field(QStringLiteral("ALTERA")).asString().trimmed() !=
+                                           QLatin1String("N"));
         }
     }
 
@@ -247,29 +260,27 @@ void RecalculoCustoMedio::reconstruir(int produto)
     chaveInicial_ = chave.field(QStringLiteral("K")).asInteger();
 }
 
-void RecalculoCustoMedio::gravarCustos(int produto)
+namespace {
+
+// The rows the cost is worked out from, and whether an entry may change it:
+// its own document's incoming operation (a loose entry's, an incoming
+// invoice's, or the one an invoice to a supplier returns goods under). Rows of
+// no document may change the cost.
+// None when `altera` has no word for a row.
+std::optional<QList<MovimentoCusto>> lerMovimentosCusto(const QString& sqlLinhas, const QString& empresa, int produto,
+                                         const QDateTime& inicio,
+                                         const std::function<std::optional<bool>(const db::DataSet&)>& altera)
 {
-    // Each entry finds the incoming operation of its own document: a loose
-    // entry's, an incoming invoice's, or the one an invoice to a supplier
-    // returns goods under. Rows of no document may change the cost.
-    db::DataSet linhas(QStringLiteral(
-        "select S.SE_REGISTRO, S.SE_DATA, S.SE_QTDE, S.SE_VALOR, O.OS_CODIGO, S.EN_REGISTRO, S.NF_ENTRADA, "
-        "coalesce(OA.OE_ALTERA_VALOR_COMPRA, ONE.OE_ALTERA_VALOR_COMPRA, ONS.OE_ALTERA_VALOR_COMPRA) as ALTERA "
-        "from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
-        "left join AVULSAENTRADA A on S.TM_REGISTRO = 1 and A.EN_REGISTRO = S.EN_REGISTRO "
-        "left join OPENTRADA OA on OA.OE_REGISTRO = A.OE_REGISTRO "
-        "left join NOTAENTRADA NE on S.TM_REGISTRO = 3 and NE.NF_REGISTRO = S.NF_ENTRADA "
-        "left join OPENTRADA ONE on ONE.OE_REGISTRO = NE.OE_REGISTRO "
-        "left join NOTASAIDA NS on S.TM_REGISTRO = 4 and NS.NF_REGISTRO = S.NF_SAIDA and NS.NF_TIPO_CLI_FOR = 'F' "
-        "left join OPENTRADA ONS on ONS.OE_REGISTRO = NS.OD_REGISTRO "
-        "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 499 "
-        "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO"));
-    linhas.setParam(QStringLiteral("EMPRESA"), empresa_);
+    db::DataSet linhas(sqlLinhas);
+    linhas.setParam(QStringLiteral("EMPRESA"), empresa);
     linhas.setParam(QStringLiteral("PRODUTO"), produto);
-    linhas.setParam(QStringLiteral("INICIO"), inicio_.isValid() ? inicio_ : QDateTime(kSemLimite, QTime(0, 0)));
+    linhas.setParam(QStringLiteral("INICIO"), inicio);
     linhas.open();
     QList<MovimentoCusto> movimentos;
     for (linhas.first(); !linhas.eof(); linhas.next()) {
+        const std::optional<bool> alteraValor = altera(linhas);
+        if (!alteraValor)
+            return std::nullopt;
         MovimentoCusto m;
         m.SE_REGISTRO = linhas.field(QStringLiteral("SE_REGISTRO")).asInteger();
         m.SE_DATA = linhas.field(QStringLiteral("SE_DATA")).asDateTime();
@@ -278,13 +289,65 @@ void RecalculoCustoMedio::gravarCustos(int produto)
         m.OS_CODIGO = int(linhas.field(QStringLiteral("OS_CODIGO")).asInteger());
         m.EN_REGISTRO = linhas.field(QStringLiteral("EN_REGISTRO")).asInteger();
         m.NF_REGISTRO = linhas.field(QStringLiteral("NF_ENTRADA")).asInteger();
-        m.alteraValorCompra = linhas.field(QStringLiteral("ALTERA")).asString().trimmed() != QLatin1String("N");
+        m.alteraValorCompra = *alteraValor;
         movimentos.append(m);
     }
+    return movimentos;
+}
+
+const char* const kLinhasCusto =
+    "select S.SE_REGISTRO, S.SE_DATA, S.SE_QTDE, S.SE_VALOR, O.OS_CODIGO, S.EN_REGISTRO, S.NF_ENTRADA, "
+    "S.TM_REGISTRO, S.NF_SAIDA from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
+    "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 499 "
+    "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO";
+
+// The same rows with each document's operation joined, for rows of a
+// document the run did not post itself.
+const char* const kLinhasCustoComOperacoes =
+    "select S.SE_REGISTRO, S.SE_DATA, S.SE_QTDE, S.SE_VALOR, O.OS_CODIGO, S.EN_REGISTRO, S.NF_ENTRADA, "
+    "coalesce(OA.OE_ALTERA_VALOR_COMPRA, ONE.OE_ALTERA_VALOR_COMPRA, ONS.OE_ALTERA_VALOR_COMPRA) as ALTERA "
+    "from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
+    "left join AVULSAENTRADA A on S.TM_REGISTRO = 1 and A.EN_REGISTRO = S.EN_REGISTRO "
+    "left join OPENTRADA OA on OA.OE_REGISTRO = A.OE_REGISTRO "
+    "left join NOTAENTRADA NE on S.TM_REGISTRO = 3 and NE.NF_REGISTRO = S.NF_ENTRADA "
+    "left join OPENTRADA ONE on ONE.OE_REGISTRO = NE.OE_REGISTRO "
+    "left join NOTASAIDA NS on S.TM_REGISTRO = 4 and NS.NF_REGISTRO = S.NF_SAIDA and NS.NF_TIPO_CLI_FOR = 'F' "
+    "left join OPENTRADA ONS on ONS.OE_REGISTRO = NS.OD_REGISTRO "
+    "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 499 "
+    "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO";
+
+}  // namespace
+
+void RecalculoCustoMedio::gravarCustos(int produto)
+{
+    const QDateTime inicio = inicio_.isValid() ? inicio_ : QDateTime(kSemLimite, QTime(0, 0));
+    // The documents posted again just now told their operations' word; a row
+    // of another document reads its own from the tables.
+    std::optional<QList<MovimentoCusto>> movimentos = lerMovimentosCusto(
+        QString::fromLatin1(kLinhasCusto), empresa_, produto, inicio,
+        [this](const db::DataSet& l) -> std::optional<bool> {
+            const int tipo = int(l.field(QStringLiteral("TM_REGISTRO")).asInteger());
+            const char* coluna = tipo == 1 ? "EN_REGISTRO" : tipo == 3 ? "NF_ENTRADA" : tipo == 4 ? "NF_SAIDA" : nullptr;
+            if (!coluna)
+                return true;
+            const db::Field documento = l.field(QLatin1String(coluna));
+            if (documento.isNull())
+                return true;
+            const auto it = alteraPorDocumento_.constFind({tipo, documento.asInteger()});
+            if (it == alteraPorDocumento_.constEnd())
+                return std::nullopt;
+            return *it;
+        });
+    if (!movimentos)
+        movimentos = lerMovimentosCusto(QString::fromLatin1(kLinhasCustoComOperacoes), empresa_, produto, inicio,
+                                        [](const db::DataSet& l) -> std::optional<bool> {
+                                            return l.field(QStringLiteral("ALTERA")).asString().trimmed() !=
+                                                   QLatin1String("N");
+                                        });
     db::DataSet gravar(QStringLiteral("insert into CUSTO_MEDIO_PRODUTO (CECODEMP, PR_REGISTRO, CP_DATA, "
                                       "CP_CUSTOMEDIO, EN_REGISTRO, NF_REGISTRO) values (:EMPRESA, :PRODUTO, "
                                       ":DATA, :CUSTO, :EN, :NF)"));
-    for (const CustoCalculado& c : calcularCustoMedio(movimentos, chaveInicial_)) {
+    for (const CustoCalculado& c : calcularCustoMedio(*movimentos, chaveInicial_)) {
         gravar.setParam(QStringLiteral("EMPRESA"), empresa_);
         gravar.setParam(QStringLiteral("PRODUTO"), produto);
         gravar.setParam(QStringLiteral("DATA"), c.CP_DATA);
