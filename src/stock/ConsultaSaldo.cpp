@@ -52,22 +52,25 @@ struct LeitorDeLinha {
 ConsultaMontada consultaSaldos(const FiltroSaldo& f)
 {
     const QString coluna = ColunaCodigoProduto(f.campoCodigo);
-    const QString saldo = QStringLiteral("(select SALDO from ESTOQUE_OBTER_SALDO(:E, :D, P.PR_REGISTRO, :DATA, 1))");
+    // The balance and the average cost at the base date both come from the
+    // day's balance procedure (the balance and the average-cost procedures
+    // only hand its figures on): read once a product.
     QString sql =
         QStringLiteral(
-            "select P.PR_REGISTRO, P.%1 as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, %2 as QTDE, "
-            "(select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(:E, :D, P.PR_REGISTRO, 0, :DATA)) as "
-            "CUSTO_MEDIO, (select QTDE from ESTOQUE_OBTER_RESERVA(P.PR_REGISTRO)) as QTDE_RESERVADA, "
+            "select P.PR_REGISTRO, P.%1 as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, "
+            "cast(S.SALDO as numeric(18,4)) as QTDE, cast(S.CUSTO_MEDIO as numeric(18,4)) as CUSTO_MEDIO, "
+            "(select QTDE from ESTOQUE_OBTER_RESERVA(P.PR_REGISTRO)) as QTDE_RESERVADA, "
             "(select QTDE from ESTOQUE_OBTER_QTDE_COMPRADA(P.PR_REGISTRO)) as QTDE_COMPRADA, P.PR_CODIGO, "
-            "P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03, P.PR_BARRAS from PRODUTOS P where P.CECODEMP = :EP")
-            .arg(coluna, saldo);
+            "P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03, P.PR_BARRAS from PRODUTOS P "
+            "left join ESTOQUE_OBTER_SALDO_DIA(:E, :D, P.PR_REGISTRO, :DATA) S on 1 = 1 where P.CECODEMP = :EP")
+            .arg(coluna);
     if (!f.produto.trimmed().isEmpty())
         sql += QStringLiteral(" and P.%1 = :PRODUTO").arg(coluna);
     if (!f.grupo.trimmed().isEmpty())
         sql += QStringLiteral(" and P.GR_REGISTRO = coalesce((select first 1 G.GR_REGISTRO from GRUPOPRODUTO G "
                               "where G.CECODEMP = :EG and G.GR_CODIGO = :GRUPO), 0)");
     if (f.somentePositivo)
-        sql += QStringLiteral(" and %1 > 0").arg(saldo);
+        sql += QStringLiteral(" and S.SALDO > 0");
     QVariantMap p;
     p.insert(QStringLiteral("E"), f.empresa);
     p.insert(QStringLiteral("D"), f.divisao);
