@@ -34,6 +34,16 @@ QDateTime momentoDaEntrada(const QDateTime& data)
     return data;
 }
 
+// The column's place in the open data set; a missing one throws as the
+// data set does.
+int indiceDoCampo(const db::DataSet& d, const char* nome)
+{
+    const int i = d.fieldIndex(QLatin1String(nome));
+    if (i < 0)
+        d.field(QLatin1String(nome));
+    return i;
+}
+
 // One source of documents to post again: header, items, the operation table
 // and how the header names its operation, the date column, the key.
 struct FonteDocumentos {
@@ -228,71 +238,77 @@ void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
         itens.setParam(QStringLiteral("PRODUTO"), produto);
         itens.setParam(QStringLiteral("INICIO"), dia);
         itens.open();
+        const int empresa = indiceDoCampo(itens, "CECODEMP"), data = indiceDoCampo(itens, "DATA_DOC"),
+                  quantidade = indiceDoCampo(itens, "IT_QUANTIDADE"), unitario = indiceDoCampo(itens, "IT_VLRUNITARIO"),
+                  operacao = indiceDoCampo(itens, "OS_REGISTRO"), documento = indiceDoCampo(itens, "CHAVE"),
+                  altera = indiceDoCampo(itens, "ALTERA");
         for (itens.first(); !itens.eof(); itens.next()) {
-            lancar.setParam(QStringLiteral("CECODEMP"), itens.field(QStringLiteral("CECODEMP")).asString());
+            lancar.setParam(QStringLiteral("CECODEMP"), itens.field(empresa).asString());
             lancar.setParam(QStringLiteral("PR_REGISTRO"), produto);
-            lancar.setParam(QStringLiteral("NF_DTAEMISSAO"), itens.field(QStringLiteral("DATA_DOC")).asDateTime());
+            lancar.setParam(QStringLiteral("NF_DTAEMISSAO"), itens.field(data).asDateTime());
             // The quantity goes as the documents' own posting sends it, so a
             // recalculation never moves a balance.
-            lancar.setParam(QStringLiteral("IT_QUANTIDADE"), itens.field(QStringLiteral("IT_QUANTIDADE")).value());
-            lancar.setParam(QStringLiteral("IT_VLRUNITARIO"),
-                            itens.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal());
-            lancar.setParam(QStringLiteral("OS_REGISTRO"), itens.field(QStringLiteral("OS_REGISTRO")).asInteger());
+            lancar.setParam(QStringLiteral("IT_QUANTIDADE"), itens.field(quantidade).value());
+            lancar.setParam(QStringLiteral("IT_VLRUNITARIO"), itens.field(unitario).asDecimal());
+            lancar.setParam(QStringLiteral("OS_REGISTRO"), itens.field(operacao).asInteger());
             lancar.setParam(QStringLiteral("TIPO_MOV"), fonte.tipo);
-            const qint64 chave = itens.field(QStringLiteral("CHAVE")).asInteger();
+            const qint64 chave = itens.field(documento).asInteger();
             lancar.setParam(QStringLiteral("REGISTRO_TAB"), chave);
             lancar.execute();
             alteraPorDocumento_.insert({fonte.tipo, chave},
-                                       itens.field(QStringLiteral("ALTERA")).asString().trimmed() !=
-                                           QLatin1String("N"));
+                                       itens.field(altera).asString().trimmed() != QLatin1String("N"));
         }
     }
-
-    db::DataSet chave(QStringLiteral(
-        "select coalesce(max(S.SE_REGISTRO), 0) as K from SALDOESTOQUE S join OPESTOQUE O on "
-        "O.OS_REGISTRO = S.OS_REGISTRO where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO "
-        "and O.OS_CODIGO = :ABERTURA and cast(S.SE_DATA as date) >= :INICIO"));
-    chave.setParam(QStringLiteral("EMPRESA"), empresa_);
-    chave.setParam(QStringLiteral("PRODUTO"), produto);
-    chave.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
-    chave.setParam(QStringLiteral("INICIO"), dia);
-    chave.open();
-    chaveInicial_ = chave.field(QStringLiteral("K")).asInteger();
 }
 
 namespace {
 
-// The rows the cost is worked out from, and whether an entry may change it:
-// its own document's incoming operation (a loose entry's, an incoming
-// invoice's, or the one an invoice to a supplier returns goods under). Rows of
-// no document may change the cost.
-// None when `altera` has no word for a row.
-std::optional<QList<MovimentoCusto>> lerMovimentosCusto(const QString& sqlLinhas, const QString& empresa, int produto,
-                                         const QDateTime& inicio,
-                                         const std::function<std::optional<bool>(const db::DataSet&)>& altera)
+// A row the cost is worked out from, with what tells whether an entry may
+// change the cost: its own document's incoming operation (a loose entry's,
+// an incoming invoice's, or the one an invoice to a supplier returns goods
+// under). Rows of no document may change it.
+struct LinhaDeCusto {
+    MovimentoCusto movimento;
+    std::optional<std::pair<int, qint64>> documento;  // kind and key, when the statement reads them
+    std::optional<bool> altera;                        // the operation's word, when the statement joins it
+};
+
+QList<LinhaDeCusto> lerLinhasDeCusto(const char* sql, const QString& empresa, int produto, const QDateTime& inicio)
 {
-    db::DataSet linhas(sqlLinhas);
+    db::DataSet linhas(QString::fromLatin1(sql));
     linhas.setParam(QStringLiteral("EMPRESA"), empresa);
     linhas.setParam(QStringLiteral("PRODUTO"), produto);
     linhas.setParam(QStringLiteral("INICIO"), inicio);
     linhas.open();
-    QList<MovimentoCusto> movimentos;
+    const int registro = indiceDoCampo(linhas, "SE_REGISTRO"), data = indiceDoCampo(linhas, "SE_DATA"),
+              qtde = indiceDoCampo(linhas, "SE_QTDE"), valor = indiceDoCampo(linhas, "SE_VALOR"),
+              codigo = indiceDoCampo(linhas, "OS_CODIGO"), avulsa = indiceDoCampo(linhas, "EN_REGISTRO"),
+              entrada = indiceDoCampo(linhas, "NF_ENTRADA");
+    const int tipo = linhas.fieldIndex(QStringLiteral("TM_REGISTRO")),
+              saida = linhas.fieldIndex(QStringLiteral("NF_SAIDA")),
+              altera = linhas.fieldIndex(QStringLiteral("ALTERA"));
+    QList<LinhaDeCusto> lidas;
     for (linhas.first(); !linhas.eof(); linhas.next()) {
-        const std::optional<bool> alteraValor = altera(linhas);
-        if (!alteraValor)
-            return std::nullopt;
-        MovimentoCusto m;
-        m.SE_REGISTRO = linhas.field(QStringLiteral("SE_REGISTRO")).asInteger();
-        m.SE_DATA = linhas.field(QStringLiteral("SE_DATA")).asDateTime();
-        m.SE_QTDE = linhas.field(QStringLiteral("SE_QTDE")).asDecimal();
-        m.SE_VALOR = linhas.field(QStringLiteral("SE_VALOR")).asDecimal();
-        m.OS_CODIGO = int(linhas.field(QStringLiteral("OS_CODIGO")).asInteger());
-        m.EN_REGISTRO = linhas.field(QStringLiteral("EN_REGISTRO")).asInteger();
-        m.NF_REGISTRO = linhas.field(QStringLiteral("NF_ENTRADA")).asInteger();
-        m.alteraValorCompra = *alteraValor;
-        movimentos.append(m);
+        LinhaDeCusto l;
+        MovimentoCusto& m = l.movimento;
+        m.SE_REGISTRO = linhas.field(registro).asInteger();
+        m.SE_DATA = linhas.field(data).asDateTime();
+        m.SE_QTDE = linhas.field(qtde).asDecimal();
+        m.SE_VALOR = linhas.field(valor).asDecimal();
+        m.OS_CODIGO = int(linhas.field(codigo).asInteger());
+        m.EN_REGISTRO = linhas.field(avulsa).asInteger();
+        m.NF_REGISTRO = linhas.field(entrada).asInteger();
+        if (tipo >= 0) {
+            const int t = int(linhas.field(tipo).asInteger());
+            const int chave = t == 1 ? avulsa : t == 3 ? entrada : t == 4 ? saida : -1;
+            if (chave >= 0 && !linhas.field(chave).isNull())
+                l.documento = std::pair<int, qint64>{t, linhas.field(chave).asInteger()};
+        }
+        if (altera >= 0)
+            l.altera = linhas.field(altera).asString().trimmed() != QLatin1String("N");
+        lidas.append(l);
     }
-    return movimentos;
+    return lidas;
 }
 
 const char* const kLinhasCusto =
@@ -302,7 +318,7 @@ const char* const kLinhasCusto =
     "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO";
 
 // The same rows with each document's operation joined, for rows of a
-// document the run did not post itself.
+// document the run did not post again itself.
 const char* const kLinhasCustoComOperacoes =
     "select S.SE_REGISTRO, S.SE_DATA, S.SE_QTDE, S.SE_VALOR, O.OS_CODIGO, S.EN_REGISTRO, S.NF_ENTRADA, "
     "coalesce(OA.OE_ALTERA_VALOR_COMPRA, ONE.OE_ALTERA_VALOR_COMPRA, ONS.OE_ALTERA_VALOR_COMPRA) as ALTERA "
@@ -321,33 +337,39 @@ const char* const kLinhasCustoComOperacoes =
 void RecalculoCustoMedio::gravarCustos(int produto)
 {
     const QDateTime inicio = inicio_.isValid() ? inicio_ : QDateTime(kSemLimite, QTime(0, 0));
-    // The documents posted again just now told their operations' word; a row
-    // of another document reads its own from the tables.
-    std::optional<QList<MovimentoCusto>> movimentos = lerMovimentosCusto(
-        QString::fromLatin1(kLinhasCusto), empresa_, produto, inicio,
-        [this](const db::DataSet& l) -> std::optional<bool> {
-            const int tipo = int(l.field(QStringLiteral("TM_REGISTRO")).asInteger());
-            const char* coluna = tipo == 1 ? "EN_REGISTRO" : tipo == 3 ? "NF_ENTRADA" : tipo == 4 ? "NF_SAIDA" : nullptr;
-            if (!coluna)
-                return true;
-            const db::Field documento = l.field(QLatin1String(coluna));
-            if (documento.isNull())
-                return true;
-            const auto it = alteraPorDocumento_.constFind({tipo, documento.asInteger()});
-            if (it == alteraPorDocumento_.constEnd())
-                return std::nullopt;
-            return *it;
-        });
-    if (!movimentos)
-        movimentos = lerMovimentosCusto(QString::fromLatin1(kLinhasCustoComOperacoes), empresa_, produto, inicio,
-                                        [](const db::DataSet& l) -> std::optional<bool> {
-                                            return l.field(QStringLiteral("ALTERA")).asString().trimmed() !=
-                                                   QLatin1String("N");
-                                        });
+    // The documents posted again just now told their operations' word; rows
+    // of any other document read theirs from the tables.
+    QList<MovimentoCusto> movimentos;
+    bool todasConhecidas = true;
+    for (const LinhaDeCusto& l : lerLinhasDeCusto(kLinhasCusto, empresa_, produto, inicio)) {
+        MovimentoCusto m = l.movimento;
+        if (l.documento) {
+            const auto it = alteraPorDocumento_.constFind(*l.documento);
+            if (it == alteraPorDocumento_.constEnd()) {
+                todasConhecidas = false;
+                break;
+            }
+            m.alteraValorCompra = *it;
+        }
+        movimentos.append(m);
+    }
+    if (!todasConhecidas) {
+        movimentos.clear();
+        for (const LinhaDeCusto& l : lerLinhasDeCusto(kLinhasCustoComOperacoes, empresa_, produto, inicio)) {
+            MovimentoCusto m = l.movimento;
+            m.alteraValorCompra = l.altera.value_or(true);
+            movimentos.append(m);
+        }
+    }
     db::DataSet gravar(QStringLiteral("insert into CUSTO_MEDIO_PRODUTO (CECODEMP, PR_REGISTRO, CP_DATA, "
                                       "CP_CUSTOMEDIO, EN_REGISTRO, NF_REGISTRO) values (:EMPRESA, :PRODUTO, "
                                       ":DATA, :CUSTO, :EN, :NF)"));
-    for (const CustoCalculado& c : calcularCustoMedio(*movimentos, chaveInicial_)) {
+    // Entries count from the newest opening balance of the period on.
+    qint64 chaveInicial = 0;
+    for (const MovimentoCusto& m : movimentos)
+        if (m.OS_CODIGO == kCodigoSaldoInicial)
+            chaveInicial = std::max(chaveInicial, m.SE_REGISTRO);
+    for (const CustoCalculado& c : calcularCustoMedio(movimentos, chaveInicial)) {
         gravar.setParam(QStringLiteral("EMPRESA"), empresa_);
         gravar.setParam(QStringLiteral("PRODUTO"), produto);
         gravar.setParam(QStringLiteral("DATA"), c.CP_DATA);

@@ -70,7 +70,6 @@ private:
 
     QString empresa_;
     QDateTime inicio_;  // start of the day of the latest opening balance; null when none
-    qint64 chaveInicial_ = 0;
     // Whether each document posted again by the run may change the cost, by
     // its kind (TM_REGISTRO) and key.
     QHash<std::pair<int, qint64>, bool> alteraPorDocumento_;
