@@ -2,7 +2,6 @@
 
 #include "common/Formatting.h"
 #include "db/DataSet.h"
-#include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 
 #include <QHash>
@@ -230,7 +229,9 @@ void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
     apagar.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
     apagar.execSql();
 
-    db::StoredProcedure lancar(QStringLiteral("SP_SALDOESTOQUE_INSERT"));
+    db::DataSet lancar(QStringLiteral(
+        "execute procedure SP_SALDOESTOQUE_INSERT(:CECODEMP, :PR_REGISTRO, :NF_DTAEMISSAO, :IT_QUANTIDADE, "
+        ":IT_VLRUNITARIO, :OS_REGISTRO, :TIPO_MOV, :REGISTRO_TAB)"));
     alteraPorDocumento_.clear();
     for (const FonteDocumentos& fonte : kFontes) {
         db::DataSet itens(sqlDaFonte(fonte));
@@ -254,7 +255,7 @@ void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
             lancar.setParam(QStringLiteral("TIPO_MOV"), fonte.tipo);
             const qint64 chave = itens.field(documento).asInteger();
             lancar.setParam(QStringLiteral("REGISTRO_TAB"), chave);
-            lancar.execute();
+            lancar.execSql();
             alteraPorDocumento_.insert({fonte.tipo, chave},
                                        itens.field(altera).asString().trimmed() != QLatin1String("N"));
         }
