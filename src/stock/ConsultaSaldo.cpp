@@ -1,64 +1,119 @@
 #include "stock/ConsultaSaldo.h"
 
 #include "db/DataSet.h"
+#include "db/DatabaseError.h"
+#include "db/Field.h"
+#include "db/RowCursor.h"
 #include "stock/ColunasProduto.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace kv::stock {
 
-void AbrirSaldos(db::DataSet& q, const FiltroSaldo& f)
+namespace {
+
+// A statement of this file with its values by name, for a data set a window
+// browses or for a cursor a service reads through once.
+struct ConsultaMontada {
+    QString sql;
+    QVariantMap parametros;
+};
+
+void abrirNoDataSet(db::DataSet& q, const ConsultaMontada& c)
+{
+    q.close();
+    q.clearParams();
+    q.setSql(c.sql);
+    for (auto it = c.parametros.cbegin(); it != c.parametros.cend(); ++it)
+        q.setParam(it.key(), it.value());
+}
+
+// The cursor's values read the way a data set's fields give them.
+struct LeitorDeLinha {
+    const db::RowCursor& c;
+    int indice(const char* nome) const
+    {
+        const int i = c.indexOf(QLatin1String(nome));
+        if (i < 0)
+            throw db::DatabaseError(QStringLiteral("Field '%1' not found").arg(QLatin1String(nome)));
+        return i;
+    }
+    QString texto(int i) const { return db::Field::toText(c.value(i)); }
+    Decimal decimal(int i) const { return db::Field::toDecimal(c.value(i), c.fieldDef(i)); }
+    qint64 inteiro(int i) const
+    {
+        const QVariant v = c.value(i);
+        return v.isNull() ? 0 : v.toLongLong();
+    }
+};
+
+ConsultaMontada consultaSaldos(const FiltroSaldo& f)
 {
     const QString coluna = ColunaCodigoProduto(f.campoCodigo);
-    const QString saldo = QStringLiteral("(select SALDO from ESTOQUE_OBTER_SALDO(:E, :D, P.PR_REGISTRO, :DATA, 1))");
+    // The balance and the average cost at the base date both come from the
+    // day's balance procedure (the balance and the average-cost procedures
+    // only hand its figures on): read once a product.
     QString sql =
         QStringLiteral(
-            "select P.PR_REGISTRO, P.%1 as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, %2 as QTDE, "
-            "(select ULTIMO_CUSTO from SP_ULTIMO_CUSTO_MEDIO(:E, :D, P.PR_REGISTRO, 0, :DATA)) as "
-            "CUSTO_MEDIO, (select QTDE from ESTOQUE_OBTER_RESERVA(P.PR_REGISTRO)) as QTDE_RESERVADA, "
+            "select P.PR_REGISTRO, P.%1 as CODIGO, P.PR_DESCRICAO, P.PR_UNDCOMPRA, "
+            "cast(S.SALDO as numeric(18,4)) as QTDE, cast(S.CUSTO_MEDIO as numeric(18,4)) as CUSTO_MEDIO, "
+            "(select QTDE from ESTOQUE_OBTER_RESERVA(P.PR_REGISTRO)) as QTDE_RESERVADA, "
             "(select QTDE from ESTOQUE_OBTER_QTDE_COMPRADA(P.PR_REGISTRO)) as QTDE_COMPRADA, P.PR_CODIGO, "
-            "P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03, P.PR_BARRAS from PRODUTOS P where P.CECODEMP = :EP")
-            .arg(coluna, saldo);
+            "P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03, P.PR_BARRAS from PRODUTOS P "
+            "left join ESTOQUE_OBTER_SALDO_DIA(:E, :D, P.PR_REGISTRO, :DATA) S on 1 = 1 where P.CECODEMP = :EP")
+            .arg(coluna);
     if (!f.produto.trimmed().isEmpty())
         sql += QStringLiteral(" and P.%1 = :PRODUTO").arg(coluna);
     if (!f.grupo.trimmed().isEmpty())
         sql += QStringLiteral(" and P.GR_REGISTRO = coalesce((select first 1 G.GR_REGISTRO from GRUPOPRODUTO G "
                               "where G.CECODEMP = :EG and G.GR_CODIGO = :GRUPO), 0)");
     if (f.somentePositivo)
-        sql += QStringLiteral(" and %1 > 0").arg(saldo);
-    q.close();
-    q.clearParams();
-    q.setSql(sql);
-    q.setParam(QStringLiteral("E"), f.empresa);
-    q.setParam(QStringLiteral("D"), f.divisao);
-    q.setParam(QStringLiteral("DATA"), QDateTime(f.data, QTime(0, 0)));
-    q.setParam(QStringLiteral("EP"), EmpresaDosProdutos(f.empresa));
+        sql += QStringLiteral(" and S.SALDO > 0");
+    QVariantMap p;
+    p.insert(QStringLiteral("E"), f.empresa);
+    p.insert(QStringLiteral("D"), f.divisao);
+    p.insert(QStringLiteral("DATA"), QDateTime(f.data, QTime(0, 0)));
+    p.insert(QStringLiteral("EP"), EmpresaDosProdutos(f.empresa));
     if (!f.produto.trimmed().isEmpty())
-        q.setParam(QStringLiteral("PRODUTO"), f.produto.trimmed());
+        p.insert(QStringLiteral("PRODUTO"), f.produto.trimmed());
     if (!f.grupo.trimmed().isEmpty()) {
-        q.setParam(QStringLiteral("EG"), f.empresaAtual);
-        q.setParam(QStringLiteral("GRUPO"), f.grupo.trimmed().toInt());
+        p.insert(QStringLiteral("EG"), f.empresaAtual);
+        p.insert(QStringLiteral("GRUPO"), f.grupo.trimmed().toInt());
     }
+    return {sql, p};
+}
+
+}  // namespace
+
+void AbrirSaldos(db::DataSet& q, const FiltroSaldo& f)
+{
+    abrirNoDataSet(q, consultaSaldos(f));
     q.open();
 }
 
 QList<LinhaSaldo> ConsultarSaldos(const FiltroSaldo& f)
 {
-    db::DataSet q;
-    AbrirSaldos(q, f);
+    const ConsultaMontada consulta = consultaSaldos(f);
+    db::RowCursor c(consulta.sql, consulta.parametros);
+    c.open();
+    const LeitorDeLinha l{c};
+    const int registro = l.indice("PR_REGISTRO"), codigo = l.indice("CODIGO"), descricao = l.indice("PR_DESCRICAO"),
+              unidade = l.indice("PR_UNDCOMPRA"), qtde = l.indice("QTDE"), custo = l.indice("CUSTO_MEDIO"),
+              reservada = l.indice("QTDE_RESERVADA"), comprada = l.indice("QTDE_COMPRADA");
     QList<LinhaSaldo> linhas;
-    for (q.first(); !q.eof(); q.next()) {
-        LinhaSaldo l;
-        l.PR_REGISTRO = q.field(QStringLiteral("PR_REGISTRO")).asInteger();
-        l.CODIGO = q.field(QStringLiteral("CODIGO")).asString();
-        l.PR_DESCRICAO = q.field(QStringLiteral("PR_DESCRICAO")).asString();
-        l.PR_UNDCOMPRA = q.field(QStringLiteral("PR_UNDCOMPRA")).asString();
-        l.QTDE = q.field(QStringLiteral("QTDE")).asDecimal();
-        l.CUSTO_MEDIO = q.field(QStringLiteral("CUSTO_MEDIO")).asDecimal();
-        l.QTDE_RESERVADA = q.field(QStringLiteral("QTDE_RESERVADA")).asDecimal();
-        l.QTDE_COMPRADA = q.field(QStringLiteral("QTDE_COMPRADA")).asDecimal();
-        linhas.append(l);
+    while (c.next()) {
+        LinhaSaldo s;
+        s.PR_REGISTRO = int(l.inteiro(registro));
+        s.CODIGO = l.texto(codigo);
+        s.PR_DESCRICAO = l.texto(descricao);
+        s.PR_UNDCOMPRA = l.texto(unidade);
+        s.QTDE = l.decimal(qtde);
+        s.CUSTO_MEDIO = l.decimal(custo);
+        s.QTDE_RESERVADA = l.decimal(reservada);
+        s.QTDE_COMPRADA = l.decimal(comprada);
+        linhas.append(s);
     }
     return linhas;
 }
@@ -71,30 +126,40 @@ QString LetraExibir(int item)
     return item >= 0 && item < letras.size() ? letras.at(item) : QString();
 }
 
-void AbrirHistorico(db::DataSet& q, const FiltroHistorico& f)
+namespace {
+
+ConsultaMontada consultaHistorico(const FiltroHistorico& f)
 {
+    // The posting procedures keep on every row the balance right after it,
+    // so a line's running balance is its own row's column.
     QString sql = QStringLiteral(
         "select M.EM_ID, cast(M.EM_DATA as date) as DATA_MOV, M.EMT_TIPO, T.EMT_DESCRICAO, M.EM_QTDE, "
         "M.EM_QTDE as QTDE, "
-        "M.EM_CUSTO as CUSTO, M.EM_CUSTO_TOTAL as CUSTOTOTAL, (select SALDO from "
-        "ESTOQUE_OBTER_SALDO_ATU(M.CECODEMP, M.DV_REGISTRO, M.PR_REGISTRO, "
-        "M.EM_DATA, M.EM_ID)) as SALDO, M.EM_CUSTO_MEDIO as CUSTOMEDIO from ESTOQUE_MOVIMENTO_DETALHE M join "
+        "M.EM_CUSTO as CUSTO, M.EM_CUSTO_TOTAL as CUSTOTOTAL, "
+        "cast(coalesce(M.EM_SALDO, 0) as numeric(18,4)) as SALDO, "
+        "M.EM_CUSTO_MEDIO as CUSTOMEDIO from ESTOQUE_MOVIMENTO_DETALHE M join "
         "ESTOQUE_MOVIMENTO_TIPO T on T.EMT_REGISTRO = M.EMT_REGISTRO where M.CECODEMP = :E and M.DV_REGISTRO "
         "= :D "
         "and M.PR_REGISTRO = :P and M.EM_DATA >= :I and M.EM_DATA < :F");
     if (!f.tipo.isEmpty())
         sql += QStringLiteral(" and M.EMT_TIPO = :T");
     sql += QStringLiteral(" order by M.EM_DATA, M.EM_ID");
-    q.close();
-    q.clearParams();
-    q.setSql(sql);
-    q.setParam(QStringLiteral("E"), f.empresa);
-    q.setParam(QStringLiteral("D"), f.divisao);
-    q.setParam(QStringLiteral("P"), f.produto);
-    q.setParam(QStringLiteral("I"), QDateTime(f.inicio, QTime(0, 0)));
-    q.setParam(QStringLiteral("F"), QDateTime(f.fim.addDays(1), QTime(0, 0)));
+    QVariantMap p;
+    p.insert(QStringLiteral("E"), f.empresa);
+    p.insert(QStringLiteral("D"), f.divisao);
+    p.insert(QStringLiteral("P"), f.produto);
+    p.insert(QStringLiteral("I"), QDateTime(f.inicio, QTime(0, 0)));
+    p.insert(QStringLiteral("F"), QDateTime(f.fim.addDays(1), QTime(0, 0)));
     if (!f.tipo.isEmpty())
-        q.setParam(QStringLiteral("T"), f.tipo);
+        p.insert(QStringLiteral("T"), f.tipo);
+    return {sql, p};
+}
+
+}  // namespace
+
+void AbrirHistorico(db::DataSet& q, const FiltroHistorico& f)
+{
+    abrirNoDataSet(q, consultaHistorico(f));
     if (!q.hasCalculatedField(QStringLiteral("CUSTOMEDIOTOTAL")))
         q.addCalculatedField(QStringLiteral("CUSTOMEDIOTOTAL"), [](const db::DataSet& d) {
             return QVariant::fromValue(d.field(QStringLiteral("SALDO")).asDecimal() *
@@ -105,22 +170,27 @@ void AbrirHistorico(db::DataSet& q, const FiltroHistorico& f)
 
 QList<LinhaHistorico> ConsultarHistorico(const FiltroHistorico& f)
 {
-    db::DataSet q;
-    AbrirHistorico(q, f);
+    const ConsultaMontada consulta = consultaHistorico(f);
+    db::RowCursor c(consulta.sql, consulta.parametros);
+    c.open();
+    const LeitorDeLinha l{c};
+    const int id = l.indice("EM_ID"), data = l.indice("DATA_MOV"), tipo = l.indice("EMT_TIPO"),
+              descricao = l.indice("EMT_DESCRICAO"), qtde = l.indice("QTDE"), custo = l.indice("CUSTO"),
+              total = l.indice("CUSTOTOTAL"), saldo = l.indice("SALDO"), medio = l.indice("CUSTOMEDIO");
     QList<LinhaHistorico> linhas;
-    for (q.first(); !q.eof(); q.next()) {
-        LinhaHistorico l;
-        l.EM_ID = q.field(QStringLiteral("EM_ID")).asInteger();
-        l.DATA_MOV = q.field(QStringLiteral("DATA_MOV")).asDate();
-        l.EMT_TIPO = q.field(QStringLiteral("EMT_TIPO")).asString();
-        l.EMT_DESCRICAO = q.field(QStringLiteral("EMT_DESCRICAO")).asString();
-        l.QTDE = q.field(QStringLiteral("QTDE")).asDecimal();
-        l.CUSTO = q.field(QStringLiteral("CUSTO")).asDecimal();
-        l.CUSTOTOTAL = q.field(QStringLiteral("CUSTOTOTAL")).asDecimal();
-        l.SALDO = q.field(QStringLiteral("SALDO")).asDecimal();
-        l.CUSTOMEDIO = q.field(QStringLiteral("CUSTOMEDIO")).asDecimal();
-        l.CUSTOMEDIOTOTAL = q.field(QStringLiteral("CUSTOMEDIOTOTAL")).asDecimal();
-        linhas.append(l);
+    while (c.next()) {
+        LinhaHistorico h;
+        h.EM_ID = int(l.inteiro(id));
+        h.DATA_MOV = c.value(data).toDate();
+        h.EMT_TIPO = l.texto(tipo);
+        h.EMT_DESCRICAO = l.texto(descricao);
+        h.QTDE = l.decimal(qtde);
+        h.CUSTO = l.decimal(custo);
+        h.CUSTOTOTAL = l.decimal(total);
+        h.SALDO = l.decimal(saldo);
+        h.CUSTOMEDIO = l.decimal(medio);
+        h.CUSTOMEDIOTOTAL = h.SALDO * h.CUSTOMEDIO;
+        linhas.append(h);
     }
     return linhas;
 }

@@ -2,12 +2,13 @@
 
 #include "common/Formatting.h"
 #include "db/DataSet.h"
-#include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace kv::stock {
 
@@ -30,6 +31,16 @@ QDateTime momentoDaEntrada(const QDateTime& data)
     if (data.time() == QTime(0, 0))
         return QDateTime(data.date(), QTime(23, 59, 59));
     return data;
+}
+
+// The column's place in the open data set; a missing one throws as the
+// data set does.
+int indiceDoCampo(const db::DataSet& d, const char* nome)
+{
+    const int i = d.fieldIndex(QLatin1String(nome));
+    if (i < 0)
+        d.field(QLatin1String(nome));
+    return i;
 }
 
 // One source of documents to post again: header, items, the operation table
@@ -62,8 +73,12 @@ const FonteDocumentos kFontes[] = {
 
 QString sqlDaFonte(const FonteDocumentos& f)
 {
+    // An incoming operation says whether the entry may change the cost.
+    const QString altera = QLatin1String(f.operacoes) == QLatin1String("OPENTRADA")
+                               ? QStringLiteral("O.OE_ALTERA_VALOR_COMPRA")
+                               : QStringLiteral("cast(null as varchar(1))");
     return QStringLiteral("select N.CECODEMP, I.PR_REGISTRO, N.%1 as DATA_DOC, I.IT_QUANTIDADE, I.IT_VLRUNITARIO, "
-                          "O.OS_REGISTRO, N.%2 as CHAVE from %3 N "
+                          "O.OS_REGISTRO, N.%2 as CHAVE, %9 as ALTERA from %3 N "
                           "join %4 I on I.%2 = N.%2 "
                           "join %5 O on O.%6 = N.%7 "
                           "join OPESTOQUE OS on OS.OS_REGISTRO = O.OS_REGISTRO "
@@ -71,7 +86,7 @@ QString sqlDaFonte(const FonteDocumentos& f)
                           "and cast(N.%1 as date) >= :INICIO %8 order by N.%2, N.%1")
         .arg(QLatin1String(f.data), QLatin1String(f.chave), QLatin1String(f.cabecalho), QLatin1String(f.itens),
              QLatin1String(f.operacoes), QLatin1String(f.chaveOperacao), QLatin1String(f.operacaoNoCabecalho),
-             QLatin1String(f.condicao));
+             QLatin1String(f.condicao), altera);
 }
 
 // Earliest day of the older model when a product has no opening balance.
@@ -158,7 +173,12 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
             unicos.append(p);
 
     // The rows that drive the run, counted before any of them changes.
-    QList<std::pair<int, int>> comMovimento;  // product, rows
+    struct ProdutoComMovimento {
+        int produto;
+        int linhas;
+        QDateTime abertura;  // of the latest opening balance; null when none
+    };
+    QList<ProdutoComMovimento> comMovimento;
     int total = 0;
     for (int p : unicos) {
         db::DataSet apagar(QStringLiteral("delete from CUSTO_MEDIO_PRODUTO where CECODEMP = :EMPRESA and "
@@ -166,21 +186,26 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
         apagar.setParam(QStringLiteral("EMPRESA"), empresa_);
         apagar.setParam(QStringLiteral("PRODUTO"), p);
         apagar.execSql();
-        db::DataSet linhas(QStringLiteral("select count(*) as N from SALDOESTOQUE S join OPESTOQUE O on "
-                                          "O.OS_REGISTRO = S.OS_REGISTRO where S.CECODEMP = :EMPRESA and "
-                                          "S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 399"));
+        // With the moment of the latest opening balance, which the run
+        // keeps: one pass over the product's rows.
+        db::DataSet linhas(QStringLiteral(
+            "select count(case when O.OS_CODIGO between 100 and 399 then 1 end) as N, "
+            "max(case when O.OS_CODIGO = :ABERTURA then S.SE_DATA end) as ABERTURA from SALDOESTOQUE S "
+            "join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO where S.CECODEMP = :EMPRESA and "
+            "S.PR_REGISTRO = :PRODUTO"));
         linhas.setParam(QStringLiteral("EMPRESA"), empresa_);
         linhas.setParam(QStringLiteral("PRODUTO"), p);
+        linhas.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
         linhas.open();
         const int n = int(linhas.field(QStringLiteral("N")).asInteger());
         if (n > 0) {
-            comMovimento.append({p, n});
+            comMovimento.append({p, n, linhas.field(QStringLiteral("ABERTURA")).asDateTime()});
             total += n;
         }
     }
     int feitos = 0;
-    for (const auto& [p, n] : comMovimento) {
-        reconstruir(p);
+    for (const auto& [p, n, abertura] : comMovimento) {
+        reconstruir(p, abertura);
         gravarCustos(p);
         atualizarValorCompra(p);
         feitos += n;
@@ -189,16 +214,8 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
     }
 }
 
-void RecalculoCustoMedio::reconstruir(int produto)
+void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
 {
-    db::DataSet abertura(QStringLiteral(
-        "select max(S.SE_DATA) as DATA from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
-        "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO = :ABERTURA"));
-    abertura.setParam(QStringLiteral("EMPRESA"), empresa_);
-    abertura.setParam(QStringLiteral("PRODUTO"), produto);
-    abertura.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
-    abertura.open();
-    const QDateTime ultima = abertura.field(QStringLiteral("DATA")).asDateTime();
     const QDate dia = ultima.isValid() ? ultima.date() : kSemLimite;
     inicio_ = ultima.isValid() ? QDateTime(dia, QTime(0, 0)) : QDateTime();
 
@@ -212,79 +229,148 @@ void RecalculoCustoMedio::reconstruir(int produto)
     apagar.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
     apagar.execSql();
 
-    db::StoredProcedure lancar(QStringLiteral("SP_SALDOESTOQUE_INSERT"));
+    db::DataSet lancar(QStringLiteral(
+        "execute procedure SP_SALDOESTOQUE_INSERT(:CECODEMP, :PR_REGISTRO, :NF_DTAEMISSAO, :IT_QUANTIDADE, "
+        ":IT_VLRUNITARIO, :OS_REGISTRO, :TIPO_MOV, :REGISTRO_TAB)"));
+    alteraPorDocumento_.clear();
     for (const FonteDocumentos& fonte : kFontes) {
         db::DataSet itens(sqlDaFonte(fonte));
         itens.setParam(QStringLiteral("EMPRESA"), empresa_);
         itens.setParam(QStringLiteral("PRODUTO"), produto);
         itens.setParam(QStringLiteral("INICIO"), dia);
         itens.open();
+        const int empresa = indiceDoCampo(itens, "CECODEMP"), data = indiceDoCampo(itens, "DATA_DOC"),
+                  quantidade = indiceDoCampo(itens, "IT_QUANTIDADE"), unitario = indiceDoCampo(itens, "IT_VLRUNITARIO"),
+                  operacao = indiceDoCampo(itens, "OS_REGISTRO"), documento = indiceDoCampo(itens, "CHAVE"),
+                  altera = indiceDoCampo(itens, "ALTERA");
         for (itens.first(); !itens.eof(); itens.next()) {
-            lancar.setParam(QStringLiteral("CECODEMP"), itens.field(QStringLiteral("CECODEMP")).asString());
+            lancar.setParam(QStringLiteral("CECODEMP"), itens.field(empresa).asString());
             lancar.setParam(QStringLiteral("PR_REGISTRO"), produto);
-            lancar.setParam(QStringLiteral("NF_DTAEMISSAO"), itens.field(QStringLiteral("DATA_DOC")).asDateTime());
+            lancar.setParam(QStringLiteral("NF_DTAEMISSAO"), itens.field(data).asDateTime());
             // The quantity goes as the documents' own posting sends it, so a
             // recalculation never moves a balance.
-            lancar.setParam(QStringLiteral("IT_QUANTIDADE"), itens.field(QStringLiteral("IT_QUANTIDADE")).value());
-            lancar.setParam(QStringLiteral("IT_VLRUNITARIO"),
-                            itens.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal());
-            lancar.setParam(QStringLiteral("OS_REGISTRO"), itens.field(QStringLiteral("OS_REGISTRO")).asInteger());
+            lancar.setParam(QStringLiteral("IT_QUANTIDADE"), itens.field(quantidade).value());
+            lancar.setParam(QStringLiteral("IT_VLRUNITARIO"), itens.field(unitario).asDecimal());
+            lancar.setParam(QStringLiteral("OS_REGISTRO"), itens.field(operacao).asInteger());
             lancar.setParam(QStringLiteral("TIPO_MOV"), fonte.tipo);
-            lancar.setParam(QStringLiteral("REGISTRO_TAB"), itens.field(QStringLiteral("CHAVE")).asInteger());
-            lancar.execute();
+            const qint64 chave = itens.field(documento).asInteger();
+            lancar.setParam(QStringLiteral("REGISTRO_TAB"), chave);
+            lancar.execSql();
+            alteraPorDocumento_.insert({fonte.tipo, chave},
+                                       itens.field(altera).asString().trimmed() != QLatin1String("N"));
         }
     }
-
-    db::DataSet chave(QStringLiteral(
-        "select coalesce(max(S.SE_REGISTRO), 0) as K from SALDOESTOQUE S join OPESTOQUE O on "
-        "O.OS_REGISTRO = S.OS_REGISTRO where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO "
-        "and O.OS_CODIGO = :ABERTURA and cast(S.SE_DATA as date) >= :INICIO"));
-    chave.setParam(QStringLiteral("EMPRESA"), empresa_);
-    chave.setParam(QStringLiteral("PRODUTO"), produto);
-    chave.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
-    chave.setParam(QStringLiteral("INICIO"), dia);
-    chave.open();
-    chaveInicial_ = chave.field(QStringLiteral("K")).asInteger();
 }
+
+namespace {
+
+// A row the cost is worked out from, with what tells whether an entry may
+// change the cost: its own document's incoming operation (a loose entry's,
+// an incoming invoice's, or the one an invoice to a supplier returns goods
+// under). Rows of no document may change it.
+struct LinhaDeCusto {
+    MovimentoCusto movimento;
+    std::optional<std::pair<int, qint64>> documento;  // kind and key, when the statement reads them
+    std::optional<bool> altera;                        // the operation's word, when the statement joins it
+};
+
+QList<LinhaDeCusto> lerLinhasDeCusto(const char* sql, const QString& empresa, int produto, const QDateTime& inicio)
+{
+    db::DataSet linhas(QString::fromLatin1(sql));
+    linhas.setParam(QStringLiteral("EMPRESA"), empresa);
+    linhas.setParam(QStringLiteral("PRODUTO"), produto);
+    linhas.setParam(QStringLiteral("INICIO"), inicio);
+    linhas.open();
+    const int registro = indiceDoCampo(linhas, "SE_REGISTRO"), data = indiceDoCampo(linhas, "SE_DATA"),
+              qtde = indiceDoCampo(linhas, "SE_QTDE"), valor = indiceDoCampo(linhas, "SE_VALOR"),
+              codigo = indiceDoCampo(linhas, "OS_CODIGO"), avulsa = indiceDoCampo(linhas, "EN_REGISTRO"),
+              entrada = indiceDoCampo(linhas, "NF_ENTRADA");
+    const int tipo = linhas.fieldIndex(QStringLiteral("TM_REGISTRO")),
+              saida = linhas.fieldIndex(QStringLiteral("NF_SAIDA")),
+              altera = linhas.fieldIndex(QStringLiteral("ALTERA"));
+    QList<LinhaDeCusto> lidas;
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        LinhaDeCusto l;
+        MovimentoCusto& m = l.movimento;
+        m.SE_REGISTRO = linhas.field(registro).asInteger();
+        m.SE_DATA = linhas.field(data).asDateTime();
+        m.SE_QTDE = linhas.field(qtde).asDecimal();
+        m.SE_VALOR = linhas.field(valor).asDecimal();
+        m.OS_CODIGO = int(linhas.field(codigo).asInteger());
+        m.EN_REGISTRO = linhas.field(avulsa).asInteger();
+        m.NF_REGISTRO = linhas.field(entrada).asInteger();
+        if (tipo >= 0) {
+            const int t = int(linhas.field(tipo).asInteger());
+            const int chave = t == 1 ? avulsa : t == 3 ? entrada : t == 4 ? saida : -1;
+            if (chave >= 0 && !linhas.field(chave).isNull())
+                l.documento = std::pair<int, qint64>{t, linhas.field(chave).asInteger()};
+        }
+        if (altera >= 0)
+            l.altera = linhas.field(altera).asString().trimmed() != QLatin1String("N");
+        lidas.append(l);
+    }
+    return lidas;
+}
+
+const char* const kLinhasCusto =
+    "select S.SE_REGISTRO, S.SE_DATA, S.SE_QTDE, S.SE_VALOR, O.OS_CODIGO, S.EN_REGISTRO, S.NF_ENTRADA, "
+    "S.TM_REGISTRO, S.NF_SAIDA from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
+    "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 499 "
+    "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO";
+
+// The same rows with each document's operation joined, for rows of a
+// document the run did not post again itself.
+const char* const kLinhasCustoComOperacoes =
+    "select S.SE_REGISTRO, S.SE_DATA, S.SE_QTDE, S.SE_VALOR, O.OS_CODIGO, S.EN_REGISTRO, S.NF_ENTRADA, "
+    "coalesce(OA.OE_ALTERA_VALOR_COMPRA, ONE.OE_ALTERA_VALOR_COMPRA, ONS.OE_ALTERA_VALOR_COMPRA) as ALTERA "
+    "from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
+    "left join AVULSAENTRADA A on S.TM_REGISTRO = 1 and A.EN_REGISTRO = S.EN_REGISTRO "
+    "left join OPENTRADA OA on OA.OE_REGISTRO = A.OE_REGISTRO "
+    "left join NOTAENTRADA NE on S.TM_REGISTRO = 3 and NE.NF_REGISTRO = S.NF_ENTRADA "
+    "left join OPENTRADA ONE on ONE.OE_REGISTRO = NE.OE_REGISTRO "
+    "left join NOTASAIDA NS on S.TM_REGISTRO = 4 and NS.NF_REGISTRO = S.NF_SAIDA and NS.NF_TIPO_CLI_FOR = 'F' "
+    "left join OPENTRADA ONS on ONS.OE_REGISTRO = NS.OD_REGISTRO "
+    "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 499 "
+    "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO";
+
+}  // namespace
 
 void RecalculoCustoMedio::gravarCustos(int produto)
 {
-    // Each entry finds the incoming operation of its own document: a loose
-    // entry's, an incoming invoice's, or the one an invoice to a supplier
-    // returns goods under. Rows of no document may change the cost.
-    db::DataSet linhas(QStringLiteral(
-        "select S.SE_REGISTRO, S.SE_DATA, S.SE_QTDE, S.SE_VALOR, O.OS_CODIGO, S.EN_REGISTRO, S.NF_ENTRADA, "
-        "coalesce(OA.OE_ALTERA_VALOR_COMPRA, ONE.OE_ALTERA_VALOR_COMPRA, ONS.OE_ALTERA_VALOR_COMPRA) as ALTERA "
-        "from SALDOESTOQUE S join OPESTOQUE O on O.OS_REGISTRO = S.OS_REGISTRO "
-        "left join AVULSAENTRADA A on S.TM_REGISTRO = 1 and A.EN_REGISTRO = S.EN_REGISTRO "
-        "left join OPENTRADA OA on OA.OE_REGISTRO = A.OE_REGISTRO "
-        "left join NOTAENTRADA NE on S.TM_REGISTRO = 3 and NE.NF_REGISTRO = S.NF_ENTRADA "
-        "left join OPENTRADA ONE on ONE.OE_REGISTRO = NE.OE_REGISTRO "
-        "left join NOTASAIDA NS on S.TM_REGISTRO = 4 and NS.NF_REGISTRO = S.NF_SAIDA and NS.NF_TIPO_CLI_FOR = 'F' "
-        "left join OPENTRADA ONS on ONS.OE_REGISTRO = NS.OD_REGISTRO "
-        "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 499 "
-        "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO"));
-    linhas.setParam(QStringLiteral("EMPRESA"), empresa_);
-    linhas.setParam(QStringLiteral("PRODUTO"), produto);
-    linhas.setParam(QStringLiteral("INICIO"), inicio_.isValid() ? inicio_ : QDateTime(kSemLimite, QTime(0, 0)));
-    linhas.open();
+    const QDateTime inicio = inicio_.isValid() ? inicio_ : QDateTime(kSemLimite, QTime(0, 0));
+    // The documents posted again just now told their operations' word; rows
+    // of any other document read theirs from the tables.
     QList<MovimentoCusto> movimentos;
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        MovimentoCusto m;
-        m.SE_REGISTRO = linhas.field(QStringLiteral("SE_REGISTRO")).asInteger();
-        m.SE_DATA = linhas.field(QStringLiteral("SE_DATA")).asDateTime();
-        m.SE_QTDE = linhas.field(QStringLiteral("SE_QTDE")).asDecimal();
-        m.SE_VALOR = linhas.field(QStringLiteral("SE_VALOR")).asDecimal();
-        m.OS_CODIGO = int(linhas.field(QStringLiteral("OS_CODIGO")).asInteger());
-        m.EN_REGISTRO = linhas.field(QStringLiteral("EN_REGISTRO")).asInteger();
-        m.NF_REGISTRO = linhas.field(QStringLiteral("NF_ENTRADA")).asInteger();
-        m.alteraValorCompra = linhas.field(QStringLiteral("ALTERA")).asString().trimmed() != QLatin1String("N");
+    bool todasConhecidas = true;
+    for (const LinhaDeCusto& l : lerLinhasDeCusto(kLinhasCusto, empresa_, produto, inicio)) {
+        MovimentoCusto m = l.movimento;
+        if (l.documento) {
+            const auto it = alteraPorDocumento_.constFind(*l.documento);
+            if (it == alteraPorDocumento_.constEnd()) {
+                todasConhecidas = false;
+                break;
+            }
+            m.alteraValorCompra = *it;
+        }
         movimentos.append(m);
+    }
+    if (!todasConhecidas) {
+        movimentos.clear();
+        for (const LinhaDeCusto& l : lerLinhasDeCusto(kLinhasCustoComOperacoes, empresa_, produto, inicio)) {
+            MovimentoCusto m = l.movimento;
+            m.alteraValorCompra = l.altera.value_or(true);
+            movimentos.append(m);
+        }
     }
     db::DataSet gravar(QStringLiteral("insert into CUSTO_MEDIO_PRODUTO (CECODEMP, PR_REGISTRO, CP_DATA, "
                                       "CP_CUSTOMEDIO, EN_REGISTRO, NF_REGISTRO) values (:EMPRESA, :PRODUTO, "
                                       ":DATA, :CUSTO, :EN, :NF)"));
-    for (const CustoCalculado& c : calcularCustoMedio(movimentos, chaveInicial_)) {
+    // Entries count from the newest opening balance of the period on.
+    qint64 chaveInicial = 0;
+    for (const MovimentoCusto& m : movimentos)
+        if (m.OS_CODIGO == kCodigoSaldoInicial)
+            chaveInicial = std::max(chaveInicial, m.SE_REGISTRO);
+    for (const CustoCalculado& c : calcularCustoMedio(movimentos, chaveInicial)) {
         gravar.setParam(QStringLiteral("EMPRESA"), empresa_);
         gravar.setParam(QStringLiteral("PRODUTO"), produto);
         gravar.setParam(QStringLiteral("DATA"), c.CP_DATA);

@@ -3,10 +3,12 @@
 #include "platform/Decimal.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace kv::db {
 class UnitOfWork;
@@ -62,13 +64,15 @@ public:
                   const std::function<void(int feitos, int total)>& progresso = {});
 
 private:
-    void reconstruir(int produto);
+    void reconstruir(int produto, const QDateTime& ultimaAbertura);
     void gravarCustos(int produto);
     void atualizarValorCompra(int produto);
 
     QString empresa_;
     QDateTime inicio_;  // start of the day of the latest opening balance; null when none
-    qint64 chaveInicial_ = 0;
+    // Whether each document posted again by the run may change the cost, by
+    // its kind (TM_REGISTRO) and key.
+    QHash<std::pair<int, qint64>, bool> alteraPorDocumento_;
 };
 
 }  // namespace kv::stock

@@ -211,33 +211,40 @@ bool pertenceAClasse(ClasseSaldo classe, const LinhaSaldoEstoque& l)
 
 namespace {
 
-// The balance statement with its values bound in `p`.
+// The balance statement with its values bound in `p`. The movements up to
+// the date are first reduced to their companies, divisions and products, and
+// only those rows meet the product, its group, the company and the division
+// (each a key of its table) and the two figures read per row.
 QString sqlSaldoEstoque(const FiltroRelatorioEstoque& f, QVariantMap& p)
 {
     const QString F = ColunaCodigoProduto(f.coluna);
     const QString codigo = F.compare(QLatin1String("PR_CHAVE01"), Qt::CaseInsensitive) == 0
-                               ? QStringLiteral("EM.PR_CHAVE01")
-                               : QStringLiteral("cast(EM.%1 as varchar(13))").arg(F);
+                               ? QStringLiteral("PRD.PR_CHAVE01")
+                               : QStringLiteral("cast(PRD.%1 as varchar(13))").arg(F);
+    // The movement lists narrow the movements; a list of group codes narrows
+    // the products. Products of one code keep the order of their keys.
+    FiltroRelatorioEstoque movimentos = f;
+    if (f.porGrupo)
+        movimentos.produtos.clear();
     QStringList condicoes{QStringLiteral("cast(EM.EM_DATA as date) <= :DATA_FIM")};
-    condicoes << condicoesDasListas(f, p, QStringLiteral("GR.GR_CODIGO"));
-    const QString produtoGrupo = QStringLiteral(
-        "EM.PR_REGISTRO, EM.GR_REGISTRO, GR.GR_DESCRICAO, PRD.PR_DESCRICAO, PRD.PR_VLRVENDA, PRD.PR_UNDVENDA, "
-        "PRD.PR_MINIMO, PRD.PR_MAXIMO");
-    const QString agrupar =
+    condicoes << condicoesDasListas(movimentos, p, QString());
+    const QString grupos =
+        f.porGrupo && !f.produtos.isEmpty()
+            ? QStringLiteral(" where ") +
+                  db::CondicaoEmLista(QStringLiteral("GR.GR_CODIGO"), inteiros(f.produtos), QStringLiteral("GRP"), p)
+            : QString();
+    const QString ordem =
         f.agruparGrupos
-            ? QStringLiteral("group by EM.CECODEMP, EM.DV_REGISTRO, GR.GR_CODIGO, EM.%1, EMP.EM_RAZAO, "
-                             "DIV.DV_DESCRICAO, %2 order by EM.CECODEMP, EM.DV_REGISTRO, GR.GR_CODIGO, EM.%1")
-                  .arg(F, produtoGrupo)
-            : QStringLiteral("group by EM.%1, EM.CECODEMP, EMP.EM_RAZAO, EM.DV_REGISTRO, DIV.DV_DESCRICAO, "
-                             "GR.GR_CODIGO, %2 order by EM.%1, EM.CECODEMP, EM.DV_REGISTRO, GR.GR_CODIGO, "
-                             "DIV.DV_DESCRICAO, EM.PR_REGISTRO, EM.GR_REGISTRO")
-                  .arg(F, produtoGrupo);
+            ? QStringLiteral("order by EM.CECODEMP, EM.DV_REGISTRO, GR.GR_CODIGO, PRD.%1, EM.PR_REGISTRO").arg(F)
+            : QStringLiteral("order by PRD.%1, EM.CECODEMP, EM.DV_REGISTRO, GR.GR_CODIGO, DIV.DV_DESCRICAO, "
+                             "EM.PR_REGISTRO, PRD.GR_REGISTRO")
+                  .arg(F);
     // The average cost of the last movement up to the date by key; the
     // balance through the model's own procedure, counting inventories.
     const QString sql =
         QStringLiteral(
-            "select EM.CECODEMP, EMP.EM_RAZAO, EM.DV_REGISTRO, DIV.DV_DESCRICAO, EM.PR_REGISTRO, EM.GR_REGISTRO, "
-            "%1 as PR_CHAVE01, GR.GR_CODIGO, GR.GR_DESCRICAO, PRD.PR_DESCRICAO, "
+            "select EM.CECODEMP, EMP.EM_RAZAO, EM.DV_REGISTRO, DIV.DV_DESCRICAO, EM.PR_REGISTRO, "
+            "PRD.GR_REGISTRO, %1 as PR_CHAVE01, GR.GR_CODIGO, GR.GR_DESCRICAO, PRD.PR_DESCRICAO, "
             "coalesce(PRD.PR_VLRVENDA, 0) as PR_VLRVENDA, PRD.PR_UNDVENDA, coalesce(PRD.PR_MINIMO, 0) as PR_MINIMO, "
             "coalesce(PRD.PR_MAXIMO, 0) as PR_MAXIMO, "
             "coalesce((select first 1 B.EM_CUSTO_MEDIO from ESTOQUE_MOVIMENTO_DETALHE B where B.CECODEMP = "
@@ -245,11 +252,13 @@ QString sqlSaldoEstoque(const FiltroRelatorioEstoque& f, QVariantMap& p)
             "cast(B.EM_DATA as date) <= :DATA_CUSTO order by B.EM_ID desc), 0) as CUSTO_MEDIO, "
             "coalesce((select S.SALDO from ESTOQUE_OBTER_SALDO(EM.CECODEMP, EM.DV_REGISTRO, EM.PR_REGISTRO, "
             ":DATA_SALDO, 1) S), 0) as SALDO_ATUAL "
-            "from VW_ESTOQUE_MOVIMENTO_001 EM left join GRUPOPRODUTO GR on EM.GR_REGISTRO = GR.GR_REGISTRO "
+            "from (select EM.CECODEMP, EM.DV_REGISTRO, EM.PR_REGISTRO from ESTOQUE_MOVIMENTO_DETALHE EM where %2 "
+            "group by EM.CECODEMP, EM.DV_REGISTRO, EM.PR_REGISTRO) EM "
+            "left join PRODUTOS PRD on EM.PR_REGISTRO = PRD.PR_REGISTRO "
+            "left join GRUPOPRODUTO GR on PRD.GR_REGISTRO = GR.GR_REGISTRO "
             "left join EMPRESAS EMP on EM.CECODEMP = EMP.CECODEMP left join DIVISAO DIV on EM.CECODEMP = "
-            "DIV.CECODEMP and EM.DV_REGISTRO = DIV.DV_REGISTRO left join PRODUTOS PRD on EM.PR_REGISTRO = "
-            "PRD.PR_REGISTRO where %2 %3")
-            .arg(codigo, condicoes.join(QStringLiteral(" and ")), agrupar);
+            "DIV.CECODEMP and EM.DV_REGISTRO = DIV.DV_REGISTRO%3 %4")
+            .arg(codigo, condicoes.join(QStringLiteral(" and ")), grupos, ordem);
     p.insert(QStringLiteral("DATA_FIM"), f.dataFinal);
     p.insert(QStringLiteral("DATA_CUSTO"), f.dataFinal);
     p.insert(QStringLiteral("DATA_SALDO"), QDateTime(f.dataFinal, QTime(0, 0)));
