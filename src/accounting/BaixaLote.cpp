@@ -250,7 +250,9 @@ void CodigosDasLinhas::completar(QList<QSqlRecord>& linhas)
     }
 }
 
-QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos)
+namespace {
+
+QString blSqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos)
 {
     if (codigos.aberta && !codigos.porRegistro.isEmpty())
         return pagar ? QStringLiteral("select i.TI_REGISTRO, i.IT_REGISTRO, i.IT_VLRTOTAL, i.IT_DESCRICAO, "
@@ -271,6 +273,27 @@ QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos)
                           "r.RE_LIBERACONTABILIDADE from CLITITITENS i "
                           "left join RECEITAS r on (r.RE_REGISTRO = i.RE_REGISTRO) "
                           "where i.TI_REGISTRO = :Titulo order by i.IT_REGISTRO");
+}
+
+}  // namespace
+
+QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos, const QList<int>& soDosCodigos)
+{
+    QString sql = blSqlLinhasDoTitulo(pagar, codigos);
+    if (soDosCodigos.isEmpty())
+        return sql;
+    QStringList lista;
+    for (const int c : soDosCodigos)
+        lista << QString::number(c);
+    // Those lines are few: they are reached by their code's index, each
+    // finding its title by the key, rather than every line of the period's
+    // titles read to keep a few.
+    const QString ordem = QStringLiteral(" order by i.IT_REGISTRO");
+    sql.insert(sql.lastIndexOf(ordem), QStringLiteral(" and i.%1 in (%2)")
+                                           .arg(pagar ? QStringLiteral("DS_REGISTRO") : QStringLiteral("RE_REGISTRO"),
+                                                lista.join(QStringLiteral(", "))));
+    sql.replace(QStringLiteral("i.TI_REGISTRO = :Titulo"), QStringLiteral("i.TI_REGISTRO + 0 = :Titulo"));
+    return sql;
 }
 
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2)

@@ -112,8 +112,8 @@ inline const QString kDespesaDoItem =
 // read (`codigos` open), the statement reads the lines' own columns only
 // and CompletarLinhas adds their codes' from the rows read once for the
 // run (CodigosDasLinhas), rather than the engine joining every line to its
-// code.
-QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos);
+// code. `soDosCodigos`, when given, keeps the lines of those codes only.
+QString SqlLinhasDoTitulo(bool pagar, const CodigosIntegracao& codigos, const QList<int>& soDosCodigos = {});
 class CodigosDasLinhas {
 public:
     CodigosDasLinhas(bool pagar, const CodigosIntegracao& codigos);

@@ -137,8 +137,25 @@ QList<QSqlRecord> BaixaDeTitulos::linhas(const TituloLido& t) const
 {
     if (!codigosDasLinhas_)
         codigosDasLinhas_.emplace(lado_.pagar, codigos());
-    return consultas_.obter('L', titulos_, *t.linha, SqlLinhasDoTitulo(lado_.pagar, codigos()), {},
-                            [this](QList<QSqlRecord>& l) { codigosDasLinhas_->completar(l); });
+    const auto completar = [this](QList<QSqlRecord>& l) { codigosDasLinhas_->completar(l); };
+    if (!soLinhasDosCodigos_)
+        return consultas_.obter('L', titulos_, *t.linha, SqlLinhasDoTitulo(lado_.pagar, codigos()), {}, completar);
+    if (sqlDosCodigos_.isEmpty())
+        return {};
+    return consultas_.obter('C', titulos_, *t.linha, sqlDosCodigos_, {}, completar);
+}
+
+bool BaixaDeTitulos::linhasSoDosCodigos() const
+{
+    // A title without a party account books its items, and a history that
+    // reads the item reads the title's first one: either needs every line.
+    // Otherwise a title's lines count only where they carry the interest,
+    // fine and discount codes.
+    for (const TituloLido& t : lidos_)
+        if (t.partida.isEmpty() || t.partidaVerificada.isEmpty() ||
+            HistoricoLeItem(run_.configuracao.modelos, t.historico))
+            return false;
+    return true;
 }
 
 bool BaixaDeTitulos::linhaDoTitulo(const QSqlRecord& linha) const
@@ -459,6 +476,17 @@ void BaixaDeTitulos::postarGrupo(qsizetype inicio, qsizetype fim)
 void BaixaDeTitulos::executar()
 {
     lerTitulos();
+    soLinhasDosCodigos_ = linhasSoDosCodigos();
+    sqlDosCodigos_.clear();
+    if (soLinhasDosCodigos_) {
+        QList<int> configurados;
+        for (int i = 0; i < 3; ++i)
+            if (codigo(i) > 0 && !configurados.contains(codigo(i)))
+                configurados << codigo(i);
+        // No code configured: no line counts.
+        if (!configurados.isEmpty())
+            sqlDosCodigos_ = SqlLinhasDoTitulo(lado_.pagar, codigos(), configurados);
+    }
     ProgressoIntegracao& progresso = run_.progresso();
     const qsizetype quantos = qsizetype(lidos_.size());
     qsizetype inicioGrupo = 0;

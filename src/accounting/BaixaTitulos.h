@@ -127,7 +127,9 @@ protected:
     bool conferirConta(const TituloLido& t, const QString& conta, const QString& invalida, const QString& grau,
                        bool pontoFinal = true);
     QList<QSqlRecord> itens(const TituloLido& t) const;
-    // Every line of the title (see LadoBaixa::sqlLinhas).
+    // Every line of the title (see LadoBaixa::sqlLinhas); only those of the
+    // configured interest, fine and discount codes when no other line can
+    // count for the run's titles (linhasSoDosCodigos).
     QList<QSqlRecord> linhas(const TituloLido& t) const;
     bool linhaDoTitulo(const QSqlRecord& linha) const;
     QStringList historico(const TituloLido& t, bool debito, const std::optional<QString>& descricao,
@@ -165,6 +167,9 @@ private:
                     bool semBanco = false);
     void fecharOuDescartar(const TituloLido& ultimo, const QDate& data, const Decimal& total, bool mudanca);
     QList<QSqlRecord> itensConfigurados(const TituloLido& t) const;
+    // Whether the run's titles need no line but those of the configured
+    // codes (see linhas).
+    bool linhasSoDosCodigos() const;
     // The title's interest, fine and discount lines, what each carries and
     // what the settlement added beyond them (none for a provision).
     void lerAcrescimos(TituloLido& t) const;
@@ -174,6 +179,8 @@ private:
     LoteTexto lote_;
     mutable ConsultasDoTitulo consultas_;
     mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
+    bool soLinhasDosCodigos_ = false;
+    QString sqlDosCodigos_;  // the lines of the configured codes, when those alone count
     QString numero_;
 };
 

@@ -2,6 +2,9 @@
 
 #include "common/Formatting.h"
 
+#include <QHash>
+
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -40,20 +43,84 @@ QString htData(const QDate& d)
 
 }  // namespace
 
+namespace {
+
+enum Tag { Emissao, Vencimento, Documento, Baixa, Valor, Lancamento, Cheque, Item, Obs1, Obs2, Obs3, Obs4, Portador,
+           Contabil, QuantasTags };
+
+const std::array<QLatin1String, QuantasTags> kTags = {
+    QLatin1String("<DATAEMIS>"),    QLatin1String("<DATAVENC>"),      QLatin1String("<NDOCUMENTO>"),
+    QLatin1String("<DTABAIXA>"),    QLatin1String("<VALORBAIXADO>"),  QLatin1String("<LANCAMENTO>"),
+    QLatin1String("<CHEQUE>"),      QLatin1String("<DESCRICAOITEM>"), QLatin1String("<OBSERVACAO1>"),
+    QLatin1String("<OBSERVACAO2>"), QLatin1String("<OBSERVACAO3>"),   QLatin1String("<OBSERVACAO4>"),
+    QLatin1String("<PORTADOR>"),    QLatin1String("<HISTORICOCONTABIL>"),
+};
+
+// What a template holds, worked out once: a run writes the same few
+// templates for every line. A template is plain when each of its '<' begins
+// a tag and no tag comes twice: while the values put in bring no '<' of
+// their own, its tags are then exactly the ones it was written with.
+struct FormaModelo {
+    bool simples = false;
+    quint32 tags = 0;  // bit i: kTags[i] appears
+};
+
+FormaModelo formaDoModelo(const QString& modelo)
+{
+    static thread_local QHash<QString, FormaModelo> conhecidas;
+    if (const auto it = conhecidas.constFind(modelo); it != conhecidas.constEnd())
+        return *it;
+    FormaModelo f;
+    f.simples = true;
+    for (qsizetype at = modelo.indexOf(QLatin1Char('<')); at >= 0 && f.simples;
+         at = modelo.indexOf(QLatin1Char('<'), at + 1)) {
+        const QStringView resto = QStringView(modelo).mid(at);
+        int achada = -1;
+        for (int i = 0; i < QuantasTags; ++i)
+            if (resto.startsWith(kTags[std::size_t(i)], Qt::CaseInsensitive)) {
+                achada = i;
+                break;
+            }
+        if (achada < 0 || (f.tags & (1u << achada)))
+            f.simples = false;
+        else
+            f.tags |= 1u << achada;
+    }
+    if (conhecidas.size() >= 256)
+        conhecidas.clear();
+    conhecidas.insert(modelo, f);
+    return f;
+}
+
+}  // namespace
+
+bool HistoricoLeItem(const ModelosHistorico& m, const DadosHistorico& d)
+{
+    const quint32 doItem = (1u << Item) | (1u << Contabil);
+    for (const auto* linhas : {&m.pagarDebito, &m.pagarCredito, &m.receberDebito, &m.receberCredito})
+        for (const QString& modelo : *linhas) {
+            if (!modelo.contains(QLatin1Char('<')))
+                continue;
+            const FormaModelo f = formaDoModelo(modelo);
+            if (!f.simples || (f.tags & doItem))
+                return true;
+        }
+    // A value of the title's own bringing a '<' may bring a tag with it.
+    const QChar menor(QLatin1Char('<'));
+    if (d.duplicata.contains(menor) || d.registro.contains(menor) || d.cheque.contains(menor) ||
+        d.aviso.contains(menor) || d.portador.contains(menor))
+        return true;
+    for (const QString& o : d.observacoes)
+        if (o.contains(menor))
+            return true;
+    return false;
+}
+
 QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QLocale& local)
 {
     const bool pagar = d.lado == LadoHistorico::Pagar;
     // Each tag's value is worked out only when the text holds the tag: most
     // templates name a few of them, many none.
-    enum Tag { Emissao, Vencimento, Documento, Baixa, Valor, Lancamento, Cheque, Item, Obs1, Obs2, Obs3, Obs4,
-               Portador, Contabil };
-    static const QLatin1String tags[] = {
-        QLatin1String("<DATAEMIS>"),    QLatin1String("<DATAVENC>"),     QLatin1String("<NDOCUMENTO>"),
-        QLatin1String("<DTABAIXA>"),    QLatin1String("<VALORBAIXADO>"), QLatin1String("<LANCAMENTO>"),
-        QLatin1String("<CHEQUE>"),      QLatin1String("<DESCRICAOITEM>"), QLatin1String("<OBSERVACAO1>"),
-        QLatin1String("<OBSERVACAO2>"), QLatin1String("<OBSERVACAO3>"), QLatin1String("<OBSERVACAO4>"),
-        QLatin1String("<PORTADOR>"),    QLatin1String("<HISTORICOCONTABIL>"),
-    };
     auto valor = [&](int tag) -> QString {
         switch (tag) {
         case Emissao: return htData(d.emissao);
@@ -70,12 +137,26 @@ QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QL
         }
     };
     QString texto = modelo;
-    if (texto.contains(QLatin1Char('<')))
-        for (int i = 0; i < int(std::size(tags)); ++i) {
-            const qsizetype at = texto.indexOf(tags[i], 0, Qt::CaseInsensitive);
-            if (at >= 0)
-                texto.replace(at, tags[i].size(), valor(i));
+    if (texto.contains(QLatin1Char('<'))) {
+        // Each tag in turn, its first place in the text as it stands: a
+        // value put in may itself hold a tag, which a later tag then finds.
+        // A plain template is searched for its own tags only until a value
+        // brings a '<'.
+        const FormaModelo forma = formaDoModelo(modelo);
+        bool buscarTodas = !forma.simples;
+        for (int i = 0; i < QuantasTags; ++i) {
+            if (!buscarTodas && !(forma.tags & (1u << i)))
+                continue;
+            const QLatin1String& tag = kTags[std::size_t(i)];
+            const qsizetype at = texto.indexOf(tag, 0, Qt::CaseInsensitive);
+            if (at < 0)
+                continue;
+            const QString v = valor(i);
+            if (v.contains(QLatin1Char('<')))
+                buscarTodas = true;
+            texto.replace(at, tag.size(), v);
         }
+    }
     if (const qsizetype lf = texto.indexOf(QLatin1Char('\n')); lf >= 0)
         texto.remove(lf, 1);
     if (const qsizetype cr = texto.indexOf(QLatin1Char('\r')); cr >= 0)

@@ -54,6 +54,12 @@ QString ValorHistorico(const Decimal& valor, const QLocale& local = QLocale());
 // removed and its leading blanks dropped.
 QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QLocale& local = QLocale());
 
+// Whether a history made from these templates for a title of `d` can read
+// its item: a template names the item's description or its code's accounting
+// history, or a template or one of the title's values could make such a tag
+// up. When it cannot, the title's history is the same whatever its item.
+bool HistoricoLeItem(const ModelosHistorico& modelos, const DadosHistorico& d);
+
 // Re-flows five history lines into at most five lines of 40 characters cut
 // at blanks; a line of exactly 40 characters joins the next one without a
 // blank (a word broken at the line's end joins up again).

@@ -65,15 +65,21 @@ QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVar
 
 QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
 {
-    const QString marca = QStringLiteral("i.TI_REGISTRO = :Titulo");
-    if (titulos.chaves.isEmpty() || titulos.ordem.isEmpty() || sql.count(marca) != 1)
+    const QString direta = QStringLiteral("i.TI_REGISTRO = :Titulo"),
+                  pelasLinhas = QStringLiteral("i.TI_REGISTRO + 0 = :Titulo");
+    const bool linhasPrimeiro = sql.count(pelasLinhas) == 1;
+    const QString& marca = linhasPrimeiro ? pelasLinhas : direta;
+    if (titulos.chaves.isEmpty() || titulos.ordem.isEmpty() || sql.count(marca) != 1 ||
+        (linhasPrimeiro && sql.contains(direta)))
         return {};
+    const QString juncao =
+        linhasPrimeiro ? QStringLiteral("i.TI_REGISTRO + 0 = tp.TI_REGISTRO") : QStringLiteral("i.TI_REGISTRO = tp.TI_REGISTRO");
     static const QRegularExpression tabela(QStringLiteral("\\bfrom\\s+(\\w+)\\s+i\\s"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ordenacao(QStringLiteral("\\border\\s+by\\s"),
                                               QRegularExpression::CaseInsensitiveOption);
     QString texto = sql;
-    texto.replace(marca, QStringLiteral("i.TI_REGISTRO = tp.TI_REGISTRO"));
+    texto.replace(marca, juncao);
     const QRegularExpressionMatch de = tabela.match(texto);
     if (!de.hasMatch())
         return {};
@@ -81,7 +87,7 @@ QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
     // rows the reader passes over), each title's lines reached by its key.
     texto.replace(de.capturedStart(), de.capturedLength(),
                   QStringLiteral("from (") + titulos.chaves + QStringLiteral(") tp inner join ") + de.captured(1) +
-                      QStringLiteral(" i on (i.TI_REGISTRO = tp.TI_REGISTRO) "));
+                      QStringLiteral(" i on (") + juncao + QStringLiteral(") "));
     QStringList ordem;
     for (const QString& c : titulos.ordem)
         ordem << QStringLiteral("tp.") + c;
@@ -107,7 +113,9 @@ std::optional<QHash<QString, QList<QSqlRecord>>> LinhasEmSequencia::ler(qsizetyp
 {
     if (texto_.isEmpty() || inicio < lidos_ || inicio >= chaves.size())
         return std::nullopt;
-    if (!consulta_) {
+    // Once the rows are over the titles left have none: the statement is
+    // not run again for them.
+    if (!consulta_ && !fim_) {
         const QSqlDatabase banco = db::connection();
         const QVariantMap& p = parametros_;
         consulta_ = db::executeStatement(banco, texto_, [&p](const QString& n) -> std::optional<QVariant> {

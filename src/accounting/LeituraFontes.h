@@ -35,7 +35,10 @@ QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVar
 // title named as "i.TI_REGISTRO = :Titulo"): the selection's keys joined in
 // (SelecaoFonte::chaves, perhaps some titles more), the rows in the titles'
 // order and each title's in the statement's own. Empty when `sql` or the
-// selection lacks that form.
+// selection lacks that form. A statement whose few lines are better reached
+// by another index of theirs names the title "i.TI_REGISTRO + 0 = :Titulo":
+// the join keeps the "+ 0", so the engine reads those lines first and finds
+// each one's title by its key.
 QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos);
 
 // The lines of a selection's titles in one pass over the period, as the

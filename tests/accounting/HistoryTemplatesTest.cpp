@@ -54,6 +54,53 @@ TEST(HistoryTemplates, EveryTagIsReplacedOnceWithoutRegardToCase)
     EXPECT_EQ(ValorHistorico(Decimal::fromString("0"), br), "0,00");
 }
 
+// Each tag is searched in the text as it stands after the tags before it:
+// a value put in that holds a later tag, or a stray "<" of the template,
+// gives what the tags' order says.
+TEST(HistoryTemplates, ATagBroughtByAValueIsReplacedInTheTagsOrder)
+{
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    DadosHistorico d = titulo();
+    d.duplicata = "<portador>";
+    EXPECT_EQ(MontarHistorico("D <NDOCUMENTO> P <PORTADOR>", d, br), "D BANCO X P <PORTADOR>");
+    // A tag before NDOCUMENTO in the tags' order is not searched again.
+    d.duplicata = "<DATAEMIS>";
+    EXPECT_EQ(MontarHistorico("<NDOCUMENTO>", d, br), "<DATAEMIS>");
+    // A "<" of the template's own, a tag made up of it and a value.
+    d.duplicata = "PORTADOR>";
+    EXPECT_EQ(MontarHistorico("< <<NDOCUMENTO>", d, br), "< BANCO X");
+    d.duplicata = "X";
+    EXPECT_EQ(MontarHistorico("< <<NDOCUMENTO>", d, br), "< <X");
+}
+
+TEST(HistoryTemplates, AHistoryReadsTheItemOnlyWhereATagOfItCanComeUp)
+{
+    ModelosHistorico m;
+    m.pagarDebito[0] = "PAGTO DUP <NDOCUMENTO>";
+    m.receberCredito[1] = "RECTO <ndocumento> <PORTADOR>";
+    const DadosHistorico d = titulo();
+    EXPECT_FALSE(HistoricoLeItem(m, d));
+    struct Caso {
+        const char* modelo;
+        bool le;
+    };
+    const Caso casos[] = {
+        {"ITEM <DESCRICAOITEM>", true},
+        {"<historicocontabil>", true},
+        {"A < B <NDOCUMENTO>", true},            // a stray "<" may make a tag up with a value
+        {"<NDOCUMENTO> <NDOCUMENTO>", true},     // the second one stays and may meet a value's
+        {"<CHEQUE> <PORTADOR> <DTABAIXA>", false},
+    };
+    for (const Caso& c : casos) {
+        ModelosHistorico outro = m;
+        outro.receberDebito[4] = c.modelo;
+        EXPECT_EQ(HistoricoLeItem(outro, d), c.le) << c.modelo;
+    }
+    DadosHistorico comTag = d;
+    comTag.observacoes[2] = "VER <DESCRICAOITEM>";
+    EXPECT_TRUE(HistoricoLeItem(m, comTag));
+}
+
 TEST(HistoryTemplates, TheTemplateLineIsChosenBySideAndFlags)
 {
     ModelosHistorico m;
