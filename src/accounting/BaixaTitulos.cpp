@@ -15,7 +15,8 @@ const std::array<const char*, 3> kNomesCodigo = {"Juros", "Multa", "Desconto"};
 
 BaixaDeTitulos::BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, bool provisao,
                                const FonteIntegracao& titulos)
-    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), lote_(run), consultas_(&titulos.selecao)
+    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), valores_(titulos.valores), lote_(run),
+      consultas_(&titulos.selecao)
 {
 }
 
@@ -48,15 +49,20 @@ void BaixaDeTitulos::lerTitulos()
     for (int i = 0; i < 4; ++i)
         observacoes[std::size_t(i)] = posicao(QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
     lidos_.reserve(std::size_t(titulos_.size()));
-    for (const QSqlRecord& r : titulos_) {
-        auto texto = [&r](int i) { return r.value(i).toString().trimmed(); };
-        auto dinheiro = [&r](int i) { return ValorDe(r.value(i)); };
+    // The values as read, where the source kept them beside the rows.
+    const bool comValores = valores_.size() == titulos_.size();
+    for (qsizetype k = 0; k < titulos_.size(); ++k) {
+        const QSqlRecord& r = titulos_[k];
+        const QVariantList* lista = comValores ? &valores_[k] : nullptr;
+        auto valor = [&r, lista](int i) { return lista ? lista->at(i) : r.value(i); };
+        auto texto = [&valor](int i) { return valor(i).toString().trimmed(); };
+        auto dinheiro = [&valor](int i) { return ValorDe(valor(i)); };
         TituloLido t;
         t.linha = &r;
         t.registro = texto(registro);
         t.empresa = texto(empresa);
         t.identificador = lado_.letra + t.registro;
-        t.data = r.value(data).toDate();
+        t.data = valor(data).toDate();
         t.grupo = texto(grupo);
         t.codigoBanco = texto(codigoBanco);
         t.contaBanco = texto(banco);
@@ -66,9 +72,9 @@ void BaixaDeTitulos::lerTitulos()
         t.numero = CodigoBancoRegistro(r, bancoRegistro);
         DadosHistorico& d = t.historico;
         d.lado = lado_.lado;
-        d.emissao = r.value(emissao).toDate();
-        d.vencimento = r.value(vencimento).toDate();
-        d.baixa = r.value(baixa).toDate();
+        d.emissao = valor(emissao).toDate();
+        d.vencimento = valor(vencimento).toDate();
+        d.baixa = valor(baixa).toDate();
         d.duplicata = texto(duplicata);
         d.valorBaixado = dinheiro(valorBaixado);
         d.registro = t.registro;
@@ -78,7 +84,7 @@ void BaixaDeTitulos::lerTitulos()
         d.portador = texto(portador);
         ValoresDaBaixa& b = t.valoresBaixa;
         b.titulo = dinheiro(valorTitulo);
-        b.semValorBaixado = r.value(valorBaixado).isNull() || texto(baixado) != QLatin1String("S");
+        b.semValorBaixado = valor(valorBaixado).isNull() || texto(baixado) != QLatin1String("S");
         if (!b.semValorBaixado) {
             b.baixado = d.valorBaixado;
             b.juros = dinheiro(juros);
@@ -126,8 +132,20 @@ void BaixaDeTitulos::registrar(const TituloLido& t, const QString& mensagem, boo
 bool BaixaDeTitulos::conferirConta(const TituloLido& t, const QString& conta, const QString& invalida,
                                    const QString& grau, bool pontoFinal)
 {
-    const std::optional<QString> achado = lado_.contaNoPlano ? ContaNoPlano(run_, conta, invalida, grau, pontoFinal)
-                                                             : ContaOnLine(run_, conta, invalida, grau, pontoFinal);
+    std::optional<QString> achado;
+    if (lado_.contaNoPlano && !run_.Postagem) {
+        // Without a posting the run's chart is the one read when it began:
+        // an account's finding is worked out once, where thousands of
+        // titles name the same few accounts.
+        const QString chave = conta + QChar(0x1f) + invalida + QChar(0x1f) + grau + (pontoFinal ? "1" : "0");
+        auto it = achadosNoPlano_.constFind(chave);
+        if (it == achadosNoPlano_.constEnd())
+            it = achadosNoPlano_.insert(chave, ContaNoPlano(run_, conta, invalida, grau, pontoFinal));
+        achado = *it;
+    } else {
+        achado = lado_.contaNoPlano ? ContaNoPlano(run_, conta, invalida, grau, pontoFinal)
+                                    : ContaOnLine(run_, conta, invalida, grau, pontoFinal);
+    }
     if (achado)
         registrar(t, *achado, true);
     return !achado;

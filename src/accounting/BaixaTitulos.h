@@ -7,6 +7,7 @@
 #include "accounting/IntegrationSettings.h"
 #include "platform/Decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -175,11 +176,13 @@ private:
     void lerAcrescimos(TituloLido& t) const;
 
     const QList<QSqlRecord>& titulos_;
+    const QList<QVariantList>& valores_;
     std::vector<TituloLido> lidos_;
     LoteTexto lote_;
     mutable ConsultasDoTitulo consultas_;
     mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
     bool soLinhasDosCodigos_ = false;
+    QHash<QString, std::optional<QString>> achadosNoPlano_;  // see conferirConta
     QString sqlDosCodigos_;  // the lines of the configured codes, when those alone count
     QString numero_;
 };

@@ -29,11 +29,12 @@ void icLer(FonteIntegracao& fonte, const SelecaoFonte& s)
     fonte.limpar();
     fonte.selecao = s;
     try {
-        fonte.linhas = LinhasConsulta(s.sql, s.parametros);
+        fonte.linhas = LinhasConsulta(s.sql, s.parametros, &fonte.valores);
     } catch (const std::exception& e) {
         fonte.aberta = false;
         fonte.erro = QString::fromUtf8(e.what());
         fonte.linhas.clear();
+        fonte.valores.clear();
     }
 }
 

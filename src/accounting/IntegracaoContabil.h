@@ -58,6 +58,9 @@ struct FonteIntegracao {
     bool aberta = true;
     QString erro;
     QList<QSqlRecord> linhas;
+    // Each row's values in its columns' order, beside `linhas` (empty for a
+    // source read without them).
+    QList<QVariantList> valores;
     SelecaoFonte selecao;
     void limpar() { *this = FonteIntegracao(); }
     int quantidade() const { return aberta ? int(linhas.size()) : 0; }

@@ -13,7 +13,7 @@
 
 namespace kv::accounting {
 
-QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)
+QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p, QList<QVariantList>* valores)
 {
     const QSqlDatabase banco = db::connection();
     QSqlQuery q = db::executeStatement(banco, sql, [&p](const QString& n) -> std::optional<QVariant> {
@@ -24,10 +24,21 @@ QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p)
     QSqlRecord linha = db::StatementShapes::columns(q, banco.connectionName(), sql);
     const int colunas = linha.count();
     QList<QSqlRecord> out;
+    if (valores)
+        valores->clear();
+    QVariantList lista;
     while (db::nextRow(q)) {
-        for (int i = 0; i < colunas; ++i)
-            linha.setValue(i, q.value(i));
+        if (valores)
+            lista.clear();
+        for (int i = 0; i < colunas; ++i) {
+            QVariant v = q.value(i);
+            if (valores)
+                lista << v;
+            linha.setValue(i, std::move(v));
+        }
         out << linha;
+        if (valores)
+            *valores << lista;
     }
     return out;
 }

@@ -17,8 +17,12 @@ namespace kv::accounting {
 // lacks is an error), each a record named as the statement names its
 // columns. The columns are described once per statement text rather than
 // once per row: the driver asks the catalogue about every numeric column
-// each time it builds a row's record.
-QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros);
+// each time it builds a row's record. `valores`, when given, gets each
+// row's values too, in the columns' order: a reader going through every
+// column of thousands of rows takes them there without a field copied for
+// each value.
+QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros,
+                                 QList<QVariantList>* valores = nullptr);
 
 // The rows of a statement for many titles at once: `sql` names its title
 // as "= :Titulo" and is run for `titulos` (at most kTitulosPorLeitura a
