@@ -3,7 +3,10 @@
 // then written in one unit of work through the invoice data module and the
 // receivables title service, beside a bare twin that splits the same lines
 // and writes the headers, items, summary rows and titles with statements
-// prepared once, in one transaction.
+// prepared once, in one transaction. The invoice's data set is audited, so
+// the import writes each new invoice's change log (a TABLOG row and a
+// CAMPLOG row for each of its 55 fields filled), which it must: the twin
+// writes those rows too, through the log's procedure as the program does.
 //
 // The tax summary rebuild over 10,000 invoices and its twin are in
 // bench_fiscal.
@@ -11,7 +14,7 @@
 // KORVANE_BENCH_CHECK=1 prints, after each import, a digest of every row the
 // import wrote or logged (the audit rows' time of writing left out), one
 // line a table on stderr: two builds that print the same lines wrote the
-// same rows.
+// same rows. The twin prints its own, whose counts match the program's.
 
 #include "support/BenchDatabase.h"
 
@@ -35,6 +38,33 @@
 namespace {
 
 constexpr int kItens = 10;
+
+// The fields a new invoice's log entry names, and the value the import
+// fills each with where the twin's invoice row does not give it.
+struct CampoLogado {
+    const char* campo;
+    const char* valor;
+};
+constexpr CampoLogado kCamposLogNota[] = {
+    {"NF_REGISTRO", nullptr}, {"CECODEMP", "0001"}, {"NF_NUMERO", nullptr}, {"NF_SERIE", "1"},
+    {"NF_TIPO", "M"}, {"NF_STATUS", "1"}, {"NF_ENTRADA", "N"}, {"NF_TIPO_CLI_FOR", "C"},
+    {"NF_DTAEMISSAO", nullptr}, {"NF_DTASAIDA", nullptr}, {"CFCODIGO", nullptr}, {"OD_REGISTRO", "1"},
+    {"NO_REGISTRO", "1"}, {"FO_REGISTRO", "1"}, {"TR_REGISTRO", "1"}, {"VE_REGISTRO2", "0"},
+    {"VE_REGISTRO3", "0"}, {"VE_REGISTRO4", "0"}, {"NF_FRETE", "N"}, {"NF_TRANSPORTE", "R"},
+    {"NF_QUANTIDADE1", "1"}, {"NF_ESPESIE1", "CX"}, {"NF_PESOBRUTO1", "2"}, {"NF_PESOLIQ1", "1.5"},
+    {"NF_VLRTOTALNF", "100.00"}, {"NF_VLROUTRASDESP", "0"}, {"NF_COMISSAO_VENDEDOR1", "0"},
+    {"NF_COMISSAO_VENDEDOR2", "0"}, {"NF_COMISSAO_VENDEDOR3", "0"}, {"NF_COMISSAO_VENDEDOR4", "0"},
+    {"NF_VLRSUBTOTAL", "100.00"}, {"NF_VLRSUBITEM", "100.0000"}, {"NF_VLRDESCITEN", "0.0000"},
+    {"NF_VLRDESCNOTA", "0"}, {"NF_VLRFRETE", "0"}, {"NF_VLRSEGURO", "0"}, {"NF_VLRBASEIPI", "100.0000"},
+    {"NF_VLRIPI", "0"}, {"NF_VLRISENTASIPI", "0.0000"}, {"NF_VLROUTRASIPI", "0.0000"},
+    {"NF_VLRBASEICMS", "100.00"}, {"NF_VLRICMS", "18.00"}, {"NF_VLRICMS_CALC", "18.00"},
+    {"NF_VLRBASEICMS_CALC", "100.00"}, {"NF_VLRBASESUBTRIB", "0"}, {"NF_VLRSUBSICMS", "0"},
+    {"NF_VLRRETIDO", "0"}, {"NF_VLRISS", "0"}, {"NF_VLRPIS", "0.00"}, {"NF_VLRCOFINS", "0.00"},
+    {"NF_VTOT_TRIB", "0.0000"}, {"NF_SOMAOUTRAS", "S"}, {"NF_ALTVALORTOTAL", "N"}, {"NF_COMPLEMENTAR", "N"},
+    {"NF_AJUSTE", "N"},
+};
+// Field rows one call of SP_TABLOG_GRAVAR writes at most.
+constexpr int kCamposPorChamada = 32;
 
 QString importacaoDatabase()
 {
@@ -194,6 +224,46 @@ void InvoiceImport_Bare(benchmark::State& state)
                        "'0001', ?, ?, ?, ?, ?, ?, 1) returning TI_REGISTRO");
         linha.prepare("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) values (?, 1, "
                       "'DUPLICATAS A RECEBER', ?)");
+        QSqlQuery chaveLog(db), log(db);
+        chaveLog.prepare("select gen_id(TABLOG, 1) from RDB$DATABASE");
+        log.prepare(QStringLiteral("EXECUTE PROCEDURE SP_TABLOG_GRAVAR(%1)")
+                        .arg(QStringList(10 + 3 * kCamposPorChamada, QStringLiteral("?")).join(QStringLiteral(", "))));
+        // The new invoice's log entry: its TABLOG row with the first field
+        // rows in one call, the rest in a further call.
+        const auto registrarNota = [&](int registro, int numeroNota, int clienteNota, const QString& emissao) {
+            if (!chaveLog.exec() || !chaveLog.next())
+                return false;
+            const QVariant entrada = chaveLog.value(0);
+            const int campos = int(std::size(kCamposLogNota));
+            for (int inicio = 0; inicio < campos; inicio += kCamposPorChamada) {
+                const int usados = std::min(kCamposPorChamada, campos - inicio);
+                QVariantList v = {inicio == 0 ? 1 : 0, usados, entrada, 0, QStringLiteral("I"),
+                                  QStringLiteral("NOTASAIDA"), QString(),
+                                  QStringLiteral("NF_REGISTRO=%1").arg(registro), QString::number(registro),
+                                  QString()};
+                for (int i = 0; i < kCamposPorChamada; ++i) {
+                    if (i >= usados) {
+                        v << QString() << QString() << QString();
+                        continue;
+                    }
+                    const CampoLogado& c = kCamposLogNota[inicio + i];
+                    const QString campo = QLatin1String(c.campo);
+                    QString novo = c.valor ? QString::fromLatin1(c.valor) : QString();
+                    if (campo == QLatin1String("NF_REGISTRO"))
+                        novo = QString::number(registro);
+                    else if (campo == QLatin1String("NF_NUMERO"))
+                        novo = QString::number(numeroNota);
+                    else if (campo == QLatin1String("CFCODIGO"))
+                        novo = QString::number(clienteNota);
+                    else if (!c.valor)
+                        novo = emissao;
+                    v << campo << novo << QString();
+                }
+                if (!kv::bench::bindAndExec(log, v, state))
+                    return false;
+            }
+            return true;
+        };
         const auto dec = [](const QString& d, int casas) { return QString::number(d.toLongLong() / std::pow(10.0, casas), 'f', casas); };
         int cf = 0, nf = 0, itemNumero = 0, numero = 0;
         double base = 0, icms = 0;
@@ -219,8 +289,10 @@ void InvoiceImport_Bare(benchmark::State& state)
                     cf = novoCliente.value(0).toInt();
                 }
             } else if (tipo == 30) {
-                ok = kv::bench::bindAndExec(nota, {++numero, cf, QDate::fromString(c[7], "ddMMyyyy")}, state) && nota.next();
+                const QDate emissao = QDate::fromString(c[7], "ddMMyyyy");
+                ok = kv::bench::bindAndExec(nota, {++numero, cf, emissao}, state) && nota.next();
                 nf = nota.value(0).toInt();
+                ok = ok && registrarNota(nf, numero, cf, emissao.toString(QStringLiteral("dd/MM/yyyy")));
                 itemNumero = 0;
                 base = icms = 0;
             } else if (tipo == 31) {
@@ -254,6 +326,13 @@ void InvoiceImport_Bare(benchmark::State& state)
             break;
         db.commit();
         state.counters["invoices"] = numero;
+        if (conferir()) {
+            // The twin's rows counted beside the program's (their values
+            // differ where the twin fills fewer columns).
+            state.PauseTiming();
+            imprimirLinhasGravadas();
+            state.ResumeTiming();
+        }
     }
 }
 
