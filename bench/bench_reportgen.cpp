@@ -11,9 +11,9 @@
 // a detail band, over 10k and 100k titles to PDF, beside the driver running
 // the same statement and Qt's PDF writer drawing the same texts.
 // And text labels: the clients of a company on a text label model of three
-// columns, over 10k and 100k clients, the page built and written as print
-// lines, beside the driver running the same statement and a plain loop
-// writing each label's lines.
+// columns, over 10k and 100k clients, the page laid out as they are read and
+// written as print lines, beside the driver running the same statement and
+// a plain loop writing each label's lines.
 
 #include "support/BenchDatabase.h"
 
@@ -525,7 +525,7 @@ void TextLabels(benchmark::State& state)
     f.clienteFinal = QStringLiteral("99999");
     const QString destino = kv::bench::scratchFolder() + QStringLiteral("/matrix.txt");
     for (auto _ : state) {
-        const QStringList pagina = kv::reportgen::paginaDeEtiquetas(m, kv::reportgen::clientesEtiquetaTexto(f), 0, {});
+        const QStringList pagina = kv::reportgen::paginaDeEtiquetas(m, f, 0, {});
         QFile out(destino);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (const QString& l : pagina)
