@@ -465,8 +465,12 @@ void GeneratedReport_Bare(benchmark::State& state)
                 w.newPage();
                 y = 118 + passo;
             }
+            // The same texts as the program's: the amount with its
+            // column's four places, as the data layer reads it, where the
+            // driver's double would print "11" for 11.0000.
             for (int c = 0; c < 3; ++c)
-                p.drawText(QPointF(118 + c * 45 * 300 / 25.4, y), q.value(c).toString());
+                p.drawText(QPointF(118 + c * 45 * 300 / 25.4, y),
+                           c == 2 ? QString::number(q.value(c).toDouble(), 'f', 4) : q.value(c).toString());
             y += passo;
             ++linhas;
         }
