@@ -11,9 +11,9 @@
 // a detail band, over 10k and 100k titles to PDF, beside the driver running
 // the same statement and Qt's PDF writer drawing the same texts.
 // And text labels: the clients of a company on a text label model of three
-// columns, over 10k and 100k clients, the page built and written as print
-// lines, beside the driver running the same statement and a plain loop
-// writing each label's lines.
+// columns, over 10k and 100k clients, the page laid out as they are read and
+// written as print lines, beside the driver running the same statement and
+// a plain loop writing each label's lines.
 
 #include "support/BenchDatabase.h"
 
@@ -465,8 +465,12 @@ void GeneratedReport_Bare(benchmark::State& state)
                 w.newPage();
                 y = 118 + passo;
             }
+            // The same texts as the program's: the amount with its
+            // column's four places, as the data layer reads it, where the
+            // driver's double would print "11" for 11.0000.
             for (int c = 0; c < 3; ++c)
-                p.drawText(QPointF(118 + c * 45 * 300 / 25.4, y), q.value(c).toString());
+                p.drawText(QPointF(118 + c * 45 * 300 / 25.4, y),
+                           c == 2 ? QString::number(q.value(c).toDouble(), 'f', 4) : q.value(c).toString());
             y += passo;
             ++linhas;
         }
@@ -525,7 +529,7 @@ void TextLabels(benchmark::State& state)
     f.clienteFinal = QStringLiteral("99999");
     const QString destino = kv::bench::scratchFolder() + QStringLiteral("/matrix.txt");
     for (auto _ : state) {
-        const QStringList pagina = kv::reportgen::paginaDeEtiquetas(m, kv::reportgen::clientesEtiquetaTexto(f), 0, {});
+        const QStringList pagina = kv::reportgen::paginaDeEtiquetas(m, f, 0, {});
         QFile out(destino);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (const QString& l : pagina)

@@ -216,18 +216,20 @@ std::vector<CommittedReads::Row> CommittedReads::select(const QSqlDatabase& db, 
     return rows;
 }
 
-CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QString& text, const QVariantList& values,
-                                            isc_tr_handle inTransaction)
+namespace {
+
+// The open connection's attachment as the kept reads see it, its handles
+// those of the connection's current attachment; null for a connection they
+// do not serve (closed, lost, another driver).
+Attachment* attachmentOf(const QSqlDatabase& db)
 {
     const QString name = db.connectionName();
-    if (!carriedText(text) || !db.isOpen() || connectionMarkedLost(name) || db.driverName() != QLatin1String("QIBASE"))
-        return {};
+    if (!db.isOpen() || connectionMarkedLost(name) || db.driverName() != QLatin1String("QIBASE"))
+        return nullptr;
     Attachment& a = attachments()[name];
-    if (a.usualWay.contains(text))
-        return {};
     const isc_db_handle handle = handleOf(db);
     if (!handle)
-        return {};
+        return nullptr;
     if (a.handles->db != handle) {
         // Opened again since: the old handles went with the old attachment.
         for (auto& list : a.statements)
@@ -240,13 +242,45 @@ CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QStrin
         a.handles = std::make_shared<ReadAttachment>();
         a.handles->db = handle;
     }
+    return &a;
+}
+
+// Starts the attachment's read transaction when none is open.
+bool readTransactionStarted(Attachment& a)
+{
     ISC_STATUS_ARRAY status;
-    if (!inTransaction && !a.handles->transaction &&
-        isc_start_transaction(status, &a.handles->transaction, 1, &a.handles->db,
-                              short(sizeof kReadTransactionParameters), kReadTransactionParameters)) {
+    if (!a.handles->transaction && isc_start_transaction(status, &a.handles->transaction, 1, &a.handles->db,
+                                                         short(sizeof kReadTransactionParameters),
+                                                         kReadTransactionParameters)) {
         a.handles->transaction = 0;
-        return {};
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<ReadAttachment> CommittedReads::readTransaction(const QSqlDatabase& db)
+{
+    Attachment* a = attachmentOf(db);
+    if (!a || !readTransactionStarted(*a))
+        return nullptr;
+    return a->handles;
+}
+
+CommittedReads::Run CommittedReads::execute(const QSqlDatabase& db, const QString& text, const QVariantList& values,
+                                            isc_tr_handle inTransaction)
+{
+    const QString name = db.connectionName();
+    if (!carriedText(text))
+        return {};
+    Attachment* const attached = attachmentOf(db);
+    if (!attached || attached->usualWay.contains(text))
+        return {};
+    Attachment& a = *attached;
+    ISC_STATUS_ARRAY status;
+    if (!inTransaction && !readTransactionStarted(a))
+        return {};
     // The record of a text is described here the first time, as the driver
     // would describe it; a text the engine refuses goes the usual way,
     // which reports the error.

@@ -10,12 +10,15 @@
 
 #include <ibase.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QSqlResult;
 
 namespace kv::db {
+
+struct ReadAttachment;
 
 // The selects of the layer outside a transaction of the caller's: a lookup
 // (the next code of a registry, the login's user, a user's rights on a menu
@@ -64,6 +67,14 @@ public:
     // After the usual way ran `text` as a select outside a transaction: its
     // record as the driver gives it, for the kept statement's later runs.
     static void learn(const QSqlDatabase& db, const QString& text, const QSqlQuery& executed);
+
+    // The connection's read transaction, started when none is open, for a
+    // reader of the layer that runs its own statements in it (a report's
+    // ReadOnlyQuery): its statements then start no transaction of their own,
+    // and starting one writes the header page. The transaction stays the
+    // connection's: such a reader never ends it, and forget() does. Null
+    // for a connection it does not serve (closed, lost, another driver).
+    static std::shared_ptr<ReadAttachment> readTransaction(const QSqlDatabase& db);
 
     // Whether the query's result is a kept statement's (its columns are
     // described alike for as long as it is kept).

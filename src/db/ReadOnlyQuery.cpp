@@ -1,5 +1,6 @@
 #include "db/ReadOnlyQuery.h"
 
+#include "db/CommittedReads.h"
 #include "db/CommittedResult.h"
 #include "db/ConnectionHandle.h"
 #include "db/DatabaseError.h"
@@ -77,6 +78,9 @@ QTime timeOf(ISC_TIME t)
 struct ReadOnlyQuery::Engine {
     isc_db_handle db = 0;
     isc_tr_handle transaction = 0;
+    // The connection's read transaction when the statement runs in it (the
+    // connection's to end), else none and `transaction` is the query's own.
+    std::shared_ptr<ReadAttachment> shared;
     isc_stmt_handle statement = 0;
     Descriptor inputs{nullptr, &std::free};
     Descriptor outputs{nullptr, &std::free};
@@ -97,9 +101,10 @@ struct ReadOnlyQuery::Engine {
             isc_dsql_free_statement(status, &statement, DSQL_drop);
         statement = 0;
         cursorOpen = false;
-        if (transaction)
+        if (transaction && !shared)
             isc_commit_transaction(status, &transaction);
         transaction = 0;
+        shared.reset();
     }
 
     [[noreturn]] void fail(const ISC_STATUS* status, const QString& sql)
@@ -250,7 +255,10 @@ void ReadOnlyQuery::rerun(const QVariantMap& parameters)
     QVariantMap values;
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
         values.insert(it.key().toUpper(), it.value());
-    if (!kept_ || !engine_) {
+    // The connection's read transaction ended since (the connection closed
+    // or its schema changed): the statement is prepared again.
+    const bool transactionEnded = engine_ && engine_->shared && engine_->shared->transaction != engine_->transaction;
+    if (!kept_ || !engine_ || transactionEnded) {
         close();
         kept_ = true;
         run(values);
@@ -278,9 +286,16 @@ void ReadOnlyQuery::run(const QVariantMap& values)
     auto e = std::make_unique<Engine>();
     e->db = handle;
     ISC_STATUS_ARRAY status;
-    if (isc_start_transaction(status, &e->transaction, 1, &e->db, short(sizeof kReadTransactionParameters),
-                              kReadTransactionParameters))
+    // The connection's read transaction is of the same kind as a query's
+    // own (read only, read committed): the statement runs there when it can,
+    // so that a report starts no transaction of its own.
+    if (auto shared = CommittedReads::readTransaction(db); shared && shared->db == handle && shared->transaction) {
+        e->transaction = shared->transaction;
+        e->shared = std::move(shared);
+    } else if (isc_start_transaction(status, &e->transaction, 1, &e->db, short(sizeof kReadTransactionParameters),
+                                     kReadTransactionParameters)) {
         e->fail(status, sql_);
+    }
     if (isc_dsql_allocate_statement(status, &e->db, &e->statement))
         e->fail(status, sql_);
     e->parsed = parseParameters(sql_);

@@ -131,37 +131,72 @@ QString valorDoCampoEtiqueta(int codigo, const QVariantMap& cliente, const Opcoe
     }
 }
 
-QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const QList<QVariantMap>& clientes, int pular,
-                              const OpcoesEtiquetaTexto& opcoes)
-{
-    if (m.etiquetasPorPagina() <= 0)
-        throw RecusaDaEtiqueta(QStringLiteral("Nenhuma etiqueta por página: informe \"Etq.p/Pag.\" e as colunas."));
-    if (pular < 0)
-        throw RecusaDaEtiqueta(QStringLiteral("\"Pular etiquetas em branco\" não pode ser negativo."));
-    const int largura = std::max(0, m.larguraDaLinha());
-    const QString branca(largura, QLatin1Char(' '));
-    QStringList linhas;
-    int sequencial = 0;
-    const int total = pular + int(clientes.size());
-    for (int n = 1; n <= total; ++n) {
-        const LugarDaEtiqueta lugar = lugarDaEtiqueta(m, n);
-        const QVariantMap* cliente = n > pular ? &clientes[n - pular - 1] : nullptr;
-        for (const CampoEtiquetaTexto& c : m.campos) {
+namespace {
+
+// The text page laid out one label at a time: `pular` blank labels, then
+// one a client, in the order given.
+class MontagemDasEtiquetas {
+public:
+    MontagemDasEtiquetas(const ModeloEtiquetaTexto& m, int pular, const OpcoesEtiquetaTexto& opcoes)
+        : m_(m), opcoes_(opcoes)
+    {
+        if (m.etiquetasPorPagina() <= 0)
+            throw RecusaDaEtiqueta(
+                QStringLiteral("Nenhuma etiqueta por página: informe \"Etq.p/Pag.\" e as colunas."));
+        if (pular < 0)
+            throw RecusaDaEtiqueta(QStringLiteral("\"Pular etiquetas em branco\" não pode ser negativo."));
+        branca_ = QString(std::max(0, m.larguraDaLinha()), QLatin1Char(' '));
+        for (int i = 0; i < pular; ++i)
+            etiqueta(nullptr);
+    }
+
+    void etiqueta(const QVariantMap* cliente)
+    {
+        const LugarDaEtiqueta lugar = lugarDaEtiqueta(m_, ++n_);
+        for (const CampoEtiquetaTexto& c : m_.campos) {
             const int linha = lugar.linha + c.top;
-            while (linhas.size() < linha)
-                linhas << branca;
+            while (linhas_.size() < linha)
+                linhas_ << branca_;
             if (!cliente)
                 continue;
             const QString valor =
-                ajustarAoCampo(valorDoCampoEtiqueta(c.field, *cliente, opcoes, sequencial), c.width, c.align);
-            QString& l = linhas[linha - 1];
+                ajustarAoCampo(valorDoCampoEtiqueta(c.field, *cliente, opcoes_, sequencial_), c.width, c.align);
+            QString& l = linhas_[linha - 1];
             const int coluna = lugar.coluna + c.left - 1;
             if (l.size() < coluna + valor.size())
                 l = l.leftJustified(coluna + int(valor.size()), QLatin1Char(' '));
             l.replace(coluna, valor.size(), valor);
         }
     }
-    return linhas;
+
+    QStringList linhas() const { return linhas_; }
+
+private:
+    const ModeloEtiquetaTexto& m_;
+    const OpcoesEtiquetaTexto& opcoes_;
+    QString branca_;
+    QStringList linhas_;
+    int sequencial_ = 0;
+    int n_ = 0;
+};
+
+}  // namespace
+
+QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const QList<QVariantMap>& clientes, int pular,
+                              const OpcoesEtiquetaTexto& opcoes)
+{
+    MontagemDasEtiquetas montagem(m, pular, opcoes);
+    for (const QVariantMap& cliente : clientes)
+        montagem.etiqueta(&cliente);
+    return montagem.linhas();
+}
+
+QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const FiltroEtiquetaTexto& f, int pular,
+                              const OpcoesEtiquetaTexto& opcoes)
+{
+    MontagemDasEtiquetas montagem(m, pular, opcoes);
+    lerClientesEtiquetaTexto(f, [&montagem](const QVariantMap& cliente) { montagem.etiqueta(&cliente); });
+    return montagem.linhas();
 }
 
 namespace {
@@ -308,7 +343,7 @@ ConsultaEtiquetaTexto consultaEtiquetaTexto(const FiltroEtiquetaTexto& f)
     return c;
 }
 
-QList<QVariantMap> clientesEtiquetaTexto(const FiltroEtiquetaTexto& f)
+void lerClientesEtiquetaTexto(const FiltroEtiquetaTexto& f, const std::function<void(const QVariantMap&)>& cliente)
 {
     const ConsultaEtiquetaTexto c = consultaEtiquetaTexto(f);
     db::ReadOnlyQuery q(c.sql, c.valores);
@@ -317,21 +352,33 @@ QList<QVariantMap> clientesEtiquetaTexto(const FiltroEtiquetaTexto& f)
     for (int i = 0; i < q.fieldCount(); ++i)
         nomes << q.fieldName(i).toUpper();
     // The columns in the map's own order, each name once (the last column of
-    // a name holds it): every row's map is then built by appending at its end,
-    // with no search of the names already in it.
+    // a name holds it). One map holds the names; each row's values are
+    // written into it in that order: the names are neither compared nor
+    // placed again for each row, and a row kept by the reader is copied
+    // only then.
     std::vector<int> ordem;
     for (int i = 0; i < nomes.size(); ++i)
         if (nomes.lastIndexOf(nomes[i]) == i)
             ordem.push_back(i);
     std::sort(ordem.begin(), ordem.end(), [&](int a, int b) { return nomes[a] < nomes[b]; });
-    QList<QVariantMap> linhas;
+    QVariantMap r;
+    for (const int i : ordem)
+        r.insert(r.cend(), nomes[i], QVariant());
     while (q.next()) {
-        QVariantMap r;
         const QVariantList& valores = q.row();
-        for (const int i : ordem)
-            r.insert(r.cend(), nomes[i], valores.value(i));
-        linhas << r;
+        auto valor = r.begin();  // a copy of its own when the last row was kept
+        for (const int i : ordem) {
+            *valor = valores.value(i);
+            ++valor;
+        }
+        cliente(r);
     }
+}
+
+QList<QVariantMap> clientesEtiquetaTexto(const FiltroEtiquetaTexto& f)
+{
+    QList<QVariantMap> linhas;
+    lerClientesEtiquetaTexto(f, [&linhas](const QVariantMap& r) { linhas << r; });
     return linhas;
 }
 

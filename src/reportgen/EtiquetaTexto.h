@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -125,6 +126,14 @@ struct ConsultaEtiquetaTexto {
 ConsultaEtiquetaTexto consultaEtiquetaTexto(const FiltroEtiquetaTexto& f);
 // The rows of that query, read-only, on the main connection.
 QList<QVariantMap> clientesEtiquetaTexto(const FiltroEtiquetaTexto& f);
+// The same rows handed to `cliente` one at a time as they are read, none of
+// them kept: the map handed is valid only during the call (a copy of it
+// keeps the row).
+void lerClientesEtiquetaTexto(const FiltroEtiquetaTexto& f, const std::function<void(const QVariantMap&)>& cliente);
+// The text page of those clients, as paginaDeEtiquetas of
+// clientesEtiquetaTexto(f) gives it, laid out while the rows are read.
+QStringList paginaDeEtiquetas(const ModeloEtiquetaTexto& m, const FiltroEtiquetaTexto& f, int pular,
+                              const OpcoesEtiquetaTexto& opcoes);
 
 // The invoice-address label rows of a template without a source: the
 // clients of a company's outgoing invoices in a range of numbers, in number

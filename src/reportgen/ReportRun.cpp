@@ -163,21 +163,26 @@ void ExecucaoDoRelatorio::imprimir(db::ReadOnlyQuery& r, const Saida& saida)
     for (const Nivel& n : niveis_)
         if (!n.valor.isEmpty() && n.titulo && !n.titulos.isEmpty())
             saida(linhaDoTitulo(n, r));
+    std::array<QString, 3> daLinha;
     do {
+        // Each level's value in this row, read once for the row.
+        for (size_t k = 0; k < niveis_.size(); ++k)
+            daLinha[k] = niveis_[k].campoQuebra >= 0 ? valorDe(niveis_[k]) : QString();
         for (int k = 2; k >= 0; --k) {
             Nivel& n = niveis_[size_t(k)];
-            if (!n.valor.isEmpty() && n.valor != valorDe(n) && n.totalizar) {
+            if (!n.valor.isEmpty() && n.valor != daLinha[size_t(k)] && n.totalizar) {
                 saida(linhaDoTotal(n));
                 zerar(n);
             }
         }
-        for (Nivel& n : niveis_) {
-            if (n.valor.isEmpty() || n.valor == valorDe(n))
+        for (size_t k = 0; k < niveis_.size(); ++k) {
+            Nivel& n = niveis_[k];
+            if (n.valor.isEmpty() || n.valor == daLinha[k])
                 continue;
             const bool imprime = n.titulo && !n.titulos.isEmpty();
             if (imprime)
                 fechamento(n, saida);
-            n.valor = valorDe(n);
+            n.valor = daLinha[k];
             if (imprime)
                 saida(linhaDoTitulo(n, r));
         }

@@ -11,6 +11,22 @@ namespace kv::reportgen {
 
 namespace {
 
+// dd/MM/yyyy, as QDate::toString writes it, without reading the format for
+// every value: a report prints one a row or more. Years outside four
+// digits, and invalid dates, go Qt's way.
+QString diaMesAno(const QDate& d)
+{
+    const int ano = d.year();
+    if (!d.isValid() || ano < 1000 || ano > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const int dia = d.day(), mes = d.month();
+    const char16_t texto[10] = {char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10), u'/',
+                                char16_t(u'0' + mes / 10), char16_t(u'0' + mes % 10), u'/',
+                                char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
+                                char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(texto), 10);
+}
+
 QString geral(const Decimal& d)
 {
     QString s = d.toString();
@@ -32,11 +48,11 @@ QString textoDoValor(const QVariant& valor)
         return {};
     switch (valor.typeId()) {
     case QMetaType::QDate:
-        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return diaMesAno(valor.toDate());
     case QMetaType::QDateTime: {
         const QDateTime t = valor.toDateTime();
         if (t.time() == QTime(0, 0))
-            return t.date().toString(QStringLiteral("dd/MM/yyyy"));
+            return diaMesAno(t.date());
         return t.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     case QMetaType::Double:

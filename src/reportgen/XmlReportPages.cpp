@@ -10,6 +10,7 @@
 #include "reportgen/XmlReportQuery.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -34,11 +35,20 @@ QString rodapeDetalhe()
     return QString::fromUtf8("RODAPÉ DETALHE");
 }
 
-// Long data sets keep the window answering.
+// Long data sets keep the window answering: the events waiting are taken
+// every few hundredths of a second, not at every row (each look costs a
+// system call, more than the row itself).
 void deixarAInterfaceResponder()
 {
+    static QElapsedTimer desdeAUltima;
+    if (desdeAUltima.isValid() && desdeAUltima.elapsed() < 40)
+        return;
     QCoreApplication::processEvents();
+    desdeAUltima.start();
 }
+
+// The text file takes a report's pages in pieces of about this size.
+constexpr qsizetype kBytesPorEscrita = 64 * 1024;
 
 }  // namespace
 
@@ -288,7 +298,8 @@ QStringList TRelConf::LinhasDaPagina(int pagina)
 
 namespace {
 
-void escreverPagina(TextPrintStream& saida, const QStringList& linhas, bool comprimido)
+// Writes a page's lines; the bytes it wrote.
+qsizetype escreverPagina(TextPrintStream& saida, const QStringList& linhas, bool comprimido)
 {
     QByteArray bytes;
     qsizetype tamanho = 0;
@@ -304,6 +315,7 @@ void escreverPagina(TextPrintStream& saida, const QStringList& linhas, bool comp
         bytes += "\r\n";
     }
     saida.write(bytes);
+    return bytes.size();
 }
 
 }  // namespace
@@ -312,8 +324,14 @@ void TRelConf::ImprimirTodas(const QString& destino)
 {
     TextPrintStream saida;
     saida.open(destino, TextPrintStream::Mode::Truncate, NomRel);
+    saida.holdUntilFlush(true);
+    qsizetype guardados = 0;
     for (int p = 1; p <= totalPaginas_; ++p) {
-        escreverPagina(saida, LinhasDaPagina(p), Comp);
+        guardados += escreverPagina(saida, LinhasDaPagina(p), Comp);
+        if (guardados >= kBytesPorEscrita) {
+            saida.flush();
+            guardados = 0;
+        }
         deixarAInterfaceResponder();
     }
     saida.close();

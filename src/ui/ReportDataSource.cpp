@@ -30,16 +30,31 @@ Decimal decimalOf(const QVariant& value)
     return text.isEmpty() ? Decimal() : Decimal::fromString(text);
 }
 
+// Whether every name of the row is in upper case already: the row is then
+// read as it is, shared with the caller's list rather than copied.
+bool namesInUpperCase(const QVariantMap& row)
+{
+    for (auto it = row.keyBegin(); it != row.keyEnd(); ++it)
+        if (!it->isUpper() && *it != it->toUpper())
+            return false;
+    return true;
+}
+
 class RowsSource : public ReportDataSource {
 public:
-    explicit RowsSource(const QList<QVariantMap>& rows)
+    // The rows keep their values under upper-case names; a row named
+    // otherwise is copied so (of two names alike but for case, the later one
+    // in the row's order holds).
+    explicit RowsSource(const QList<QVariantMap>& rows) : rows_(rows)
     {
-        rows_.reserve(rows.size());
-        for (const QVariantMap& row : rows) {
-            QHash<QString, QVariant> upper;
+        for (qsizetype i = 0; i < rows_.size(); ++i) {
+            if (namesInUpperCase(rows_.at(i)))
+                continue;
+            QVariantMap upper;
+            const QVariantMap& row = rows_.at(i);
             for (auto it = row.cbegin(); it != row.cend(); ++it)
                 upper.insert(it.key().toUpper(), it.value());
-            rows_.append(upper);
+            rows_[i] = upper;
         }
     }
     int rowCount() const override { return int(rows_.size()); }
@@ -52,7 +67,7 @@ public:
     }
 
 private:
-    QList<QHash<QString, QVariant>> rows_;
+    QList<QVariantMap> rows_;
     int current_ = -1;
 };
 

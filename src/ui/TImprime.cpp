@@ -112,8 +112,21 @@ void TImprime::IniciarImpressao()
         throw ImpressaoError(QStringLiteral("Impressora não preparada"));
     }
     aberto_ = true;
+    // A page's lines leave together when it ends (or the job does), not one
+    // write each.
+    arquivo_.holdUntilFlush(true);
     arquivo_.write(QByteArray(1, char(FormaImpressao == TFormaImpressao::fiComprimido ? 15 : 18)));
     arquivo_.flush();
+}
+
+TImprime::~TImprime()
+{
+    if (!aberto_ || !arquivo_.isOpen())
+        return;
+    try {
+        arquivo_.flush();
+    } catch (const PrintError&) {
+    }
 }
 
 void TImprime::ImprimirLinha(const QString& Texto)

@@ -56,6 +56,12 @@ struct TCheque {
 // in a fixed-pitch font on the printer or the screen preview.
 class TImprime {
 public:
+    TImprime() = default;
+    // A text job dropped before FinalizarImpressao keeps the lines it printed.
+    ~TImprime();
+    TImprime(const TImprime&) = delete;
+    TImprime& operator=(const TImprime&) = delete;
+
     static constexpr int SemLimiteDeLinhas = 1999999999;
 
     TTipoImpressao TipoImpressao = TTipoImpressao::tiTexto;

@@ -1,5 +1,6 @@
 #include "db/ReadOnlyQuery.h"
 
+#include "db/CommittedReads.h"
 #include "db/DatabaseError.h"
 #include "platform/Decimal.h"
 #include "support/TestEnvironment.h"
@@ -156,6 +157,36 @@ TEST_F(ReadOnlyQueryTest, AWriteIsRefused)
             << sql;
     }
     EXPECT_EQ(scalar("select list(ID) from (select ID from RO_T order by ID)").toString(), "1,2");
+}
+
+// The queries run in the connection's read transaction: one after another
+// they start none of their own, and each still sees what was committed
+// meanwhile. A kept query outlives that transaction's end (the connection's
+// reads forgotten, as before a schema change): it is prepared again.
+TEST_F(ReadOnlyQueryTest, QueriesShareTheConnectionsReadTransactionAndSeeEachCommit)
+{
+    const auto transacao = [] {
+        ReadOnlyQuery q("select CURRENT_TRANSACTION from RDB$DATABASE");
+        q.open();
+        EXPECT_TRUE(q.next());
+        return q.value(0).toLongLong();
+    };
+    const qlonglong primeira = transacao();
+    EXPECT_EQ(transacao(), primeira);
+    ReadOnlyQuery contagem("select count(*) from RO_T where ID >= :DE");
+    const auto contar = [&contagem](int de) {
+        contagem.rerun({{"DE", de}});
+        EXPECT_TRUE(contagem.next());
+        const int n = contagem.value(0).toInt();
+        EXPECT_FALSE(contagem.next());
+        return n;
+    };
+    EXPECT_EQ(contar(1), 2);
+    exec("insert into RO_T (ID) values (3)");
+    EXPECT_EQ(contar(1), 3);
+    CommittedReads::forget(QString::fromLatin1(kMainConnection));
+    EXPECT_EQ(contar(2), 2);
+    EXPECT_NE(transacao(), primeira);
 }
 
 TEST_F(ReadOnlyQueryTest, ABadStatementNamesTheEnginesError)

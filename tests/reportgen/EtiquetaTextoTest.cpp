@@ -229,5 +229,30 @@ TEST_F(EtiquetaTextoBancoTest, StoresModelsAndSelectsTheClients)
     EXPECT_EQ(clientesEtiquetaTexto(f).size(), 3);
 }
 
+// The page laid out while the clients are read is the page of their rows
+// read whole: across a page break, after blank labels, with the sequence.
+TEST_F(EtiquetaTextoBancoTest, ThePageLaidOutWhileReadingIsThePageOfTheRowsReadWhole)
+{
+    for (int c = 1; c <= 7; ++c)
+        clienteSalvo("0001", QString("%1").arg(c, 5, 10, QLatin1Char('0')),
+                     {{"CL_RAZAO", QString::fromUtf8("CLIENTE %1 AÇÃO").arg(c)}, {"CL_ENDERECO", "RUA A"},
+                      {"CL_NUMERO", QString::number(c)}});
+    ModeloEtiquetaTexto m;
+    m.campos << CampoEtiquetaTexto{1, 1, 20, 6, 1} << CampoEtiquetaTexto{1, 2, 20, 10, 1}
+             << CampoEtiquetaTexto{1, 3, 5, 101, 2} << CampoEtiquetaTexto{8, 3, 6, 102, 1};
+    FiltroEtiquetaTexto f;
+    f.empresa = "0001";
+    OpcoesEtiquetaTexto o;
+    o.variaveis = {"lote"};
+    for (const int pular : {0, 2}) {
+        SCOPED_TRACE(pular);
+        const QStringList lida = paginaDeEtiquetas(m, f, pular, o);
+        EXPECT_EQ(lida, paginaDeEtiquetas(m, clientesEtiquetaTexto(f), pular, o));
+        EXPECT_TRUE(lida.join("\n").contains(QString::fromUtf8("CLIENTE 7 AÇÃO"))) << lida.join("\n").toStdString();
+    }
+    m.mLin = 0;
+    EXPECT_THROW(paginaDeEtiquetas(m, f, 0, o), RecusaDaEtiqueta);
+}
+
 }  // namespace
 }  // namespace kv::reportgen

@@ -384,7 +384,7 @@ bool TImprimeEtiqueta::imprimirTexto()
         o.comNota = f.comNota;
         for (QLineEdit* v : edVariaveis)
             o.variaveis << v->text();
-        const QStringList pagina = paginaDeEtiquetas(*modelo, clientesEtiquetaTexto(f), sePularTexto->value(), o);
+        const QStringList pagina = paginaDeEtiquetas(*modelo, f, sePularTexto->value(), o);
         ultimaPagina_ = pagina;
         // The page as laid out, kept in the user's data folder.
         QFile arquivo(arquivoDaPagina());
