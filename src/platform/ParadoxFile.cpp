@@ -590,15 +590,12 @@ void writeFile(std::string& out, const QList<FieldDef>& fields, int keyCount, co
     out = std::move(doc.image().bytes);
 }
 
-// Writes bytes to path (an existing file rewritten in place); synced to the
-// disk when asked, so that a journal naming the file as complete never lies
-// after a crash.
-void writeBytes(const std::string& bytes, const QString& path, bool synced = false)
+// Writes bytes to path (an existing file rewritten in place).
+void writeBytes(const std::string& bytes, const QString& path)
 {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush() ||
-        (synced && ::fsync(out.handle()) != 0))
+        out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush())
         throw ParadoxError("Cannot write " + path + ": " + out.errorString());
 }
 
@@ -875,17 +872,6 @@ BuiltTable buildTable(const QString& dbPath, const TableData& data)
     return b;
 }
 
-// A copy synced to the disk, so that a journal naming it as complete never
-// lies after a crash.
-void copySynced(const QString& from, const QString& to)
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        throw ParadoxError("Cannot read " + from);
-    const QByteArray bytes = in.readAll();
-    writeBytes(std::string(bytes.constData(), size_t(bytes.size())), to, true);
-}
-
 }  // namespace
 
 void writeTable(const QString& dbPath, const TableData& data)
@@ -934,8 +920,10 @@ StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJour
         write(staged);
         s.moves.append({staged, to});
     };
+    // Synced to the disk, every one of the write together, by the journal's
+    // commit.
     const auto stage = [&](const std::string& bytes, const QString& to) {
-        stageAs(to, [&](const QString& staged) { writeBytes(bytes, staged, true); });
+        stageAs(to, [&](const QString& staged) { writeBytes(bytes, staged); });
     };
     // In the order they are put in place: indexes, memo, data, primary index.
     QStringList targets;
@@ -945,7 +933,7 @@ StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJour
     }
     if (!b.memo.isEmpty()) {
         targets << target(".mb");
-        stageAs(targets.last(), [&](const QString& staged) { copySynced(b.memo, staged); });
+        stageAs(targets.last(), [&](const QString& staged) { copyInto(b.memo, staged); });
     }
     stage(b.db, dbPath);
     s.stagedDataFile = s.moves.last().first;
