@@ -542,6 +542,47 @@ bool hasMemo(const QList<FieldDef>& fields)
     return std::any_of(fields.begin(), fields.end(), [](const FieldDef& f) { return f.type == FieldType::Memo; });
 }
 
+// Adds a record after the last one the way the library's own append lays it
+// out, straight into the image: the next place of the last block, or a new
+// block linked after it (its head, the rest of it zeros). The library's
+// append also rewrites the whole header each time; the header is put once,
+// by the library, with the last record.
+void appendRecord(pxdoc_t* doc, MemoryImage& image, const char* record)
+{
+    pxhead_t* h = doc->px_head;
+    const long blockSize = long(h->px_maxtablesize) * 0x400;
+    constexpr long kBlockHead = 6;  // next block, previous block, bytes used less one record
+    const int perBlock = int((blockSize - kBlockHead) / h->px_recordsize);
+    const int position = doc->last_position + 1;
+    const int block = position / perBlock + 1;
+    const int slot = position % perBlock;
+    const auto blockAt = [&](int number) { return long(h->px_headersize) + long(number - 1) * blockSize; };
+    const auto putShort = [&](long at, int value) {
+        image.bytes[size_t(at)] = char(value & 0xFF);
+        image.bytes[size_t(at) + 1] = char((value >> 8) & 0xFF);
+    };
+    if (block > h->px_fileblocks) {
+        const int after = h->px_lastblock;
+        const long at = blockAt(block);
+        if (image.bytes.size() < size_t(at + blockSize))
+            image.bytes.resize(size_t(at + blockSize));
+        putShort(at, 0);
+        putShort(at + 2, after);
+        if (after != 0)
+            putShort(blockAt(after), block);
+        else
+            h->px_firstblock = block;
+        h->px_fileblocks = block;
+        h->px_lastblock = block;
+    }
+    const long at = blockAt(block);
+    putShort(at + 4, slot * h->px_recordsize);
+    std::memcpy(image.bytes.data() + at + kBlockHead + long(slot) * h->px_recordsize, record,
+                size_t(h->px_recordsize));
+    ++h->px_numrecords;
+    doc->last_position = position;
+}
+
 // Makes a Paradox file with the rows given, in that order, into `out`, and
 // its primary index into `primaryIndex` when one is asked for; the texts of
 // memo fields go into a new memo file `memoPath`.
@@ -570,10 +611,13 @@ void writeFile(std::string& out, const QList<FieldDef>& fields, int keyCount, co
             encodeValue(doc.get(), fields[i], i < row.size() ? row[i] : QVariant(), buffer.data() + offset);
             offset += fieldBytes(fields[i]);
         }
-        if (r + 1 == rows.size())
+        if (r + 1 == rows.size()) {
             doc.image().heldHeader = 0;
-        if (px::put_record(doc.get(), buffer.data()) < 0)
-            doc.fail("Cannot write a record of " + path);
+            if (px::put_record(doc.get(), buffer.data()) < 0)
+                doc.fail("Cannot write a record of " + path);
+        } else {
+            appendRecord(doc.get(), doc.image(), buffer.constData());
+        }
     }
     doc.image().heldHeader = 0;
     if (primaryIndex) {
