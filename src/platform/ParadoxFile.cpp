@@ -41,16 +41,9 @@ constexpr double kMsPerDay = 86400000.0;
 // position query around each: over a thousand calls a record it writes,
 // each a system call on a disk file and a trip through the C library's
 // stream layer on a memory one. Here each is a copy or an assignment.
-//
-// The library also rewrites the whole header after every record it adds.
-// While `heldHeader` is set, writes that fall wholly inside the header are
-// dropped: the caller clears it before the last record, whose header write
-// then puts the final header once (every header write is a whole header, so
-// the file's bytes are the same as with every one of them made).
 struct MemoryImage {
     std::string bytes;
     long pos = 0;
-    long heldHeader = 0;
 
     size_t read(size_t n, void* buffer)
     {
@@ -63,10 +56,6 @@ struct MemoryImage {
     }
     size_t write(size_t n, const void* buffer)
     {
-        if (pos + long(n) <= heldHeader) {
-            pos += long(n);
-            return n;
-        }
         if (bytes.size() < size_t(pos) + n)
             bytes.resize(size_t(pos) + n);
         std::memcpy(bytes.data() + pos, buffer, n);
@@ -602,8 +591,8 @@ void writeFile(std::string& out, const QList<FieldDef>& fields, int keyCount, co
         doc.createBlobFile(memoPath);
     const int recordSize = px::get_recordsize(doc.get());
     QByteArray buffer(recordSize, 0);
-    // The header is put once, with the last record (see MemoryImage).
-    doc.image().heldHeader = doc.get()->px_head->px_headersize;
+    // The header is put once, by the library, with the last record (see
+    // appendRecord).
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
         int offset = 0;
@@ -612,14 +601,12 @@ void writeFile(std::string& out, const QList<FieldDef>& fields, int keyCount, co
             offset += fieldBytes(fields[i]);
         }
         if (r + 1 == rows.size()) {
-            doc.image().heldHeader = 0;
             if (px::put_record(doc.get(), buffer.data()) < 0)
                 doc.fail("Cannot write a record of " + path);
         } else {
             appendRecord(doc.get(), doc.image(), buffer.constData());
         }
     }
-    doc.image().heldHeader = 0;
     if (primaryIndex) {
         Doc index;
         if (!index.create(makeFields(fields.mid(0, keyCount)), keyCount, pxfFileTypPrimIndex))
