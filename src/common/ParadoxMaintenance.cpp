@@ -147,6 +147,15 @@ void RecriarIndices(ParadoxTable& tabela, const QStringList& indices, const QStr
         tabela.setDatabaseName(folder);
         tabela.setExclusive(true);
         if (!base.startsWith("SF")) {
+            // The indexes go onto the table held open exclusive, its files
+            // written once when the last is added rather than at every one.
+            struct KeepDeferral {
+                ParadoxTable& t;
+                bool was;
+                ~KeepDeferral() { t.setDeferredWrites(was); }
+            } keepDeferral{tabela, tabela.deferredWrites()};
+            tabela.setDeferredWrites(true);
+            tabela.open();
             for (int i = 0; i < indices.size(); ++i) {
                 const QString name = indexName(indices[i]);
                 const QStringList fields = paradox::splitFieldList(indices[i]);
@@ -155,6 +164,7 @@ void RecriarIndices(ParadoxTable& tabela, const QStringList& indices, const QStr
                 else
                     tabela.addIndex({name, fields, false, true});
             }
+            tabela.flush();
         } else {
             tabela.open();
             tabela.disableControls();

@@ -288,6 +288,26 @@ bool TConverteTable::Converter()
     const QString problem = "Problemas na conversão do arquivo de " + Descricao + ". Tente novamente.";
     if (QFile::exists(file(TabelaAntiga, ".Db")))
         RenomearBackup();
+    if (!QFile::exists(file(Tabela, ".db")) && !ManterCopia && !Conferir) {
+        // A missing table has no rows to carry over: the new table is made
+        // and put in place as the conversion of an empty one leaves it,
+        // without making, copying and reading back an empty table first.
+        ApplicationHint::set("PogressoMax0");
+        try {
+            CriarTabelaTemporaria();
+        } catch (const ParadoxError&) {
+            MessageService::warning(PegarNomeModulo(), problem);
+            ApplicationHint::set("PogressoPos1");
+            return false;
+        }
+        quantidade_ = 0;
+        vazia_ = true;
+        const bool ok = swapIn();
+        if (!ok)
+            MessageService::warning(PegarNomeModulo(), problem);
+        ApplicationHint::set("PogressoPos1");
+        return ok;
+    }
     if (!QFile::exists(file(Tabela, ".db")))
         CriarTabela();
 

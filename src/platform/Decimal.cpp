@@ -188,6 +188,15 @@ QString Decimal::toString(int decimals) const
 
 double Decimal::toDouble() const
 {
+    // With the units and the power of ten both exact in a double, one
+    // division rounds the exact quotient to the nearest double, as reading
+    // the decimal digits does.
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr Units kExact = Units(1) << 53;
+    if (m_scale >= 0 && m_scale <= 22 && m_units < kExact && m_units > -kExact)
+        return double(static_cast<qint64>(m_units)) / kPow10[m_scale];
     return toString().toDouble();
 }
 

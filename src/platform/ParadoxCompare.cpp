@@ -15,8 +15,12 @@ int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
         return na == nb ? 0 : (na ? -1 : 1);
     switch (a.typeId()) {
     case QMetaType::QString: {
-        const int c =
-            a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        // Two texts are compared where they lie, without a copy of either.
+        const int c = b.typeId() == QMetaType::QString
+                          ? static_cast<const QString*>(a.constData())
+                                ->compare(*static_cast<const QString*>(b.constData()), cs)
+                          : a.toString().compare(b.toString(), cs);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     case QMetaType::QDate: {
@@ -43,9 +47,9 @@ int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
 int compareRows(const QVector<QVariant>& a, const QVector<QVariant>& b, const QList<int>& positions,
                 bool caseInsensitive)
 {
+    static const QVariant none;
     for (int p : positions) {
-        const int c = compareValues(p < a.size() ? a[p] : QVariant(), p < b.size() ? b[p] : QVariant(),
-                                    caseInsensitive);
+        const int c = compareValues(p < a.size() ? a[p] : none, p < b.size() ? b[p] : none, caseInsensitive);
         if (c != 0)
             return c;
     }

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <vector>
+#include <string>
 
 #include <unistd.h>
 
@@ -34,45 +36,164 @@ namespace {
 constexpr qint64 kJulianDayOfDayZero = 1721425;
 constexpr double kMsPerDay = 86400000.0;
 
+// A table file held whole in memory while the library reads or writes it.
+// The library reaches its file a few bytes at a time, with a seek and a
+// position query around each: over a thousand calls a record it writes,
+// each a system call on a disk file and a trip through the C library's
+// stream layer on a memory one. Here each is a copy or an assignment.
+struct MemoryImage {
+    std::string bytes;
+    long pos = 0;
+
+    size_t read(size_t n, void* buffer)
+    {
+        if (pos < 0 || size_t(pos) >= bytes.size())
+            return 0;
+        n = std::min(n, bytes.size() - size_t(pos));
+        std::memcpy(buffer, bytes.data() + pos, n);
+        pos += long(n);
+        return n;
+    }
+    size_t write(size_t n, const void* buffer)
+    {
+        if (bytes.size() < size_t(pos) + n)
+            bytes.resize(size_t(pos) + n);
+        std::memcpy(bytes.data() + pos, buffer, n);
+        pos += long(n);
+        return n;
+    }
+    int seek(long offset, int whence)
+    {
+        const long base = whence == SEEK_CUR ? pos : whence == SEEK_END ? long(bytes.size()) : 0;
+        if (base + offset < 0)
+            return -1;
+        pos = base + offset;
+        return 0;
+    }
+};
+
+// What a document's error handler is handed: the first error's text and the
+// memory image the document's file lives in.
+struct DocContext {
+    QString error;
+    MemoryImage* image = nullptr;
+};
+
 void collectError(pxdoc_t*, int type, const char* msg, void* data)
 {
     // A warning (a memo file of an odd size, say) is no reason of a failure.
     if (type == PX_Warning)
         return;
-    auto* text = static_cast<QString*>(data);
-    if (text->isEmpty())
-        *text = QString::fromLocal8Bit(msg);
+    auto* context = static_cast<DocContext*>(data);
+    if (context->error.isEmpty())
+        context->error = QString::fromLocal8Bit(msg);
 }
 
-// One pxlib document, closed and freed on every path out.
+MemoryImage& imageOf(pxdoc_t* p)
+{
+    return *static_cast<DocContext*>(p->errorhandler_user_data)->image;
+}
+
+size_t imageRead(pxdoc_t* p, pxstream_t*, size_t n, void* buffer)
+{
+    return imageOf(p).read(n, buffer);
+}
+int imageSeek(pxdoc_t* p, pxstream_t*, long offset, int whence)
+{
+    return imageOf(p).seek(offset, whence);
+}
+long imageTell(pxdoc_t* p, pxstream_t*)
+{
+    return imageOf(p).pos;
+}
+size_t imageWrite(pxdoc_t* p, pxstream_t*, size_t n, void* buffer)
+{
+    return imageOf(p).write(n, buffer);
+}
+
+// The C stream over an image that the library's create and open calls are
+// given: they read or write the first header through it, before the
+// document's own access functions can be pointed at the image.
+FILE* streamOver(MemoryImage& image, const char* mode)
+{
+    cookie_io_functions_t io{};
+    io.read = [](void* c, char* buffer, size_t n) -> ssize_t {
+        return ssize_t(static_cast<MemoryImage*>(c)->read(n, buffer));
+    };
+    io.write = [](void* c, const char* buffer, size_t n) -> ssize_t {
+        return ssize_t(static_cast<MemoryImage*>(c)->write(n, buffer));
+    };
+    io.seek = [](void* c, off64_t* offset, int whence) -> int {
+        auto* image = static_cast<MemoryImage*>(c);
+        if (image->seek(long(*offset), whence) < 0)
+            return -1;
+        *offset = image->pos;
+        return 0;
+    };
+    io.close = nullptr;
+    FILE* fp = ::fopencookie(&image, mode, io);
+    if (!fp)
+        throw ParadoxError("Cannot set up a table in memory.");
+    return fp;
+}
+
+// One pxlib document over a memory image, closed and freed on every path
+// out.
 class Doc {
 public:
-    Doc() { doc_ = px::new3(collectError, nullptr, nullptr, nullptr, &error_); }
+    Doc() { doc_ = px::new3(collectError, nullptr, nullptr, nullptr, &context_); }
     ~Doc()
     {
         closeBlob();
         if (opened_)
             px::close(doc_);
         px::delete_(doc_);
+        if (fp_)
+            std::fclose(fp_);
     }
     Doc(const Doc&) = delete;
     Doc& operator=(const Doc&) = delete;
 
     pxdoc_t* get() const { return doc_; }
-    // Opens `path` with the library once its header has been checked; false
-    // (with the reason in error()) when the header or the library refuses it.
+    MemoryImage& image() { return image_; }
+    // Opens `path`, read whole, with the library once its header has been
+    // checked; false (with the reason in error()) when the header or the
+    // library refuses it.
     bool open(const QString& path)
     {
-        if (const QString problem = headerProblem(path); !problem.isEmpty()) {
-            error_ = QStringLiteral("the file %1").arg(problem);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            context_.error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
             return false;
         }
-        if (px::open_file(doc_, QFile::encodeName(path).constData()) < 0)
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() != file.size()) {
+            context_.error = QStringLiteral("the file cannot be read whole");
+            return false;
+        }
+        if (const QString problem = headerProblem(bytes); !problem.isEmpty()) {
+            context_.error = QStringLiteral("the file %1").arg(problem);
+            return false;
+        }
+        image_.bytes.assign(bytes.constData(), size_t(bytes.size()));
+        fp_ = streamOver(image_, "r");
+        if (px::open_fp(doc_, fp_) < 0)
             return false;
         opened_ = true;
+        useImage();
         return true;
     }
-    void markOpen() { opened_ = true; }
+    // Creates the file in memory; saveAs() writes it.
+    bool create(pxfield_t* fields, int numFields, int type)
+    {
+        fp_ = streamOver(image_, "w+");
+        if (px::create_fp(doc_, fields, numFields, fp_, type) < 0)
+            return false;
+        opened_ = true;
+        std::fflush(fp_);
+        useImage();
+        return true;
+    }
     // Writes the memo fields' texts into a new memo file `path`.
     void createBlobFile(const QString& path)
     {
@@ -99,13 +220,31 @@ public:
     }
     [[noreturn]] void fail(const QString& what) const
     {
-        throw ParadoxError(error_.isEmpty() ? what : what + ": " + error_);
+        throw ParadoxError(context_.error.isEmpty() ? what : what + ": " + context_.error);
     }
 
 private:
+    // From here on the library reads and writes the image directly.
+    void useImage()
+    {
+        context_.image = &image_;
+        doc_->read = imageRead;
+        doc_->seek = imageSeek;
+        doc_->tell = imageTell;
+        doc_->write = imageWrite;
+        if (pxstream_t* s = doc_->px_stream) {
+            s->read = imageRead;
+            s->seek = imageSeek;
+            s->tell = imageTell;
+            s->write = imageWrite;
+        }
+    }
+
     pxdoc_t* doc_ = nullptr;
     pxblob_t* blob_ = nullptr;
-    QString error_;
+    DocContext context_;
+    MemoryImage image_;
+    FILE* fp_ = nullptr;
     bool opened_ = false;
 };
 
@@ -392,93 +531,103 @@ bool hasMemo(const QList<FieldDef>& fields)
     return std::any_of(fields.begin(), fields.end(), [](const FieldDef& f) { return f.type == FieldType::Memo; });
 }
 
-// "x/t.db" -> "x/t.mb": the memo file beside a data file.
-QString memoFileOf(const QString& dbPath)
+// Adds a record after the last one the way the library's own append lays it
+// out, straight into the image: the next place of the last block, or a new
+// block linked after it (its head, the rest of it zeros). The library's
+// append also rewrites the whole header each time; the header is put once,
+// by the library, with the last record.
+void appendRecord(pxdoc_t* doc, MemoryImage& image, const char* record)
 {
-    return dbPath.left(dbPath.size() - 3) + ".mb";
+    pxhead_t* h = doc->px_head;
+    const long blockSize = long(h->px_maxtablesize) * 0x400;
+    constexpr long kBlockHead = 6;  // next block, previous block, bytes used less one record
+    const int perBlock = int((blockSize - kBlockHead) / h->px_recordsize);
+    const int position = doc->last_position + 1;
+    const int block = position / perBlock + 1;
+    const int slot = position % perBlock;
+    const auto blockAt = [&](int number) { return long(h->px_headersize) + long(number - 1) * blockSize; };
+    const auto putShort = [&](long at, int value) {
+        image.bytes[size_t(at)] = char(value & 0xFF);
+        image.bytes[size_t(at) + 1] = char((value >> 8) & 0xFF);
+    };
+    if (block > h->px_fileblocks) {
+        const int after = h->px_lastblock;
+        const long at = blockAt(block);
+        if (image.bytes.size() < size_t(at + blockSize))
+            image.bytes.resize(size_t(at + blockSize));
+        putShort(at, 0);
+        putShort(at + 2, after);
+        if (after != 0)
+            putShort(blockAt(after), block);
+        else
+            h->px_firstblock = block;
+        h->px_fileblocks = block;
+        h->px_lastblock = block;
+    }
+    const long at = blockAt(block);
+    putShort(at + 4, slot * h->px_recordsize);
+    std::memcpy(image.bytes.data() + at + kBlockHead + long(slot) * h->px_recordsize, record,
+                size_t(h->px_recordsize));
+    ++h->px_numrecords;
+    doc->last_position = position;
 }
 
-// A file built in memory. pxlib seeks and reads its header again for every
-// record it writes, over a thousand calls a record: on a disk file each is a
-// system call, which made a table of 2,000 rows take seconds to write.
-class MemoryFile {
-public:
-    explicit MemoryFile(size_t capacity) : bytes_(new char[capacity]), capacity_(capacity)
-    {
-        fp_ = ::fmemopen(bytes_.get(), capacity_, "w+");
-        if (!fp_)
-            throw ParadoxError("Cannot set up a table in memory.");
-    }
-    ~MemoryFile() { std::fclose(fp_); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    FILE* fp() const { return fp_; }
-    // Writes what was built to path.
-    void saveAs(const QString& path)
-    {
-        std::fflush(fp_);
-        std::fseek(fp_, 0, SEEK_END);
-        const long size = std::ftell(fp_);
-        QFile out(path);
-        if (size < 0 || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(bytes_.get(), size) != size || !out.flush())
-            throw ParadoxError("Cannot write " + path + ": " + out.errorString());
-    }
-
-private:
-    std::unique_ptr<char[]> bytes_;
-    size_t capacity_ = 0;
-    FILE* fp_ = nullptr;
-};
-
-// Creates a Paradox file with the rows given, in that order; the texts of
-// memo fields go into a new memo file beside it.
-void writeFile(const QString& path, const QList<FieldDef>& fields, int keyCount, const QString& headerName,
-               const QList<Row>& rows, const QString& primaryIndexPath = {},
-               const QString& primaryIndexName = {})
+// Makes a Paradox file with the rows given, in that order, into `out`, and
+// its primary index into `primaryIndex` when one is asked for; the texts of
+// memo fields go into a new memo file `memoPath`.
+void writeFile(std::string& out, const QList<FieldDef>& fields, int keyCount, const QString& headerName,
+               const QList<Row>& rows, std::string* primaryIndex = nullptr, const QString& primaryIndexName = {},
+               const QString& memoPath = {})
 {
-    int bytesPerRow = 0;
-    for (const FieldDef& f : fields)
-        bytesPerRow += fieldBytes(f);
-    // The header, and blocks that waste less than the record's size each.
-    MemoryFile memory((size_t(1) << 20) + size_t(rows.size() + 1) * size_t(bytesPerRow) * 3);
-    {
+    const QString path = tableBaseName(headerName);
     Doc doc;
     const int type = keyCount > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
-    if (px::create_fp(doc.get(), makeFields(fields), int(fields.size()), memory.fp(), type) < 0)
+    if (!doc.create(makeFields(fields), int(fields.size()), type))
         doc.fail("Cannot create " + path);
-    doc.markOpen();
     px::set_value(doc.get(), "numprimkeys", float(keyCount));
     px::set_value(doc.get(), "codepage", 1252.0F);
     px::set_parameter(doc.get(), "tablename", win1252::encode(headerName.left(79)).constData());
     if (hasMemo(fields))
-        doc.createBlobFile(memoFileOf(path));
+        doc.createBlobFile(memoPath);
     const int recordSize = px::get_recordsize(doc.get());
     QByteArray buffer(recordSize, 0);
-    for (const Row& row : rows) {
+    // The header is put once, by the library, with the last record (see
+    // appendRecord).
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
         int offset = 0;
         for (int i = 0; i < fields.size(); ++i) {
             encodeValue(doc.get(), fields[i], i < row.size() ? row[i] : QVariant(), buffer.data() + offset);
             offset += fieldBytes(fields[i]);
         }
-        if (px::put_record(doc.get(), buffer.data()) < 0)
-            doc.fail("Cannot write a record of " + path);
+        if (r + 1 == rows.size()) {
+            if (px::put_record(doc.get(), buffer.data()) < 0)
+                doc.fail("Cannot write a record of " + path);
+        } else {
+            appendRecord(doc.get(), doc.image(), buffer.constData());
+        }
     }
-    if (!primaryIndexPath.isEmpty()) {
+    if (primaryIndex) {
         Doc index;
-        if (px::create_file(index.get(), makeFields(fields.mid(0, keyCount)), keyCount,
-                            QFile::encodeName(primaryIndexPath).constData(), pxfFileTypPrimIndex) < 0)
-            index.fail("Cannot create " + primaryIndexPath);
-        index.markOpen();
+        if (!index.create(makeFields(fields.mid(0, keyCount)), keyCount, pxfFileTypPrimIndex))
+            index.fail("Cannot create the primary index of " + path);
         px::set_parameter(index.get(), "tablename", win1252::encode(primaryIndexName.left(79)).constData());
         if (!rows.isEmpty() && px::write_primary_index(doc.get(), index.get()) < 0)
-            index.fail("Cannot write the primary index " + primaryIndexPath);
+            index.fail("Cannot write the primary index of " + path);
         index.close();
+        *primaryIndex = std::move(index.image().bytes);
     }
     doc.close();
-    }
-    memory.saveAs(path);
+    out = std::move(doc.image().bytes);
+}
+
+// Writes bytes to path (an existing file rewritten in place).
+void writeBytes(const std::string& bytes, const QString& path)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush())
+        throw ParadoxError("Cannot write " + path + ": " + out.errorString());
 }
 
 void copyInto(const QString& from, const QString& to)
@@ -545,7 +694,12 @@ QString resolveFile(const QString& folder, const QString& name)
     return direct;
 }
 
-QStringList filesOfTable(const QString& folder, const QString& baseName, const QStringList& extensions)
+namespace {
+
+// The names among `names` (file names, in their order) that are baseName +
+// one of the extensions, as paths in folder.
+QStringList matchingFiles(const QString& folder, const QStringList& names, const QString& baseName,
+                          const QStringList& extensions)
 {
     QStringList out;
     QDir dir(folder);
@@ -554,7 +708,7 @@ QStringList filesOfTable(const QString& folder, const QString& baseName, const Q
         patterns.append(QRegularExpression(
             "^" + QRegularExpression::escape(baseName + ext).replace("\\?", ".").replace("\\*", ".*") + "$",
             QRegularExpression::CaseInsensitiveOption));
-    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    for (const QString& e : names) {
         for (const auto& re : patterns) {
             if (re.match(e).hasMatch()) {
                 out.append(dir.filePath(e));
@@ -563,6 +717,14 @@ QStringList filesOfTable(const QString& folder, const QString& baseName, const Q
         }
     }
     return out;
+}
+
+}  // namespace
+
+QStringList filesOfTable(const QString& folder, const QString& baseName, const QStringList& extensions)
+{
+    return matchingFiles(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), baseName,
+                         extensions);
 }
 
 QString tableBaseName(const QString& tableName)
@@ -620,9 +782,11 @@ TableData readTable(const QString& dbPath)
     const QFileInfo info(dbPath);
     const QString base = tableBaseName(info.fileName());
     const QString folder = info.absolutePath();
+    // The folder's files, listed once for the memo and index files.
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     MemoFile memos;
     if (hasMemo(data.fields))
-        if (const QStringList mb = filesOfTable(folder, base, {".mb"}); !mb.isEmpty())
+        if (const QStringList mb = matchingFiles(folder, names, base, {".mb"}); !mb.isEmpty())
             memos.load(mb.first());
     const int n = px::get_num_records(doc.get());
     QByteArray buffer(px::get_recordsize(doc.get()), 0);
@@ -650,11 +814,11 @@ TableData readTable(const QString& dbPath)
     doc.close();
 
     if (data.keyFieldCount > 0) {
-        const QStringList px = filesOfTable(folder, base, {".px"});
+        const QStringList px = matchingFiles(folder, names, base, {".px"});
         if (!px.isEmpty())
             data.primaryIndexName = headerName(px.first());
     }
-    for (const QString& file : filesOfTable(folder, base, {".XG?"})) {
+    for (const QString& file : matchingFiles(folder, names, base, {".XG?"})) {
         Doc index;
         if (!index.open(file))
             continue;  // a damaged index file is left for the rebuild
@@ -677,26 +841,33 @@ TableData readTable(const QString& dbPath)
 
 namespace {
 
-// A table's files built in a scratch folder, before any reaches the table's
-// own folder.
+// A table's files built in memory (the memo file alone in a scratch
+// folder), before any reaches the table's own folder.
 struct BuiltTable {
     QString base, folder;
-    QString db, px, memo;  // px and memo empty when the table has none
-    QStringList indexes;   // .XG0, .XG1, ... in order
+    std::string db, px;
+    bool hasPx = false;
+    std::unique_ptr<QTemporaryDir> scratch;  // the memo file's, when the table has memos
+    QString memo;                            // empty when the table has none
+    std::vector<std::string> indexes;        // .XG0, .XG1, ... in order
 };
 
-BuiltTable buildTable(const QTemporaryDir& scratch, const QString& dbPath, const TableData& data)
+BuiltTable buildTable(const QString& dbPath, const TableData& data)
 {
     BuiltTable b;
     const QFileInfo info(dbPath);
     b.base = tableBaseName(info.fileName());
     b.folder = info.absolutePath();
 
-    b.db = scratch.filePath("t.db");
-    b.px = data.keyFieldCount > 0 ? scratch.filePath("t.px") : QString();
-    writeFile(b.db, data.fields, data.keyFieldCount, b.base, data.rows, b.px, data.primaryIndexName);
-    if (hasMemo(data.fields))
-        b.memo = memoFileOf(b.db);
+    if (hasMemo(data.fields)) {
+        b.scratch = std::make_unique<QTemporaryDir>();
+        if (!b.scratch->isValid())
+            throw ParadoxError("Cannot create a work folder: " + b.scratch->errorString());
+        b.memo = b.scratch->filePath("t.mb");
+    }
+    b.hasPx = data.keyFieldCount > 0;
+    writeFile(b.db, data.fields, data.keyFieldCount, b.base, data.rows, b.hasPx ? &b.px : nullptr,
+              data.primaryIndexName, b.memo);
 
     for (int k = 0; k < data.secondary.size(); ++k) {
         const IndexDef& def = data.secondary[k];
@@ -725,91 +896,80 @@ BuiltTable buildTable(const QTemporaryDir& scratch, const QString& dbPath, const
             row.append(r + 1);
             rows.append(row);
         }
-        const QString tmp = scratch.filePath(QString("t.XG%1").arg(k));
-        writeFile(tmp, fields, 0, def.name + (def.caseInsensitive ? kCaseInsensitiveMark() : QString()),
+        b.indexes.emplace_back();
+        writeFile(b.indexes.back(), fields, 0, def.name + (def.caseInsensitive ? kCaseInsensitiveMark() : QString()),
                   rows);
-        b.indexes.append(tmp);
     }
     return b;
-}
-
-// A copy synced to the disk, so that a journal naming it as complete never
-// lies after a crash.
-void copySynced(const QString& from, const QString& to)
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        throw ParadoxError("Cannot read " + from);
-    const QByteArray bytes = in.readAll();
-    QFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
-        !out.flush() || ::fsync(out.handle()) != 0)
-        throw ParadoxError("Cannot write " + to + ": " + out.errorString());
 }
 
 }  // namespace
 
 void writeTable(const QString& dbPath, const TableData& data)
 {
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw ParadoxError("Cannot create a work folder: " + scratch.errorString());
-    const BuiltTable b = buildTable(scratch, dbPath, data);
+    const BuiltTable b = buildTable(dbPath, data);
     const QString& base = b.base;
     const QString& folder = b.folder;
+    // The table's files as they are now, listed once.
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 
     // The data file last but one: index files of another shape beside an old
     // data file are ignored by the reader, so a failure here never loses rows.
-    removeFiles(filesOfTable(folder, base, {".XG?", ".YG?"}));
+    removeFiles(matchingFiles(folder, names, base, {".XG?", ".YG?"}));
     // The memo file goes in right before the data file it belongs to.
-    const QStringList oldMemo = filesOfTable(folder, base, {".mb"});
+    const QStringList oldMemo = matchingFiles(folder, names, base, {".mb"});
     if (!b.memo.isEmpty())
         copyInto(b.memo, oldMemo.isEmpty() ? QDir(folder).filePath(base + ".mb") : oldMemo.first());
     else
         removeFiles(oldMemo);
-    for (int k = 0; k < b.indexes.size(); ++k)
-        copyInto(b.indexes[k], QDir(folder).filePath(base + QString(".XG%1").arg(k)));
-    copyInto(b.db, dbPath);
-    removeFiles(filesOfTable(folder, base, {".px"}));
-    if (!b.px.isEmpty())
-        copyInto(b.px, QDir(folder).filePath(base + ".px"));
+    for (std::size_t k = 0; k < b.indexes.size(); ++k)
+        writeBytes(b.indexes[k], QDir(folder).filePath(base + QString(".XG%1").arg(k)));
+    writeBytes(b.db, dbPath);
+    removeFiles(matchingFiles(folder, names, base, {".px"}));
+    if (b.hasPx)
+        writeBytes(b.px, QDir(folder).filePath(base + ".px"));
 }
 
 StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJournal& journal,
                        const std::function<void(const QString& file)>& beforeFile)
 {
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw ParadoxError("Cannot create a work folder: " + scratch.errorString());
-    const BuiltTable b = buildTable(scratch, dbPath, data);
+    const BuiltTable b = buildTable(dbPath, data);
     const QDir dir(b.folder);
+    // The folder's files, listed once: no file of the table changes before
+    // the moves.
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     // Each new file beside the one it replaces (that one's spelling kept).
     const auto target = [&](const QString& ext) {
-        const QStringList there = filesOfTable(b.folder, b.base, {ext});
+        const QStringList there = matchingFiles(b.folder, names, b.base, {ext});
         return there.isEmpty() ? dir.filePath(b.base + ext) : there.first();
     };
     StagedTable s;
-    const auto stage = [&](const QString& built, const QString& to) {
+    const auto stageAs = [&](const QString& to, const std::function<void(const QString& staged)>& write) {
         if (beforeFile)
             beforeFile(QFileInfo(to).fileName());
         const QString staged = journal.stagedName(to);
-        copySynced(built, staged);
+        write(staged);
         s.moves.append({staged, to});
+    };
+    // Synced to the disk, every one of the write together, by the journal's
+    // commit.
+    const auto stage = [&](const std::string& bytes, const QString& to) {
+        stageAs(to, [&](const QString& staged) { writeBytes(bytes, staged); });
     };
     // In the order they are put in place: indexes, memo, data, primary index.
     QStringList targets;
-    for (int k = 0; k < b.indexes.size(); ++k) {
+    for (std::size_t k = 0; k < b.indexes.size(); ++k) {
         targets << target(QString(".XG%1").arg(k));
         stage(b.indexes[k], targets.last());
     }
     if (!b.memo.isEmpty()) {
         targets << target(".mb");
-        stage(b.memo, targets.last());
+        stageAs(targets.last(), [&](const QString& staged) { copyInto(b.memo, staged); });
     }
     stage(b.db, dbPath);
     s.stagedDataFile = s.moves.last().first;
     targets << dbPath;
-    if (!b.px.isEmpty()) {
+    if (b.hasPx) {
         targets << target(".px");
         stage(b.px, targets.last());
     }
@@ -817,7 +977,7 @@ StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJour
         return std::any_of(targets.begin(), targets.end(),
                            [&](const QString& t) { return t.compare(f, Qt::CaseInsensitive) == 0; });
     };
-    for (const QString& old : filesOfTable(b.folder, b.base, {".XG?", ".YG?", ".mb", ".px"}))
+    for (const QString& old : matchingFiles(b.folder, names, b.base, {".XG?", ".YG?", ".mb", ".px"}))
         if (!same(old))
             s.removals << old;
     return s;

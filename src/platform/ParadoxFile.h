@@ -58,7 +58,7 @@ void writeTable(const QString& dbPath, const TableData& data);
 class ParadoxJournal;
 
 // A table's new files written beside its own under the journal's names,
-// each complete and synced: the moves that put them in place (in their
+// each complete (the journal's commit syncs them to the disk): the moves that put them in place (in their
 // order, the data file last but one) and the table's files that then go.
 // `beforeFile` is called with each file's name before it is written.
 struct StagedTable {

@@ -56,6 +56,12 @@ QString headerProblem(const QString& path)
     const QByteArray bytes = file.readAll();
     if (bytes.size() != fileSize)
         return QStringLiteral("cannot be read whole");
+    return headerProblem(bytes);
+}
+
+QString headerProblem(const QByteArray& bytes)
+{
+    const qint64 fileSize = bytes.size();
     const Header h(bytes);
     if (h.size() < kFixedHeader)
         return QStringLiteral("is shorter than a Paradox header");

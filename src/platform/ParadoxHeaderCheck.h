@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace kv::paradox {
@@ -12,5 +13,7 @@ namespace kv::paradox {
 // the library read past its buffers or walk a block chain for ever.
 // Empty when the file can be handed to the library; else what is wrong.
 QString headerProblem(const QString& path);
+// The same of a file's bytes already read whole.
+QString headerProblem(const QByteArray& bytes);
 
 }  // namespace kv::paradox

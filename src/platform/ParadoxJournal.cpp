@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <vector>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -94,8 +95,33 @@ QString ParadoxJournal::stagedName(const QString& target)
     return staged;
 }
 
+void ParadoxJournal::syncStaged()
+{
+    // Every file's write-back is started before the first wait, so that the
+    // file system puts them all on the disk together rather than one commit
+    // of its own journal a file.
+    std::vector<int> fds;
+    bool ok = true;
+    for (const QString& s : std::as_const(staged_)) {
+        const int fd = ::open(nativo(s).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            ok = false;
+            break;
+        }
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        fds.push_back(fd);
+    }
+    for (const int fd : fds) {
+        ok = ::fsync(fd) == 0 && ok;
+        ::close(fd);
+    }
+    if (!ok)
+        throw ParadoxError("Cannot put the new files of the tables in " + folder_ + " on the disk.");
+}
+
 void ParadoxJournal::commit(const QList<QPair<QString, QString>>& moves, const QStringList& removals)
 {
+    syncStaged();
     const QDir base(folder_);
     for (const auto& [de, para] : moves)
         append("M\t" + base.relativeFilePath(de) + "\t" + base.relativeFilePath(para), false);

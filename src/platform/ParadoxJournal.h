@@ -28,8 +28,9 @@ public:
     // The name beside `target` under which this write makes its new file,
     // listed in the journal before the file is created.
     QString stagedName(const QString& target);
-    // The commit point: the moves (new file -> table's file) and the files
-    // to remove written after the list, synced, the journal marked done.
+    // The commit point: every new file listed synced to the disk, then the
+    // moves (new file -> table's file) and the files to remove written
+    // after the list, synced, the journal marked done.
     void commit(const QList<QPair<QString, QString>>& moves, const QStringList& removals);
     // The files are in place: the journal goes.
     void finish();
@@ -42,6 +43,7 @@ public:
 
 private:
     void append(const QString& line, bool sync);
+    void syncStaged();
 
     QString folder_;
     QString path_;

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -412,6 +413,9 @@ void ParadoxTable::setValueAt(int i, const QVariant& value)
         }
         case FieldType::Number:
         case FieldType::Currency:
+            // A finite double is kept as it is: its text reads back to it.
+            if (v.typeId() == QMetaType::Double && std::isfinite(v.toDouble()))
+                break;
             v = v.toString().trimmed().replace(',', '.').toDouble(&ok);
             break;
         case FieldType::Date:

@@ -136,6 +136,7 @@ public:
     // memory and written at once by flush() (or at close): a bulk copy then
     // writes the files once instead of at every row.
     void setDeferredWrites(bool deferred) { deferWrites_ = deferred; }
+    bool deferredWrites() const { return deferWrites_; }
     void flush();
     // Whether deferred changes wait for flush().
     bool hasUnwrittenChanges() const { return dirty_ && active(); }
