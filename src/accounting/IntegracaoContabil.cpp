@@ -111,7 +111,13 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
 {
     SelecaoFonte s;
     QStringList l;
-    l << "select b.*, c.*, d.*, r.* "
+    // The columns the movement reader takes, of both integration types'
+    // accounts: every column of the four tables made each row of a period
+    // about five times as dear to read.
+    l << "select b.MB_REGISTRO, b.MB_TIPO, b.MB_DATAEFETIVA, b.MB_VALOR, b.MB_HISTORICO, b.MB_TRANSF, "
+         "c.CT_CODIGO, c.CT_CTCTB, c.CT_CONTACOMPLETA, c.BC_CODIGO, "
+         "d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, "
+         "r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED "
       << "from BANCOMOV b "
       << "  left join CONTAS c on (c.CT_REGISTRO = b.CT_REGISTRO) "
       << "  left join DESPESAS d on (d.DS_REGISTRO = b.DS_REGISTRO) "
