@@ -708,7 +708,13 @@ QStringList matchingFiles(const QString& folder, const QStringList& names, const
         patterns.append(QRegularExpression(
             "^" + QRegularExpression::escape(baseName + ext).replace("\\?", ".").replace("\\*", ".*") + "$",
             QRegularExpression::CaseInsensitiveOption));
+    // A year's folder holds every month's tables: a name that does not begin
+    // with the table's (one without wildcards) matches none of its patterns,
+    // and is passed over before any of them is tried.
+    const bool prefixo = !baseName.contains(QLatin1Char('?')) && !baseName.contains(QLatin1Char('*'));
     for (const QString& e : names) {
+        if (prefixo && !e.startsWith(baseName, Qt::CaseInsensitive))
+            continue;
         for (const auto& re : patterns) {
             if (re.match(e).hasMatch()) {
                 out.append(dir.filePath(e));
