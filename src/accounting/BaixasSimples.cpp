@@ -381,8 +381,21 @@ Decimal BaixasSimples::lerValorItem(const QSqlRecord& t, const QSqlRecord& item)
 
 QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
-    return RateiosDoItem(textoDoTitulo(t, "CECODEMP"), valorDoTitulo(t, "TI_REGISTRO"),
-                         item.value("IT_REGISTRO"));
+    // The split rows of the run's titles are read in one pass as the titles
+    // come, as their lines are, where a statement an item cost more than
+    // the posting of its entry; an item's are those of its company and its
+    // key among its title's, in their own order.
+    static const QString sql = QStringLiteral(
+        "select i.TI_REGISTRO, i.IT_REGISTRO, i.CECODEMP, i.RCC_REGISTRO, i.RCC_PERCRAT, i.RCC_VALOR, d.DE_CODIGO "
+        "from RATEIOCENTROCUSTO i left join DEPARTAMENTOS d on (d.DE_REGISTRO = i.DE_REGISTRO) "
+        "where i.TI_REGISTRO = :Titulo order by i.RCC_REGISTRO + 0");
+    const QString empresa = textoDoTitulo(t, "CECODEMP");
+    const qint64 chaveItem = item.value("IT_REGISTRO").toLongLong();
+    QList<QSqlRecord> out;
+    for (const QSqlRecord& r : consultas_.obter('R', titulos_, t, sql))
+        if (ValorExigido(r, "IT_REGISTRO").toLongLong() == chaveItem && TextoColuna(r, "CECODEMP") == empresa)
+            out << r;
+    return out;
 }
 
 ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSqlRecord& item,
