@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -68,6 +69,22 @@ QString fixture(int rows)
     return path;
 }
 
+// With KORVANE_BENCH_KEEP set to a folder, the files a conversion wrote are
+// copied there (outside the timing), to be compared between two builds.
+void guardarSaida(benchmark::State& state, const QString& pasta)
+{
+    const QString destino = qEnvironmentVariable("KORVANE_BENCH_KEEP");
+    if (destino.isEmpty())
+        return;
+    state.PauseTiming();
+    QDir().mkpath(destino);
+    for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files)) {
+        QFile::remove(QDir(destino).filePath(f.fileName()));
+        QFile::copy(f.filePath(), QDir(destino).filePath(f.fileName()));
+    }
+    state.ResumeTiming();
+}
+
 void FiscalParticipantsConversion(benchmark::State& state)
 {
     const int kRows = int(state.range(0));
@@ -86,6 +103,7 @@ void FiscalParticipantsConversion(benchmark::State& state)
         if (!t.AbrirArquivoClientesFornecedores(1, "F") || t.clientesFornecedores()->recordCount() != kRows)
             state.SkipWithError("conversion failed");
         t.AbrirArquivoClientesFornecedores(2);
+        guardarSaida(state, kv::PastaFiscal());
     }
 }
 
