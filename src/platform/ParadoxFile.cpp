@@ -54,6 +54,7 @@ public:
         if (opened_)
             px::close(doc_);
         px::delete_(doc_);
+        closeMemory();
     }
     Doc(const Doc&) = delete;
     Doc& operator=(const Doc&) = delete;
@@ -68,6 +69,32 @@ public:
             return false;
         }
         if (px::open_file(doc_, QFile::encodeName(path).constData()) < 0)
+            return false;
+        opened_ = true;
+        return true;
+    }
+    // The same, with the whole file read first in one piece and the library
+    // reading it from memory: on a file it seeks and reads again for every
+    // record, several system calls a record. For a reader of every row; a
+    // reader of the header alone opens the file.
+    bool openInMemory(const QString& path)
+    {
+        if (const QString problem = headerProblem(path); !problem.isEmpty()) {
+            error_ = QStringLiteral("the file %1").arg(problem);
+            return false;
+        }
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            error_ = in.errorString();
+            return false;
+        }
+        bytes_ = in.readAll();
+        if (bytes_.isEmpty())
+            return open(path);
+        memory_ = ::fmemopen(bytes_.data(), size_t(bytes_.size()), "r");
+        if (!memory_)
+            return open(path);
+        if (px::open_fp(doc_, memory_) < 0)
             return false;
         opened_ = true;
         return true;
@@ -96,6 +123,7 @@ public:
         if (opened_)
             px::close(doc_);
         opened_ = false;
+        closeMemory();
     }
     [[noreturn]] void fail(const QString& what) const
     {
@@ -105,8 +133,19 @@ public:
 private:
     pxdoc_t* doc_ = nullptr;
     pxblob_t* blob_ = nullptr;
+    // The library leaves a stream it was handed open.
+    void closeMemory()
+    {
+        if (memory_)
+            std::fclose(memory_);
+        memory_ = nullptr;
+        bytes_.clear();
+    }
+
     QString error_;
     bool opened_ = false;
+    QByteArray bytes_;
+    FILE* memory_ = nullptr;
 };
 
 char pxType(FieldType t)
@@ -575,11 +614,11 @@ QString tableBaseName(const QString& tableName)
 namespace {
 
 // Opens an existing table's data file and reads its fields and key count.
-TableData openStructure(Doc& doc, const QString& dbPath)
+TableData openStructure(Doc& doc, const QString& dbPath, bool inMemory = false)
 {
     if (!QFile::exists(dbPath))
         throw ParadoxError("Table does not exist.\nTable: " + dbPath);
-    if (!doc.open(dbPath))
+    if (!(inMemory ? doc.openInMemory(dbPath) : doc.open(dbPath)))
         doc.fail("Cannot open " + dbPath);
     TableData data;
     data.fields = readFields(doc.get());
@@ -616,7 +655,7 @@ void setReadTimeLimit(int milliseconds)
 TableData readTable(const QString& dbPath)
 {
     Doc doc;
-    TableData data = openStructure(doc, dbPath);
+    TableData data = openStructure(doc, dbPath, true);
     const QFileInfo info(dbPath);
     const QString base = tableBaseName(info.fileName());
     const QString folder = info.absolutePath();

@@ -36,6 +36,12 @@ int open_file(pxdoc_t* doc, const char* filename)
     return f(doc, filename);
 }
 
+int open_fp(pxdoc_t* doc, FILE* fp)
+{
+    static const auto f = resolve<decltype(&::PX_open_fp)>("PX_open_fp");
+    return f(doc, fp);
+}
+
 int create_file(pxdoc_t* doc, pxfield_t* fields, int numfields, const char* filename, int type)
 {
     static const auto f = resolve<decltype(&::PX_create_file)>("PX_create_file");

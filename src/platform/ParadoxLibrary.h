@@ -17,6 +17,7 @@ pxdoc_t* new3(void (*errorhandler)(pxdoc_t*, int, const char*, void*),
               void* (*reallocproc)(pxdoc_t*, void*, size_t, const char*), void (*freeproc)(pxdoc_t*, void*),
               void* errorhandler_user_data);
 int open_file(pxdoc_t* doc, const char* filename);
+int open_fp(pxdoc_t* doc, FILE* fp);
 int create_file(pxdoc_t* doc, pxfield_t* fields, int numfields, const char* filename, int type);
 int create_fp(pxdoc_t* doc, pxfield_t* fields, int numfields, FILE* fp, int type);
 int write_primary_index(pxdoc_t* doc, pxdoc_t* index);
