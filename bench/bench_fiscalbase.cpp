@@ -2,8 +2,9 @@
 // modules' 35-field layout to the fiscal module's 51 fields, 2k and 20k rows, every
 // participant keeping its number: through the opener (the layout check, the
 // copy built beside and swapped in, the indexes), beside the bare work of
-// pxlib alone copying the same rows by name into a new file built in memory
-// and written once.
+// pxlib alone copying the same rows by name into new files (the data in key
+// order, its primary index and the seven others), each built in memory and
+// written once.
 
 #include "support/BenchDatabase.h"
 
@@ -12,8 +13,11 @@
 #include "common/LocalFiscalTables.h"
 #include "platform/ParadoxFile.h"
 
+#include "bare/BareParadox.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -68,6 +72,22 @@ QString fixture(int rows)
     return path;
 }
 
+// With KORVANE_BENCH_KEEP set to a folder, the files a conversion wrote are
+// copied there (outside the timing), to be compared between two builds.
+void guardarSaida(benchmark::State& state, const QString& pasta)
+{
+    const QString destino = qEnvironmentVariable("KORVANE_BENCH_KEEP");
+    if (destino.isEmpty())
+        return;
+    state.PauseTiming();
+    QDir().mkpath(destino);
+    for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files)) {
+        QFile::remove(QDir(destino).filePath(f.fileName()));
+        QFile::copy(f.filePath(), QDir(destino).filePath(f.fileName()));
+    }
+    state.ResumeTiming();
+}
+
 void FiscalParticipantsConversion(benchmark::State& state)
 {
     const int kRows = int(state.range(0));
@@ -86,76 +106,27 @@ void FiscalParticipantsConversion(benchmark::State& state)
         if (!t.AbrirArquivoClientesFornecedores(1, "F") || t.clientesFornecedores()->recordCount() != kRows)
             state.SkipWithError("conversion failed");
         t.AbrirArquivoClientesFornecedores(2);
+        guardarSaida(state, kv::PastaFiscal());
     }
 }
 
+// pxlib alone: every row read and copied by name into the new layout, in
+// key order, with the table's primary and secondary indexes (the opener
+// leaves the converted table with all eight), each file built in memory and
+// written once, as the layer does.
 void FiscalParticipantsConversion_Bare(benchmark::State& state)
 {
-    const QString old = fixture(int(state.range(0)));
-    const QList<kv::paradox::FieldDef> fields = kv::LocalFiscalTables::estruturaClientesFornecedores();
+    kv::bench::BareCopyJob job;
+    job.from = fixture(int(state.range(0)));
+    job.base = QStringLiteral("new");
+    job.fields = kv::bench::bareFields(kv::LocalFiscalTables::estruturaClientesFornecedores());
+    job.indexes = kv::LocalFiscalTables::indicesClientesFornecedores();
     for (auto _ : state) {
         QTemporaryDir out;
-        pxdoc_t* from = PX_new();
-        PX_open_file(from, QFile::encodeName(old).constData());
-        pxhead_t* head = from->px_head;
-        auto* defs = static_cast<pxfield_t*>(std::calloc(fields.size(), sizeof(pxfield_t)));
-        std::vector<int> source(fields.size(), -1);
-        for (int i = 0; i < fields.size(); ++i) {
-            defs[i].px_fname = strdup(fields[i].name.toLatin1().constData());
-            defs[i].px_flen = kv::paradox::fieldBytes(fields[i]);
-            const char code[] = {pxfAlpha, pxfDate, pxfShort, pxfLong, pxfCurrency, pxfNumber,
-                                 pxfLogical, pxfTime, pxfTimestamp, pxfAutoInc, pxfMemoBLOb};
-            defs[i].px_ftype = code[int(fields[i].type)];
-            for (int j = 0; j < head->px_numfields; ++j)
-                if (fields[i].name.compare(QString::fromLatin1(head->px_fields[j].px_fname), Qt::CaseInsensitive) ==
-                    0)
-                    source[i] = j;
-        }
-        // Built in memory and written once, as the opener writes its copy:
-        // pxlib's many small seeks and writes on a file would measure the
-        // disk, not the library.
-        int recordSize = 0;
-        for (int i = 0; i < fields.size(); ++i)
-            recordSize += defs[i].px_flen;
-        const size_t capacity = (size_t(1) << 20) + size_t(head->px_numrecords + 1) * size_t(recordSize) * 3;
-        std::unique_ptr<char[]> memory(new char[capacity]);
-        FILE* fp = fmemopen(memory.get(), capacity, "w+");
-        pxdoc_t* to = PX_new();
-        PX_create_fp(to, defs, int(fields.size()), fp, pxfFileTypIndexDB);
-        std::vector<pxval_t*> values(fields.size());
-        for (int r = 0; r < head->px_numrecords; ++r) {
-            pxval_t** row = PX_retrieve_record(from, r);
-            for (int i = 0; i < fields.size(); ++i) {
-                values[i] = static_cast<pxval_t*>(std::calloc(1, sizeof(pxval_t)));
-                if (source[i] >= 0 && row[source[i]]) {
-                    *values[i] = *row[source[i]];
-                    values[i]->type = defs[i].px_ftype;
-                } else {
-                    values[i]->isnull = 1;
-                }
-            }
-            PX_insert_record(to, values.data());
-            for (int i = 0; i < fields.size(); ++i)
-                std::free(values[i]);
-            for (int j = 0; j < head->px_numfields; ++j) {
-                if (row[j] && row[j]->type == pxfAlpha)
-                    from->free(from, row[j]->value.str.val);
-                from->free(from, row[j]);
-            }
-            from->free(from, row);
-        }
-        PX_close(to);
-        PX_delete(to);
-        std::fflush(fp);
-        std::fseek(fp, 0, SEEK_END);
-        const long size = std::ftell(fp);
-        QFile file(QDir(out.path()).filePath("new.db"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(memory.get(), size) != size)
+        job.folder = out.path();
+        if (!kv::bench::bareCopy(job))
             state.SkipWithError("write failed");
-        file.close();
-        std::fclose(fp);
-        PX_close(from);
-        PX_delete(from);
+        guardarSaida(state, out.path());
     }
 }
 

@@ -2,8 +2,9 @@
 // an older layout, without the electronic-invoice fields) and their items
 // (100k lines with a numeric category) through the openers: the layout
 // check, the copy built beside and swapped in, the indexes. Beside it the
-// bare work: pxlib alone copying the same rows by name into a new file
-// built in memory and written once, as the layer does.
+// bare work: pxlib alone copying the same rows by name into new files (the
+// data in key order, its primary index and the secondary ones), each built
+// in memory and written once, as the layer does.
 
 #include "support/BenchDatabase.h"
 
@@ -12,8 +13,11 @@
 #include "common/FiscalMovementTables.h"
 #include "platform/ParadoxFile.h"
 
+#include "bare/BareParadox.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -87,6 +91,22 @@ QString fixture(const char* prefixo, int rows)
     return path;
 }
 
+// With KORVANE_BENCH_KEEP set to a folder, the files a conversion wrote are
+// copied there (outside the timing), to be compared between two builds.
+void guardarSaida(benchmark::State& state, const QString& pasta)
+{
+    const QString destino = qEnvironmentVariable("KORVANE_BENCH_KEEP");
+    if (destino.isEmpty())
+        return;
+    state.PauseTiming();
+    QDir().mkpath(destino);
+    for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files)) {
+        QFile::remove(QDir(destino).filePath(f.fileName()));
+        QFile::copy(f.filePath(), QDir(destino).filePath(f.fileName()));
+    }
+    state.ResumeTiming();
+}
+
 void FiscalMonthConversion(benchmark::State& state, const char* prefixo)
 {
     const int kRows = int(state.range(0));
@@ -107,78 +127,46 @@ void FiscalMonthConversion(benchmark::State& state, const char* prefixo)
         if (!ok || tabela.principal()->recordCount() != kRows || !tabela.principal()->hasField(itens ? "ISVLR_COFINS" : "NFGrp_Tensao"))
             state.SkipWithError("conversion failed");
         itens ? t.AbrirArquivoItensNotaSaida(2) : t.AbrirArquivoNotasSaida(2);
+        guardarSaida(state, kv::PastaFiscalAno());
     }
 }
 
 void FiscalInvoicesConversion(benchmark::State& state) { FiscalMonthConversion(state, "MS"); }
 void FiscalItemsConversion(benchmark::State& state) { FiscalMonthConversion(state, "IS"); }
 
-// pxlib alone: every row read and copied by name into the new layout.
+// pxlib alone: every row read and copied by name into the new layout, in
+// key order, with the table's primary and secondary indexes (the opener
+// leaves the converted table with all of them), each file built in memory
+// and written once, as the layer does.
+bool codigoComoTexto(const pxfield_t& to, const pxval_t& from, std::string& text)
+{
+    if (std::strcmp(to.px_fname, "CA_CODIGO") != 0 || to.px_ftype != pxfAlpha)
+        return false;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04ld", from.value.lval);
+    text = digits;
+    return true;
+}
+
 void BareCopy(benchmark::State& state, const char* prefixo)
 {
     const QString old = fixture(prefixo, int(state.range(0)));
     const bool itens = QString(prefixo) == "IS";
-    const QList<FieldDef> fields =
-        itens ? kv::FiscalMovementTables::estruturaItens("IS") : kv::FiscalMovementTables::estruturaNotas();
+    kv::bench::BareCopyJob job;
+    job.from = old;
+    job.base = QStringLiteral("new");
+    job.fields = kv::bench::bareFields(itens ? kv::FiscalMovementTables::estruturaItens("IS")
+                                             : kv::FiscalMovementTables::estruturaNotas());
+    job.indexes = itens ? QStringList{"NFlcto;CA_CODIGO;PR_CODIGO;ISNumItem", "NFlcto;ISNumItem"}
+                        : QStringList{"NFlcto", "NFCodFc", "Nfdtes", "Nfcfop", "NFnfi", "NFnfi;NFcodfc;NFserie",
+                                      "NFnfi;NFserie", "NFdtes;Nfnfi;Nfcfopred"};
+    job.convert = codigoComoTexto;
     for (auto _ : state) {
         QTemporaryDir out;
-        pxdoc_t* from = PX_new();
-        PX_open_file(from, QFile::encodeName(old).constData());
-        pxhead_t* head = from->px_head;
-        auto* defs = static_cast<pxfield_t*>(std::calloc(fields.size(), sizeof(pxfield_t)));
-        std::vector<int> source(fields.size(), -1);
-        int recordSize = 0;
-        for (int i = 0; i < fields.size(); ++i) {
-            defs[i].px_fname = strdup(fields[i].name.toLatin1().constData());
-            defs[i].px_flen = kv::paradox::fieldBytes(fields[i]);
-            recordSize += defs[i].px_flen;
-            const char code[] = {pxfAlpha,   pxfDate, pxfShort,     pxfLong,    pxfCurrency, pxfNumber,
-                                 pxfLogical, pxfTime, pxfTimestamp, pxfAutoInc, pxfMemoBLOb};
-            defs[i].px_ftype = code[int(fields[i].type)];
-            for (int j = 0; j < head->px_numfields; ++j)
-                if (fields[i].name.compare(QString::fromLatin1(head->px_fields[j].px_fname), Qt::CaseInsensitive) ==
-                    0)
-                    source[i] = j;
-        }
-        const size_t capacity = (size_t(1) << 20) + size_t(head->px_numrecords + 1) * size_t(recordSize) * 3;
-        std::unique_ptr<char[]> memory(new char[capacity]);
-        FILE* fp = fmemopen(memory.get(), capacity, "w+");
-        pxdoc_t* to = PX_new();
-        PX_create_fp(to, defs, int(fields.size()), fp, pxfFileTypIndexDB);
-        std::vector<pxval_t*> values(fields.size());
-        for (int r = 0; r < head->px_numrecords; ++r) {
-            pxval_t** row = PX_retrieve_record(from, r);
-            for (int i = 0; i < fields.size(); ++i) {
-                values[i] = static_cast<pxval_t*>(std::calloc(1, sizeof(pxval_t)));
-                if (source[i] >= 0 && row[source[i]] && row[source[i]]->type == defs[i].px_ftype) {
-                    *values[i] = *row[source[i]];
-                } else {
-                    values[i]->isnull = 1;
-                    values[i]->type = defs[i].px_ftype;
-                }
-            }
-            PX_insert_record(to, values.data());
-            for (int i = 0; i < fields.size(); ++i)
-                std::free(values[i]);
-            for (int j = 0; j < head->px_numfields; ++j) {
-                if (row[j] && row[j]->type == pxfAlpha)
-                    from->free(from, row[j]->value.str.val);
-                from->free(from, row[j]);
-            }
-            from->free(from, row);
-        }
-        PX_close(to);
-        PX_delete(to);
-        std::fflush(fp);
-        std::fseek(fp, 0, SEEK_END);
-        const long size = std::ftell(fp);
-        QFile file(QDir(out.path()).filePath("new.db"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(memory.get(), size) != size)
+        job.folder = out.path();
+        if (!kv::bench::bareCopy(job))
             state.SkipWithError("write failed");
-        file.close();
-        std::fclose(fp);
-        PX_close(from);
-        PX_delete(from);
+        guardarSaida(state, out.path());
     }
 }
 

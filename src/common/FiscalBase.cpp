@@ -326,6 +326,21 @@ bool TabelaFiscal::falhou(const QString& mensagem)
     return false;
 }
 
+int TabelaFiscal::contarIndicesAbrindo()
+{
+    // The count is read from the open table, which then stays open for the
+    // caller: opened and closed only to count, the rows would be read twice.
+    // A table that is handed over closed (to aoAbrirFechada) is closed again.
+    if (descritor_.aoAbrirFechada || principal_.active())
+        return ContarIndices(principal_);
+    try {
+        principal_.open();
+        return int(principal_.indexDefs().size());
+    } catch (...) {
+        return 999999999;  // as ContarIndices answers: the indexes are rebuilt
+    }
+}
+
 bool TabelaFiscal::Abrir(int modo)
 {
     // Without a data folder there is no base: nothing is created in
@@ -372,7 +387,7 @@ bool TabelaFiscal::Abrir(int modo)
             Criar();
         } else if (descritor_.checagem == ChecagemIndices::Contagem ||
                    descritor_.checagem == ChecagemIndices::ContagemSalvoUm) {
-            const int indices = ContarIndices(principal_);
+            const int indices = contarIndicesAbrindo();
             if (indices != descritor_.indicesEsperados &&
                 !(indices == 1 && descritor_.checagem == ChecagemIndices::ContagemSalvoUm))
                 RecriarIndices(principal_, descritor_.indices, pasta, 1, descricaoIndices());

@@ -168,6 +168,7 @@ private:
     void fecharTudo();
     void abrirObjetos();
     bool falhou(const QString& mensagem);
+    int contarIndicesAbrindo();
     QString descricaoIndices() const;
     QString copiaDaConversao() const;
 

@@ -110,9 +110,12 @@ int atualizarNaturezaItens(db::UnitOfWork& work, const NotaDoPeriodo& nota, cons
     audit.empresa = pedido.empresa;
     audit.maxLog = pedido.maxLog;
     audit.codigo = QString::number(nota.numero);
+    // The items' key and nature alone: the change writes one column of a
+    // wide table, and the log records the columns that changed.
     ui::gravarLinhasAuditadas(work, QStringLiteral("NOTASAIDAITENS"),
                               {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")}, kItensSemNatureza,
-                              {{QStringLiteral("nota"), nota.nfRegistro}}, linhas, audit);
+                              {{QStringLiteral("nota"), nota.nfRegistro}}, linhas, audit,
+                              {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO"), QStringLiteral("NO_REGISTRO")});
     return int(linhas.size());
 }
 

@@ -38,9 +38,10 @@ QString textOf(const QVariantMap& row, const QString& column)
 
 void gravarLinhasAuditadas(db::UnitOfWork& work, const QString& tabela, const QStringList& chaves,
                            const QString& filtro, const QVariantMap& params, const QList<QVariantMap>& linhas,
-                           const AuditContext& audit)
+                           const AuditContext& audit, const QStringList& colunas)
 {
-    auto q = std::make_shared<ui::TKvQuery>(QStringLiteral("select * from %1 where %2").arg(tabela, filtro));
+    const QString lidas = colunas.isEmpty() ? QStringLiteral("*") : colunas.join(QStringLiteral(", "));
+    auto q = std::make_shared<ui::TKvQuery>(QStringLiteral("select %1 from %2 where %3").arg(lidas, tabela, filtro));
     q->setConnectionName(work.connectionName());
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         q->setParam(it.key(), it.value());

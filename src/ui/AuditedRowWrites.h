@@ -25,9 +25,11 @@ struct AuditContext {
 // name in upper case → value; amounts as kv::Decimal), matched by the key
 // columns: rows no longer there are deleted, the others changed or inserted
 // with the columns each row holds. Every insert, change and delete goes into
-// the audit log, inside the caller's unit of work.
+// the audit log, inside the caller's unit of work. With `colunas` only those
+// columns (the keys among them) are read, written and compared, for a caller
+// that changes a few columns of a wide table; without, every column.
 void gravarLinhasAuditadas(db::UnitOfWork& work, const QString& tabela, const QStringList& chaves,
                            const QString& filtro, const QVariantMap& params, const QList<QVariantMap>& linhas,
-                           const AuditContext& audit);
+                           const AuditContext& audit, const QStringList& colunas = {});
 
 }  // namespace kv::ui
