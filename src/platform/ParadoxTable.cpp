@@ -653,7 +653,7 @@ void ParadoxTable::post()
             if (placed == rows_.size() - 1)
                 locateAppended(placed);
             else
-                rebuildLocateIndexes();  // the rows after it moved one place
+                locateInserted(placed);  // the rows after it moved one place
         } else if (placed != at) {
             rebuildLocateIndexes();
         } else {
@@ -963,6 +963,30 @@ void ParadoxTable::locateAppended(int viewPosition)
         const QString key = locateKey(row, hash.positions, hash.caseInsensitive);
         if (!hash.first.contains(key))
             hash.first.insert(key, viewPosition);
+    }
+}
+
+void ParadoxTable::locateInserted(int viewPosition)
+{
+    // Moving the positions on costs a pass over the hash's numbers, where
+    // building it again at the next locate would make every row's key anew:
+    // a table filled in key order's middle (the month's balances) would pay
+    // that at every new row.
+    const Row& row = rows_[view_[viewPosition]].values;
+    for (LocateHash& hash : locateIndex_) {
+        if (hash.stale)
+            continue;
+        for (auto it = hash.first.begin(); it != hash.first.end(); ++it)
+            if (it.value() >= viewPosition)
+                ++it.value();
+        // A key already there keeps its first place: its own, when it stands
+        // before the new row.
+        const QString key = locateKey(row, hash.positions, hash.caseInsensitive);
+        const auto at = hash.first.find(key);
+        if (at == hash.first.end())
+            hash.first.insert(key, viewPosition);
+        else if (at.value() > viewPosition)
+            at.value() = viewPosition;
     }
 }
 

@@ -236,6 +236,9 @@ private:
     void buildLocateIndex(LocateHash& hash) const;
     void rebuildLocateIndexes();
     void locateAppended(int viewPosition);
+    // A row put in at `viewPosition` of a view that holds every row where it
+    // stands: the rows from there on moved one place down.
+    void locateInserted(int viewPosition);
     void locateEdited(int viewPosition, const Row& before, const Row& after);
     QHash<QString, LocateHash> locateIndex_;
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace kv::paradox {
 namespace {
 
@@ -63,6 +66,49 @@ TEST(ParadoxLocate, RepeatedLocatesFollowPostsEditsDeletesOrdersAndRanges)
 // A locate on the first fields of a numeric key finds what a walk of the rows
 // finds: the first in key order, a number given as text, nulls, a miss, and
 // another order or a range walking the view instead.
+// Rows put in the middle of the key order between locates (a month's
+// balances, each new account among the others): every locate finds the row a
+// walk of the rows in order finds first, the rows after the new one moved.
+TEST(ParadoxLocate, LocatesBetweenRowsPutInTheMiddleOfTheKeyOrderFindTheFirstRowOfTheirValue)
+{
+    QTemporaryDir dir;
+    ParadoxTable t(dir.path(), "S");
+    t.setFieldDefs({{"Reg", FieldType::Alpha, 3, false}, {"Conta", FieldType::Alpha, 5, false}});
+    t.createTable(1);
+    t.open();
+    // Keys out of order; accounts repeated, in upper and lower case.
+    const std::vector<std::pair<const char*, const char*>> linhas = {
+        {"050", "A"}, {"010", "B"}, {"090", "a"}, {"030", "C"}, {"070", "B"}, {"020", "c"},
+        {"060", "D"}, {"005", "A"}, {"080", "d"}, {"040", "b"}, {"001", "E"}, {"095", "A"},
+    };
+    const QStringList contas = {"A", "a", "B", "b", "C", "c", "D", "d", "E", "X"};
+    // The first row in key order with the account, as a walk finds it.
+    auto primeiro = [&](const QString& conta, bool semCaixa) -> QString {
+        QString achado;
+        t.first();
+        while (!t.eof() && achado.isEmpty()) {
+            if (QString::compare(t.text("Conta"), conta, semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
+                achado = t.text("Reg");
+            t.next();
+        }
+        return achado;
+    };
+    for (const auto& [reg, conta] : linhas) {
+        t.append();
+        t.setValue("Reg", reg);
+        t.setValue("Conta", conta);
+        t.post();
+        for (bool semCaixa : {false, true})
+            for (const QString& c : contas) {
+                const QString esperado = primeiro(c, semCaixa);
+                const QString onde = QStringLiteral("after %1, %2 %3").arg(reg, c, semCaixa ? "ci" : "cs");
+                ASSERT_EQ(t.locate({"Conta"}, {c}, semCaixa), !esperado.isEmpty()) << onde.toStdString();
+                if (!esperado.isEmpty())
+                    EXPECT_EQ(t.text("Reg"), esperado) << onde.toStdString();
+            }
+    }
+}
+
 TEST(ParadoxLocate, ALocateOnANumericKeyFindsTheRowAWalkOfTheRowsFinds)
 {
     QTemporaryDir dir;
