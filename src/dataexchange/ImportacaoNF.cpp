@@ -29,8 +29,12 @@ namespace kv::dataexchange {
 int ReservarNumeroNF(const QString& empresa, const QString& serieDada)
 {
     const QString serie = serieDada.trimmed().isEmpty() ? QStringLiteral("1") : serieDada;
+    // The highest number of the series, walked down the company's numbers
+    // on their descending index (a max() read every invoice of the company,
+    // a cost that grew with each one imported).
     const QVariant maior = firstValue(
-        QStringLiteral("select max(NF_NUMERO) from NOTASAIDA where CECODEMP = :E and NF_SERIE = :S"),
+        QStringLiteral("select first 1 NF_NUMERO from NOTASAIDA where CECODEMP = :E and NF_SERIE = :S and "
+                       "NF_NUMERO is not null order by CECODEMP desc, NF_NUMERO desc"),
         {{QStringLiteral("E"), empresa}, {QStringLiteral("S"), serie}});
     int numero = maior.isNull() ? 1 : maior.toInt() + 1;
     db::StoredProcedure sp(QStringLiteral("SP_NOTASAIDA_SEQUENCIA"));
