@@ -40,11 +40,14 @@ public:
     {
         std::lock_guard lock(mutex_);
         const std::uint64_t id = ++next_;
-        const bool earliest = armed_.empty() || deadline < earliestLocked();
         armed_.emplace(id, Entry{handle, deadline, false});
         if (!thread_.joinable())
             thread_ = std::thread([this] { run(); });
-        if (earliest)
+        // The thread is woken only when it would sleep past this deadline:
+        // statements armed one after another have later deadlines than the
+        // one it sleeps until, and a wake for each (a switch to the thread
+        // and back for every write) would cost more than many a write.
+        if (deadline < sleepingUntil_)
             wake_.notify_one();
         return id;
     }
@@ -83,10 +86,12 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             const Clock::time_point next = earliestLocked();
+            sleepingUntil_ = next;
             if (next == Clock::time_point::max())
                 wake_.wait(lock);
             else
                 wake_.wait_until(lock, next);
+            sleepingUntil_ = Clock::time_point::min();  // awake: an arm needs no wake
             const Clock::time_point now = Clock::now();
             for (auto& [id, e] : armed_) {
                 if (e.fired || e.deadline > now)
@@ -104,6 +109,9 @@ private:
     std::condition_variable wake_;
     std::map<std::uint64_t, Entry> armed_;
     std::uint64_t next_ = 0;
+    // When the thread wakes next (max: not before it is woken; min: it is
+    // not asleep, and looks at the entries before it sleeps again).
+    Clock::time_point sleepingUntil_ = Clock::time_point::max();
     std::thread thread_;
 };
 
