@@ -95,18 +95,6 @@ bool carriedType(ISC_LONG type)
     }
 }
 
-// The statement's handle as the driver gives it; 0 when none.
-isc_stmt_handle handleOfQuery(const QSqlQuery& query)
-{
-    const QSqlResult* result = query.result();
-    if (!result)
-        return 0;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
-        return 0;
-    return *static_cast<const isc_stmt_handle*>(handle.constData());
-}
-
 enum class WritePrepared { Kept, Refused, NotCarried };
 
 WritePrepared prepareWrite(WriteAttachment& a, isc_tr_handle transaction, const QString& text,
@@ -368,7 +356,7 @@ void KeptWrites::learn(const QSqlDatabase& db, const QString& text, const QSqlQu
     WriteAttachment& a = attachmentOf(db, handle);
     if (a.learned.contains(text) || a.usualWay.contains(text))
         return;
-    isc_stmt_handle statement = handleOfQuery(executed);
+    isc_stmt_handle statement = statementHandleOf(executed);
     const std::optional<ISC_LONG> type = statement ? typeOf(statement) : std::nullopt;
     if (!type || !carriedType(*type)) {
         a.usualWay.insert(text);

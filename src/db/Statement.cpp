@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "db/DriverTransaction.h"
 #include "db/CommittedReads.h"
+#include "db/ConnectionHandle.h"
 #include "db/KeptWrites.h"
 #include "db/LockWait.h"
 #include "db/ParameterLengths.h"
@@ -32,23 +33,11 @@ namespace kv::db {
 
 namespace {
 
-// The driver's handle of a prepared query; 0 when it gives none.
-isc_stmt_handle statementHandle(const QSqlQuery& query)
-{
-    const QSqlResult* result = query.result();
-    if (!result)
-        return 0;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
-        return 0;
-    return *static_cast<const isc_stmt_handle*>(handle.constData());
-}
-
 // The server's statement type of an executed query; nullopt when the driver
 // gives no statement handle.
 std::optional<ISC_LONG> statementType(const QSqlQuery& query)
 {
-    isc_stmt_handle statement = statementHandle(query);
+    isc_stmt_handle statement = statementHandleOf(query);
     if (!statement)
         return std::nullopt;
     ISC_STATUS_ARRAY status;
@@ -189,7 +178,7 @@ bool failedOnBoundTextTooLong(const QSqlQuery& query)
 {
     if (engineCode(query.lastError()) != kSqlCodeArithmetic)
         return false;
-    return !overlongTexts(statementHandle(query), query.boundValues()).isEmpty();
+    return !overlongTexts(statementHandleOf(query), query.boundValues()).isEmpty();
 }
 
 bool nextRow(QSqlQuery& query, const QString& connectionName, const QString& sql)
@@ -373,7 +362,7 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         kept = StatementCache::findRead(connectionName, text);
     }
     // A kept select was prepared for values that fitted.
-    if (kept && keepReads && kept->isSelect() && !overlongTexts(statementHandle(*kept), nonNull).isEmpty())
+    if (kept && keepReads && kept->isSelect() && !overlongTexts(statementHandleOf(*kept), nonNull).isEmpty())
         kept = nullptr;
     if (kept) {
         // A row of a save repeats most of the last row's values (the same
@@ -400,7 +389,7 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         refuse(connectionName, query, sql, false);
     const bool select = fetchesRows(query);
     if (select) {
-        if (const QList<int> overlong = overlongTexts(statementHandle(query), nonNull); !overlong.isEmpty()) {
+        if (const QList<int> overlong = overlongTexts(statementHandleOf(query), nonNull); !overlong.isEmpty()) {
             text = textWith(overlong);
             if (!query.prepare(text))
                 refuse(connectionName, query, sql, false);

@@ -1,6 +1,7 @@
 #include "db/StatementShapes.h"
 
 #include "db/CommittedReads.h"
+#include "db/ConnectionHandle.h"
 #include "db/StatementCache.h"
 
 #include <QDate>
@@ -48,13 +49,7 @@ using Description = std::unique_ptr<XSQLDA, decltype(&std::free)>;
 Description descriptionOf(const QSqlQuery& query, int expected)
 {
     Description da(nullptr, &std::free);
-    const QSqlResult* result = query.result();
-    if (!result)
-        return da;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
-        return da;
-    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    isc_stmt_handle statement = statementHandleOf(query);
     if (!statement)
         return da;
     short wanted = short(qBound(1, expected, 4096));
