@@ -72,22 +72,6 @@ QString fixture(int rows)
     return path;
 }
 
-// With KORVANE_BENCH_KEEP set to a folder, the files a conversion wrote are
-// copied there (outside the timing), to be compared between two builds.
-void guardarSaida(benchmark::State& state, const QString& pasta)
-{
-    const QString destino = qEnvironmentVariable("KORVANE_BENCH_KEEP");
-    if (destino.isEmpty())
-        return;
-    state.PauseTiming();
-    QDir().mkpath(destino);
-    for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files)) {
-        QFile::remove(QDir(destino).filePath(f.fileName()));
-        QFile::copy(f.filePath(), QDir(destino).filePath(f.fileName()));
-    }
-    state.ResumeTiming();
-}
-
 void FiscalParticipantsConversion(benchmark::State& state)
 {
     const int kRows = int(state.range(0));
@@ -106,7 +90,7 @@ void FiscalParticipantsConversion(benchmark::State& state)
         if (!t.AbrirArquivoClientesFornecedores(1, "F") || t.clientesFornecedores()->recordCount() != kRows)
             state.SkipWithError("conversion failed");
         t.AbrirArquivoClientesFornecedores(2);
-        guardarSaida(state, kv::PastaFiscal());
+        kv::bench::keepOutput(state, kv::PastaFiscal());
     }
 }
 
@@ -126,7 +110,7 @@ void FiscalParticipantsConversion_Bare(benchmark::State& state)
         job.folder = out.path();
         if (!kv::bench::bareCopy(job))
             state.SkipWithError("write failed");
-        guardarSaida(state, out.path());
+        kv::bench::keepOutput(state, out.path());
     }
 }
 

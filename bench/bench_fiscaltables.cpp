@@ -91,22 +91,6 @@ QString fixture(const char* prefixo, int rows)
     return path;
 }
 
-// With KORVANE_BENCH_KEEP set to a folder, the files a conversion wrote are
-// copied there (outside the timing), to be compared between two builds.
-void guardarSaida(benchmark::State& state, const QString& pasta)
-{
-    const QString destino = qEnvironmentVariable("KORVANE_BENCH_KEEP");
-    if (destino.isEmpty())
-        return;
-    state.PauseTiming();
-    QDir().mkpath(destino);
-    for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files)) {
-        QFile::remove(QDir(destino).filePath(f.fileName()));
-        QFile::copy(f.filePath(), QDir(destino).filePath(f.fileName()));
-    }
-    state.ResumeTiming();
-}
-
 void FiscalMonthConversion(benchmark::State& state, const char* prefixo)
 {
     const int kRows = int(state.range(0));
@@ -127,7 +111,7 @@ void FiscalMonthConversion(benchmark::State& state, const char* prefixo)
         if (!ok || tabela.principal()->recordCount() != kRows || !tabela.principal()->hasField(itens ? "ISVLR_COFINS" : "NFGrp_Tensao"))
             state.SkipWithError("conversion failed");
         itens ? t.AbrirArquivoItensNotaSaida(2) : t.AbrirArquivoNotasSaida(2);
-        guardarSaida(state, kv::PastaFiscalAno());
+        kv::bench::keepOutput(state, kv::PastaFiscalAno());
     }
 }
 
@@ -166,7 +150,7 @@ void BareCopy(benchmark::State& state, const char* prefixo)
         job.folder = out.path();
         if (!kv::bench::bareCopy(job))
             state.SkipWithError("write failed");
-        guardarSaida(state, out.path());
+        kv::bench::keepOutput(state, out.path());
     }
 }
 

@@ -64,6 +64,20 @@ void finish()
     std::_Exit(0);
 }
 
+void keepOutput(benchmark::State& state, const QString& folder)
+{
+    const QString destino = qEnvironmentVariable("KORVANE_BENCH_KEEP");
+    if (destino.isEmpty())
+        return;
+    state.PauseTiming();
+    QDir().mkpath(destino);
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile::remove(QDir(destino).filePath(f.fileName()));
+        QFile::copy(f.filePath(), QDir(destino).filePath(f.fileName()));
+    }
+    state.ResumeTiming();
+}
+
 QString scratchFolder()
 {
     return scratch().path();

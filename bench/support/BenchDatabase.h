@@ -46,6 +46,10 @@ void inTransaction(QSqlDatabase db, const std::function<void()>& body);
 // The folder of this run's files (removed at the end).
 QString scratchFolder();
 
+// With KORVANE_BENCH_KEEP set to a folder, the files of `folder` are copied
+// there (outside the timing), to compare what two builds wrote.
+void keepOutput(benchmark::State& state, const QString& folder);
+
 // Ends the program once the results are written, without the destructors
 // of statics (forms, connections and the application object go in no safe
 // order at exit).
