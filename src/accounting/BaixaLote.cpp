@@ -39,9 +39,10 @@ namespace {
 
 // Where a column was found last, and in rows of which statement: the rows
 // one statement gives share their column names' text, so the first name's
-// text and the count tell the statement.
+// text and the count tell the statement. The first name is held, so that its
+// text is never freed and taken again by another statement's names.
 struct PosicaoVista {
-    const QChar* primeiroNome = nullptr;
+    QString primeiroNome;
     int colunas = -1;
     int posicao = -1;
 };
@@ -52,14 +53,13 @@ int PosicaoColuna(const QSqlRecord& titulo, const QString& coluna)
 {
     // A reader asks the same few columns of every row, and the driver's own
     // search compares every name before it, ignoring case: the place found
-    // in the statement's first row is taken again, once the name there is
-    // the one asked for.
+    // in the statement's first row is taken again for its other rows.
     thread_local QHash<QString, PosicaoVista> vistas;
     const int colunas = titulo.count();
-    const QChar* primeiro = colunas > 0 ? titulo.fieldName(0).constData() : nullptr;
+    const QString primeiro = colunas > 0 ? titulo.fieldName(0) : QString();
     PosicaoVista& vista = vistas[coluna];
-    if (vista.colunas == colunas && vista.primeiroNome == primeiro && vista.posicao >= 0 &&
-        vista.posicao < colunas && titulo.fieldName(vista.posicao) == coluna)
+    if (vista.colunas == colunas && vista.posicao >= 0 && !primeiro.isNull() &&
+        vista.primeiroNome.constData() == primeiro.constData())
         return vista.posicao;
     const int i = titulo.indexOf(coluna);
     vista = PosicaoVista{primeiro, colunas, i};

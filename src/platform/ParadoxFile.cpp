@@ -1,5 +1,6 @@
 #include "platform/ParadoxFile.h"
 
+#include "platform/FolderFiles.h"
 #include "platform/ParadoxCompare.h"
 #include "platform/ParadoxHeaderCheck.h"
 #include "platform/ParadoxJournal.h"
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -687,14 +687,48 @@ QString resolveFile(const QString& folder, const QString& name)
     const QString direct = dir.filePath(name);
     if (QFile::exists(direct))
         return direct;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& e : entries)
+    QStringList iguais;
+    for (const QString& e : folderFileNames(folder))
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            iguais << e;
+    if (iguais.isEmpty())
+        return direct;
+    if (iguais.size() == 1)
+        return dir.filePath(iguais.first());
+    // Names apart only by case: the first in the folder's own listing order,
+    // as it always was.
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden))
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(e);
     return direct;
 }
 
 namespace {
+
+// Whether `name` is `pattern` without regard to case, "?" in the pattern
+// standing for any one character and "*" for any run of them.
+bool wildcardMatch(QStringView name, QStringView pattern)
+{
+    qsizetype n = 0, p = 0, estrela = -1, retomada = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
+            estrela = p++;
+            retomada = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == QLatin1Char('?') || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (estrela >= 0) {
+            p = estrela + 1;
+            n = ++retomada;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
+        ++p;
+    return p == pattern.size();
+}
 
 // The names among `names` (file names, in their order) that are baseName +
 // one of the extensions, as paths in folder.
@@ -703,11 +737,9 @@ QStringList matchingFiles(const QString& folder, const QStringList& names, const
 {
     QStringList out;
     QDir dir(folder);
-    QList<QRegularExpression> patterns;
+    QStringList patterns;
     for (const QString& ext : extensions)
-        patterns.append(QRegularExpression(
-            "^" + QRegularExpression::escape(baseName + ext).replace("\\?", ".").replace("\\*", ".*") + "$",
-            QRegularExpression::CaseInsensitiveOption));
+        patterns.append(baseName + ext);
     // A year's folder holds every month's tables: a name that does not begin
     // with the table's (one without wildcards) matches none of its patterns,
     // and is passed over before any of them is tried.
@@ -715,8 +747,8 @@ QStringList matchingFiles(const QString& folder, const QStringList& names, const
     for (const QString& e : names) {
         if (prefixo && !e.startsWith(baseName, Qt::CaseInsensitive))
             continue;
-        for (const auto& re : patterns) {
-            if (re.match(e).hasMatch()) {
+        for (const QString& pattern : patterns) {
+            if (wildcardMatch(e, pattern)) {
                 out.append(dir.filePath(e));
                 break;
             }
@@ -729,7 +761,7 @@ QStringList matchingFiles(const QString& folder, const QStringList& names, const
 
 QStringList filesOfTable(const QString& folder, const QString& baseName, const QStringList& extensions)
 {
-    return matchingFiles(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), baseName,
+    return matchingFiles(folder, folderFileNames(folder), baseName,
                          extensions);
 }
 
@@ -789,7 +821,7 @@ TableData readTable(const QString& dbPath)
     const QString base = tableBaseName(info.fileName());
     const QString folder = info.absolutePath();
     // The folder's files, listed once for the memo and index files.
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = folderFileNames(folder);
     MemoFile memos;
     if (hasMemo(data.fields))
         if (const QStringList mb = matchingFiles(folder, names, base, {".mb"}); !mb.isEmpty())
@@ -917,7 +949,7 @@ void writeTable(const QString& dbPath, const TableData& data)
     const QString& base = b.base;
     const QString& folder = b.folder;
     // The table's files as they are now, listed once.
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = folderFileNames(folder);
 
     // The data file last but one: index files of another shape beside an old
     // data file are ignored by the reader, so a failure here never loses rows.
@@ -943,7 +975,7 @@ StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJour
     const QDir dir(b.folder);
     // The folder's files, listed once: no file of the table changes before
     // the moves.
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = folderFileNames(b.folder);
     // Each new file beside the one it replaces (that one's spelling kept).
     const auto target = [&](const QString& ext) {
         const QStringList there = matchingFiles(b.folder, names, b.base, {ext});

@@ -1,5 +1,6 @@
 #include "platform/ParadoxJournal.h"
 
+#include "platform/FolderFiles.h"
 #include "platform/ParadoxTypes.h"
 
 #include <QDir>
@@ -142,7 +143,13 @@ void ParadoxJournal::finish()
 void ParadoxJournal::recover(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList journals = dir.entryList({kPrefixo + "*" + kFim}, QDir::Files | QDir::Hidden);
+    // Every table's open looks here: the folder's names are read without a
+    // stat each.
+    QStringList journals;
+    for (const QString& nome : folderFileNames(folder))
+        if (nome.size() >= kPrefixo.size() + kFim.size() && nome.startsWith(kPrefixo, Qt::CaseInsensitive) &&
+            nome.endsWith(kFim, Qt::CaseInsensitive))
+            journals << nome;
     for (const QString& nome : journals) {
         const QString path = dir.filePath(nome);
         const int fd = ::open(nativo(path).constData(), O_RDONLY | O_CLOEXEC);

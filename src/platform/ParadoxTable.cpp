@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace kv::paradox {
 
 namespace {
@@ -24,6 +26,18 @@ bool sameRow(const Row& a, const Row& b)
     for (int i = 0; i < a.size(); ++i)
         if (compareValues(a[i], b[i], false) != 0)
             return false;
+    return true;
+}
+
+// The size and modification time (milliseconds, as QFileInfo gives it) of
+// a file; false when it cannot be read.
+bool fileStamp(const QString& path, qint64& size, qint64& msecs)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    size = qint64(st.st_size);
+    msecs = qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
     return true;
 }
 
@@ -156,11 +170,9 @@ void ParadoxTable::close()
 void ParadoxTable::load()
 {
     const QString path = filePath();
-    const QFileInfo info(path);
+    noteLoaded(path);
     data_ = readTable(path);
     fieldNumbers_.clear();
-    loadedSize_ = info.size();
-    loadedTime_ = info.lastModified().toMSecsSinceEpoch();
     // An index file that names fields the table no longer has is stale.
     QList<IndexDef> valid;
     for (const IndexDef& def : data_.secondary) {
@@ -193,8 +205,22 @@ void ParadoxTable::load()
     }
 }
 
+void ParadoxTable::noteLoaded(const QString& path)
+{
+    const QFileInfo info(path);
+    loadedSize_ = info.size();
+    loadedTime_ = info.lastModified().toMSecsSinceEpoch();
+    loadedPath_ = path == QDir(folder_).filePath(tableBaseName(name_) + ".db") ? path : QString();
+}
+
 bool ParadoxTable::reloadIfChanged()
 {
+    // Asked before every row posted: the file read is looked at directly
+    // while it is still there.
+    qint64 size = -1, msecs = -1;
+    if (!loadedPath_.isEmpty() && fileStamp(loadedPath_, size, msecs))
+        if (size == loadedSize_ && msecs == loadedTime_)
+            return false;
     const QFileInfo info(filePath());
     if (info.size() == loadedSize_ && info.lastModified().toMSecsSinceEpoch() == loadedTime_)
         return false;
@@ -851,9 +877,7 @@ void ParadoxTable::putStagedInPlace(const StagedTable& staged, const std::functi
         QFile::remove(r);
     lock_.takeOver(nova, path);
     dirty_ = false;
-    const QFileInfo info(path);
-    loadedSize_ = info.size();
-    loadedTime_ = info.lastModified().toMSecsSinceEpoch();
+    noteLoaded(path);
 }
 
 void ParadoxTable::persist(const QList<Entry>& rows)
@@ -871,9 +895,7 @@ void ParadoxTable::persist(const QList<Entry>& rows)
     for (const Entry& e : rows)
         out.rows.append(e.values);
     writeTable(filePath(), out);
-    const QFileInfo info(filePath());
-    loadedSize_ = info.size();
-    loadedTime_ = info.lastModified().toMSecsSinceEpoch();
+    noteLoaded(filePath());
 }
 
 QList<int> ParadoxTable::positionsOf(const QStringList& names) const

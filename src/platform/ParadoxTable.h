@@ -162,6 +162,9 @@ private:
     void requireActive() const;
     void requireBrowse() const;
     void load();
+    // Notes the size and time of the table's data file as it was read or
+    // written, to tell later whether somebody changed it.
+    void noteLoaded(const QString& path);
     bool reloadIfChanged();
     void rebuildView(quint64 keepId);
     void sortByKey(QList<Entry>& rows) const;
@@ -215,6 +218,10 @@ private:
     ParadoxLock lock_;
     qint64 loadedSize_ = -1;
     qint64 loadedTime_ = -1;
+    // The data file noted, when it is the table's own spelling of its name
+    // (which is found first, whatever else the folder holds): looked at
+    // directly, with no search of the folder.
+    QString loadedPath_;
 
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
