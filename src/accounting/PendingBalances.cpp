@@ -133,6 +133,7 @@ void PendingBalances::add(int row, const QString& column, const Decimal& v)
 
 void PendingBalances::forgetFound()
 {
+    ++geracao_;
     for (Search& s : searches_)
         s.found.clear();
 }

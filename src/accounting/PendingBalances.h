@@ -41,6 +41,9 @@ public:
     void add(int row, const QString& column, const Decimal& v);
     // The table took a row or lost some: every row is searched for again.
     void forgetFound();
+    // Counts forgetFound(): what a caller kept of finds made under another
+    // count may no longer be what find() gives.
+    int geracao() const { return geracao_; }
 
     // Savepoints of the sums, numbered from 0 in the order taken:
     // rollbackTo() takes back what was added since and forgets the later
@@ -78,6 +81,7 @@ private:
     void addToTable(Row& r, int field, const Decimal& v);
 
     paradox::ParadoxTable& table_;
+    int geracao_ = 0;
     QStringList keyFields_;
     std::vector<Search> searches_;
     std::vector<Row> rows_;

@@ -30,7 +30,24 @@ const QString kMarcaEstorno = QStringLiteral("ESTORNO DA INTEGRA");
 
 QString mesColuna(const char* prefixo, int mes)
 {
-    return QString::fromLatin1(prefixo) + StrZero(mes, 2);
+    // Asked at every side of every entry, of a few prefixes: each month's
+    // name is made once.
+    struct Feitas {
+        QByteArray prefixo;
+        std::array<QString, 12> meses;
+    };
+    thread_local std::vector<Feitas> feitas;
+    if (mes < 1 || mes > 12)
+        return QString::fromLatin1(prefixo) + StrZero(mes, 2);
+    auto it = std::find_if(feitas.begin(), feitas.end(), [&](const Feitas& f) { return f.prefixo == prefixo; });
+    if (it == feitas.end()) {
+        Feitas f{QByteArray(prefixo), {}};
+        for (int m = 1; m <= 12; ++m)
+            f.meses[std::size_t(m - 1)] = QString::fromLatin1(prefixo) + StrZero(m, 2);
+        feitas.push_back(std::move(f));
+        it = feitas.end() - 1;
+    }
+    return it->meses[std::size_t(mes - 1)];
 }
 
 int chavePeriodo(const QDate& d)
@@ -80,6 +97,13 @@ struct PostagemContabil::Ano {
     std::unique_ptr<PendingBalances> saldosMovidos, totaisMovidos, custosMovidos;
     int porConta = 0, porContaCentro = 0, porGrau = 0, porEmpresa = 0, porCentro = 0, porGrauCentro = 0;
     QHash<QString, ContaDoPlano> contas;  // by account, case-folded
+    // The upper degrees' balance rows an account's entries move, as the
+    // searches found them while the balances held the rows they hold.
+    struct GrausDaConta {
+        int geracao = -1;
+        QList<int> linhas;
+    };
+    QHash<QString, GrausDaConta> grausDaConta;
 
     void acompanhar(bool seteDigitos)
     {
@@ -744,13 +768,23 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
     const QString h = c.campo(kGp2).toString().trimmed();
     PendingBalances& s = *a.saldosMovidos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
+    Ano::GrausDaConta& graus = a.grausDaConta[conta];
+    if (graus.geracao == s.geracao()) {
+        for (const int linha : std::as_const(graus.linhas))
+            s.add(linha, coluna, v);
+        return;
+    }
+    // Kept only once every degree was found and moved.
+    graus = Ano::GrausDaConta{};
     // Each upper degree's row by its group (and sub-group) and grade.
     auto grau = [&](const QString& gp1, const QString& gp2, int nivel) {
         const QString gra = QString::number(nivel);
         const int linha =
             s.find(a.porGrau, seteDigitos_ ? QStringList{gp1, gp2, gra} : QStringList{gp1, gra});
-        if (linha >= 0)
+        if (linha >= 0) {
             s.add(linha, coluna, v);
+            graus.linhas << linha;
+        }
         return linha >= 0;
     };
     const QString zeros = QStringLiteral("00");
@@ -770,6 +804,7 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
                     break;
     }
     grau(g.left(1) + "0000", zeros, 1);
+    graus.geracao = s.geracao();
 }
 
 void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& centro, const Decimal& v, bool debito)
