@@ -37,17 +37,22 @@ void BaixaDeTitulos::lerTitulos()
               partida = posicao(run_.colunas.*lado_.colunaPartida),
               partidaVerificada =
                   lado_.colunaPartidaVerificada.isEmpty() ? partida : posicao(lado_.colunaPartidaVerificada),
-              emissao = posicao(QStringLiteral("TI_DTAEMISSAO")), vencimento = posicao(QStringLiteral("TI_DTAVENCIMENTO")),
-              baixa = posicao(QStringLiteral("TI_DTABAIXA")), duplicata = posicao(QStringLiteral("TI_DUPLICATA")),
+              emissao = posicao(QStringLiteral("TI_DTAEMISSAO")), baixa = posicao(QStringLiteral("TI_DTABAIXA")),
+              duplicata = posicao(QStringLiteral("TI_DUPLICATA")),
               valorBaixado = posicao(QStringLiteral("TI_VLRBAIXADO")),
               cheque = posicao(lado_.avisoNoHistorico ? QStringLiteral("TI_AVISO") : QStringLiteral("TI_CHEQUE")),
-              portador = posicao(QStringLiteral("TI_PORTADOR")), valorTitulo = posicao(QStringLiteral("TI_VLRTITULO")),
+              valorTitulo = posicao(QStringLiteral("TI_VLRTITULO")),
               baixado = posicao(QStringLiteral("TI_BAIXADO")), juros = posicao(QStringLiteral("TI_VLRJUROS")),
               multa = posicao(QStringLiteral("TI_VLRMULTA")), desconto = posicao(QStringLiteral("TI_VLRDESCONTO"));
     const int bancoRegistro = PosicaoBancoRegistro(primeiro);
-    std::array<int, 4> observacoes;
-    for (int i = 0; i < 4; ++i)
-        observacoes[std::size_t(i)] = posicao(QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+    // The columns only a template reads come when a template reads them.
+    const int vencimento = PosicaoColuna(primeiro, QStringLiteral("TI_DTAVENCIMENTO"));
+    const bool doModelo = vencimento >= 0;
+    const int portador = doModelo ? posicao(QStringLiteral("TI_PORTADOR")) : -1;
+    std::array<int, 4> observacoes{-1, -1, -1, -1};
+    if (doModelo)
+        for (int i = 0; i < 4; ++i)
+            observacoes[std::size_t(i)] = posicao(QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
     lidos_.reserve(std::size_t(titulos_.size()));
     // The values as read, where the source kept them beside the rows.
     const bool comValores = valores_.size() == titulos_.size();
@@ -73,15 +78,21 @@ void BaixaDeTitulos::lerTitulos()
         DadosHistorico& d = t.historico;
         d.lado = lado_.lado;
         d.emissao = valor(emissao).toDate();
-        d.vencimento = valor(vencimento).toDate();
         d.baixa = valor(baixa).toDate();
         d.duplicata = texto(duplicata);
         d.valorBaixado = dinheiro(valorBaixado);
         d.registro = t.registro;
         (lado_.avisoNoHistorico ? d.aviso : d.cheque) = texto(cheque);
-        for (std::size_t i = 0; i < 4; ++i)
-            d.observacoes[i] = texto(observacoes[i]);
-        d.portador = texto(portador);
+        if (doModelo) {
+            d.vencimento = valor(vencimento).toDate();
+            for (std::size_t i = 0; i < 4; ++i)
+                d.observacoes[i] = texto(observacoes[i]);
+            d.portador = texto(portador);
+        } else {
+            d.semColunasDoModelo = true;
+            if (ValoresTrazemTags(d))
+                CompletarColunasDoModelo(d, lado_.pagar);
+        }
         ValoresDaBaixa& b = t.valoresBaixa;
         b.titulo = dinheiro(valorTitulo);
         b.semValorBaixado = valor(valorBaixado).isNull() || texto(baixado) != QLatin1String("S");
@@ -335,6 +346,8 @@ QStringList BaixaDeTitulos::historico(const TituloLido& t, bool debito, const st
     if (descricao)
         if (const auto c = codigos().localizar(codigo))
             d.historicoContabil = TextoColuna(*c, lado_.colunaHistorico);
+    if (d.semColunasDoModelo && ValoresTrazemTags(d))
+        CompletarColunasDoModelo(d, lado_.pagar);
     QStringList linhas;
     linhas.reserve(5);
     for (int n = 1; n <= 5; ++n)

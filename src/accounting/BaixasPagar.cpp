@@ -124,7 +124,8 @@ void IntegrarBaixaDespesas(IntegracaoContabil& run)
 void AbrirProvisaoFornecedor(IntegracaoContabil& run)
 {
     IntegracaoContabil::LerFonte(run.ProvisaoPagar, SelecaoProvisaoPagar(run.empresas, run.dataInicial, run.dataFinal,
-                                                                        run.ModoSaida == PlanilhaContabil));
+                                                                        run.ModoSaida == PlanilhaContabil,
+                                                                        HistoricoLeColunasDoModelo(run.configuracao.modelos)));
     if (run.ProvisaoPagar.aberta)
         run.LerDespesas();
 }

@@ -107,7 +107,8 @@ void AbrirProvisaoCliente(IntegracaoContabil& run)
 {
     IntegracaoContabil::LerFonte(run.ProvisaoReceber, SelecaoProvisaoReceber(run.empresas, run.dataInicial,
                                                                             run.dataFinal,
-                                                                            run.ModoSaida == PlanilhaContabil));
+                                                                            run.ModoSaida == PlanilhaContabil,
+                                                                            HistoricoLeColunasDoModelo(run.configuracao.modelos)));
     if (run.ProvisaoReceber.aberta)
         run.LerReceitas();
 }

@@ -578,7 +578,10 @@ void BaixasSimples::postar(const QSqlRecord& t)
     DadosHistorico doTitulo;
     doTitulo.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
     doTitulo.emissao = valorDoTitulo(t, "TI_DTAEMISSAO").toDate();
-    doTitulo.vencimento = valorDoTitulo(t, "TI_DTAVENCIMENTO").toDate();
+    // The columns only a template reads come when a template reads them.
+    doTitulo.semColunasDoModelo = PosicaoColuna(t, QStringLiteral("TI_DTAVENCIMENTO")) < 0;
+    if (!doTitulo.semColunasDoModelo)
+        doTitulo.vencimento = valorDoTitulo(t, "TI_DTAVENCIMENTO").toDate();
     doTitulo.baixa = data;
     doTitulo.duplicata = textoDoTitulo(t, "TI_DUPLICATA");
     doTitulo.valorBaixado = dinheiroDoTitulo(t, "TI_VLRBAIXADO");
@@ -586,9 +589,11 @@ void BaixasSimples::postar(const QSqlRecord& t)
     // A receivable has no cheque.
     doTitulo.cheque = pagar_ ? textoDoTitulo(t, "TI_CHEQUE") : QString();
     doTitulo.aviso = textoDoTitulo(t, "TI_AVISO");
-    for (int i = 0; i < 4; ++i)
-        doTitulo.observacoes[std::size_t(i)] = textoDoTitulo(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
-    doTitulo.portador = textoDoTitulo(t, "TI_PORTADOR");
+    if (!doTitulo.semColunasDoModelo) {
+        for (int i = 0; i < 4; ++i)
+            doTitulo.observacoes[std::size_t(i)] = textoDoTitulo(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
+        doTitulo.portador = textoDoTitulo(t, "TI_PORTADOR");
+    }
     const QString doc = documento ? doTitulo.registro : QString();
     QList<LinhaPostagem> online;
     for (const QSqlRecord& item : itensComBaixa(t)) {
@@ -601,6 +606,12 @@ void BaixasSimples::postar(const QSqlRecord& t)
         d.descricaoItem = TextoColuna(item, "IT_DESCRICAO");
         if (codigoItemRow)
             d.historicoContabil = TextoColuna(*codigoItemRow, pagar_ ? "DS_DESC2" : "RE_DESC2");
+        if (d.semColunasDoModelo && ValoresTrazemTags(d)) {
+            CompletarColunasDoModelo(d, pagar_);
+            doTitulo = d;
+            doTitulo.descricaoItem.reset();
+            doTitulo.historicoContabil.clear();
+        }
         QStringList linhas;
         for (int n = 1; n <= 5; ++n)
             linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, true, false, d.lado), d);

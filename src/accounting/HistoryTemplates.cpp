@@ -116,6 +116,29 @@ bool HistoricoLeItem(const ModelosHistorico& m, const DadosHistorico& d)
     return false;
 }
 
+bool HistoricoLeColunasDoModelo(const ModelosHistorico& m)
+{
+    const quint32 soDoModelo = (1u << Vencimento) | (1u << Obs1) | (1u << Obs2) | (1u << Obs3) | (1u << Obs4) |
+                               (1u << Portador);
+    for (const auto* linhas : {&m.pagarDebito, &m.pagarCredito, &m.receberDebito, &m.receberCredito})
+        for (const QString& modelo : *linhas) {
+            if (!modelo.contains(QLatin1Char('<')))
+                continue;
+            const FormaModelo f = formaDoModelo(modelo);
+            if (!f.simples || (f.tags & soDoModelo))
+                return true;
+        }
+    return false;
+}
+
+bool ValoresTrazemTags(const DadosHistorico& d)
+{
+    const QChar menor(QLatin1Char('<'));
+    return d.duplicata.contains(menor) || d.registro.contains(menor) || d.cheque.contains(menor) ||
+           d.aviso.contains(menor) || (d.descricaoItem && d.descricaoItem->contains(menor)) ||
+           d.historicoContabil.contains(menor);
+}
+
 QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QLocale& local)
 {
     const bool pagar = d.lado == LadoHistorico::Pagar;

@@ -43,6 +43,9 @@ struct DadosHistorico {
     // The expense or revenue code's accounting history (DS_DESC2/RE_DESC2);
     // empty when no item query is open.
     QString historicoContabil;
+    // The title was read without the columns only a template reads (the due
+    // date, the observations, the bearer): they are empty here.
+    bool semColunasDoModelo = false;
 };
 
 // The value of "<VALORBAIXADO>": "#,###,###,###,##0.00" with the given
@@ -59,6 +62,17 @@ QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QL
 // history, or a template or one of the title's values could make such a tag
 // up. When it cannot, the title's history is the same whatever its item.
 bool HistoricoLeItem(const ModelosHistorico& modelos, const DadosHistorico& d);
+
+// Whether a history made from these templates can read a title's due date,
+// observations or bearer: a template names one of their tags, or holds a "<"
+// that begins no tag or a tag twice. When it cannot, those values reach a
+// history only through a value put in that brings a "<" (ValoresTrazemTags).
+bool HistoricoLeColunasDoModelo(const ModelosHistorico& modelos);
+
+// Whether one of the values a template names beside the dates and the value
+// (the document, the entry, the cheque or notice, the item's description and
+// its code's history) brings a "<", and with it perhaps a tag.
+bool ValoresTrazemTags(const DadosHistorico& d);
 
 // Re-flows five history lines into at most five lines of 40 characters cut
 // at blanks; a line of exactly 40 characters joins the next one without a

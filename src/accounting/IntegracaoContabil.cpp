@@ -411,7 +411,8 @@ void IntegracaoContabil::AbrirBaixasPagar()
     BaixasPagar.limpar();
     if (!escolhas.baixaFornecedor)
         return;
-    icLer(BaixasPagar, SelecaoBaixasPagar(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil));
+    icLer(BaixasPagar, SelecaoBaixasPagar(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
+                                                HistoricoLeColunasDoModelo(configuracao.modelos)));
     if (!BaixasPagar.aberta)
         return;
     maximoTotal_ += BaixasPagar.quantidade();
@@ -434,7 +435,8 @@ void IntegracaoContabil::AbrirBaixasReceber()
     BaixasReceber.limpar();
     if (!escolhas.baixaCliente)
         return;
-    icLer(BaixasReceber, SelecaoBaixasReceber(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil));
+    icLer(BaixasReceber, SelecaoBaixasReceber(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
+                                                    HistoricoLeColunasDoModelo(configuracao.modelos)));
     if (!BaixasReceber.aberta)
         return;
     maximoTotal_ += BaixasReceber.quantidade();

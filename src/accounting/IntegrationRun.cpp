@@ -69,13 +69,22 @@ QString irCondicaoEmpresas(const QStringList& empresas, QVariantMap& parametros)
 // party's account columns, its bank account's. Anything else a row of the
 // period would carry is left to the database; a reader asking for a column
 // not here is stopped (see PosicaoExigida).
-QString ColunasDosTitulos(bool pagar)
+const QStringList& ColunasSoDoModelo()
 {
-    QStringList titulo = {"TI_REGISTRO",      "CECODEMP",       "TI_DTAEMISSAO",  "TI_DTABAIXA",
-                          "TI_DTAVENCIMENTO", "TI_AVISO",       "TI_DUPLICATA",   "TI_VLRBAIXADO",
-                          "TI_PORTADOR",      "TI_VLRTITULO",   "TI_BAIXADO",     "TI_VLRJUROS",
-                          "TI_VLRMULTA",      "TI_VLRDESCONTO", "TI_OBSERVACAO1", "TI_OBSERVACAO2",
-                          "TI_OBSERVACAO3",   "TI_OBSERVACAO4"};
+    static const QStringList colunas = {"TI_DTAVENCIMENTO", "TI_OBSERVACAO1", "TI_OBSERVACAO2",
+                                        "TI_OBSERVACAO3",   "TI_OBSERVACAO4", "TI_PORTADOR"};
+    return colunas;
+}
+
+QString ColunasDosTitulos(bool pagar, bool colunasDoModelo)
+{
+    QStringList titulo = {"TI_REGISTRO",  "CECODEMP",      "TI_DTAEMISSAO", "TI_DTABAIXA", "TI_AVISO",
+                          "TI_DUPLICATA", "TI_VLRBAIXADO", "TI_VLRTITULO",  "TI_BAIXADO",  "TI_VLRJUROS",
+                          "TI_VLRMULTA",  "TI_VLRDESCONTO"};
+    // Each column read costs every row of the period, in the engine and in
+    // the driver, whether a reader looks at it or not.
+    if (colunasDoModelo)
+        titulo << ColunasSoDoModelo();
     // A payable is paid by cheque; a receivable names its revenue code.
     titulo << (pagar ? "TI_CHEQUE" : "RE_REGISTRO");
     const QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"}
@@ -113,11 +122,11 @@ void irOrdenar(SelecaoFonte& s, const QStringList& l, const QStringList& ordem, 
 }  // namespace
 
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                bool planilha)
+                                bool planilha, bool colunasDoModelo)
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(true) << "from fortitulos ft "
+    l << ColunasDosTitulos(true, colunasDoModelo) << "from fortitulos ft "
       << "  left join Fornecedores fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -141,11 +150,11 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
 }
 
 SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha)
+                                  bool planilha, bool colunasDoModelo)
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false) << "from clititulos ft "
+    l << ColunasDosTitulos(false, colunasDoModelo) << "from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -169,9 +178,9 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 }
 
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha)
+                                  bool planilha, bool colunasDoModelo)
 {
-    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha);
+    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha, colunasDoModelo);
     const QString colunas = s.sql.section('\n', 0, 0);
     QStringList l;
     l << colunas << "from fortitulos ft "
@@ -195,11 +204,11 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
 }
 
 SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                    bool planilha)
+                                    bool planilha, bool colunasDoModelo)
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false) + " from clititulos ft "
+    l << ColunasDosTitulos(false, colunasDoModelo) + " from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "  (ft.cecodemp = fo.cecodemp) "
@@ -218,6 +227,16 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
                        : QStringList{"TI_AVISO", "TI_DTAEMISSAO", "TI_REGISTRO"},
               QStringLiteral("clititulos"), empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
     return s;
+}
+
+SelecaoFonte ColunasDoModeloDoTitulo(bool pagar, const QVariant& registro)
+{
+    QStringList colunas;
+    for (const QString& c : ColunasSoDoModelo())
+        colunas << "ft." + c;
+    return {"select " + colunas.join(QStringLiteral(", ")) + (pagar ? " from fortitulos ft" : " from clititulos ft") +
+                " where ft.TI_REGISTRO = :Registro",
+            {{QStringLiteral("Registro"), registro}}};
 }
 
 SelecaoFonte SelecaoCodigoDespesa(int dsRegistro)

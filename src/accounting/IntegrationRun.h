@@ -52,17 +52,23 @@ struct SelecaoFonte {
 // The origin companies, each once, in the order given.
 QStringList EmpresasDistintas(const QStringList& empresas);
 // The settled payables and receivables of the period for the origin
-// companies, in the worksheet's order or the text and On-Line order.
+// companies, in the worksheet's order or the text and On-Line order. Without
+// `colunasDoModelo` the rows leave out the columns only a history template
+// reads (the due date, the observations and the bearer): see
+// ColunasDoModeloDoTitulo.
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                bool planilha);
+                                bool planilha, bool colunasDoModelo = true);
 SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha);
+                                  bool planilha, bool colunasDoModelo = true);
 // The payable titles issued in the period for the origin companies, settled
 // or not: by settlement date on the worksheet, else by cheque and issue date.
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha);
+                                  bool planilha, bool colunasDoModelo = true);
 SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                    bool planilha);
+                                    bool planilha, bool colunasDoModelo = true);
+// The columns of one title that only a history template reads, for a title
+// read without them whose values turn out to bring a tag of their own.
+SelecaoFonte ColunasDoModeloDoTitulo(bool pagar, const QVariant& registro);
 // The expense and revenue code rows the posting routines read, by key.
 SelecaoFonte SelecaoCodigoDespesa(int dsRegistro);
 SelecaoFonte SelecaoCodigoReceita(int reRegistro);

@@ -43,6 +43,23 @@ QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& p, QList
     return out;
 }
 
+void CompletarColunasDoModelo(DadosHistorico& d, bool pagar)
+{
+    if (!d.semColunasDoModelo)
+        return;
+    const SelecaoFonte s = ColunasDoModeloDoTitulo(pagar, d.registro.toLongLong());
+    const QList<QSqlRecord> linhas = LinhasConsulta(s.sql, s.parametros);
+    d.semColunasDoModelo = false;
+    if (linhas.isEmpty())
+        return;
+    const QSqlRecord& r = linhas.first();
+    d.vencimento = r.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
+    for (int i = 0; i < 4; ++i)
+        d.observacoes[std::size_t(i)] =
+            r.value(QStringLiteral("TI_OBSERVACAO%1").arg(i + 1)).toString().trimmed();
+    d.portador = r.value(QStringLiteral("TI_PORTADOR")).toString().trimmed();
+}
+
 QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVariantList& titulos,
                                                    const QVariantMap& parametros)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/HistoryTemplates.h"
 #include "accounting/IntegrationRun.h"
 
 #include <QHash>
@@ -23,6 +24,11 @@ namespace kv::accounting {
 // each value.
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros,
                                  QList<QVariantList>* valores = nullptr);
+
+// Puts in `d` the columns only a template reads of its title (d.registro,
+// a payable when `pagar`), for a title read without them: a value of its own
+// brought a "<", which may make a tag of them up.
+void CompletarColunasDoModelo(DadosHistorico& d, bool pagar);
 
 // The rows of a statement for many titles at once: `sql` names its title
 // as "= :Titulo" and is run for `titulos` (at most kTitulosPorLeitura a

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <tuple>
 
 namespace kv::accounting {
@@ -310,5 +311,50 @@ TEST_F(BaixasPagarTest, AnEmptyPeriodWritesNothing)
     EXPECT_TRUE(run_->registrosTexto.isEmpty());
 }
 
+
+// A history reads the title's due date, observations and bearer when a
+// template names them, and also when a value put in brings one of their
+// tags (the document below, or an item's description); otherwise those
+// values never reach it. Each history is the template's, worked by hand.
+TEST_F(BaixasPagarTest, AHistoryReadsTheTitlesObservationsWhereATemplateOrAValueBringsTheirTag)
+{
+    const struct {
+        const char* modelo;
+        const char* duplicata;
+        std::array<const char*, 4> observacoes;
+        const char* portador;
+        const char* descricao;
+        const char* historico;
+    } casos[] = {
+        {"PAGTO <NDOCUMENTO>", "D1", {"<NDOCUMENTO>", "", "", ""}, "", "LINHA", "PAGTO D1"},
+        {"PAGTO <NDOCUMENTO> <PORTADOR>", "D1", {"", "", "", ""}, "BANCO X", "LINHA", "PAGTO D1 BANCO X"},
+        {"PAGTO <NDOCUMENTO>", "<OBSERVACAO1>", {"NOTA 7", "", "", ""}, "", "LINHA", "PAGTO NOTA 7"},
+        {"PAGTO <NDOCUMENTO>", "<OBSERVACAO4>", {"", "", "", "<PORTADOR>"}, "CAIXA", "LINHA", "PAGTO CAIXA"},
+        {"PAGTO <DATAVENC><NDOCUMENTO>", "D1", {"", "", "", ""}, "", "LINHA", "PAGTO 05/03/2025D1"},
+        {"PAGTO <DESCRICAOITEM>", "D1", {"", "SEGUNDA", "", ""}, "", "<OBSERVACAO2>", "PAGTO SEGUNDA"},
+        {"PAGTO <DESCRICAOITEM>", "D1", {"", "SEGUNDA", "", ""}, "", "ITEM", "PAGTO ITEM"},
+    };
+    for (const auto& c : casos) {
+        exec(QStringLiteral("update CODIGOS set CO_DESCRDEB1 = '%1'").arg(QLatin1String(c.modelo)));
+        exec("delete from FORTITITENS");
+        exec("delete from FORTITULOS");
+        fixture::TituloGravado t;
+        t.registro = 1;
+        t.parte = 1;
+        t.conta = 1;
+        t.documento = "123";
+        t.duplicata = QString::fromLatin1(c.duplicata);
+        t.baixa = QDate(2025, 3, 5);
+        for (std::size_t i = 0; i < 4; ++i)
+            t.observacoes[i] = QString::fromLatin1(c.observacoes[i]);
+        t.portador = QString::fromLatin1(c.portador);
+        t.linhas << fixture::Linha(10, "100", QString::fromLatin1(c.descricao));
+        fixture::GravarTitulo(true, t);
+        rodar(TextoLayout3);
+        ASSERT_FALSE(run_->registrosTexto.isEmpty()) << c.modelo;
+        EXPECT_EQ(run_->registrosTexto.first().section(';', 4, 4).trimmed(), QString::fromLatin1(c.historico))
+            << c.modelo << " / " << c.duplicata;
+    }
+}
 }  // namespace
 }  // namespace kv::accounting

@@ -159,6 +159,30 @@ TEST_F(BaixasSimplesTest, EachReleasedLineIsOneEntryOfBothAccounts)
     EXPECT_FALSE(r.arquivoGravado);
 }
 
+// A document that brings an observation's tag puts the observation in every
+// line's history, as the template's own tag would: the title's other lines
+// take the same history.
+TEST_F(BaixasSimplesTest, ADocumentBringingAnObservationsTagPutsItInEveryLinesHistory)
+{
+    exec("delete from FORTITITENS");
+    exec("delete from FORTITULOS");
+    fixture::TituloGravado t;
+    t.registro = 1;
+    t.parte = 1;
+    t.conta = 1;
+    t.duplicata = "<OBSERVACAO3>";
+    t.observacoes = {"", "", "NF 55", ""};
+    t.baixa = QDate(2025, 3, 5);
+    t.linhas << fixture::Linha(10, "100") << fixture::Linha(13, "50");
+    fixture::GravarTitulo(true, t);
+    rodar(TextoLayout3);
+    QStringList inicio;
+    for (const QString& reg : run_->registrosTexto)
+        inicio << reg.section(';', 0, 4).trimmed();
+    EXPECT_EQ(inicio, QStringList({"05;00100;00101;100,00;PAGTO NF 55", "05;00130;00050;50,00;PAGTO NF 55",
+                                   "06;00050;00400;80,00;RECTO NF7"}));
+}
+
 // A code with its credit account only, paid to a supplier without account:
 // the checks look at the bank account, the rule falls back on the supplier.
 TEST_F(BaixasSimplesTest, AnEntryWhoseSupplierFallBackIsBlankIsLeftOutAndHoldsTheFileBack)

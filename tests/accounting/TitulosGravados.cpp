@@ -44,6 +44,11 @@ void GravarTitulo(bool pagar, const TituloGravado& t)
         valor += t.redutores.contains(l.codigo) ? -l.valor : l.valor;
     s.ValorTitulo = s.ValorTotal = valor;
     s.Baixado = QStringLiteral("N");
+    s.Observacao1 = t.observacoes[0];
+    s.Observacao2 = t.observacoes[1];
+    s.Observacao3 = t.observacoes[2];
+    s.Observacao4 = t.observacoes[3];
+    s.Portador = t.portador;
     for (qsizetype i = 0; i < t.rateio.size(); ++i) {
         p.Ratear = true;
         p.Rateios << TIncluiContasApagar::Rateio{int(i) + 1, t.rateio[i].second};

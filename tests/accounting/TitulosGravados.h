@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -32,6 +33,8 @@ struct TituloGravado {
     QDate emissao;      // the settlement date when invalid
     QDate baixa;        // invalid: the title stays open
     QList<LinhaTitulo> linhas;
+    std::array<QString, 4> observacoes;
+    QString portador;
     // Codes whose lines reduce the title's value (the discount).
     QSet<int> redutores;
     // The cost-centre split of every line: per cost centre (DE_REGISTRO) its
