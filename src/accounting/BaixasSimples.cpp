@@ -442,9 +442,9 @@ bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
                     conferir(conta, QString::fromUtf8("Conta Contábil do Cliente inválida."),
                              QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false);
             } else {
-                conferir(conta, QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) + QString::fromUtf8(" inválida."),
-                         QString::fromUtf8("Conta Contábil do item ") + codigoItem(item) +
-                             QString::fromUtf8(" com grau inválido."));
+                const QString codigo = codigoItem(item);
+                conferir(conta, QString::fromUtf8("Conta Contábil do Item ") + codigo + QString::fromUtf8(" inválida."),
+                         QString::fromUtf8("Conta Contábil do item ") + codigo + QString::fromUtf8(" com grau inválido."));
             }
         }
         if (!pagar_)
