@@ -12,6 +12,7 @@ namespace kv::paradox {
 
 void ParadoxLock::acquire(const QString& path, bool exclusive)
 {
+    ++changes_;
     release();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -27,6 +28,7 @@ void ParadoxLock::acquire(const QString& path, bool exclusive)
 
 void ParadoxLock::makeExclusive()
 {
+    ++changes_;
     if (fd_ < 0 || exclusive_)
         return;
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
@@ -36,6 +38,7 @@ void ParadoxLock::makeExclusive()
 
 void ParadoxLock::release()
 {
+    ++changes_;
     if (fd_ >= 0) {
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
@@ -46,6 +49,7 @@ void ParadoxLock::release()
 
 void ParadoxLock::takeOver(ParadoxLock& other, const QString& path)
 {
+    ++changes_;
     release();
     fd_ = other.fd_;
     exclusive_ = other.exclusive_;

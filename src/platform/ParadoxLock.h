@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // The open state of a Paradox table shared between programs: every holder
 // keeps a lock on the table's data file, shared for a shared open and
@@ -29,6 +30,10 @@ public:
     void takeOver(ParadoxLock& other, const QString& path);
     bool held() const { return fd_ >= 0; }
     bool exclusive() const { return exclusive_; }
+    // Counts the lock's changes (taken, made exclusive, given up, taken
+    // over): a holder that looked at the file under an exclusive lock knows
+    // nobody has written it since while the count stays.
+    quint64 changes() const { return changes_; }
 
     // Whether any holder, in this process or another, keeps the file open.
     static bool heldElsewhere(const QString& path);
@@ -36,6 +41,7 @@ public:
 private:
     int fd_ = -1;
     bool exclusive_ = false;
+    quint64 changes_ = 0;
     QString path_;
 };
 

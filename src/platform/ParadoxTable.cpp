@@ -207,6 +207,8 @@ void ParadoxTable::load()
 
 void ParadoxTable::noteLoaded(const QString& path)
 {
+    // What this table read or wrote under an exclusive lock is the file.
+    seenUnderExclusive_ = lock_.exclusive() ? qint64(lock_.changes()) : -1;
     const QFileInfo info(path);
     loadedSize_ = info.size();
     loadedTime_ = info.lastModified().toMSecsSinceEpoch();
@@ -215,15 +217,24 @@ void ParadoxTable::noteLoaded(const QString& path)
 
 bool ParadoxTable::reloadIfChanged()
 {
+    // Held exclusive since the file was last found as noted, it changes only
+    // through this table, which notes each of its writes: no other holder
+    // can have written it. Asked before every row posted.
+    if (lock_.exclusive() && seenUnderExclusive_ == qint64(lock_.changes()))
+        return false;
     // Asked before every row posted: the file read is looked at directly
     // while it is still there.
     qint64 size = -1, msecs = -1;
     if (!loadedPath_.isEmpty() && fileStamp(loadedPath_, size, msecs))
-        if (size == loadedSize_ && msecs == loadedTime_)
+        if (size == loadedSize_ && msecs == loadedTime_) {
+            seenUnderExclusive_ = lock_.exclusive() ? qint64(lock_.changes()) : -1;
             return false;
+        }
     const QFileInfo info(filePath());
-    if (info.size() == loadedSize_ && info.lastModified().toMSecsSinceEpoch() == loadedTime_)
+    if (info.size() == loadedSize_ && info.lastModified().toMSecsSinceEpoch() == loadedTime_) {
+        seenUnderExclusive_ = lock_.exclusive() ? qint64(lock_.changes()) : -1;
         return false;
+    }
     load();
     return true;
 }
@@ -637,7 +648,7 @@ void ParadoxTable::post()
     }
     if (!inserting)
         keepBefore(old);
-    for (auto it = autoIncHigh_.begin(); it != autoIncHigh_.end();) {
+    for (auto it = autoIncHigh_.isEmpty() ? autoIncHigh_.end() : autoIncHigh_.begin(); it != autoIncHigh_.end();) {
         const int now = buffer_[it.key()].toInt();
         if (now >= it.value()) {
             it.value() = now;
@@ -977,7 +988,10 @@ void ParadoxTable::rebuildLocateIndexes()
 
 void ParadoxTable::locateAppended(int viewPosition)
 {
-    // The last position: a key already there keeps its earlier one.
+    // The last position: a key already there keeps its earlier one. (An
+    // empty hash still walks its buckets to find it has nothing.)
+    if (locateIndex_.isEmpty())
+        return;
     const Row& row = rows_[view_[viewPosition]].values;
     for (LocateHash& hash : locateIndex_) {
         if (hash.stale)
@@ -994,6 +1008,8 @@ void ParadoxTable::locateInserted(int viewPosition)
     // building it again at the next locate would make every row's key anew:
     // a table filled in key order's middle (the month's balances) would pay
     // that at every new row.
+    if (locateIndex_.isEmpty())
+        return;
     const Row& row = rows_[view_[viewPosition]].values;
     for (LocateHash& hash : locateIndex_) {
         if (hash.stale)
@@ -1014,6 +1030,8 @@ void ParadoxTable::locateInserted(int viewPosition)
 
 void ParadoxTable::locateEdited(int viewPosition, const Row& before, const Row& after)
 {
+    if (locateIndex_.isEmpty())
+        return;
     for (LocateHash& hash : locateIndex_) {
         if (hash.stale)
             continue;

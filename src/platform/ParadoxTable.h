@@ -153,11 +153,16 @@ public:
     void disableControls() { ++disabled_; }
     void enableControls();
 
-private:
+    // A row as the table holds it, with the number that tells it from its
+    // copies. Named here only so that the row list may move its rows as
+    // bytes (see below): a row put in the key order's middle moves every row
+    // after it.
     struct Entry {
         quint64 id = 0;
         Row values;
     };
+
+private:
 
     void requireActive() const;
     void requireBrowse() const;
@@ -222,6 +227,9 @@ private:
     // (which is found first, whatever else the folder holds): looked at
     // directly, with no search of the folder.
     QString loadedPath_;
+    // The lock's change count when the file was last found as noted under an
+    // exclusive lock; none (-1) otherwise.
+    qint64 seenUnderExclusive_ = -1;
 
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
@@ -277,3 +285,6 @@ public:
 };
 
 }  // namespace kv::paradox
+
+// A row's number and its list of values move as bytes, as the list alone does.
+Q_DECLARE_TYPEINFO(kv::paradox::ParadoxTable::Entry, Q_RELOCATABLE_TYPE);

@@ -115,5 +115,40 @@ TEST(FolderFiles, AnOpenTableSeesItsFileChangedUnderIt)
     }
 }
 
+// A table held shared and then made exclusive (an index added while it is
+// open) reads first what another holder wrote meanwhile; held exclusive, its
+// own rows are the file's.
+TEST(FolderFiles, ATableMadeExclusiveReadsWhatAnotherHolderWroteBefore)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    paradox::ParadoxTable criar(dir.path(), "Contas");
+    criar.setFieldDefs({{"Codigo", paradox::FieldType::Alpha, 10, false},
+                        {"Nome", paradox::FieldType::Alpha, 20, false}});
+    criar.createTable(1);
+
+    paradox::ParadoxTable nossa(dir.path(), "Contas");
+    nossa.open();
+    {
+        paradox::ParadoxTable outra(dir.path(), "Contas");
+        outra.open();
+        outra.append();
+        outra.setValue("Codigo", "B");
+        outra.post();
+        outra.close();
+    }
+    nossa.addIndex({"porNome", {"Nome"}, false, true});
+    EXPECT_EQ(nossa.recordCount(), 1);
+    for (const char* c : {"A", "C"}) {
+        nossa.append();
+        nossa.setValue("Codigo", c);
+        nossa.post();
+    }
+    nossa.close();
+    paradox::ParadoxTable ler(dir.path(), "Contas");
+    ler.open();
+    EXPECT_EQ(ler.recordCount(), 3);
+}
+
 }  // namespace
 }  // namespace kv
