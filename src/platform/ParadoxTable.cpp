@@ -195,9 +195,7 @@ void ParadoxTable::load()
     // Rows are kept in key order, as posting keeps them: a file written out
     // of order is put in order once here.
     if (data_.keyFieldCount > 0) {
-        QList<int> keys;
-        for (int i = 0; i < data_.keyFieldCount; ++i)
-            keys.append(i);
+        const QList<int>& keys = keyPositions();
         if (!std::is_sorted(rows_.begin(), rows_.end(), [&](const Entry& a, const Entry& b) {
                 return compareRows(a.values, b.values, keys, false) < 0;
             }))
@@ -531,11 +529,20 @@ int ParadoxTable::findEntry(const Row& original) const
     return -1;
 }
 
+const QList<int>& ParadoxTable::keyPositions() const
+{
+    // Asked at every post, its own search and check of the key.
+    if (keyPositions_.size() != data_.keyFieldCount) {
+        keyPositions_.clear();
+        for (int i = 0; i < data_.keyFieldCount; ++i)
+            keyPositions_.append(i);
+    }
+    return keyPositions_;
+}
+
 int ParadoxTable::keyPosition(const Row& values) const
 {
-    QList<int> keys;
-    for (int i = 0; i < data_.keyFieldCount; ++i)
-        keys.append(i);
+    const QList<int>& keys = keyPositions();
     const auto at = std::lower_bound(rows_.begin(), rows_.end(), values, [&](const Entry& e, const Row& v) {
         return compareRows(e.values, v, keys, false) < 0;
     });
@@ -544,9 +551,7 @@ int ParadoxTable::keyPosition(const Row& values) const
 
 bool ParadoxTable::keyTaken(int position, const Row& values) const
 {
-    QList<int> keys;
-    for (int i = 0; i < data_.keyFieldCount; ++i)
-        keys.append(i);
+    const QList<int>& keys = keyPositions();
     return position < rows_.size() && compareRows(rows_[position].values, values, keys, false) == 0;
 }
 
@@ -586,9 +591,7 @@ void ParadoxTable::post()
     // sort of the table per row. What is changed in rows_ is put back when
     // the key is taken or the file cannot be written.
     const bool keyed = data_.keyFieldCount > 0;
-    QList<int> keys;
-    for (int i = 0; i < data_.keyFieldCount; ++i)
-        keys.append(i);
+    const QList<int>& keys = keyPositions();
     const bool inserting = state_ == State::Insert;
     bool reloaded = false;
     quint64 id = 0;
@@ -737,9 +740,7 @@ void ParadoxTable::sortByKey(QList<Entry>& rows) const
 {
     if (data_.keyFieldCount <= 0)
         return;
-    QList<int> keys;
-    for (int i = 0; i < data_.keyFieldCount; ++i)
-        keys.append(i);
+    const QList<int>& keys = keyPositions();
     std::stable_sort(rows.begin(), rows.end(), [&](const Entry& a, const Entry& b) {
         return compareRows(a.values, b.values, keys, false) < 0;
     });
@@ -749,9 +750,7 @@ void ParadoxTable::checkKeys(const QList<Entry>& rows) const
 {
     if (data_.keyFieldCount <= 0)
         return;
-    QList<int> keys;
-    for (int i = 0; i < data_.keyFieldCount; ++i)
-        keys.append(i);
+    const QList<int>& keys = keyPositions();
     for (int i = 1; i < rows.size(); ++i)
         if (compareRows(rows[i - 1].values, rows[i].values, keys, false) == 0)
             throw ParadoxError("Key violation.");

@@ -164,6 +164,8 @@ public:
 
 private:
 
+    // The primary key's fields, the table's first keyFieldCount.
+    const QList<int>& keyPositions() const;
     void requireActive() const;
     void requireBrowse() const;
     void load();
@@ -230,6 +232,7 @@ private:
     // The lock's change count when the file was last found as noted under an
     // exclusive lock; none (-1) otherwise.
     qint64 seenUnderExclusive_ = -1;
+    mutable QList<int> keyPositions_;
 
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
