@@ -92,19 +92,27 @@ FormaModelo formaDoModelo(const QString& modelo)
     return f;
 }
 
-}  // namespace
-
-bool HistoricoLeItem(const ModelosHistorico& m, const DadosHistorico& d)
+// Whether a template names one of `tags`, or is not plain (a "<" that
+// begins no tag, a tag twice): then any tag may be searched for.
+bool algumModeloLe(const ModelosHistorico& m, quint32 tags)
 {
-    const quint32 doItem = (1u << Item) | (1u << Contabil);
     for (const auto* linhas : {&m.pagarDebito, &m.pagarCredito, &m.receberDebito, &m.receberCredito})
         for (const QString& modelo : *linhas) {
             if (!modelo.contains(QLatin1Char('<')))
                 continue;
             const FormaModelo f = formaDoModelo(modelo);
-            if (!f.simples || (f.tags & doItem))
+            if (!f.simples || (f.tags & tags))
                 return true;
         }
+    return false;
+}
+
+}  // namespace
+
+bool HistoricoLeItem(const ModelosHistorico& m, const DadosHistorico& d)
+{
+    if (algumModeloLe(m, (1u << Item) | (1u << Contabil)))
+        return true;
     // A value of the title's own bringing a '<' may bring a tag with it.
     const QChar menor(QLatin1Char('<'));
     if (d.duplicata.contains(menor) || d.registro.contains(menor) || d.cheque.contains(menor) ||
@@ -118,17 +126,8 @@ bool HistoricoLeItem(const ModelosHistorico& m, const DadosHistorico& d)
 
 bool HistoricoLeColunasDoModelo(const ModelosHistorico& m)
 {
-    const quint32 soDoModelo = (1u << Vencimento) | (1u << Obs1) | (1u << Obs2) | (1u << Obs3) | (1u << Obs4) |
-                               (1u << Portador);
-    for (const auto* linhas : {&m.pagarDebito, &m.pagarCredito, &m.receberDebito, &m.receberCredito})
-        for (const QString& modelo : *linhas) {
-            if (!modelo.contains(QLatin1Char('<')))
-                continue;
-            const FormaModelo f = formaDoModelo(modelo);
-            if (!f.simples || (f.tags & soDoModelo))
-                return true;
-        }
-    return false;
+    return algumModeloLe(m, (1u << Vencimento) | (1u << Obs1) | (1u << Obs2) | (1u << Obs3) | (1u << Obs4) |
+                                (1u << Portador));
 }
 
 bool ValoresTrazemTags(const DadosHistorico& d)

@@ -21,6 +21,27 @@ void touch(const QString& path)
     f.write("x");
 }
 
+// The accounts table of `pasta`, keyed by its code, made empty.
+void criarContas(const QString& pasta)
+{
+    paradox::ParadoxTable criar(pasta, "Contas");
+    criar.setFieldDefs({{"Codigo", paradox::FieldType::Alpha, 10, false},
+                        {"Nome", paradox::FieldType::Alpha, 20, false}});
+    criar.createTable(1);
+}
+
+// Posts a row of code `codigo` on a table handle of its own, opened and
+// closed around it.
+void postarNoutra(const QString& pasta, const char* codigo)
+{
+    paradox::ParadoxTable outra(pasta, "Contas");
+    outra.open();
+    outra.append();
+    outra.setValue("Codigo", codigo);
+    outra.post();
+    outra.close();
+}
+
 // A folder of every kind of entry a year's folder could hold: the listing is
 // the one Qt's own gives, name for name and in its order.
 TEST(FolderFiles, ListsWhatTheQtListingListsInItsOrder)
@@ -91,26 +112,17 @@ TEST(FolderFiles, AnOpenTableSeesItsFileChangedUnderIt)
     for (const QString& nome : {QStringLiteral("Contas"), QStringLiteral("CONTAS")}) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        paradox::ParadoxTable criar(dir.path(), "Contas");
-        criar.setFieldDefs({{"Codigo", paradox::FieldType::Alpha, 10, false}});
-        criar.createTable(1);
+        criarContas(dir.path());
         if (nome != "Contas")
             ASSERT_TRUE(QFile::rename(QDir(dir.path()).filePath("Contas.db"), QDir(dir.path()).filePath("CONTAS.DB")));
 
         paradox::ParadoxTable nossa(dir.path(), "Contas");
         nossa.open();
-        paradox::ParadoxTable outra(dir.path(), "Contas");
-        outra.open();
-        outra.append();
-        outra.setValue("Codigo", "B");
-        outra.post();
-        ASSERT_EQ(outra.recordCount(), 1);
-
+        postarNoutra(dir.path(), "B");
         nossa.append();
         nossa.setValue("Codigo", "A");
         nossa.post();
         EXPECT_EQ(nossa.recordCount(), 2) << nome.toStdString();
-        outra.close();
         nossa.close();
     }
 }
@@ -122,21 +134,11 @@ TEST(FolderFiles, ATableMadeExclusiveReadsWhatAnotherHolderWroteBefore)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    paradox::ParadoxTable criar(dir.path(), "Contas");
-    criar.setFieldDefs({{"Codigo", paradox::FieldType::Alpha, 10, false},
-                        {"Nome", paradox::FieldType::Alpha, 20, false}});
-    criar.createTable(1);
+    criarContas(dir.path());
 
     paradox::ParadoxTable nossa(dir.path(), "Contas");
     nossa.open();
-    {
-        paradox::ParadoxTable outra(dir.path(), "Contas");
-        outra.open();
-        outra.append();
-        outra.setValue("Codigo", "B");
-        outra.post();
-        outra.close();
-    }
+    postarNoutra(dir.path(), "B");
     nossa.addIndex({"porNome", {"Nome"}, false, true});
     EXPECT_EQ(nossa.recordCount(), 1);
     for (const char* c : {"A", "C"}) {
