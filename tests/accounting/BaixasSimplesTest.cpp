@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace kv::accounting {
 namespace {
 
@@ -103,12 +105,15 @@ protected:
     }
     // Titles written by the title writers and settled for their value: the
     // payables on 5 March, the receivable 7 on 6 March.
-    void pagar(int registro, int conta, const QList<QPair<int, const char*>>& linhas)
+    void pagar(int registro, int conta, const QList<QPair<int, const char*>>& linhas, const QString& duplicata = {},
+               const std::array<QString, 4>& observacoes = {})
     {
         fixture::TituloGravado t;
         t.registro = registro;
         t.parte = 1;
         t.conta = conta;
+        t.duplicata = duplicata;
+        t.observacoes = observacoes;
         t.baixa = QDate(2025, 3, 5);
         for (const auto& [ds, v] : linhas)
             t.linhas << fixture::Linha(ds, v);
@@ -166,15 +171,7 @@ TEST_F(BaixasSimplesTest, ADocumentBringingAnObservationsTagPutsItInEveryLinesHi
 {
     exec("delete from FORTITITENS");
     exec("delete from FORTITULOS");
-    fixture::TituloGravado t;
-    t.registro = 1;
-    t.parte = 1;
-    t.conta = 1;
-    t.duplicata = "<OBSERVACAO3>";
-    t.observacoes = {"", "", "NF 55", ""};
-    t.baixa = QDate(2025, 3, 5);
-    t.linhas << fixture::Linha(10, "100") << fixture::Linha(13, "50");
-    fixture::GravarTitulo(true, t);
+    pagar(1, 1, {{10, "100"}, {13, "50"}}, "<OBSERVACAO3>", {"", "", "NF 55", ""});
     rodar(TextoLayout3);
     QStringList inicio;
     for (const QString& reg : run_->registrosTexto)
