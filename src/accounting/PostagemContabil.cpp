@@ -862,7 +862,8 @@ QStringList PostagemContabil::conferirSaldos()
         return i;
     };
     for (const auto& [chave, p] : periodos_) {
-        std::map<QString, Decimal> debitos, creditos;
+        // Looked up for every balance row of the year, twice.
+        QHash<QString, Decimal> debitos, creditos;
         ParadoxTable& l = *p->lancamentos;
         l.first();
         if (!l.eof()) {
@@ -892,12 +893,12 @@ QStringList PostagemContabil::conferirSaldos()
             for (const bool debito : {true, false}) {
                 const double guardado = s.valueAt(colunas[debito ? 0 : 1]).toDouble();
                 const auto& somas = debito ? debitos : creditos;
-                const auto it = somas.find(conta);
+                const auto it = somas.constFind(conta);
                 // Nothing kept and nothing posted agree.
-                if (guardado == 0.0 && it == somas.end())
+                if (guardado == 0.0 && it == somas.constEnd())
                     continue;
                 const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
-                const Decimal lancado = (it == somas.end() ? Decimal() : it->second).rounded(2);
+                const Decimal lancado = (it == somas.constEnd() ? Decimal() : it.value()).rounded(2);
                 if (saldo != lancado)
                     achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") + mes +
                                    QString::fromUtf8(" não confere com os lançamentos: ") +
