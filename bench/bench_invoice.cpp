@@ -209,8 +209,8 @@ QList<QSqlRecord> ler(QSqlDatabase db, const QString& sql, const QVariant& valor
 }
 
 struct LinhasDaNota {
-    QSqlRecord cabecalho;
-    QList<QSqlRecord> itens, resumo, titulos, linhasTitulo, estoque, sequencia;
+    QSqlRecord cabecalho, log;
+    QList<QSqlRecord> itens, resumo, titulos, linhasTitulo, estoque, sequencia, camposLog;
 };
 
 LinhasDaNota linhasDaNota(int nota)
@@ -232,6 +232,10 @@ LinhasDaNota linhasDaNota(int nota)
                       "select s.* from NOTASAIDA_SEQUENCIA s join NOTASAIDA n on n.CECODEMP = s.CECODEMP and "
                       "n.NF_SERIE = s.SQ_SERIE and n.NF_NUMERO = s.SQ_NUMERO where n.NF_REGISTRO = ?",
                       nota);
+    n.log = ler(db, "select * from TABLOG where NOME_TABELA = 'NOTASAIDA' and CHAVE_PRIMARIA = ?",
+                QStringLiteral("NF_REGISTRO=%1").arg(nota))
+                .value(0);
+    n.camposLog = ler(db, "select * from CAMPLOG where TB_REGISTRO = ? order by CM_REGISTRO", n.log.value("TB_REGISTRO"));
     return n;
 }
 
@@ -276,6 +280,18 @@ bool inserir(QSqlQuery& q, const Insercao& ins, const QSqlRecord& linha, const Q
     return kv::bench::bindAndExec(q, {}, state);
 }
 
+// A field row of the model's change log as the new invoice's entry holds it:
+// the model's value, the key and the number being the new invoice's.
+QVariant valorLogado(const QSqlRecord& campo, int nota, int numeroNota)
+{
+    const QString nome = campo.value("CAMPO").toString();
+    if (nome == QLatin1String("NF_REGISTRO"))
+        return QString::number(nota);
+    if (nome == QLatin1String("NF_NUMERO"))
+        return QString::number(numeroNota);
+    return campo.value("VALOR_NOVO");
+}
+
 bool preparar(QSqlQuery& q, const QString& sql, benchmark::State& state)
 {
     q.setForwardOnly(true);
@@ -287,11 +303,15 @@ bool preparar(QSqlQuery& q, const QString& sql, benchmark::State& state)
 
 // The bare side: the rows of one save made through the layer first (outside
 // the timing), then per run, in one transaction with each statement
-// prepared once: the number's reservation, the header (its key from its
-// generator, returned), the three titles (their keys likewise) with their
-// lines, the 30 items, the summary rows and the 30 stock movements, every
-// column as the save stored it. Nothing is read back: the save's checks,
-// recompute and reopening are what the ratio weighs.
+// prepared once: the stock of the 30 products locked (the row of each
+// updated to itself, as the save keeps another workstation's save of them
+// waiting), the number's reservation, the header (its key from its
+// generator, returned), its change log (the TABLOG row and its field rows
+// through the log's procedure, 32 a call, as the save writes them), the
+// three titles (their keys likewise) with their lines, the 30 items, the
+// summary rows, the series control's update and the 30 stock movements,
+// every column as the save stored it. Nothing is read back: the save's
+// checks, recompute and reopening are what the ratio weighs.
 void Invoice_Bare(benchmark::State& state)
 {
     configurar(invoiceDatabase(int(state.range(0))));
@@ -306,14 +326,15 @@ void Invoice_Bare(benchmark::State& state)
     }
     const LinhasDaNota n = linhasDaNota(modelo);
     if (n.itens.size() != kItens || n.titulos.size() != 3 || n.estoque.size() != kItens || n.resumo.isEmpty() ||
-        n.sequencia.size() != 1) {
+        n.sequencia.size() != 1 || n.log.isEmpty() || n.camposLog.isEmpty()) {
         state.SkipWithError(qPrintable(QStringLiteral("the model invoice has %1 items, %2 titles, %3 movements, %4 "
-                                                      "summary rows, %5 reservations")
+                                                      "summary rows, %5 reservations, %6 logged fields")
                                            .arg(n.itens.size())
                                            .arg(n.titulos.size())
                                            .arg(n.estoque.size())
                                            .arg(n.resumo.size())
-                                           .arg(n.sequencia.size())));
+                                           .arg(n.sequencia.size())
+                                           .arg(n.camposLog.size())));
         return;
     }
     const Insercao sequencia = insercao("NOTASAIDA_SEQUENCIA", n.sequencia[0], {{"SQ_NUMERO", "?"}});
@@ -330,6 +351,9 @@ void Invoice_Bare(benchmark::State& state)
     const Insercao estoque = insercao("SALDOESTOQUE", n.estoque[0],
                                       {{"SE_REGISTRO", "gen_id(GEN_SALDOESTOQUE, 1)"}, {"NF_SAIDA", "?"}});
     const int linhasPorTitulo = int(n.linhasTitulo.size() / n.titulos.size());
+    constexpr int kCamposPorChamada = 32;
+    const QString textoLog = QStringLiteral("EXECUTE PROCEDURE SP_TABLOG_GRAVAR(%1)")
+                                 .arg(QStringList(10 + 3 * kCamposPorChamada, QStringLiteral("?")).join(", "));
     QSqlDatabase db = kv::bench::mainDatabase();
     static int numero = 600000;
     // One save's rows in one transaction; false when a statement failed.
@@ -340,17 +364,61 @@ void Invoice_Bare(benchmark::State& state)
         ++numero;
         db.transaction();
         {
-            QSqlQuery qs(db), qc(db), qt(db), ql(db), qi(db), qr(db), qe(db);
-            if (!preparar(qs, sequencia.sql, state) || !preparar(qc, cabecalho.sql, state) ||
+            QSqlQuery qs(db), qc(db), qt(db), ql(db), qi(db), qr(db), qe(db), qtrava(db), qchave(db), qlog(db),
+                qserie(db);
+            if (!preparar(qtrava, "update ESTOQUE_PRODUTO_TRAVA set PR_REGISTRO = PR_REGISTRO where PR_REGISTRO = ?",
+                          state) ||
+                !preparar(qchave, "select gen_id(TABLOG, 1) from RDB$DATABASE", state) ||
+                !preparar(qlog, textoLog, state) ||
+                !preparar(qserie, "update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = ?", state) ||
+                !preparar(qs, sequencia.sql, state) || !preparar(qc, cabecalho.sql, state) ||
                 !preparar(qt, titulo.sql, state) || (!n.linhasTitulo.isEmpty() && !preparar(ql, linhaTitulo.sql, state)) ||
                 !preparar(qi, item.sql, state) || !preparar(qr, resumo.sql, state) ||
                 !preparar(qe, estoque.sql, state))
                 return false;
+            for (const QSqlRecord& r : n.itens) {
+                if (!kv::bench::bindAndExec(qtrava, {r.value("PR_REGISTRO")}, state))
+                    return false;
+                if (qtrava.numRowsAffected() != 1) {
+                    state.SkipWithError("a product's stock lock row is missing");
+                    return false;
+                }
+            }
             if (!inserir(qs, sequencia, n.sequencia[0], {numero}, state) ||
                 !inserir(qc, cabecalho, n.cabecalho, {numero}, state) || !qc.next())
                 return false;
             const int nota = qc.value(0).toInt();
             qc.finish();
+            if (!qchave.exec() || !qchave.next())
+                return false;
+            const QVariant entrada = qchave.value(0);
+            qchave.finish();
+            const int campos = int(n.camposLog.size());
+            for (int inicio = 0; inicio < campos; inicio += kCamposPorChamada) {
+                const int usados = std::min(kCamposPorChamada, campos - inicio);
+                QVariantList v{inicio == 0 ? 1 : 0,
+                               usados,
+                               entrada,
+                               n.log.value("COD_USUARIO"),
+                               n.log.value("OPERACAO"),
+                               n.log.value("NOME_TABELA"),
+                               n.log.value("EMPRESA"),
+                               QStringLiteral("NF_REGISTRO=%1").arg(nota),
+                               QString::number(numero),
+                               n.log.value("TB_TIPO")};
+                for (int i = 0; i < kCamposPorChamada; ++i) {
+                    if (i >= usados) {
+                        v << QString() << QString() << QString();
+                        continue;
+                    }
+                    const QSqlRecord& c = n.camposLog[inicio + i];
+                    v << c.value("CAMPO") << valorLogado(c, nota, numero) << c.value("VALOR_ANTIGO");
+                }
+                if (!kv::bench::bindAndExec(qlog, v, state))
+                    return false;
+            }
+            if (!kv::bench::bindAndExec(qserie, {nota}, state))
+                return false;
             for (int t = 0; t < n.titulos.size(); ++t) {
                 if (!inserir(qt, titulo, n.titulos[t], {nota}, state) || !qt.next())
                     return false;
@@ -376,8 +444,9 @@ void Invoice_Bare(benchmark::State& state)
     for (auto _ : state)
         if (!gravarLinhasDaNota())
             return;
-    state.counters["statements"] = double(2 + n.titulos.size() + n.linhasTitulo.size() + n.itens.size() +
-                                          n.resumo.size() + n.estoque.size());
+    state.counters["statements"] =
+        double(2 + n.titulos.size() + n.linhasTitulo.size() + n.itens.size() + n.resumo.size() + n.estoque.size() +
+               n.itens.size() + 1 + (n.camposLog.size() + kCamposPorChamada - 1) / kCamposPorChamada + 1);
 }
 
 }  // namespace
