@@ -7,6 +7,8 @@
 #include "finance/receivables/TIncluiContasAReceber.h"
 #include "platform/MessageService.h"
 
+#include <QStringList>
+
 namespace kv::finance::recurring {
 
 namespace {
@@ -149,7 +151,14 @@ int MonthlyBillingTitle::gravar(const Pedido& p)
     t.IncluirItem();
 
     if (p.contrato) {
-        db::DataSet empresa(QStringLiteral("select * from EMPRESAS where CECODEMP = :Empresa"));
+        // The withheld lines' flags and revenue keys only: the whole company
+        // row carries its pictures, and a select with blob columns is
+        // prepared anew for every title of the run.
+        QStringList colunas;
+        for (const LinhaRetida& l : kLinhasRetidas)
+            colunas << QLatin1String(l.flag) << QLatin1String(l.receita);
+        db::DataSet empresa(QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) +
+                            QStringLiteral(" from EMPRESAS where CECODEMP = :Empresa"));
         empresa.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
         empresa.open();
         for (const LinhaRetida& l : kLinhasRetidas) {
