@@ -210,12 +210,20 @@ Decimal MonthlyBillingInvoices::aliquotaIss(const Cliente& cliente, const Item& 
 {
     if (item.alqIss > Decimal())
         return item.alqIss;
+    // Each item asks twice (its line and the invoice's totals), and the run
+    // writes no rate: a municipality's rate of a product is read once a run.
+    const QPair<int, int> chave(cliente.municipio, item.produto);
+    const auto lida = aliquotasIss_.constFind(chave);
+    if (lida != aliquotasIss_.constEnd())
+        return *lida;
     db::DataSet q(QStringLiteral(
         "select AS_ALIQUOTA from ALQISS where MU_CODIGOMUNICIPIO = :Municipio and PR_REGISTRO = :Produto"));
     q.setParam(QStringLiteral("Municipio"), cliente.municipio);
     q.setParam(QStringLiteral("Produto"), item.produto);
     q.open();
-    return q.isEmpty() ? Decimal() : q.field(QStringLiteral("AS_ALIQUOTA")).asDecimal();
+    const Decimal aliquota = q.isEmpty() ? Decimal() : q.field(QStringLiteral("AS_ALIQUOTA")).asDecimal();
+    aliquotasIss_.insert(chave, aliquota);
+    return aliquota;
 }
 
 QString MonthlyBillingInvoices::carregarObservacaoPadrao(int observacao)
@@ -325,7 +333,9 @@ void MonthlyBillingInvoices::iniciarNota(const Cliente& cliente, const Item& ite
 {
     if (aberta_.existe && aberta_.bruto > Decimal())
         fecharNota(false);
-    const bool contrato = itemEhContrato(item.fixo, item.item);
+    // A contract row's flag is its own item's, read with it; a manual entry
+    // carries its own and goes by the item it is tied to.
+    const bool contrato = item.tipo == 1 ? item.contrato : itemEhContrato(item.fixo, item.item);
     const QString serie = contrato ? serie_ : kSerieRomaneio;
     const std::optional<int> numero = numeros_.proximo(serie);
     if (!numero)
@@ -555,7 +565,7 @@ void MonthlyBillingInvoices::fecharNota(bool comRetidos)
             t.fixo = aberta_.linhas.last().fixo;
             t.produto = aberta_.linhas.last().produto;
         }
-        nota.titulo = MonthlyBillingTitle::gravar(t);
+        nota.titulo = titulos_.gravar(t);
     }
     notas_ << nota;
     aberta_ = Aberta();

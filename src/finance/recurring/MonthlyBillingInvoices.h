@@ -4,9 +4,12 @@
 #include "finance/recurring/MonthlyBillingClosing.h"
 #include "finance/recurring/MonthlyBillingNumbers.h"
 #include "finance/recurring/MonthlyBillingSelection.h"
+#include "finance/recurring/MonthlyBillingTitle.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -137,8 +140,10 @@ private:
     int natureza_ = 0;   // its NO_REGISTRO
     bool integra_ = false;
     std::array<QString, 10> observacoes_;
+    QHash<QPair<int, int>, Decimal> aliquotasIss_;  // by municipality and product
     Aberta aberta_;
     QList<Nota> notas_;
+    MonthlyBillingTitle titulos_;
 };
 
 }  // namespace kv::finance::recurring

@@ -7,15 +7,44 @@
 #include "finance/receivables/TIncluiContasAReceber.h"
 #include "platform/MessageService.h"
 
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
 namespace kv::finance::recurring {
 
-namespace {
+// What a run's titles read, kept between them (MonthlyBillingTitle::Lidos),
+// hence outside the anonymous namespace.
+namespace titulo_da_geracao {
 
 struct ReceitaDoTitulo {
     int registro = 0;
     QString codigo;  // six digits
     QString descricao;
 };
+
+// The operation whose type and account a title takes, and its revenue.
+struct OperacaoDoTitulo {
+    int tipo = 0;
+    int conta = 0;
+    ReceitaDoTitulo receita;
+};
+
+// A withheld line's flag and revenue key in the company row.
+struct RetencaoDaEmpresa {
+    bool marcada = false;
+    QVariant receita;
+};
+
+}  // namespace titulo_da_geracao
+
+namespace {
+
+using titulo_da_geracao::OperacaoDoTitulo;
+using titulo_da_geracao::ReceitaDoTitulo;
+using titulo_da_geracao::RetencaoDaEmpresa;
 
 const QString kColunasDaReceita = QStringLiteral(
     "R.RE_REGISTRO, F_INTTOSTRZERO(R.RE_COD1, 3) || F_INTTOSTRZERO(R.RE_COD2, 3) RECEITA, R.RE_DESC1");
@@ -30,13 +59,6 @@ ReceitaDoTitulo receitaDe(const db::DataSet& q)
     r.descricao = q.field(QStringLiteral("RE_DESC1")).asString().left(40);
     return r;
 }
-
-// The operation whose type and account a title takes, and its revenue.
-struct OperacaoDoTitulo {
-    int tipo = 0;
-    int conta = 0;
-    ReceitaDoTitulo receita;
-};
 
 OperacaoDoTitulo operacaoDoFixo(int fixo)
 {
@@ -111,10 +133,22 @@ const LinhaRetida kLinhasRetidas[] = {
 
 }  // namespace
 
+struct MonthlyBillingTitle::Lidos {
+    std::optional<OperacaoDoTitulo> faturamento;
+    // One per line of kLinhasRetidas; none when the company has no row.
+    std::optional<QList<RetencaoDaEmpresa>> empresa;
+};
+
+MonthlyBillingTitle::MonthlyBillingTitle() : lidos_(std::make_unique<Lidos>()) {}
+
+MonthlyBillingTitle::~MonthlyBillingTitle() = default;
+
 int MonthlyBillingTitle::gravar(const Pedido& p)
 {
     const OperacaoDoTitulo doFixo = operacaoDoFixo(p.fixo);
-    const OperacaoDoTitulo doFaturamento = operacaoDoFaturamento();
+    if (!lidos_->faturamento)
+        lidos_->faturamento = operacaoDoFaturamento();
+    const OperacaoDoTitulo& doFaturamento = *lidos_->faturamento;
     const OperacaoDoTitulo& operacao = doFixo.tipo > 0 ? doFixo : doFaturamento;
 
     receivables::TIncluiContasAReceber t;
@@ -149,17 +183,37 @@ int MonthlyBillingTitle::gravar(const Pedido& p)
     t.IncluirItem();
 
     if (p.contrato) {
-        db::DataSet empresa(QStringLiteral("select * from EMPRESAS where CECODEMP = :Empresa"));
-        empresa.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
-        empresa.open();
-        for (const LinhaRetida& l : kLinhasRetidas) {
+        if (!lidos_->empresa) {
+            // The withheld lines' flags and revenue keys only: the whole
+            // company row carries its pictures, and a select with blob
+            // columns is prepared anew each time.
+            QStringList colunas;
+            for (const LinhaRetida& l : kLinhasRetidas)
+                colunas << QLatin1String(l.flag) << QLatin1String(l.receita);
+            db::DataSet empresa(QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) +
+                                QStringLiteral(" from EMPRESAS where CECODEMP = :Empresa"));
+            empresa.setParam(QStringLiteral("Empresa"), configuracaoEmpresa().CECODEMP);
+            empresa.open();
+            QList<RetencaoDaEmpresa> retencoes;
+            for (const LinhaRetida& l : kLinhasRetidas) {
+                RetencaoDaEmpresa r;
+                if (!empresa.isEmpty()) {
+                    r.marcada = empresa.field(QLatin1String(l.flag)).asString().trimmed() == QStringLiteral("S");
+                    r.receita = empresa.field(QLatin1String(l.receita)).value();
+                }
+                retencoes << r;
+            }
+            lidos_->empresa = retencoes;
+        }
+        const QList<RetencaoDaEmpresa>& retencoes = *lidos_->empresa;
+        for (qsizetype n = 0; n < retencoes.size(); ++n) {
+            const LinhaRetida& l = kLinhasRetidas[n];
             const Decimal valor = p.retidos.*(l.valor);
-            if (!(valor > Decimal()) || empresa.isEmpty() ||
-                empresa.field(QLatin1String(l.flag)).asString().trimmed() != QStringLiteral("S"))
+            if (!(valor > Decimal()) || !retencoes.at(n).marcada)
                 continue;
             db::DataSet r(QStringLiteral("select RE_REGISTRO, RE_COD1, RE_COD2, RE_DESC1 from RECEITAS where "
                                          "RE_REGISTRO = :Receita"));
-            r.setParam(QStringLiteral("Receita"), empresa.field(QLatin1String(l.receita)).value());
+            r.setParam(QStringLiteral("Receita"), retencoes.at(n).receita);
             r.open();
             if (r.isEmpty()) {
                 const QString texto = QStringLiteral("Código de Receita de %1 não informado, verifique no "

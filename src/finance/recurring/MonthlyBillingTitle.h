@@ -5,11 +5,14 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 namespace kv::finance::recurring {
 
 // The receivable title of an invoice the billing run closes: the title
 // value, its revenue line of the gross total and, for a contract invoice,
-// one negative line per withheld tax the company asks to show.
+// one negative line per withheld tax the company asks to show. One object
+// writes the titles of one run.
 class MonthlyBillingTitle {
 public:
     struct Pedido {
@@ -27,11 +30,22 @@ public:
         int produto = 0;  // PR_REGISTRO of the invoice's last item
     };
 
+    MonthlyBillingTitle();
+    ~MonthlyBillingTitle();
+    MonthlyBillingTitle(const MonthlyBillingTitle&) = delete;
+    MonthlyBillingTitle& operator=(const MonthlyBillingTitle&) = delete;
+
     // Writes the title in the caller's unit of work and returns its key.
     // A withheld tax whose revenue the company does not name is told
     // "Código de Receita de … não informado, verifique no Configurador do
-    // Sistema !" and throws DatabaseError with that text.
-    static int gravar(const Pedido& pedido);
+    // Sistema !" and throws DatabaseError with that text. The billing
+    // operation and the company's withheld-line settings are read for the
+    // first title and kept for the others: the run writes neither.
+    int gravar(const Pedido& pedido);
+
+private:
+    struct Lidos;
+    std::unique_ptr<Lidos> lidos_;
 };
 
 }  // namespace kv::finance::recurring
