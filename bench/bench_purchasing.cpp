@@ -1,8 +1,9 @@
 // Saving a purchase order of 30 items (its key from the generator, its number
 // drawn in the save's unit of work, header and items in one transaction) into
 // a table of 10k and 100k orders, beside the bare inserts of the same rows
-// prepared once. The save reads only by key and by the number's index, so it
-// stays flat in the table's size.
+// prepared once, their key and number drawn by the same two procedures. The
+// save reads only by key and by the number's index, so it stays flat in the
+// table's size.
 
 #include "support/BenchDatabase.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kItens = 30;
 constexpr int kItensFixture = 3;
-int proximaChaveBare = 50'000'000;
 
 QString ordersDatabase(int pedidos)
 {
@@ -93,14 +93,21 @@ void SavePurchaseOrder_Bare(benchmark::State& state)
     QSqlDatabase db = kv::bench::mainDatabase();
     for (auto _ : state) {
         kv::bench::inTransaction(db, [&] {
-            QSqlQuery pedido(db), item(db);
+            QSqlQuery chaveSorteada(db), numeroSorteado(db), pedido(db), item(db);
+            // The key from the orders' generator and the number drawn and
+            // recorded in the save's transaction, as the save must take them
+            // (a second workstation saving at once gets others).
+            if (!chaveSorteada.exec("execute procedure SP_GENERATOR_ORDCOMPRA") || !chaveSorteada.next() ||
+                !numeroSorteado.exec("execute procedure SP_PROXIMO_NUMERO_ORDCOMPRA 'ORDCOMPRA'") ||
+                !numeroSorteado.next())
+                state.SkipWithError("key or number");
             pedido.prepare("insert into ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, CFCODIGO, OC_STATUS, "
                            "OC_VLRSUBTOTAL, OC_VLRTOTAL) values (?, ?, '0001', 1, '0', 750, 750)");
             item.prepare("insert into ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, IT_PRODUTO, OC_TIPO, "
                          "IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) values (?, ?, 1, '000001', 'P', 2, 12.5, 25)");
-            const int chave = ++proximaChaveBare;
+            const int chave = chaveSorteada.value(0).toInt();
             pedido.bindValue(0, chave);
-            pedido.bindValue(1, chave);
+            pedido.bindValue(1, numeroSorteado.value(0).toInt());
             if (!pedido.exec())
                 state.SkipWithError("order insert");
             for (int i = 1; i <= kItens; ++i) {

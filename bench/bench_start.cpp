@@ -20,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 QString home()
@@ -109,13 +112,18 @@ QString registryFile()
 void RegistryRead(benchmark::State& state)
 {
     const QString file = registryFile();
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st {};
+    ::stat(path.constData(), &st);
+    timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
     for (auto _ : state) {
-        // Replaced by a copy of itself, so that each read finds a new version.
+        // Its modification time moves on, so that each read finds a new
+        // version. (A copy renamed into place, as a save leaves it, did the
+        // same with a flush to disk in the pause, after which the timed read
+        // ran on cold caches, as the twin's reads never do.)
         state.PauseTiming();
-        QFile::remove(file + ".copy");
-        QFile::copy(file, file + ".copy");
-        QFile::remove(file);
-        QFile::rename(file + ".copy", file);
+        times[1].tv_nsec = (times[1].tv_nsec + 1) % 1'000'000'000;
+        ::utimensat(AT_FDCWD, path.constData(), times, 0);
         state.ResumeTiming();
         kv::Registry registry(file);
         benchmark::DoNotOptimize(registry.openKey(QStringLiteral("Software\\Korvane"), false));

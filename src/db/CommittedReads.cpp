@@ -15,6 +15,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace kv::db {
@@ -391,8 +392,20 @@ bool CommittedReads::isKept(const QSqlResult* result)
     return CommittedResult::isCommitted(result);
 }
 
+namespace {
+
+std::atomic<quint64> forgotten{0};
+
+}  // namespace
+
+quint64 CommittedReads::forgettings()
+{
+    return forgotten.load();
+}
+
 void CommittedReads::forget(const QString& connectionName)
 {
+    ++forgotten;
     KeptWrites::forget(connectionName);
     auto it = attachments().find(connectionName);
     if (it == attachments().end())
@@ -424,6 +437,7 @@ bool SnapshotReads::active()
 
 void CommittedReads::forgetAll()
 {
+    ++forgotten;
     KeptWrites::forgetAll();
     for (Attachment& a : attachments())
         release(a);

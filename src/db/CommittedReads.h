@@ -87,6 +87,11 @@ public:
     // prepared statement holds its tables in use).
     static void forget(const QString& connectionName);
     static void forgetAll();
+
+    // Moves on at every forget() and forgetAll(), in any thread: a reader
+    // that keeps what it read of the catalogue (a table's columns) reads it
+    // again once this changed, as the kept statements are prepared again.
+    static quint64 forgettings();
 };
 
 // While alive, the selects of the layer go the driver's way: for a reader

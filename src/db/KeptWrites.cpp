@@ -22,9 +22,16 @@ namespace {
 // Statements kept on a connection; the one used longest ago goes first.
 constexpr int kKeptWrites = 256;
 
+class KeptWriteResult;
+
 struct KeptWrite {
     KeptStatement statement;
     ISC_LONG type = 0;
+    // The last run's result while its rows changed are not read: they are
+    // read from the statement when asked (on a server each question is a
+    // round trip, and most writes are never asked), or before the statement
+    // runs again or is freed, whichever comes first.
+    KeptWriteResult* uncounted = nullptr;
 };
 
 struct WriteAttachment {
@@ -43,10 +50,13 @@ QHash<QString, WriteAttachment>& writeAttachments()
     return byConnection;
 }
 
+void settleCount(KeptWrite& w);
+
 void dropStatements(WriteAttachment& a)
 {
     ISC_STATUS_ARRAY status;
     for (const std::shared_ptr<KeptWrite>& w : std::as_const(a.statements)) {
+        settleCount(*w);
         if (w->statement.handle)
             isc_dsql_free_statement(status, &w->statement.handle, DSQL_drop);
         w->statement.handle = 0;
@@ -204,13 +214,31 @@ public:
         setSelect(write_->type == isc_info_sql_stmt_exec_procedure);
     }
 
-    void succeeded(QVariantList row, int rowsChanged)
+    ~KeptWriteResult() override
+    {
+        if (write_->uncounted == this)
+            write_->uncounted = nullptr;
+    }
+
+    // The rows changed are read from the statement later (KeptWrite::uncounted).
+    void succeeded(QVariantList row)
     {
         row_ = std::move(row);
         hasRow_ = write_->type == isc_info_sql_stmt_exec_procedure && !row_.isEmpty();
-        rowsChanged_ = rowsChanged;
+        counted_ = false;
+        write_->uncounted = this;
         setActive(true);
         setAt(QSql::BeforeFirstRow);
+    }
+
+    void settleCount()
+    {
+        if (counted_)
+            return;
+        counted_ = true;
+        rowsChanged_ = rowsChangedBy(write_->statement.handle, write_->type);
+        if (write_->uncounted == this)
+            write_->uncounted = nullptr;
     }
 
     void failed(const QSqlError& error) { setLastError(error); }
@@ -247,7 +275,11 @@ protected:
     bool fetchPrevious() override { return false; }
     bool fetchLast() override { return at() == QSql::BeforeFirstRow ? fetchFirst() : at() == 0; }
     int size() override { return -1; }
-    int numRowsAffected() override { return rowsChanged_; }
+    int numRowsAffected() override
+    {
+        settleCount();
+        return rowsChanged_;
+    }
     QSqlRecord record() const override { return record_; }
 
 private:
@@ -256,7 +288,14 @@ private:
     QVariantList row_;
     bool hasRow_ = false;
     int rowsChanged_ = -1;
+    bool counted_ = true;
 };
+
+void settleCount(KeptWrite& w)
+{
+    if (w.uncounted)
+        w.uncounted->settleCount();
+}
 
 // A failure that says the statement or the transaction handle went stale
 // (the connection was opened again, the transaction ended behind the
@@ -305,6 +344,7 @@ KeptWrites::Run KeptWrites::execute(const QSqlDatabase& db, const QString& text,
     }
     KeptStatement& p = w->statement;
     p.lastUse = ++a.uses;
+    settleCount(*w);  // the last run's count, before this run replaces it
 
     BoundParameters bound;
     if (!bound.bind(p.inputs.get(), values)) {
@@ -342,7 +382,7 @@ KeptWrites::Run KeptWrites::execute(const QSqlDatabase& db, const QString& text,
         for (int i = 0; i < out->sqld; ++i)
             row << driverValue(out->sqlvar[i], db.numericalPrecisionPolicy());
     }
-    result->succeeded(std::move(row), rowsChangedBy(p.handle, w->type));
+    result->succeeded(std::move(row));
     return {std::move(query), false};
 }
 

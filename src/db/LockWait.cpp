@@ -145,8 +145,38 @@ void setLockWaitTimeout(int milliseconds)
     timeoutMs.store(std::max(0, milliseconds));
 }
 
+namespace {
+
+// Whether the text's first word is one of a write's, in ASCII: where this
+// holds the pattern below holds too, at a fraction of its cost (it is asked
+// before every statement).
+bool startsWithWriteWord(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && QStringView(u" \t\n\v\f\r").contains(sql.at(i)))
+        ++i;
+    const QStringView rest = QStringView(sql).mid(i);
+    for (const QLatin1StringView word : {QLatin1StringView("INSERT"), QLatin1StringView("UPDATE"),
+                                         QLatin1StringView("DELETE"), QLatin1StringView("MERGE")}) {
+        if (!rest.startsWith(word, Qt::CaseInsensitive))
+            continue;
+        if (rest.size() == word.size())
+            return true;
+        const char16_t next = rest.at(word.size()).unicode();
+        const bool wordChar = (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z') ||
+                              (next >= u'0' && next <= u'9') || next == u'_';
+        if (!wordChar && next < 0x80)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool canWaitOnRowLocks(const QString& sql)
 {
+    if (startsWithWriteWord(sql))
+        return true;
     static const QRegularExpression writing(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression locking(QStringLiteral("\\bWITH\\s+LOCK\\b"),

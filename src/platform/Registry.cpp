@@ -48,6 +48,45 @@ QString normalized(const QString& path)
     return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
 }
 
+// The index's spelling of a path or name: lower case, as QString::toLower
+// gives it. Paths are nearly always ASCII, lowered here without the Unicode
+// tables; `ascii` says whether this one was (then the lowered text of any
+// prefix is the prefix of the lowered text).
+QString lowered(const QString& path, bool* ascii = nullptr)
+{
+    const QChar* const chars = path.constData();
+    const qsizetype size = path.size();
+    bool upper = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x80) {
+            if (ascii)
+                *ascii = false;
+            return path.toLower();
+        }
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (ascii)
+        *ascii = true;
+    if (!upper)
+        return path;
+    QString lower(size, Qt::Uninitialized);
+    QChar* const out = lower.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+    return lower;
+}
+
+// Only spaces, tabs and line ends (as QByteArray::trimmed() sees them).
+bool blank(const QByteArray& bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    });
+}
+
 QString parentOf(const QString& path)
 {
     const qsizetype cut = path.lastIndexOf(u'\\');
@@ -119,6 +158,7 @@ struct Registry::ProcessCache {
     struct Entry {
         QByteArray stamp;
         std::vector<Key> keys;
+        QHash<QString, size_t> index;  // as Registry::index_ for keys
     };
     QMutex mutex;
     QHash<QString, Entry> files;
@@ -202,7 +242,7 @@ void Registry::refresh()
         const auto known = cache.files.constFind(filePath_);
         if (exists && known != cache.files.constEnd() && known->stamp == stamp) {
             keys_ = known->keys;
-            reindex();
+            index_ = known->index;
             loadedStamp_ = stamp;
             loaded_ = true;
             return;
@@ -218,7 +258,7 @@ void Registry::refresh()
     const QMutexLocker lock(&cache.mutex);
     ++cache.reads;
     if (exists)
-        cache.files.insert(filePath_, {stamp, keys_});
+        cache.files.insert(filePath_, {stamp, keys_, index_});
 }
 
 void Registry::parse(const QByteArray& bytes)
@@ -227,7 +267,7 @@ void Registry::parse(const QByteArray& bytes)
     previous.swap(keys_);
     index_.clear();
     try {
-        if (bytes.trimmed().isEmpty())
+        if (blank(bytes))
             return;
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -243,6 +283,8 @@ void Registry::parse(const QByteArray& bytes)
         if (!keysJson.isUndefined() && !keysJson.isArray())
             fileError(QStringLiteral("\"keys\" não é uma lista"));
         const QJsonArray keys = keysJson.toArray();
+        keys_.reserve(size_t(keys.size()) + 1);  // the root comes in with the first key when it is missing
+        index_.reserve(keys.size() + 1);
         for (qsizetype k = 0; k < keys.size(); ++k) {
             const QJsonObject keyObject = keys.at(k).toObject();
             const QJsonValue path = keyObject.value(QStringLiteral("path"));
@@ -273,7 +315,7 @@ void Registry::parse(const QByteArray& bytes)
                     fileError(QStringLiteral("o valor número %1 da chave \"%2\" está mal formado")
                                   .arg(v + 1)
                                   .arg(path.toString()));
-                key.values.push_back(value);
+                key.values.push_back(std::move(value));
             }
         }
     } catch (const RegistryError&) {
@@ -376,12 +418,12 @@ void Registry::reindex()
 {
     index_.clear();
     for (size_t i = 0; i < keys_.size(); ++i)
-        index_.insert(keys_[i].path.toLower(), i);
+        index_.insert(lowered(keys_[i].path), i);
 }
 
 Registry::Key* Registry::findKey(const QString& path)
 {
-    const auto it = index_.constFind(path.toLower());
+    const auto it = index_.constFind(lowered(path));
     return it == index_.constEnd() ? nullptr : &keys_[*it];
 }
 
@@ -389,12 +431,27 @@ Registry::Key* Registry::findKey(const QString& path)
 // called with normalized paths.
 Registry::Key& Registry::ensureKey(const QString& path)
 {
-    // The lower-cased path is made once, for the look-up and the index.
-    const QString lower = path.toLower();
+    bool ascii = false;
+    const QString lower = lowered(path, &ascii);
+    return ensureKey(path, lower, ascii);
+}
+
+// The lower-cased path is made once, for the look-up and the index, and an
+// ASCII path's parents are looked up by its prefixes.
+Registry::Key& Registry::ensureKey(const QString& path, const QString& lower, bool ascii)
+{
     if (const auto it = index_.constFind(lower); it != index_.constEnd())
         return keys_[*it];
-    if (!path.isEmpty())
-        ensureKey(parentOf(path));
+    if (!path.isEmpty()) {
+        const QString parent = parentOf(path);
+        if (ascii) {
+            ensureKey(parent, lower.left(parent.size()), true);
+        } else {
+            bool parentAscii = false;
+            const QString parentLower = lowered(parent, &parentAscii);
+            ensureKey(parent, parentLower, parentAscii);
+        }
+    }
     keys_.push_back(Key{path, {}});
     index_.insert(lower, keys_.size() - 1);
     return keys_.back();

@@ -123,6 +123,7 @@ private:
     void changed();
     Key* findKey(const QString& path);
     Key& ensureKey(const QString& path);
+    Key& ensureKey(const QString& path, const QString& lower, bool ascii);
     Value* findValue(const QString& name);
     void setValue(const QString& name, ValueType type, const QString& text, qint32 number);
 

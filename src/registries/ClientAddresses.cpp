@@ -80,15 +80,22 @@ std::array<int, 3> ClientAddresses::gerarPadrao(QSqlDatabase db, int cliente, co
         if (c.tipo == TipoEnderecoCliente::Entrega)
             sp.setParam(QStringLiteral("INSC"), QString());
         sp.execute();
-
-        const TabelaEnderecoCliente& t = tabelaEndereco(c.tipo);
-        QSqlQuery q = db::executeStatement(
-            db,
-            QStringLiteral("select max(%1) from %2 where CFCODIGO = :C and %3 = :K")
-                .arg(col(t, "REGISTRO"), QLatin1String(t.tabela), col(t, "CODIGO")),
-            valoresMaiusculos({{QStringLiteral("C"), cliente}, {QStringLiteral("K"), codigo}}));
-        chaves[static_cast<int>(c.tipo)] = kv::db::nextRow(q) ? q.value(0).toInt() : 0;
     }
+
+    // Each procedure writes its own table only: the three keys are read
+    // together once they all ran (one statement, on a server one round trip).
+    QStringList maiores;
+    for (const Chamada& c : chamadas) {
+        const TabelaEnderecoCliente& t = tabelaEndereco(c.tipo);
+        maiores << QStringLiteral("(select max(%1) from %2 where CFCODIGO = :C and %3 = :K)")
+                       .arg(col(t, "REGISTRO"), QLatin1String(t.tabela), col(t, "CODIGO"));
+    }
+    QSqlQuery q = db::executeStatement(
+        db, QStringLiteral("select %1 from RDB$DATABASE").arg(maiores.join(QStringLiteral(", "))),
+        valoresMaiusculos({{QStringLiteral("C"), cliente}, {QStringLiteral("K"), codigo}}));
+    const bool lida = kv::db::nextRow(q);
+    for (int i = 0; i < 3; ++i)
+        chaves[static_cast<int>(chamadas[i].tipo)] = lida ? q.value(i).toInt() : 0;
     return chaves;
 }
 

@@ -61,8 +61,15 @@ void gravarContatos(const ClienteGravacao& g)
 
 int ClientSaveService::novaChave()
 {
+    // In a transaction of the layer's, the draw runs on the statement the
+    // connection keeps from the second key on; in the driver's own
+    // transaction it would be prepared again every time (on a server, round
+    // trips of their own).
+    db::Transaction t;
     db::StoredProcedure sp(QStringLiteral("SP_GENERATOR_CLIENTES"));
-    return sp.execute().value(QStringLiteral("REGISTRO")).toInt();
+    const int chave = sp.execute().value(QStringLiteral("REGISTRO")).toInt();
+    t.commit();
+    return chave;
 }
 
 QString ClientSaveService::proximoReduzido(const QString& empresa)

@@ -1,8 +1,10 @@
 #include "registries/PartyRows.h"
 
 #include "registries/BoundStatement.h"
+#include "db/CommittedReads.h"
 #include "db/Statement.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <exception>
@@ -30,10 +32,36 @@ QVariantMap emMaiusculas(const QVariantMap& linha)
 
 namespace {
 
+// The columns of a table the saves write, read once on the main connection
+// and kept until the layer forgets its kept statements (a schema change, the
+// connection opened again): on a server every read of the catalogue is a
+// statement and its fetches, twice a save. A table the database lacks is
+// asked again.
+QSet<QString> colunasGravaveis(const QString& tabela)
+{
+    struct Guardadas {
+        quint64 geracao = 0;
+        QHash<QString, QSet<QString>> porTabela;
+    };
+    thread_local Guardadas guardadas;
+    const quint64 geracao = db::CommittedReads::forgettings();
+    if (guardadas.geracao != geracao) {
+        guardadas.porTabela.clear();
+        guardadas.geracao = geracao;
+    }
+    const QString chave = tabela.toUpper();
+    if (const auto it = guardadas.porTabela.constFind(chave); it != guardadas.porTabela.cend())
+        return *it;
+    QSet<QString> colunas = colunasDaTabela(tabela);
+    if (!colunas.isEmpty())
+        guardadas.porTabela.insert(chave, colunas);
+    return colunas;
+}
+
 // The row's columns that the table has (upper case), less those excluded.
 QStringList gravaveis(const QVariantMap& linha, const QString& tabela, const QStringList& fora)
 {
-    const QSet<QString> existentes = colunasDaTabela(tabela);
+    const QSet<QString> existentes = colunasGravaveis(tabela);
     QStringList nomes;
     for (auto it = linha.constBegin(); it != linha.constEnd(); ++it) {
         const QString n = it.key().toUpper();

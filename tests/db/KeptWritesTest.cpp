@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -153,6 +154,38 @@ TEST_F(KeptWritesTest, RowsChangedReturnedValuesAndProcedureOutputsReadAsFromThe
     EXPECT_EQ(action(2), "2 0 102 12.34 4 x2");  // kept
     EXPECT_EQ(action(3), "2 0 103 12.34 6 x3");
     EXPECT_EQ(scalar("SELECT SUM(N) FROM LANCTO").toInt(), 6);
+}
+
+// The rows a kept write changed are read from the statement only when asked
+// (a question to the server), and are still that run's when asked after the
+// same statement ran again, and after the action committed.
+TEST_F(KeptWritesTest, TheRowsAKeptWriteChangedAreItsOwnWhenAskedLate)
+{
+    exec("INSERT INTO LANCTO (ID, NOME) VALUES (1, 'a')");
+    exec("INSERT INTO LANCTO (ID, NOME) VALUES (2, 'a')");
+    exec("INSERT INTO LANCTO (ID, NOME) VALUES (3, 'b')");
+    const QString update = "UPDATE LANCTO SET N = :N WHERE NOME = :NOME";
+    const auto action = [&](int round, bool askBeforeCommit) {
+        std::vector<QSqlQuery> runs;
+        QStringList seen;
+        {
+            db::Transaction t;
+            for (const char* nome : {"a", "b", "z"})
+                runs.push_back(run(update, {{"N", round}, {"NOME", nome}}));
+            if (askBeforeCommit)
+                for (QSqlQuery& q : runs)
+                    seen << QString::number(q.numRowsAffected());
+            t.commit();
+        }
+        if (!askBeforeCommit)
+            for (QSqlQuery& q : runs)
+                seen << QString::number(q.numRowsAffected());
+        return seen.join(' ').toStdString();
+    };
+    action(1, true);  // the driver's way, which shares one query among the runs
+    EXPECT_EQ(action(2, true), "2 1 0");
+    EXPECT_EQ(action(3, false), "2 1 0");
+    EXPECT_EQ(scalar("SELECT SUM(N) FROM LANCTO").toInt(), 9);
 }
 
 // A kept write the engine refuses reports what the driver's would, leaves

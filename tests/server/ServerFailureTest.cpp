@@ -58,6 +58,13 @@ TEST(ServerFailureTest, OnlyStatementsThatCanWaitOnARowLockAreBounded)
         {"select * from CLIENTES", false},
         {"EXECUTE PROCEDURE SP_FECHAMENTO_MENSAL", false},
         {"CREATE TABLE X (A INTEGER)", false},
+        {"\n\tUpdate\nCLIENTES set CL_STATUS = 'A'", true},
+        {"UPDATE", true},
+        {"update(", true},
+        {"UPDATED_ROWS", false},
+        {"INSERTS", false},
+        {"DELETE_LOG", false},
+        {"select 1 from RDB$DATABASE where 'DELETE' = ''", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(canWaitOnRowLocks(QString::fromUtf8(c.sql)), c.bounded) << c.sql;
