@@ -188,6 +188,10 @@ private:
     // and whether a row there already has them.
     int keyPosition(const Row& values) const;
     bool keyTaken(int position, const Row& values) const;
+    // Puts a row in rows_ at `position`, moving the rows on the shorter side
+    // of it: a bulk copy in no order moves a quarter of the rows per post,
+    // not half.
+    void insertEntry(int position, Entry entry);
     void setCurrent(int index);
     void notify();
     QList<int> currentPositions() const;
