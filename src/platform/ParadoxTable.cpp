@@ -173,7 +173,7 @@ void ParadoxTable::load()
     const QString path = filePath();
     noteLoaded(path);
     data_ = readTable(path);
-    fieldNumbers_.clear();
+    forgetFieldNames();
     // An index file that names fields the table no longer has is stale.
     QList<IndexDef> valid;
     for (const IndexDef& def : data_.secondary) {
@@ -250,16 +250,38 @@ void ParadoxTable::refresh()
 
 int ParadoxTable::fieldIndex(const QString& name) const
 {
+    // A spelling found before names the field it named then.
+    const QList<QString>& spellings = fieldSpellings_;
+    const int next = lastField_ + 1 < spellings.size() ? lastField_ + 1 : 0;
+    if (next < spellings.size() && !spellings[next].isNull() && spellings[next] == name) {
+        lastField_ = next;
+        return next;
+    }
     // Callers name the same fields at every row: each spelling is looked up once.
-    const auto known = fieldNumbers_.constFind(name);
-    if (known != fieldNumbers_.constEnd())
-        return known.value();
     int found = -1;
-    for (int i = 0; i < data_.fields.size() && found < 0; ++i)
-        if (data_.fields[i].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
-            found = i;
-    fieldNumbers_.insert(name, found);
+    const auto known = fieldNumbers_.constFind(name);
+    if (known != fieldNumbers_.constEnd()) {
+        found = known.value();
+    } else {
+        for (int i = 0; i < data_.fields.size() && found < 0; ++i)
+            if (data_.fields[i].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                found = i;
+        fieldNumbers_.insert(name, found);
+    }
+    if (found >= 0) {
+        if (fieldSpellings_.size() != data_.fields.size())
+            fieldSpellings_.resize(data_.fields.size());
+        fieldSpellings_[found] = name;
+        lastField_ = found;
+    }
     return found;
+}
+
+void ParadoxTable::forgetFieldNames()
+{
+    fieldNumbers_.clear();
+    fieldSpellings_.clear();
+    lastField_ = -1;
 }
 
 const FieldDef& ParadoxTable::field(const QString& name) const
@@ -484,7 +506,7 @@ void ParadoxTable::setValueAt(int i, const QVariant& value)
         if (!ok)
             throw ParadoxError("'" + value.toString() + "' is not a valid value for field " + f.name + ".");
     }
-    buffer_[i] = v;
+    buffer_[i] = std::move(v);
     notify();
 }
 
@@ -551,6 +573,19 @@ const QList<int>& ParadoxTable::keyPositions() const
 int ParadoxTable::keyPosition(const Row& values) const
 {
     const QList<int>& keys = keyPositions();
+    // A key of one whole number (a code), the usual one: each row's key is
+    // read where it lies at each step, the general comparison taking any
+    // row whose key is not an int.
+    int key = 0;
+    if (keys.size() == 1 && !values.isEmpty() && heldInt(values[0], key)) {
+        const auto at = std::lower_bound(rows_.begin(), rows_.end(), key, [&](const Entry& e, int k) {
+            int held = 0;
+            if (!e.values.isEmpty() && heldInt(e.values[0], held))
+                return held < k;
+            return compareRows(e.values, values, keys, false) < 0;
+        });
+        return int(at - rows_.begin());
+    }
     const auto at = std::lower_bound(rows_.begin(), rows_.end(), values, [&](const Entry& e, const Row& v) {
         return compareRows(e.values, v, keys, false) < 0;
     });
@@ -1155,7 +1190,7 @@ void ParadoxTable::addIndex(const IndexDef& index)
             persist(rows);
         } catch (...) {
             data_ = saved;
-            fieldNumbers_.clear();
+            forgetFieldNames();
             throw;
         }
         rows_ = rows;

@@ -204,6 +204,12 @@ private:
 
     TableData data_;
     mutable QHash<QString, int> fieldNumbers_;  // a name as callers spell it -> fieldIndex
+    // The spelling each field was last found by, and the field found last: a
+    // copy of many rows names the fields in the same order at every row, so
+    // the next field's spelling is tried before the hash.
+    mutable QList<QString> fieldSpellings_;
+    mutable int lastField_ = -1;
+    void forgetFieldNames();
     QList<Entry> rows_;
     quint64 nextId_ = 1;
     QList<int> view_;  // indexes into rows_

@@ -514,5 +514,48 @@ TEST_F(ParadoxTableTest, AFieldKeepsTheValueItsTypeHolds)
     t.cancel();
 }
 
+// A field is found by its name in any case and spacing, whatever order the
+// fields are named in, and by the structure the table has now: the same
+// table made again with its fields in another order finds each by name.
+TEST_F(ParadoxTableTest, FieldsAreFoundByAnySpellingInAnyOrder)
+{
+    const auto make = [this](const QList<FieldDef>& fields) {
+        ParadoxTable t(folder(), "NOMES");
+        t.setFieldDefs(fields);
+        t.createTable(1);
+    };
+    const FieldDef id{"ID", FieldType::Long, 0, true}, nome{"NOME", FieldType::Alpha, 10, false},
+        valor{"VALOR", FieldType::Number, 0, false};
+    make({id, nome, valor});
+    ParadoxTable t(folder(), "NOMES");
+    // Each round begins with the spellings the one before ended with.
+    const QList<QPair<QString, QVariant>> sets = {{"id", 1},    {"Nome", "a"},        {"Valor", 2.0},
+                                                  {"NOME", "b"}, {" valor ", 3.0},     {"NoMe", "c"},
+                                                  {"VALOR", 4.0}, {"id", 1},           {"Nome", "d"}};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        t.open();
+        t.append();
+        for (const auto& [name, value] : sets)
+            t.setValue(name, value);
+        t.post();
+        EXPECT_EQ(t.value("id").toInt(), 1);
+        EXPECT_EQ(t.value("Nome").toString(), "d");
+        EXPECT_EQ(t.value("VALOR").toDouble(), 4.0);
+        EXPECT_EQ(t.fieldIndex("VALOR"), round == 0 ? 2 : 1);
+        EXPECT_EQ(t.fieldIndex("NADA"), -1);
+        t.append();
+        try {
+            t.setValue("NADA", 1);
+            FAIL() << "a field the table lacks was set";
+        } catch (const ParadoxError& e) {
+            EXPECT_EQ(e.message(), "Field 'NADA' not found.");
+        }
+        t.cancel();
+        t.close();
+        make({id, valor, nome});
+    }
+}
+
 }  // namespace
 }  // namespace kv::paradox
