@@ -529,9 +529,9 @@ TEST_F(ParadoxTableTest, FieldsAreFoundByAnySpellingInAnyOrder)
     make({id, nome, valor});
     ParadoxTable t(folder(), "NOMES");
     // Each round begins with the spellings the one before ended with.
-    const QList<QPair<QString, QVariant>> sets = {{"id", 1},    {"Nome", "a"},        {"Valor", 2.0},
-                                                  {"NOME", "b"}, {" valor ", 3.0},     {"NoMe", "c"},
-                                                  {"VALOR", 4.0}, {"id", 1},           {"Nome", "d"}};
+    const QList<QPair<QString, QVariant>> sets = {{"id", 1},      {"Nome", "a"},    {"Valor", 2.0},
+                                                  {"NOME", "b"},  {" valor ", 3.0}, {"NoMe", "c"},
+                                                  {"VALOR", 4.0}, {"id", 1},        {"Nome", "d"}};
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         t.open();
