@@ -251,9 +251,8 @@ void ParadoxTable::refresh()
 int ParadoxTable::fieldIndex(const QString& name) const
 {
     // A spelling found before names the field it named then.
-    const QList<QString>& spellings = fieldSpellings_;
-    const int next = lastField_ + 1 < spellings.size() ? lastField_ + 1 : 0;
-    if (next < spellings.size() && !spellings[next].isNull() && spellings[next] == name) {
+    int next = -1;
+    if (const QString* spelled = nextSpelling(next); spelled && *spelled == name) {
         lastField_ = next;
         return next;
     }
@@ -275,6 +274,13 @@ int ParadoxTable::fieldIndex(const QString& name) const
         lastField_ = found;
     }
     return found;
+}
+
+const QString* ParadoxTable::nextSpelling(int& field) const
+{
+    const QList<QString>& spellings = fieldSpellings_;
+    field = lastField_ + 1 < spellings.size() ? lastField_ + 1 : 0;
+    return field < spellings.size() && !spellings[field].isNull() ? &spellings[field] : nullptr;
 }
 
 void ParadoxTable::forgetFieldNames()
@@ -442,6 +448,22 @@ void ParadoxTable::setValue(const QString& name, const QVariant& value)
     if (i < 0)
         throw ParadoxError("Field '" + name + "' not found.");
     setValueAt(i, value);
+}
+
+void ParadoxTable::setValue(const char* name, const QVariant& value)
+{
+    requireActive();
+    // Only an ASCII name reads the same as Latin-1 and as UTF-8.
+    const QLatin1StringView ascii(name);
+    int next = -1;
+    if (const QString* spelled = nextSpelling(next);
+        spelled && spelled->size() == ascii.size() &&
+        std::all_of(ascii.begin(), ascii.end(), [](char c) { return uchar(c) < 0x80; }) && *spelled == ascii) {
+        lastField_ = next;
+        setValueAt(next, value);
+        return;
+    }
+    setValue(QString::fromUtf8(name), value);
 }
 
 void ParadoxTable::setValueAt(int i, const QVariant& value)

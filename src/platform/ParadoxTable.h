@@ -87,6 +87,10 @@ public:
     QString text(const QString& name) const;
     bool isNull(const QString& name) const;
     void setValue(const QString& name, const QVariant& value);
+    // The same for a name written in the code: a copy of many rows names
+    // the same fields in the same order at every row, and an ASCII name
+    // that follows the one named before is found with no text made of it.
+    void setValue(const char* name, const QVariant& value);
     // The same by the field's position (fieldIndex), for copies of many rows.
     QVariant valueAt(int index) const;
     void setValueAt(int index, const QVariant& value);
@@ -209,6 +213,9 @@ private:
     // the next field's spelling is tried before the hash.
     mutable QList<QString> fieldSpellings_;
     mutable int lastField_ = -1;
+    // The field after the one found last and the spelling that found it
+    // before; null when none did.
+    const QString* nextSpelling(int& field) const;
     void forgetFieldNames();
     QList<Entry> rows_;
     quint64 nextId_ = 1;

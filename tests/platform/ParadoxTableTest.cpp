@@ -491,8 +491,9 @@ TEST_F(ParadoxTableTest, AFieldKeepsTheValueItsTypeHolds)
         const QVariant v = t.value(c.field);
         EXPECT_EQ(v.isValid() && !v.isNull() ? v.toString() : QString("<null>"),
                   c.kept.isValid() ? c.kept.toString() : QString("<null>"));
-        if (c.kept.isValid())
+        if (c.kept.isValid()) {
             EXPECT_EQ(v.typeId(), c.kept.typeId());
+        }
     }
     ParadoxTable again(folder(), "TIPOS");
     again.open();
@@ -515,8 +516,9 @@ TEST_F(ParadoxTableTest, AFieldKeepsTheValueItsTypeHolds)
 }
 
 // A field is found by its name in any case and spacing, whatever order the
-// fields are named in, and by the structure the table has now: the same
-// table made again with its fields in another order finds each by name.
+// fields are named in, given as a text or as a name written in the code
+// (accents too), and by the structure the table has now: the same table made
+// again with its fields in another order finds each by name.
 TEST_F(ParadoxTableTest, FieldsAreFoundByAnySpellingInAnyOrder)
 {
     const auto make = [this](const QList<FieldDef>& fields) {
@@ -525,35 +527,46 @@ TEST_F(ParadoxTableTest, FieldsAreFoundByAnySpellingInAnyOrder)
         t.createTable(1);
     };
     const FieldDef id{"ID", FieldType::Long, 0, true}, nome{"NOME", FieldType::Alpha, 10, false},
-        valor{"VALOR", FieldType::Number, 0, false};
-    make({id, nome, valor});
-    ParadoxTable t(folder(), "NOMES");
+        valor{"VALOR", FieldType::Number, 0, false},
+        situacao{QString::fromUtf8("SITUAÇÃO"), FieldType::Alpha, 10, false};
+    const QList<QList<FieldDef>> structures = {
+        {id, nome, valor, situacao}, {id, valor, situacao, nome}, {id, nome, valor, situacao}};
     // Each round begins with the spellings the one before ended with.
-    const QList<QPair<QString, QVariant>> sets = {{"id", 1},      {"Nome", "a"},    {"Valor", 2.0},
-                                                  {"NOME", "b"},  {" valor ", 3.0}, {"NoMe", "c"},
-                                                  {"VALOR", 4.0}, {"id", 1},        {"Nome", "d"}};
-    for (int round = 0; round < 2; ++round) {
+    const QList<QPair<const char*, QVariant>> sets = {
+        {"id", 1},     {"Nome", "a"},     {"Valor", 2.0}, {"NOME", "b"}, {" valor ", 3.0}, {"situação", "x"},
+        {"NoMe", "c"}, {"SITUAÇÃO", "y"}, {"VALOR", 4.0}, {"id", 1},     {"Nome", "d"}};
+    ParadoxTable t(folder(), "NOMES");
+    for (int round = 0; round < structures.size(); ++round) {
+        const bool literal = round % 2 == 1;
         SCOPED_TRACE(round);
+        make(structures[round]);
         t.open();
         t.append();
-        for (const auto& [name, value] : sets)
-            t.setValue(name, value);
+        for (const auto& [name, value] : sets) {
+            if (literal)
+                t.setValue(name, value);
+            else
+                t.setValue(QString::fromUtf8(name), value);
+        }
         t.post();
         EXPECT_EQ(t.value("id").toInt(), 1);
         EXPECT_EQ(t.value("Nome").toString(), "d");
         EXPECT_EQ(t.value("VALOR").toDouble(), 4.0);
-        EXPECT_EQ(t.fieldIndex("VALOR"), round == 0 ? 2 : 1);
+        EXPECT_EQ(t.value(QString::fromUtf8("situação")).toString(), "y");
+        EXPECT_EQ(t.fieldIndex("VALOR"), round == 1 ? 1 : 2);
         EXPECT_EQ(t.fieldIndex("NADA"), -1);
         t.append();
         try {
-            t.setValue("NADA", 1);
+            if (literal)
+                t.setValue("NADA", 1);
+            else
+                t.setValue(QString("NADA"), 1);
             FAIL() << "a field the table lacks was set";
         } catch (const ParadoxError& e) {
             EXPECT_EQ(e.message(), "Field 'NADA' not found.");
         }
         t.cancel();
         t.close();
-        make({id, valor, nome});
     }
 }
 
