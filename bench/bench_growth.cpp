@@ -5,6 +5,11 @@
 // rows posted into a keyed Paradox table. Each beside the bare work of the
 // same rows: the same statements through the driver, prepared once per
 // transaction, or the same rows written once to the same table file.
+//
+// KORVANE_BENCH_CHECK=1 prints, after each run of the Paradox posts, a digest
+// of every file of the table written, and with KORVANE_BENCH_CHECK_DIR set
+// keeps a copy of each file there, for cmp before and after a change to the
+// table layer.
 
 #include "support/BenchDatabase.h"
 #include "support/ItemsTable.h"
@@ -19,7 +24,9 @@
 #include "registries/ParticipantFileImport.h"
 #include "registries/PartyDocuments.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
@@ -30,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -453,6 +461,28 @@ void createCopyTable()
     t.createTable(1);
 }
 
+// Under KORVANE_BENCH_CHECK=1, the digest of each file of COPIA as written.
+void printCopyTableDigest(const char* side, int rows)
+{
+    if (qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") != 1)
+        return;
+    const QStringList files = kv::paradox::filesOfTable(paradoxFolder(), "COPIA", {".db", ".px", ".X*", ".Y*"});
+    for (const QString& path : files) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = f.readAll();
+        std::printf("%s/%d %s %s\n", side, rows, qPrintable(QFileInfo(path).fileName()),
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().constData());
+        const QString keep = qEnvironmentVariable("KORVANE_BENCH_CHECK_DIR");
+        if (!keep.isEmpty()) {
+            QFile copy(QDir(keep).filePath(QStringLiteral("%1-%2-%3").arg(side).arg(rows).arg(QFileInfo(path).fileName())));
+            if (copy.open(QIODevice::WriteOnly))
+                copy.write(bytes);
+        }
+    }
+}
+
 // A bulk copy: the table open exclusive, every row posted, the files written
 // once at the end.
 void ParadoxPost(benchmark::State& state)
@@ -475,6 +505,9 @@ void ParadoxPost(benchmark::State& state)
         }
         t.flush();
         t.close();
+        state.PauseTiming();
+        printCopyTableDigest("ParadoxPost", int(state.range(0)));
+        state.ResumeTiming();
     }
 }
 
@@ -495,6 +528,9 @@ void ParadoxPost_Bare(benchmark::State& state)
             data.rows.insert(at, row);
         }
         kv::paradox::writeTable(path, data);
+        state.PauseTiming();
+        printCopyTableDigest("ParadoxPost_Bare", int(state.range(0)));
+        state.ResumeTiming();
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace kv::paradox {
 
-int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
+int compareAnyValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
 {
     const bool na = !a.isValid() || a.isNull();
     const bool nb = !b.isValid() || b.isNull();
@@ -38,13 +38,9 @@ int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
     case QMetaType::Bool:
         return int(a.toBool()) - int(b.toBool());
     default: {
-        // Two whole numbers or two reals are read where they lie: every
-        // number is exact as a real, so the order is the one the
-        // conversion below gives, without its cost at every comparison.
-        if (a.typeId() == QMetaType::Int && b.typeId() == QMetaType::Int) {
-            const int x = *static_cast<const int*>(a.constData()), y = *static_cast<const int*>(b.constData());
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
+        // Two reals are read where they lie (two whole numbers never reach
+        // here): every number is exact as a real, so the order is the one
+        // the conversion below gives, without its cost at every comparison.
         if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {
             const double x = *static_cast<const double*>(a.constData()),
                          y = *static_cast<const double*>(b.constData());

@@ -87,6 +87,10 @@ public:
     QString text(const QString& name) const;
     bool isNull(const QString& name) const;
     void setValue(const QString& name, const QVariant& value);
+    // The same for a name written in the code: a copy of many rows names
+    // the same fields in the same order at every row, and an ASCII name
+    // that follows the one named before is found with no text made of it.
+    void setValue(const char* name, const QVariant& value);
     // The same by the field's position (fieldIndex), for copies of many rows.
     QVariant valueAt(int index) const;
     void setValueAt(int index, const QVariant& value);
@@ -188,6 +192,10 @@ private:
     // and whether a row there already has them.
     int keyPosition(const Row& values) const;
     bool keyTaken(int position, const Row& values) const;
+    // Puts a row in rows_ at `position`, moving the rows on the shorter side
+    // of it: a bulk copy in no order moves a quarter of the rows per post,
+    // not half.
+    void insertEntry(int position, Entry entry);
     void setCurrent(int index);
     void notify();
     QList<int> currentPositions() const;
@@ -200,6 +208,15 @@ private:
 
     TableData data_;
     mutable QHash<QString, int> fieldNumbers_;  // a name as callers spell it -> fieldIndex
+    // The spelling each field was last found by, and the field found last: a
+    // copy of many rows names the fields in the same order at every row, so
+    // the next field's spelling is tried before the hash.
+    mutable QList<QString> fieldSpellings_;
+    mutable int lastField_ = -1;
+    // The field after the one found last and the spelling that found it
+    // before; null when none did.
+    const QString* nextSpelling(int& field) const;
+    void forgetFieldNames();
     QList<Entry> rows_;
     quint64 nextId_ = 1;
     QList<int> view_;  // indexes into rows_

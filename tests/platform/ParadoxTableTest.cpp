@@ -15,6 +15,7 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -397,5 +398,177 @@ TEST_F(ParadoxTableTest, MemoTextsOfAnyLengthRoundTripThroughTheMemoFile)
     plain.createTable();
     EXPECT_TRUE(filesOfTable(folder(), "NOTAS", {".mb"}).isEmpty());
 }
+// A bulk copy in no order: each row lands in its key's place wherever that
+// is (the front, the end, either side of the middle), stays current, and the
+// file written at the flush holds every row in key order; a taken key is
+// refused there too and leaves the rows as they were.
+TEST_F(ParadoxTableTest, RowsPostedInAnyOrderTakeTheirPlacesInTheKeyOrder)
+{
+    {
+        ParadoxTable t(folder(), "COPIA");
+        t.setFieldDefs({{"CODIGO", FieldType::Long, 0, true}, {"NOME", FieldType::Alpha, 12, false}});
+        t.createTable(1);
+    }
+    // 1..600 by a step prime to 601, then 0 and 601: every kind of place.
+    QList<int> keys;
+    for (int i = 1; i <= 600; ++i)
+        keys.append(i * 277 % 601);
+    keys.append(0);
+    keys.append(601);
+    ParadoxTable t(folder(), "COPIA");
+    t.setExclusive(true);
+    t.open();
+    t.setDeferredWrites(true);
+    QList<int> posted;
+    for (const int key : keys) {
+        t.append();
+        t.setValue("CODIGO", key);
+        t.setValue("NOME", QString("LINHA %1").arg(key));
+        t.post();
+        posted.insert(std::lower_bound(posted.begin(), posted.end(), key), key);
+        ASSERT_EQ(t.value("CODIGO").toInt(), key);
+        ASSERT_EQ(t.recNo(), std::lower_bound(posted.begin(), posted.end(), key) - posted.begin() + 1) << key;
+    }
+    t.append();
+    t.setValue("CODIGO", 150);
+    EXPECT_THROW(t.post(), ParadoxError);
+    t.cancel();
+    t.flush();
+
+    const TableData data = readTable(t.filePath());
+    ASSERT_EQ(data.rows.size(), 602);
+    for (int i = 0; i < data.rows.size(); ++i) {
+        ASSERT_EQ(data.rows[i][0].toInt(), i) << i;
+        ASSERT_EQ(data.rows[i][1].toString(), QString("LINHA %1").arg(i)) << i;
+    }
+}
+
+// What each kind of field keeps of the value it is given, as posted and as
+// read back from the file; a value it cannot hold is refused by name.
+TEST_F(ParadoxTableTest, AFieldKeepsTheValueItsTypeHolds)
+{
+    {
+        ParadoxTable t(folder(), "TIPOS");
+        t.setFieldDefs({{"ID", FieldType::Long, 0, true},
+                        {"CURTO", FieldType::Short, 0, false},
+                        {"LONGO", FieldType::Long, 0, false},
+                        {"TEXTO", FieldType::Alpha, 4, false},
+                        {"OBS", FieldType::Memo, 10, false},
+                        {"VALOR", FieldType::Number, 0, false}});
+        t.createTable(1);
+    }
+    struct Case {
+        const char* field;
+        QVariant given;
+        QVariant kept;
+    };
+    const Case cases[] = {
+        {"CURTO", 7, 7},
+        {"CURTO", QString(" 12 "), 12},
+        {"LONGO", 123456, 123456},
+        {"LONGO", qlonglong(-5), -5},
+        {"LONGO", QString("42"), 42},
+        {"LONGO", QString("  "), QVariant()},
+        {"TEXTO", QString("ABCDEF"), QString("ABCD")},
+        {"TEXTO", QString("AB"), QString("AB")},
+        {"TEXTO", QString("ABCD"), QString("ABCD")},
+        {"TEXTO", 123456, QString("1234")},
+        {"OBS", 55, QString("55")},
+        {"OBS", QString("um texto além do registro"), QString("um texto além do registro")},
+        {"VALOR", 1.5, 1.5},
+        {"VALOR", QString("2,25"), 2.25},
+        {"VALOR", 3, 3.0},
+    };
+    ParadoxTable t(folder(), "TIPOS");
+    t.open();
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.given.toString().toStdString());
+        t.append();
+        t.setValue("ID", ++id);
+        t.setValue(c.field, c.given);
+        t.post();
+        const QVariant v = t.value(c.field);
+        EXPECT_EQ(v.isValid() && !v.isNull() ? v.toString() : QString("<null>"),
+                  c.kept.isValid() ? c.kept.toString() : QString("<null>"));
+        if (c.kept.isValid()) {
+            EXPECT_EQ(v.typeId(), c.kept.typeId());
+        }
+    }
+    ParadoxTable again(folder(), "TIPOS");
+    again.open();
+    id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.given.toString().toStdString());
+        ASSERT_TRUE(again.findKey({++id}));
+        EXPECT_EQ(again.isNull(c.field) ? QString("<null>") : again.value(c.field).toString(),
+                  c.kept.isValid() ? c.kept.toString() : QString("<null>"));
+    }
+
+    t.append();
+    try {
+        t.setValue("LONGO", QString("doze"));
+        FAIL() << "a text that is no number was taken";
+    } catch (const ParadoxError& e) {
+        EXPECT_EQ(e.message(), "'doze' is not a valid value for field LONGO.");
+    }
+    t.cancel();
+}
+
+// A field is found by its name in any case and spacing, whatever order the
+// fields are named in, given as a text or as a name written in the code
+// (accents too), and by the structure the table has now: the same table made
+// again with its fields in another order finds each by name.
+TEST_F(ParadoxTableTest, FieldsAreFoundByAnySpellingInAnyOrder)
+{
+    const auto make = [this](const QList<FieldDef>& fields) {
+        ParadoxTable t(folder(), "NOMES");
+        t.setFieldDefs(fields);
+        t.createTable(1);
+    };
+    const FieldDef id{"ID", FieldType::Long, 0, true}, nome{"NOME", FieldType::Alpha, 10, false},
+        valor{"VALOR", FieldType::Number, 0, false},
+        situacao{QString::fromUtf8("SITUAÇÃO"), FieldType::Alpha, 10, false};
+    const QList<QList<FieldDef>> structures = {
+        {id, nome, valor, situacao}, {id, valor, situacao, nome}, {id, nome, valor, situacao}};
+    // Each round begins with the spellings the one before ended with.
+    const QList<QPair<const char*, QVariant>> sets = {
+        {"id", 1},     {"Nome", "a"},     {"Valor", 2.0}, {"NOME", "b"}, {" valor ", 3.0}, {"situação", "x"},
+        {"NoMe", "c"}, {"SITUAÇÃO", "y"}, {"VALOR", 4.0}, {"id", 1},     {"Nome", "d"}};
+    ParadoxTable t(folder(), "NOMES");
+    for (int round = 0; round < structures.size(); ++round) {
+        const bool literal = round % 2 == 1;
+        SCOPED_TRACE(round);
+        make(structures[round]);
+        t.open();
+        t.append();
+        for (const auto& [name, value] : sets) {
+            if (literal)
+                t.setValue(name, value);
+            else
+                t.setValue(QString::fromUtf8(name), value);
+        }
+        t.post();
+        EXPECT_EQ(t.value("id").toInt(), 1);
+        EXPECT_EQ(t.value("Nome").toString(), "d");
+        EXPECT_EQ(t.value("VALOR").toDouble(), 4.0);
+        EXPECT_EQ(t.value(QString::fromUtf8("situação")).toString(), "y");
+        EXPECT_EQ(t.fieldIndex("VALOR"), round == 1 ? 1 : 2);
+        EXPECT_EQ(t.fieldIndex("NADA"), -1);
+        t.append();
+        try {
+            if (literal)
+                t.setValue("NADA", 1);
+            else
+                t.setValue(QString("NADA"), 1);
+            FAIL() << "a field the table lacks was set";
+        } catch (const ParadoxError& e) {
+            EXPECT_EQ(e.message(), "Field 'NADA' not found.");
+        }
+        t.cancel();
+        t.close();
+    }
+}
+
 }  // namespace
 }  // namespace kv::paradox
