@@ -113,8 +113,9 @@ void TabelaContabil::abrir()
 {
     if (!principal.active())
         principal.open();
+    // Opened together, the two handles read the file once.
     if (!pesquisa.active())
-        pesquisa.open();
+        pesquisa.openAlongside(principal);
 }
 
 QString TabelaContabil::arquivo() const
