@@ -422,7 +422,7 @@ void IntegracaoContabil::AbrirBaixasPagar()
     if (!escolhas.baixaFornecedor)
         return;
     icLer(BaixasPagar, SelecaoBaixasPagar(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
-                                                HistoricoLeColunasDoModelo(configuracao.modelos)));
+                                          HistoricoLeColunasDoModelo(configuracao.modelos), &colunas));
     if (!BaixasPagar.aberta)
         return;
     maximoTotal_ += BaixasPagar.quantidade();
@@ -446,7 +446,7 @@ void IntegracaoContabil::AbrirBaixasReceber()
     if (!escolhas.baixaCliente)
         return;
     icLer(BaixasReceber, SelecaoBaixasReceber(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
-                                                    HistoricoLeColunasDoModelo(configuracao.modelos)));
+                                              HistoricoLeColunasDoModelo(configuracao.modelos), &colunas));
     if (!BaixasReceber.aberta)
         return;
     maximoTotal_ += BaixasReceber.quantidade();
