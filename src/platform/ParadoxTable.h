@@ -237,8 +237,9 @@ private:
     // The lock's change count when the file was last found as noted under an
     // exclusive lock; none (-1) otherwise.
     qint64 seenUnderExclusive_ = -1;
-    // The file as load() read it, while it is what the table last read or
-    // wrote, for openAlongside(); the handle whose reading a load takes.
+    // The file as load() last read it, for openAlongside(), dropped at the
+    // table's next write and at its close; the handle whose reading a load
+    // takes.
     std::optional<TableData> asRead_;
     const ParadoxTable* alongside_ = nullptr;
     mutable QList<int> keyPositions_;
