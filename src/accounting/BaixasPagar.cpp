@@ -125,7 +125,8 @@ void AbrirProvisaoFornecedor(IntegracaoContabil& run)
 {
     IntegracaoContabil::LerFonte(run.ProvisaoPagar, SelecaoProvisaoPagar(run.empresas, run.dataInicial, run.dataFinal,
                                                                         run.ModoSaida == PlanilhaContabil,
-                                                                        HistoricoLeColunasDoModelo(run.configuracao.modelos)));
+                                                                        HistoricoLeColunasDoModelo(run.configuracao.modelos),
+                                                                        &run.colunas));
     if (run.ProvisaoPagar.aberta)
         run.LerDespesas();
 }

@@ -108,7 +108,8 @@ void AbrirProvisaoCliente(IntegracaoContabil& run)
     IntegracaoContabil::LerFonte(run.ProvisaoReceber, SelecaoProvisaoReceber(run.empresas, run.dataInicial,
                                                                             run.dataFinal,
                                                                             run.ModoSaida == PlanilhaContabil,
-                                                                            HistoricoLeColunasDoModelo(run.configuracao.modelos)));
+                                                                            HistoricoLeColunasDoModelo(run.configuracao.modelos),
+                                                                            &run.colunas));
     if (run.ProvisaoReceber.aberta)
         run.LerReceitas();
 }

@@ -146,14 +146,17 @@ private:
         if (valorDoTitulo(t, "TI_REGISTRO").toInt() <= 0)
             return {};
         // The period's title rows carry their bank account's and their
-        // party's account columns, joined as the two statements below join
-        // them (one account a key, one party a code): a row that has them
-        // is not asked again. The bank account's statement reaches it
-        // through the title's lines: a title without lines has none.
-        if (banco && temColunas(t, {QStringLiteral("CT_CTCTB"), QStringLiteral("CT_CONTACOMPLETA")}))
+        // party's account column of the run's type, joined as the two
+        // statements below join them (one account a key, one party a code):
+        // a row that has it is not asked again. The bank account's statement
+        // reaches it through the title's lines: a title without lines has
+        // none.
+        const bool reduzida = coluna() == ColunaConta::Reduzida;
+        if (banco && temColunas(t, {reduzida ? QStringLiteral("CT_CTCTB") : QStringLiteral("CT_CONTACOMPLETA")}))
             return linhasDoTitulo(t).isEmpty() ? QString() : ContaDaLinha({t}, true, pagar_, coluna());
-        if (!banco && temColunas(t, {QStringLiteral("PL_CTA"), pagar_ ? QStringLiteral("FO_CONTACOMPLETA")
-                                                                      : QStringLiteral("CL_CONTACOMPLETA")}))
+        if (!banco && temColunas(t, {reduzida ? QStringLiteral("PL_CTA")
+                                     : pagar_ ? QStringLiteral("FO_CONTACOMPLETA")
+                                              : QStringLiteral("CL_CONTACOMPLETA")}))
             return ContaDaLinha({t}, false, pagar_, coluna());
         return ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
                                              banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),

@@ -1,5 +1,6 @@
 #include "accounting/HistoryTemplates.h"
 
+#include "accounting/IntegrationRecords.h"
 #include "common/Formatting.h"
 
 #include <QHash>
@@ -38,7 +39,7 @@ namespace {
 
 QString htData(const QDate& d)
 {
-    return d.isValid() ? PadR(d.toString(QStringLiteral("dd/MM/yyyy")), 10) : QString(10, QLatin1Char(' '));
+    return d.isValid() ? PadR(DataBarras(d), 10) : QString(10, QLatin1Char(' '));
 }
 
 }  // namespace

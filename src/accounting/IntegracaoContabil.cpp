@@ -19,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace kv::accounting {
 
@@ -107,17 +108,22 @@ QString NomeItem(ItemIntegracao item)
 }
 
 SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas, const QDate& inicial,
-                                         const QDate& final_)
+                                         const QDate& final_, const ColunasConta* contas)
 {
     SelecaoFonte s;
     QStringList l;
-    // The columns the movement reader takes, of both integration types'
-    // accounts: every column of the four tables made each row of a period
-    // about five times as dear to read.
+    // The columns the movement reader takes: every column of the four
+    // tables made each row of a period about five times as dear to read,
+    // and the other integration type's account columns a tenth more.
+    const QString colunasContas =
+        contas ? QStringLiteral("c.%1, d.%2, d.%3, r.%4, r.%5")
+                     .arg(contas->banco, contas->debitoDespesa, contas->creditoDespesa, contas->debitoReceita,
+                          contas->creditoReceita)
+               : QStringLiteral("c.CT_CTCTB, c.CT_CONTACOMPLETA, d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, "
+                                "d.DS_CONTACOMPLETACRED, r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, "
+                                "r.RE_CONTACOMPLETACRED");
     l << "select b.MB_REGISTRO, b.MB_TIPO, b.MB_DATAEFETIVA, b.MB_VALOR, b.MB_HISTORICO, b.MB_TRANSF, "
-         "c.CT_CODIGO, c.CT_CTCTB, c.CT_CONTACOMPLETA, c.BC_CODIGO, "
-         "d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, "
-         "r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED "
+         "c.CT_CODIGO, c.BC_CODIGO, " + colunasContas + " "
       << "from BANCOMOV b "
       << "  left join CONTAS c on (c.CT_REGISTRO = b.CT_REGISTRO) "
       << "  left join DESPESAS d on (d.DS_REGISTRO = b.DS_REGISTRO) "
@@ -125,9 +131,13 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
       << "where " + icCondicaoEmpresas(EmpresasDistintas(empresas), s.parametros)
       << "(b.MB_DATAEFETIVA between :DataInicial and :DataFinal) and "
       << "b.MB_ORIGEM = 'L' and ";
-    if (tipo == 'A')
-        // The movement save keeps the code it was not given as null.
-        l << "(coalesce(b.RE_REGISTRO, 0) <> 0 or coalesce(b.DS_REGISTRO, 0) <> 0) and b.MB_TRANSF is null ";
+    // The movement save keeps the code it was not given as null.
+    const QString avulsos =
+        QStringLiteral("(coalesce(b.RE_REGISTRO, 0) <> 0 or coalesce(b.DS_REGISTRO, 0) <> 0) and b.MB_TRANSF is null");
+    if (tipo == '*')
+        l << "((b.MB_TRANSF is not null and b.MB_TIPO in ('C', 'D')) or (" + avulsos + ")) ";
+    else if (tipo == 'A')
+        l << avulsos + " ";
     else
         l << QStringLiteral("b.MB_TRANSF is not null and b.MB_TIPO = '%1' ").arg(QLatin1Char(tipo));
     l << "order by b.MB_DATAEFETIVA, b.MB_REGISTRO";
@@ -412,7 +422,7 @@ void IntegracaoContabil::AbrirBaixasPagar()
     if (!escolhas.baixaFornecedor)
         return;
     icLer(BaixasPagar, SelecaoBaixasPagar(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
-                                                HistoricoLeColunasDoModelo(configuracao.modelos)));
+                                          HistoricoLeColunasDoModelo(configuracao.modelos), &colunas));
     if (!BaixasPagar.aberta)
         return;
     maximoTotal_ += BaixasPagar.quantidade();
@@ -436,7 +446,7 @@ void IntegracaoContabil::AbrirBaixasReceber()
     if (!escolhas.baixaCliente)
         return;
     icLer(BaixasReceber, SelecaoBaixasReceber(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
-                                                    HistoricoLeColunasDoModelo(configuracao.modelos)));
+                                              HistoricoLeColunasDoModelo(configuracao.modelos), &colunas));
     if (!BaixasReceber.aberta)
         return;
     maximoTotal_ += BaixasReceber.quantidade();
@@ -449,9 +459,29 @@ void IntegracaoContabil::AbrirMovimentacaoBancaria()
         f->limpar();
     if (!escolhas.bancoMov)
         return;
-    icLer(MovimentacaoTransfC, SelecaoMovimentacaoBancaria('C', empresas, dataInicial, dataFinal));
-    icLer(MovimentacaoTransfD, SelecaoMovimentacaoBancaria('D', empresas, dataInicial, dataFinal));
-    icLer(MovimentacaoAvulsos, SelecaoMovimentacaoBancaria('A', empresas, dataInicial, dataFinal));
+    // The three kinds are read by one selection and shared out in its
+    // order: each selection of its own scanned the period's movements again.
+    FonteIntegracao todos;
+    icLer(todos, SelecaoMovimentacaoBancaria('*', empresas, dataInicial, dataFinal, &colunas));
+    const QList<std::pair<FonteIntegracao*, char>> fontes = {
+        {&MovimentacaoTransfC, 'C'}, {&MovimentacaoTransfD, 'D'}, {&MovimentacaoAvulsos, 'A'}};
+    for (const auto& [f, tipo] : fontes) {
+        f->aberta = todos.aberta;
+        f->erro = todos.erro;
+        f->selecao = SelecaoMovimentacaoBancaria(tipo, empresas, dataInicial, dataFinal, &colunas);
+    }
+    const bool comValores = todos.valores.size() == todos.linhas.size();
+    const int transf = todos.linhas.isEmpty() ? -1 : todos.linhas.first().indexOf(QStringLiteral("MB_TRANSF"));
+    const int tipo = todos.linhas.isEmpty() ? -1 : todos.linhas.first().indexOf(QStringLiteral("MB_TIPO"));
+    for (qsizetype i = 0; i < todos.linhas.size(); ++i) {
+        const QSqlRecord& m = todos.linhas[i];
+        FonteIntegracao* f = m.value(transf).isNull()                      ? &MovimentacaoAvulsos
+                             : m.value(tipo).toString() == QLatin1String("C") ? &MovimentacaoTransfC
+                                                                              : &MovimentacaoTransfD;
+        f->linhas << m;
+        if (comValores)
+            f->valores << todos.valores[i];
+    }
     maximoTotal_ += MovimentacaoTransfC.quantidade() + MovimentacaoAvulsos.quantidade();
 }
 

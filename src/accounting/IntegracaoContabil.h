@@ -200,10 +200,13 @@ private:
 };
 
 // The selections of the bank movements of the period: the transfers' credit
-// and debit movements and the single movements with a revenue or expense
-// code, of the origin companies.
+// ('C') and debit ('D') movements and the single movements with a revenue
+// or expense code ('A'), of the origin companies; '*' selects all three
+// kinds in one, in the same order. `contas`: the integration type's account
+// columns, the only ones of the bank account, expense and revenue read;
+// none reads both types' columns.
 SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas, const QDate& inicial,
-                                         const QDate& final_);
+                                         const QDate& final_, const ColunasConta* contas = nullptr);
 
 // The origin companies the window adds, as every company picker allows them
 // to the logged-in user: one by its typed code ("+"; none when unknown or

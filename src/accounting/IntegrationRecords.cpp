@@ -129,6 +129,18 @@ QStringList PlanilhaContabilDetalhe(int dia, int mes, const QString& contaDebito
     return linhas;
 }
 
+QString DataBarras(const QDate& data)
+{
+    int ano = 0, mes = 0, dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    if (!data.isValid() || ano < 1 || ano > 9999)
+        return data.toString(QStringLiteral("dd/MM/yyyy"));
+    const char texto[10] = {char('0' + dia / 10), char('0' + dia % 10), '/', char('0' + mes / 10),
+                            char('0' + mes % 10), '/', char('0' + ano / 1000), char('0' + ano / 100 % 10),
+                            char('0' + ano / 10 % 10), char('0' + ano % 10)};
+    return QString::fromLatin1(texto, 10);
+}
+
 QString LinhaLog(const QString& tipo, const QString& codigo, const QString& chave, const QString& mensagem)
 {
     QString linha;

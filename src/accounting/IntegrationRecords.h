@@ -2,6 +2,7 @@
 
 #include "platform/Decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,11 @@ QStringList PlanilhaContabilDetalhe(int dia, int mes, const QString& contaDebito
                                     const QString& historico2, const Decimal& valor,
                                     const QString& descricaoDespesa = {});
 QString SeparadorPlanilha();
+
+// The date as "dd/MM/yyyy", as QDate::toString() writes that format (empty
+// for an invalid date), without reading the format at every call: the log
+// and the histories write one for every entry.
+QString DataBarras(const QDate& data);
 
 // One line of the run's log: "| " + the kind centred in 3 + " | " + the
 // source code centred in 4 + "| " + the key filled to 15 + " | " + the

@@ -76,7 +76,7 @@ const QStringList& ColunasSoDoModelo()
     return colunas;
 }
 
-QString ColunasDosTitulos(bool pagar, bool colunasDoModelo)
+QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* contas)
 {
     QStringList titulo = {"TI_REGISTRO",  "CECODEMP",      "TI_DTAEMISSAO", "TI_DTABAIXA", "TI_AVISO",
                           "TI_DUPLICATA", "TI_VLRBAIXADO", "TI_VLRTITULO",  "TI_BAIXADO",  "TI_VLRJUROS",
@@ -87,10 +87,17 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo)
         titulo << ColunasSoDoModelo();
     // A payable is paid by cheque; a receivable names its revenue code.
     titulo << (pagar ? "TI_CHEQUE" : "RE_REGISTRO");
-    const QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"}
-                                    : QStringList{"PL_CTA", "CL_CONTACOMPLETA", "CL_REDUZIDO"};
-    const QStringList conta = {"CT_CODIGO", "CT_CTCTB", "CT_CONTACOMPLETA", "CT_LIBERACONTABILIDADE",
-                               "BC_CODIGO"};
+    QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"}
+                              : QStringList{"PL_CTA", "CL_CONTACOMPLETA", "CL_REDUZIDO"};
+    QStringList conta = {"CT_CODIGO", "CT_CTCTB", "CT_CONTACOMPLETA", "CT_LIBERACONTABILIDADE", "BC_CODIGO"};
+    if (contas) {
+        // The other type's full-account columns are nobody's.
+        if (contas->banco != QLatin1String("CT_CONTACOMPLETA"))
+            conta.removeAll(QStringLiteral("CT_CONTACOMPLETA"));
+        const QString completaParte = pagar ? QStringLiteral("FO_CONTACOMPLETA") : QStringLiteral("CL_CONTACOMPLETA");
+        if ((pagar ? contas->fornecedor : contas->cliente) != completaParte)
+            parte.removeAll(completaParte);
+    }
     QStringList colunas;
     for (const QString& c : titulo)
         colunas << "ft." + c;
@@ -122,11 +129,11 @@ void irOrdenar(SelecaoFonte& s, const QStringList& l, const QStringList& ordem, 
 }  // namespace
 
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                bool planilha, bool colunasDoModelo)
+                                bool planilha, bool colunasDoModelo, const ColunasConta* contas)
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(true, colunasDoModelo) << "from fortitulos ft "
+    l << ColunasDosTitulos(true, colunasDoModelo, contas) << "from fortitulos ft "
       << "  left join Fornecedores fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -150,11 +157,11 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
 }
 
 SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo)
+                                  bool planilha, bool colunasDoModelo, const ColunasConta* contas)
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false, colunasDoModelo) << "from clititulos ft "
+    l << ColunasDosTitulos(false, colunasDoModelo, contas) << "from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -178,9 +185,9 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 }
 
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo)
+                                  bool planilha, bool colunasDoModelo, const ColunasConta* contas)
 {
-    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha, colunasDoModelo);
+    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha, colunasDoModelo, contas);
     const QString colunas = s.sql.section('\n', 0, 0);
     QStringList l;
     l << colunas << "from fortitulos ft "
@@ -204,11 +211,11 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
 }
 
 SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                    bool planilha, bool colunasDoModelo)
+                                    bool planilha, bool colunasDoModelo, const ColunasConta* contas)
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false, colunasDoModelo) + " from clititulos ft "
+    l << ColunasDosTitulos(false, colunasDoModelo, contas) + " from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "  (ft.cecodemp = fo.cecodemp) "

@@ -55,17 +55,19 @@ QStringList EmpresasDistintas(const QStringList& empresas);
 // companies, in the worksheet's order or the text and On-Line order. Without
 // `colunasDoModelo` the rows leave out the columns only a history template
 // reads (the due date, the observations and the bearer): see
-// ColunasDoModeloDoTitulo.
+// ColunasDoModeloDoTitulo. With `contas` (the run's type) the party's and
+// the bank account's full-account columns are read only when the type reads
+// them; the reduced ones always (the receivables' checks read them).
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                bool planilha, bool colunasDoModelo = true);
+                                bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
 SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo = true);
+                                  bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
 // The payable titles issued in the period for the origin companies, settled
 // or not: by settlement date on the worksheet, else by cheque and issue date.
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo = true);
+                                  bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
 SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                    bool planilha, bool colunasDoModelo = true);
+                                    bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
 // The columns of one title that only a history template reads, for a title
 // read without them whose values turn out to bring a tag of their own.
 SelecaoFonte ColunasDoModeloDoTitulo(bool pagar, const QVariant& registro);

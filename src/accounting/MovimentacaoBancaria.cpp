@@ -60,7 +60,7 @@ const QSqlRecord* MovimentosBancarios::debitoDa(const QString& transferencia)
 void MovimentosBancarios::registrar(const QSqlRecord& m, const QString& mensagem, bool erro)
 {
     const QString chave =
-        m.value("MB_DATAEFETIVA").toDate().toString(QStringLiteral("dd/MM/yyyy")) + "-" + TextoColuna(m, "CT_CODIGO");
+        DataBarras(m.value("MB_DATAEFETIVA").toDate()) + "-" + TextoColuna(m, "CT_CODIGO");
     const QString linha = LinhaLog(QStringLiteral("M.B"), QStringLiteral("----"), chave, mensagem);
     if (erro)
         run_.RegistrarErro(linha);

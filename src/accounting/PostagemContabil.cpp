@@ -293,7 +293,9 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
             a->debitoCredito = &segurar(pastaAno, debitoCredito, erro);
             a->saldosCusto = &segurar(pastaAno, saldosCusto, erro);
             a->plano = std::make_unique<ParadoxTable>(pastaPlano, planoNome);
-            a->plano->open();
+            // The run holds the chart open from its start: this handle reads
+            // it again only when it changed since.
+            a->plano->openAlongside(*t.TaPlanoPesq());
             a->empresa = cfg.codigo;
             a->acompanhar(seteDigitos_);
             it = anos_.emplace(data.year(), std::move(a)).first;

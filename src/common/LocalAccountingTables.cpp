@@ -113,8 +113,9 @@ void TabelaContabil::abrir()
 {
     if (!principal.active())
         principal.open();
+    // Opened together, the two handles read the file once.
     if (!pesquisa.active())
-        pesquisa.open();
+        pesquisa.openAlongside(principal);
 }
 
 QString TabelaContabil::arquivo() const
@@ -442,13 +443,17 @@ bool LocalAccountingTables::AbrirArquivoLancamentos(int modo)
         const QString nome = nomeLancamentos();
         ctbCriarPasta(pasta);
         const QString fim = configuracaoGlobal().codigo + mesArquivo() + ".Db";
-        const bool k2 = QFile::exists(paradox::resolveFile(pasta, "K2" + fim));
-        const bool k1 = QFile::exists(paradox::resolveFile(pasta, "K1" + fim));
+        // The copies an interrupted conversion left, looked for only where a
+        // conversion may follow: each look of a missing name lists the folder.
+        const auto copia = [&](const char* prefixo) {
+            return QFile::exists(paradox::resolveFile(pasta, QLatin1String(prefixo) + fim));
+        };
         // The file follows the period at every call.
         lancamentos_.apontar(pasta, nome);
         const QString descricao = QString::fromUtf8("Lançamentos");
-        if (usoLancamentos_ == 0 && modo == 1 && QFile::exists(lancamentos_.arquivo()) &&
-            (k1 || k2 || layoutAntigo(lancamentos_.arquivo(), camposLancamentos()))) {
+        const bool aConferir = usoLancamentos_ == 0 && modo == 1 && QFile::exists(lancamentos_.arquivo());
+        const bool k2 = aConferir && copia("K2");
+        if (aConferir && (k2 || copia("K1") || layoutAntigo(lancamentos_.arquivo(), camposLancamentos()))) {
             if (!ConverterArquivoLancamentos({"Lc_Usu", "Lc_Dta", "Lc_Hrs", "Lc_Lan"}, k2))
                 throw ParadoxError(QString::fromUtf8("Problemas na conversão do arquivo ") + nome + ".");
             RecriarIndices(lancamentos_.principal, indicesLancamentos(), pasta, 1, descricao);

@@ -143,6 +143,18 @@ void ParadoxTable::open()
     first();
 }
 
+void ParadoxTable::openAlongside(const ParadoxTable& other)
+{
+    alongside_ = &other;
+    try {
+        open();
+    } catch (...) {
+        alongside_ = nullptr;
+        throw;
+    }
+    alongside_ = nullptr;
+}
+
 void ParadoxTable::close()
 {
     if (!active())
@@ -162,6 +174,7 @@ void ParadoxTable::close()
     locateIndex_.clear();
     autoIncHigh_.clear();
     savepoints_.clear();
+    asRead_.reset();
     current_ = -1;
     bof_ = eof_ = true;
     rangeSet_ = false;
@@ -172,7 +185,15 @@ void ParadoxTable::load()
 {
     const QString path = filePath();
     noteLoaded(path);
-    data_ = readTable(path);
+    const ParadoxTable* o = alongside_;
+    // The other handle's reading stands for this one's only when both name
+    // the file by the same spelling and it has its size and time still.
+    if (o && o->active() && o->asRead_ && !loadedPath_.isEmpty() && o->loadedPath_ == loadedPath_ &&
+        o->loadedSize_ == loadedSize_ && o->loadedTime_ == loadedTime_)
+        data_ = *o->asRead_;
+    else
+        data_ = readTable(path);
+    asRead_ = data_;
     forgetFieldNames();
     // An index file that names fields the table no longer has is stale.
     QList<IndexDef> valid;
@@ -206,6 +227,8 @@ void ParadoxTable::load()
 
 void ParadoxTable::noteLoaded(const QString& path)
 {
+    // A write leaves the file other than as last read.
+    asRead_.reset();
     // What this table read or wrote under an exclusive lock is the file.
     seenUnderExclusive_ = lock_.exclusive() ? qint64(lock_.changes()) : -1;
     const QFileInfo info(path);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kv::paradox {
@@ -54,6 +55,10 @@ public:
     void createTable(int keyFieldCount = 0, const QString& primaryIndexName = {});
 
     void open();
+    // As open(), on the file `other` read as it read it when `other` is an
+    // open handle of the same file that has not written it since and the
+    // file is still as it found it: two handles opened together read it once.
+    void openAlongside(const ParadoxTable& other);
     void close();
     bool active() const { return state_ != State::Inactive; }
     // Reads the rows again, keeping the current row when it is still there.
@@ -249,6 +254,11 @@ private:
     // The lock's change count when the file was last found as noted under an
     // exclusive lock; none (-1) otherwise.
     qint64 seenUnderExclusive_ = -1;
+    // The file as load() last read it, for openAlongside(), dropped at the
+    // table's next write and at its close; the handle whose reading a load
+    // takes.
+    std::optional<TableData> asRead_;
+    const ParadoxTable* alongside_ = nullptr;
     mutable QList<int> keyPositions_;
 
     std::map<int, std::function<void()>> listeners_;

@@ -438,6 +438,19 @@ TEST_F(IntegracaoContabilTest, BankMovementsOfTheOriginCompaniesByKindInDateOrde
     EXPECT_EQ(ler(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim)),
               QStringList({receita + "/1", despesa + "/1"}));
     EXPECT_FALSE(SelecaoMovimentacaoBancaria('A', {"0001"}, ini, fim).sql.contains("0001"));
+    // All three kinds in one selection: each kind's rows and no others, and
+    // the type's account columns only.
+    QStringList cadaUm;
+    for (const char tipo : {'C', 'D', 'A'})
+        cadaUm << ler(SelecaoMovimentacaoBancaria(tipo, {"0001", "0002"}, ini, fim));
+    QStringList todos = ler(SelecaoMovimentacaoBancaria('*', {"0001", "0002"}, ini, fim));
+    cadaUm.sort();
+    todos.sort();
+    EXPECT_EQ(todos, cadaUm);
+    const ColunasConta contas = ColunasContaDoTipo("C");
+    const QString sql = SelecaoMovimentacaoBancaria('*', {"0001"}, ini, fim, &contas).sql;
+    EXPECT_TRUE(sql.contains("c.CT_CTCTB") && sql.contains("r.RE_CTCRE")) << sql.toStdString();
+    EXPECT_FALSE(sql.contains("CONTACOMPLETA")) << sql.toStdString();
 }
 
 TEST(IntegracaoLayout, TheDescriptionOfEachLayoutGivesThePlacesTheRecordsUse)

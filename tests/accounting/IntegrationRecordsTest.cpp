@@ -111,5 +111,12 @@ TEST(IntegrationRecords, WorksheetAndLogLinesKeepTheirColumns)
     EXPECT_EQ(LinhaLog("M.B", "", "", "").size(), 132);
 }
 
+TEST(IntegrationRecords, DatesAreWrittenAsTheirFormatWritesThem)
+{
+    for (const QDate& d : {QDate(2025, 3, 5), QDate(2024, 2, 29), QDate(1999, 12, 31), QDate(1, 1, 1),
+                           QDate(999, 7, 9), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()})
+        EXPECT_EQ(DataBarras(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toString(Qt::ISODate).toStdString();
+}
+
 }  // namespace
 }  // namespace kv::accounting

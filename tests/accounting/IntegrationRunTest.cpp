@@ -134,6 +134,21 @@ TEST_F(IntegrationSelectionsTest, SettledTitlesOfThePeriodAndCompaniesInTheModes
     // A company code is a value, never text of the statement.
     EXPECT_TRUE(rodar(SelecaoBaixasPagar({"0001' or '1'='1"}, ini, fim, false), "TI_REGISTRO").isEmpty());
     EXPECT_FALSE(SelecaoBaixasPagar({"0001"}, ini, fim, false).sql.contains("0001"));
+    // With the run's type the other type's full accounts are left out, the
+    // reduced ones kept; the same titles either way.
+    for (const QString& tipo : {QStringLiteral("C"), QStringLiteral("O")}) {
+        const ColunasConta contas = ColunasContaDoTipo(tipo);
+        for (const bool pagar : {true, false}) {
+            const SelecaoFonte s = pagar ? SelecaoBaixasPagar(empresas, ini, fim, false, true, &contas)
+                                         : SelecaoBaixasReceber(empresas, ini, fim, false, true, &contas);
+            const QString colunas = s.sql.section('\n', 0, 0);
+            const QString completa = pagar ? "fo.FO_CONTACOMPLETA" : "fo.CL_CONTACOMPLETA";
+            EXPECT_EQ(colunas.contains(completa), tipo == "O") << colunas.toStdString();
+            EXPECT_EQ(colunas.contains("ct.CT_CONTACOMPLETA"), tipo == "O") << colunas.toStdString();
+            EXPECT_TRUE(colunas.contains("fo.PL_CTA") && colunas.contains("ct.CT_CTCTB")) << colunas.toStdString();
+            EXPECT_EQ(rodar(s, "TI_REGISTRO"), QStringList({"12", "10", "11"}));
+        }
+    }
 }
 
 TEST_F(IntegrationSelectionsTest, ATitleRowHoldsOnlyWhatItsReadersTakeAndAColumnLeftOutIsRefusedByName)

@@ -231,6 +231,50 @@ TEST_F(ParadoxTableTest, SecondaryIndexesOrderSearchAndStayWithTheTable)
     EXPECT_THROW(t.addIndex({"i_NOME", {"NOME"}, true, false}), ParadoxError);
 }
 
+TEST_F(ParadoxTableTest, AHandleOpenedAlongsideAnotherReadsTheFileAsItIsNow)
+{
+    createClients();
+    {
+        ParadoxTable t(folder(), "CLIENTES");
+        t.open();
+        insert(t, "0001", "ALFA");
+        insert(t, "0002", "BETA");
+        t.close();
+        t.addIndex({"i_NOME", {"NOME"}, false, true});
+    }
+    ParadoxTable a(folder(), "CLIENTES");
+    a.open();
+    ParadoxTable b(folder(), "CLIENTES");
+    // Unchanged since the other read it: its rows and indexes.
+    b.openAlongside(a);
+    EXPECT_EQ(column(b, "CODIGO"), QStringList({"0001", "0002"}));
+    EXPECT_EQ(b.indexNames(), QStringList({"i_CODIGO", "i_NOME"}));
+    b.close();
+    // The other handle wrote since it read.
+    insert(a, "0003", "GAMA");
+    b.openAlongside(a);
+    EXPECT_EQ(column(b, "CODIGO"), QStringList({"0001", "0002", "0003"}));
+    b.close();
+    // Written behind the other's back, by a write that takes no lock.
+    TableData d = readTable(path("CLIENTES.db"));
+    d.rows.removeFirst();
+    writeTable(path("CLIENTES.db"), d);
+    b.openAlongside(a);
+    EXPECT_EQ(column(b, "CODIGO"), QStringList({"0002", "0003"}));
+    b.close();
+    // The other closed, or another table's: the file is read.
+    a.close();
+    b.openAlongside(a);
+    EXPECT_EQ(b.recordCount(), 2);
+    b.close();
+    ParadoxTable outra(folder(), "OUTRA");
+    outra.setFieldDefs({{"CODIGO", FieldType::Alpha, 4, true}});
+    outra.createTable(1);
+    outra.open();
+    b.openAlongside(outra);
+    EXPECT_EQ(b.recordCount(), 2);
+}
+
 TEST_F(ParadoxTableTest, AnotherProcessHoldingTheTableMakesItBusyOrLocked)
 {
     createClients();
