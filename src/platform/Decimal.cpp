@@ -168,17 +168,62 @@ Decimal Decimal::fromDouble(double value, int significantDigits)
     return fromString(QString::number(value, 'g', significantDigits));
 }
 
+namespace {
+
+// Writes the decimal digits of u (u >= 0) before `end`, at least `minimum`
+// of them (zeros in front), and returns where they begin. Whole digits of a
+// value that fits 64 bits are divided out in 64 bits, far cheaper than in 128.
+template <typename Unsigned> char16_t* writeDigits(Unsigned u, int minimum, char16_t* end)
+{
+    char16_t* p = end;
+    do {
+        *--p = char16_t(u'0' + int(u % 10));
+        u /= 10;
+    } while (u > 0 || end - p < minimum);
+    return p;
+}
+
+char16_t* writeDigits(Units u, int minimum, char16_t* end)
+{
+    char16_t* p = end;
+    while (u > Units(std::numeric_limits<quint64>::max())) {
+        *--p = char16_t(u'0' + int(u % 10));
+        u /= 10;
+    }
+    return writeDigits(quint64(u), minimum - int(end - p), p);
+}
+
+}  // namespace
+
 QString Decimal::toString() const
 {
-    QString digits = digitsOf(magnitude(m_units));
-    if (m_scale > 0) {
+    // Written back to front into one buffer: the places (zeros where the
+    // units run out, at least "0" before the point), the point, the whole
+    // part, the sign.
+    if (m_scale > maxScale) {
+        QString digits = digitsOf(magnitude(m_units));
         if (digits.size() <= m_scale)
             digits.prepend(QString(m_scale + 1 - digits.size(), u'0'));
         digits.insert(digits.size() - m_scale, u'.');
+        if (m_units < 0)
+            digits.prepend(u'-');
+        return digits;
+    }
+    char16_t buffer[kMaxDigits + maxScale + 4];
+    char16_t* const end = buffer + std::size(buffer);
+    const Units u = magnitude(m_units);
+    char16_t* p = nullptr;
+    if (m_scale > 0) {
+        const Units unit = pow10(m_scale);
+        p = writeDigits(u % unit, m_scale, end);
+        *--p = u'.';
+        p = writeDigits(u / unit, 1, p);
+    } else {
+        p = writeDigits(u, 1, end);
     }
     if (m_units < 0)
-        digits.prepend(u'-');
-    return digits;
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
 }
 
 QString Decimal::toString(int decimals) const
