@@ -170,27 +170,24 @@ Decimal Decimal::fromDouble(double value, int significantDigits)
 
 namespace {
 
-// Writes the decimal digits of u (u >= 0) before `end`, at least `minimum`
-// of them (zeros in front), and returns where they begin. Whole digits of a
-// value that fits 64 bits are divided out in 64 bits, far cheaper than in 128.
-template <typename Unsigned> char16_t* writeDigits(Unsigned u, int minimum, char16_t* end)
+// Writes u (u >= 0) as units of 10^-places before `end`, back to front:
+// `places` digits (zeros where u runs out), the point, and the whole digits
+// (at least one); returns where the text begins. Done in 64 bits whenever
+// the units fit, far cheaper than dividing in 128.
+template <typename Unsigned> char16_t* writeUnits(Unsigned u, int places, char16_t* end)
 {
     char16_t* p = end;
-    do {
-        *--p = char16_t(u'0' + int(u % 10));
-        u /= 10;
-    } while (u > 0 || end - p < minimum);
-    return p;
-}
-
-char16_t* writeDigits(Units u, int minimum, char16_t* end)
-{
-    char16_t* p = end;
-    while (u > Units(std::numeric_limits<quint64>::max())) {
+    for (int i = 0; i < places; ++i) {
         *--p = char16_t(u'0' + int(u % 10));
         u /= 10;
     }
-    return writeDigits(quint64(u), minimum - int(end - p), p);
+    if (places > 0)
+        *--p = u'.';
+    do {
+        *--p = char16_t(u'0' + int(u % 10));
+        u /= 10;
+    } while (u > 0);
+    return p;
 }
 
 }  // namespace
@@ -212,15 +209,9 @@ QString Decimal::toString() const
     char16_t buffer[kMaxDigits + maxScale + 4];
     char16_t* const end = buffer + std::size(buffer);
     const Units u = magnitude(m_units);
-    char16_t* p = nullptr;
-    if (m_scale > 0) {
-        const Units unit = pow10(m_scale);
-        p = writeDigits(u % unit, m_scale, end);
-        *--p = u'.';
-        p = writeDigits(u / unit, 1, p);
-    } else {
-        p = writeDigits(u, 1, end);
-    }
+    const int places = std::max(m_scale, 0);
+    char16_t* p = u <= Units(std::numeric_limits<quint64>::max()) ? writeUnits(quint64(u), places, end)
+                                                                  : writeUnits(u, places, end);
     if (m_units < 0)
         *--p = u'-';
     return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
