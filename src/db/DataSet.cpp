@@ -194,6 +194,7 @@ void DataSet::open()
             rows_.clear();
             defs_.clear();
             nameIndex_.clear();
+            updateSources_.clear();
             throw;
         }
         changedRows_.clear();
@@ -313,6 +314,7 @@ void DataSet::close()
         undo_.clear();
         defs_.clear();
         nameIndex_.clear();
+        updateSources_.clear();
         current_ = -1;
         bof_ = eof_ = true;
     }
@@ -351,10 +353,33 @@ QStringList DataSet::fieldNames() const
 
 int DataSet::fieldIndex(const QString& name) const
 {
+    // Most callers name a field as the engine does, in upper case: found as
+    // given, without an upper-case copy of the name at every call.
+    if (const auto it = nameIndex_.constFind(name); it != nameIndex_.cend())
+        return *it;
     return nameIndex_.value(name.toUpper(), -1);
 }
 
+int DataSet::fieldIndex(QLatin1StringView name) const
+{
+    // Spelled into one text kept by the thread, whose room is reused.
+    thread_local QString spelled;
+    spelled.resize(name.size());
+    QChar* out = spelled.data();
+    for (const char c : name)
+        *out++ = QLatin1Char(c);
+    return fieldIndex(spelled);
+}
+
 Field DataSet::field(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return Field(this, i);
+}
+
+Field DataSet::field(QLatin1StringView name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
@@ -464,6 +489,7 @@ void DataSet::recalculate(int row)
 void DataSet::rebuildNameIndex()
 {
     nameIndex_.clear();
+    updateSources_.clear();
     for (int i = 0; i < fieldCount(); ++i) {
         const QString key = defs_[i].name.toUpper();
         if (!nameIndex_.contains(key))
@@ -846,17 +872,28 @@ QVariant exactWhereNumeric(const FieldDef& def, const QVariant& value)
 
 }  // namespace
 
+DataSet::UpdateSource DataSet::updateSource(const QString& name) const
+{
+    if (const auto it = updateSources_.constFind(name); it != updateSources_.cend())
+        return *it;
+    UpdateSource source;
+    if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+        source.field = fieldIndex(name.mid(4));
+        source.old = source.field >= 0;
+    }
+    if (source.field < 0)
+        source.field = fieldIndex(name);
+    updateSources_.insert(name, source);
+    return source;
+}
+
 std::optional<QVariant> DataSet::updateValue(const RowChange& change, const QString& name) const
 {
-    if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
-        const int i = fieldIndex(name.mid(4));
-        if (i >= 0)
-            return exactWhereNumeric(defs_[i], change.oldValues.value(i));
-    }
-    const int i = fieldIndex(name);
-    if (i >= 0)
-        return exactWhereNumeric(defs_[i], change.newValues.value(i));
-    return paramValue(name);
+    const UpdateSource source = updateSource(name);
+    if (source.field < 0)
+        return paramValue(name);
+    const QVariantList& values = source.old ? change.oldValues : change.newValues;
+    return exactWhereNumeric(defs_[source.field], values.value(source.field));
 }
 
 void DataSet::applyChange(const RowChange& change, Transaction& transaction)

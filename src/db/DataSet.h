@@ -125,8 +125,12 @@ public:
     QStringList fieldNames() const;
     const FieldDef& fieldDef(int index) const { return defs_.at(index); }
     int fieldIndex(const QString& name) const;  // -1 when there is none
+    // The same for a name the code spells as a Latin-1 literal, without a
+    // text of its own made at every call.
+    int fieldIndex(QLatin1StringView name) const;
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     Field field(const QString& name) const;  // throws when there is none
+    Field field(QLatin1StringView name) const;
     Field field(int index) const;
     QVariant value(const QString& fieldName) const { return field(fieldName).value(); }
     void setValue(const QString& fieldName, const QVariant& value) { field(fieldName).setValue(value); }
@@ -269,6 +273,14 @@ private:
     void applyNow(const RowChange& change);
     RowChange changeOf(const Row& row, RowChange::Kind kind) const;
     std::optional<QVariant> paramValue(const QString& name) const;
+    // Where an update statement's :name takes its value from: a field's new
+    // value, its value as fetched (:OLD_name), or the data set's parameters
+    // (no field). Decided once a name for the open fields.
+    struct UpdateSource {
+        int field = -1;
+        bool old = false;
+    };
+    UpdateSource updateSource(const QString& name) const;
     std::optional<QVariant> updateValue(const RowChange& change, const QString& name) const;
     void rebuildNameIndex();
     // Reads up to `limit` rows (all when negative) of the open statement,
@@ -292,6 +304,7 @@ private:
 
     std::vector<FieldDef> defs_;
     QHash<QString, int> nameIndex_;      // key: upper-case name
+    mutable QHash<QString, UpdateSource> updateSources_;  // key: the name as written, see updateSource
     QHash<QString, QString> editMasks_;  // key: upper-case name
     std::vector<CalculatedField> calculated_;
     RowFilter filter_;

@@ -3,6 +3,7 @@
 #include "db/ConnectionHandle.h"
 #include "platform/Secrets.h"
 
+#include <QHash>
 #include <QSettings>
 
 #include <QRegularExpression>
@@ -177,11 +178,21 @@ bool canWaitOnRowLocks(const QString& sql)
 {
     if (startsWithWriteWord(sql))
         return true;
+    // A save runs the same few texts once a row: each is matched once, and
+    // its answer looked up by the text after that.
+    constexpr qsizetype kRemembered = 512;
+    thread_local QHash<QString, bool> answers;
+    if (const auto it = answers.constFind(sql); it != answers.cend())
+        return *it;
     static const QRegularExpression writing(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression locking(QStringLiteral("\\bWITH\\s+LOCK\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
-    return writing.match(sql).hasMatch() || locking.match(sql).hasMatch();
+    const bool answer = writing.match(sql).hasMatch() || locking.match(sql).hasMatch();
+    if (answers.size() >= kRemembered)
+        answers.clear();
+    answers.insert(sql, answer);
+    return answer;
 }
 
 LockWaitWatch::LockWaitWatch(const QSqlDatabase& db, bool arm)

@@ -21,12 +21,17 @@ struct ParsedSql {
     {
         QString text;
         text.reserve(positional.size() + 48 * names.size());
-        text += pieces.value(0);
         // Appended one after the other: a sum of the two would build a
-        // string of its own for every marker of a wide statement.
+        // string of its own for every marker of a wide statement. The
+        // pieces are appended where they are, without a copy each.
+        const auto piece = [&](qsizetype i) {
+            if (i < pieces.size())
+                text += QStringView(pieces.at(i));
+        };
+        piece(0);
         for (int i = 0; i < names.size(); ++i) {
             text += markerAt(i);
-            text += pieces.value(i + 1);
+            piece(i + 1);
         }
         return text;
     }

@@ -131,24 +131,72 @@ bool returnsSingletonRow(const QSqlQuery& query, const QString& sql)
 
 namespace {
 
+using ParameterDescription = std::shared_ptr<const XSQLDA>;
+
+bool hasTexts(const QVariantList& values)
+{
+    return std::any_of(values.cbegin(), values.cend(),
+                       [](const QVariant& v) { return v.typeId() == QMetaType::QString; });
+}
+
+// The prepared statement's description of its first `count` parameters;
+// null when it cannot be read.
+ParameterDescription describeParameters(isc_stmt_handle statement, qsizetype count)
+{
+    if (!statement)
+        return {};
+    const std::shared_ptr<XSQLDA> in(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(count))), &std::free);
+    if (!in)
+        return {};
+    in->version = SQLDA_VERSION1;
+    in->sqln = short(count);
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, in.get()))
+        return {};
+    return in;
+}
+
 // The positions of the texts in `values` longer than the parameters of the
 // prepared statement they fill (textsLongerThanParameters).
 QList<int> overlongTexts(isc_stmt_handle statement, const QVariantList& values)
 {
-    const bool texts = std::any_of(values.cbegin(), values.cend(),
-                                   [](const QVariant& v) { return v.typeId() == QMetaType::QString; });
-    if (!texts || !statement)
+    if (!hasTexts(values))
         return {};
-    const std::unique_ptr<XSQLDA, decltype(&std::free)> in(
-        static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(values.size()))), &std::free);
-    if (!in)
+    const ParameterDescription described = describeParameters(statement, values.size());
+    return described ? textsLongerThanParameters(*described, values) : QList<int>{};
+}
+
+// The same for a statement kept in the connection's active transaction
+// (StatementCache::find or findRead gave it): a prepared statement's
+// parameters do not change, so one run again for each record of a loop is
+// described once in its transaction.
+QList<int> overlongTextsOfKept(const QString& connectionName, const QString& text, const QSqlQuery& kept,
+                               const QVariantList& values)
+{
+    if (!hasTexts(values))
         return {};
-    in->version = SQLDA_VERSION1;
-    in->sqln = short(values.size());
-    ISC_STATUS_ARRAY status;
-    if (isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, in.get()))
-        return {};
-    return textsLongerThanParameters(*in, values);
+    struct Described {
+        QString connectionName;
+        unsigned generation = 0;
+        const QSqlResult* result = nullptr;
+        qsizetype count = 0;
+        ParameterDescription parameters;
+    };
+    constexpr qsizetype kRemembered = 256;
+    thread_local QHash<QString, Described> known;  // by the statement's text
+    const unsigned generation = StatementCache::activeGeneration(connectionName);
+    auto it = known.find(text);
+    if (it == known.end() || it->generation != generation || it->result != kept.result() ||
+        it->connectionName != connectionName || it->count != values.size()) {
+        ParameterDescription described = describeParameters(statementHandleOf(kept), values.size());
+        if (!described)
+            return {};
+        if (known.size() >= kRemembered)
+            known.clear();
+        it = known.insert(text,
+                          {connectionName, generation, kept.result(), values.size(), std::move(described)});
+    }
+    return textsLongerThanParameters(*it->parameters, values);
 }
 
 // Whether the prepared statement is a select (one that returns its rows as
@@ -286,6 +334,7 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     QVariantList nonNull;
     const auto textWith = [&](const QList<int>& castAt) {
         nonNull.clear();
+        nonNull.reserve(bound.size());
         return parsed.withMarkers([&](int i) -> QString {
             const QVariant& value = bound[i];
             // A date that is no date (QDate(), QDateTime()) would reach the
@@ -362,7 +411,8 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         kept = StatementCache::findRead(connectionName, text);
     }
     // A kept select was prepared for values that fitted.
-    if (kept && keepReads && kept->isSelect() && !overlongTexts(statementHandleOf(*kept), nonNull).isEmpty())
+    if (kept && keepReads && kept->isSelect() &&
+        !overlongTextsOfKept(connectionName, text, *kept, nonNull).isEmpty())
         kept = nullptr;
     if (kept) {
         // A row of a save repeats most of the last row's values (the same

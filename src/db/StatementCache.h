@@ -32,6 +32,9 @@ public:
     // ends, so within one generation the same result is the same prepared
     // statement, described as when it was first read.
     static unsigned keptReadGeneration(const QString& connectionName, const QSqlResult* result);
+    // The generation of the connection's active transaction (0 when none):
+    // a statement find() or findRead() gave is kept for that generation.
+    static unsigned activeGeneration(const QString& connectionName);
 };
 
 // While alive, a select run inside a transaction is prepared once and run

@@ -186,6 +186,13 @@ void StatementCache::keepRead(const QString& connectionName, const QString& text
     keepStatement(connectionName, text, query, &ActiveTransaction::reads);
 }
 
+unsigned StatementCache::activeGeneration(const QString& connectionName)
+{
+    const auto& active = activeTransactions();
+    const auto it = active.constFind(connectionName);
+    return it == active.constEnd() ? 0 : it->generation;
+}
+
 unsigned StatementCache::keptReadGeneration(const QString& connectionName, const QSqlResult* result)
 {
     if (!result)

@@ -2,13 +2,28 @@
 
 namespace kv::invoicing {
 
-QVariant LeiturasItemNota::crtSituacao(const QString& codigo, const Leitura& ler)
+namespace {
+
+QVariant lidaOuLer(QHash<QString, QVariant>& lidas, const QString& codigo,
+                   const LeiturasItemNota::Leitura& ler)
 {
-    if (const auto it = crt_.constFind(codigo); it != crt_.cend())
+    if (const auto it = lidas.constFind(codigo); it != lidas.cend())
         return *it;
     const QVariant v = ler();
-    crt_.insert(codigo, v);
+    lidas.insert(codigo, v);
     return v;
+}
+
+}  // namespace
+
+QVariant LeiturasItemNota::crtSituacao(const QString& codigo, const Leitura& ler)
+{
+    return lidaOuLer(crt_, codigo, ler);
+}
+
+QVariant LeiturasItemNota::tipoSituacao(const QString& codigo, const Leitura& ler)
+{
+    return lidaOuLer(tipos_, codigo, ler);
 }
 
 QVariant LeiturasItemNota::fatorProduto(qint64 produto, const QString& coluna, const Leitura& ler)

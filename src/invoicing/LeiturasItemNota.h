@@ -10,7 +10,7 @@
 namespace kv::invoicing {
 
 // The answers of the item rules' reference reads (an ICMS situation's
-// regime code, a product's tax-burden factor), kept across the invoices of
+// regime code and kind, a product's tax-burden factor), kept across the invoices of
 // one run by a caller that knows what it writes: a file import, which
 // writes no ICMS situation and no fiscal classification, and forgets a
 // product's answers whenever it writes that product. A data module given
@@ -21,6 +21,8 @@ public:
 
     // RTC_CODIGO_CRT of the ICMS situation `codigo`; `ler` when not yet known.
     QVariant crtSituacao(const QString& codigo, const Leitura& ler);
+    // RTC_TIPO of the ICMS situation `codigo`; `ler` when not yet known.
+    QVariant tipoSituacao(const QString& codigo, const Leitura& ler);
     // The product's factor in `coluna` (CF_FATOR_CARGA_TRIB or its import twin).
     QVariant fatorProduto(qint64 produto, const QString& coluna, const Leitura& ler);
 
@@ -29,6 +31,7 @@ public:
 
 private:
     QHash<QString, QVariant> crt_;
+    QHash<QString, QVariant> tipos_;
     QHash<std::pair<qint64, QString>, QVariant> fatores_;
 };
 

@@ -309,8 +309,11 @@ void TdmNotaSaida::somarOutrasOperacoes()
 
 int TdmNotaSaida::TipoTributacao(const QString& codigo)
 {
-    const QVariant tipo = firstValue(QStringLiteral("select RTC_TIPO from ICMSTRIB where RTC_CODIGO = :codigo"),
-                                     {{QStringLiteral("codigo"), codigo}});
+    const auto ler = [&] {
+        return firstValue(QStringLiteral("select RTC_TIPO from ICMSTRIB where RTC_CODIGO = :codigo"),
+                          {{QStringLiteral("codigo"), codigo}});
+    };
+    const QVariant tipo = leiturasItens ? leiturasItens->tipoSituacao(codigo, ler) : ler();
     return tipo.isValid() ? tipo.toString().trimmed().toInt() : 0;
 }
 

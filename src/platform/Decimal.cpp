@@ -168,17 +168,53 @@ Decimal Decimal::fromDouble(double value, int significantDigits)
     return fromString(QString::number(value, 'g', significantDigits));
 }
 
+namespace {
+
+// Writes u (u >= 0) as units of 10^-places before `end`, back to front:
+// `places` digits (zeros where u runs out), the point, and the whole digits
+// (at least one); returns where the text begins. Done in 64 bits whenever
+// the units fit, far cheaper than dividing in 128.
+template <typename Unsigned> char16_t* writeUnits(Unsigned u, int places, char16_t* end)
+{
+    char16_t* p = end;
+    for (int i = 0; i < places; ++i) {
+        *--p = char16_t(u'0' + int(u % 10));
+        u /= 10;
+    }
+    if (places > 0)
+        *--p = u'.';
+    do {
+        *--p = char16_t(u'0' + int(u % 10));
+        u /= 10;
+    } while (u > 0);
+    return p;
+}
+
+}  // namespace
+
 QString Decimal::toString() const
 {
-    QString digits = digitsOf(magnitude(m_units));
-    if (m_scale > 0) {
+    // Written back to front into one buffer: the places (zeros where the
+    // units run out, at least "0" before the point), the point, the whole
+    // part, the sign.
+    if (m_scale > maxScale) {
+        QString digits = digitsOf(magnitude(m_units));
         if (digits.size() <= m_scale)
             digits.prepend(QString(m_scale + 1 - digits.size(), u'0'));
         digits.insert(digits.size() - m_scale, u'.');
+        if (m_units < 0)
+            digits.prepend(u'-');
+        return digits;
     }
+    char16_t buffer[kMaxDigits + maxScale + 4];
+    char16_t* const end = buffer + std::size(buffer);
+    const Units u = magnitude(m_units);
+    const int places = std::max(m_scale, 0);
+    char16_t* p = u <= Units(std::numeric_limits<quint64>::max()) ? writeUnits(quint64(u), places, end)
+                                                                  : writeUnits(u, places, end);
     if (m_units < 0)
-        digits.prepend(u'-');
-    return digits;
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
 }
 
 QString Decimal::toString(int decimals) const

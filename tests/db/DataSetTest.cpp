@@ -1,6 +1,7 @@
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/FieldValueCheck.h"
+#include "db/TableUpdates.h"
 #include "db/Transaction.h"
 #include "support/TestEnvironment.h"
 
@@ -118,6 +119,61 @@ TEST_F(DataSetTest, FieldsByNameWithoutRegardToCase)
     EXPECT_TRUE(ds.field("VALOR").isNull());
     EXPECT_EQ(ds.field("VALOR").asDecimalText(), "");
     EXPECT_EQ(ds.field("VALOR").asInteger(), 0);
+}
+
+// A name of an update statement is a field of the open select when there is
+// one (any case, :OLD_ for its value as fetched), else a parameter of the
+// data set; reopened with other columns, the names follow the new fields.
+TEST_F(DataSetTest, UpdateNamesFollowTheFieldsOfEachOpen)
+{
+    DataSet ds("SELECT ID, NOME FROM PESSOA WHERE ID = 1");
+    ds.setModifySql("UPDATE PESSOA SET NOME = :nome, UF = :UF WHERE ID = :old_id");
+    ds.setParam("UF", "BA");
+    ds.open();
+    EXPECT_EQ(ds.field(QLatin1String("nome")).asString(), "Ana");
+    EXPECT_EQ(ds.fieldIndex(QLatin1String("Id")), 0);
+    EXPECT_EQ(ds.fieldIndex(QLatin1String("UF")), -1);
+    EXPECT_THROW(ds.field(QLatin1String("UF")), db::DatabaseError);
+    ds.edit();
+    ds.field("NOME").setValue("Ana Clara");
+    ds.post();
+    EXPECT_EQ(scalar("SELECT NOME || UF FROM PESSOA WHERE ID = 1").toString(), "Ana ClaraBA");
+
+    ds.close();
+    ds.setSql("SELECT UF, NOME, ID FROM PESSOA WHERE ID = 1");
+    ds.open();
+    ds.edit();
+    ds.field("uf").setValue("PE");
+    ds.post();
+    EXPECT_EQ(scalar("SELECT NOME || UF FROM PESSOA WHERE ID = 1").toString(), "Ana ClaraPE");
+}
+
+// The table's statements are written from the columns of each open, the
+// calculated fields left out: the same after a reopen on the same columns,
+// widened when the select reads more.
+TEST_F(DataSetTest, TableUpdatesFollowTheColumnsOfEachOpen)
+{
+    DataSet ds("SELECT ID, NOME FROM PESSOA WHERE ID = 1");
+    db::useTableUpdates(ds, "PESSOA", {"ID"});
+    ds.addCalculatedField("ROTULO", [](const DataSet& d) { return d.field("NOME").value(); });
+    ds.open();
+    EXPECT_EQ(ds.insertSql(), "insert into PESSOA (ID, NOME) values (:ID, :NOME)");
+    EXPECT_EQ(ds.modifySql(), "update PESSOA set ID = :ID, NOME = :NOME where ID = :OLD_ID");
+    EXPECT_EQ(ds.deleteSql(), "delete from PESSOA where ID = :OLD_ID");
+    ds.close();
+    ds.setInsertSql(QString());
+    ds.open();
+    EXPECT_EQ(ds.insertSql(), "insert into PESSOA (ID, NOME) values (:ID, :NOME)");
+
+    ds.close();
+    ds.setSql("SELECT ID, NOME, UF FROM PESSOA WHERE ID = 1");
+    ds.open();
+    EXPECT_EQ(ds.insertSql(), "insert into PESSOA (ID, NOME, UF) values (:ID, :NOME, :UF)");
+    EXPECT_EQ(ds.modifySql(), "update PESSOA set ID = :ID, NOME = :NOME, UF = :UF where ID = :OLD_ID");
+    ds.edit();
+    ds.field("UF").setValue("AM");
+    ds.post();
+    EXPECT_EQ(scalar("SELECT UF FROM PESSOA WHERE ID = 1").toString().trimmed(), "AM");
 }
 
 TEST_F(DataSetTest, ParametersByNameRepeatedAndNotInsideQuotes)

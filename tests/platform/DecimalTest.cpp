@@ -41,6 +41,39 @@ TEST(Decimal, ParsesAndWritesAtItsOwnScale)
     }
 }
 
+// The text is written digit by digit from the units: values on both sides of
+// 64 bits, places padded with zeros, the smallest and the widest scales.
+TEST(Decimal, WritesEveryDigitAtEveryScale)
+{
+    const struct {
+        Decimal value;
+        const char* written;
+    } cases[] = {
+        {Decimal::fromUnits(0, 0), "0"},
+        {Decimal::fromUnits(0, 2), "0.00"},
+        {Decimal::fromUnits(5, 3), "0.005"},
+        {Decimal::fromUnits(-5, 3), "-0.005"},
+        {Decimal::fromUnits(-123456, 2), "-1234.56"},
+        {Decimal::fromUnits(100, 2), "1.00"},
+        {Decimal::fromUnits(1, 30), "0.000000000000000000000000000001"},
+        {Decimal::fromUnits(std::numeric_limits<qint64>::min(), 0), "-9223372036854775808"},
+        {Decimal::fromUnits(std::numeric_limits<qint64>::max(), 30), "0.000000000009223372036854775807"},
+        {dec("18446744073709551615"), "18446744073709551615"},
+        {dec("18446744073709551616"), "18446744073709551616"},
+        {dec("-184467440737095516.16"), "-184467440737095516.16"},
+        {dec("99999999999999999999999999999999999999"), "99999999999999999999999999999999999999"},
+        {dec("-12345678901234567890123456789.123456789"), "-12345678901234567890123456789.123456789"},
+        {dec("0.123456789012345678901234567890"), "0.123456789012345678901234567890"},
+        {dec("0.000000000123456789012345678901"), "0.000000000123456789012345678901"},
+        {dec("1234567.123456789012345678901234567890"), "1234567.123456789012345678901234567890"},
+        {dec("-0.000000000000000000000000000000"), "0.000000000000000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(c.value.toString(), QString::fromLatin1(c.written));
+    }
+}
+
 TEST(Decimal, RejectsTextThatIsNotANumber)
 {
     for (const char* bad : {"", " ", "abc", "1.2.3", "1,5", "--1", "1e", "e5", ".", "12a", "1 000",
