@@ -5,6 +5,8 @@
 #include "db/DataSet.h"
 #include "ui/NumberMask.h"
 
+#include <algorithm>
+
 namespace kv::finance::recurring {
 
 namespace {
@@ -21,6 +23,17 @@ QString condicoesDoMes(const MonthlyBilling::Conferido& c)
     if (c.cliente > 0)
         sql += QStringLiteral(" and T.CFCODIGO = :Cliente");
     return sql;
+}
+
+// The keys in ascending order: the rows of a key lie near those of the next
+// one (the keys are handed out in turn), so the clean-up reads and writes
+// their pages in turn instead of at random, and the stock reversals of the
+// deleted items are posted in the invoices' order.
+QList<int> emOrdem(const QSet<int>& chaves)
+{
+    QList<int> ordem = chaves.values();
+    std::sort(ordem.begin(), ordem.end());
+    return ordem;
 }
 
 template <class Query> void parametrosDoMes(Query& q, const MonthlyBilling::Conferido& c)
@@ -145,7 +158,7 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
         // Every unsettled automatic title of those invoices goes with them.
         db::DataSet q(QStringLiteral("select TI_REGISTRO from CLITITULOS where NF_REGISTRO = :Nota and "
                                      "TI_GERADOAUTO = 'S' and coalesce(TI_BAIXADO, 'N') <> 'S'"));
-        for (const int nota : notas) {
+        for (const int nota : emOrdem(notas)) {
             q.close();
             q.setParam(QStringLiteral("Nota"), nota);
             for (q.open(); !q.eof(); q.next())
@@ -155,7 +168,7 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
 
     const auto apagar = [](const QString& sql, const QString& chave, const QSet<int>& chaves) {
         db::DataSet q(sql);
-        for (const int k : chaves) {
+        for (const int k : emOrdem(chaves)) {
             q.setParam(chave, k);
             q.execSql();
         }
@@ -176,7 +189,7 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
     db::DataSet itens(QStringLiteral("delete from NOTASAIDAITENS where NF_REGISTRO = :Nota"));
     db::DataSet registro(QStringLiteral("delete from FIXOS_GERACAO_NOTAS where NF_REGISTRO = :Nota"));
     db::DataSet nota(QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota"));
-    for (const int n : notas) {
+    for (const int n : emOrdem(notas)) {
         numeroDaNota.close();
         numeroDaNota.setParam(QStringLiteral("Nota"), n);
         numeroDaNota.open();
