@@ -455,8 +455,12 @@ void MonthlyBillingInvoices::gravarItem(const Cliente& cliente, const Item& item
     } else if (cliente.observacao > 0) {
         linhas = observacoes_;
     }
+    static const QString kObservacoes[10] = {
+        QStringLiteral("POBS1"), QStringLiteral("POBS2"), QStringLiteral("POBS3"), QStringLiteral("POBS4"),
+        QStringLiteral("POBS5"), QStringLiteral("POBS6"), QStringLiteral("POBS7"), QStringLiteral("POBS8"),
+        QStringLiteral("POBS9"), QStringLiteral("POBS10")};
     for (int n = 0; n < 10; ++n)
-        sp.setParam(QStringLiteral("POBS%1").arg(n + 1), linhas[size_t(n)]);
+        sp.setParam(kObservacoes[n], linhas[size_t(n)]);
     sp.execute();
     observacoes_ = {};
 

@@ -88,9 +88,11 @@ bool fica(const MonthlyBilling::Conferido& c, const MonthlyBillingSelection::Ite
     return true;
 }
 
-QList<MonthlyBillingSelection::Item> itensDoCliente(const MonthlyBilling::Conferido& c, int cliente)
+// `consulta`: consultaItens(c), written once a run.
+QList<MonthlyBillingSelection::Item> itensDoCliente(const MonthlyBilling::Conferido& c, const QString& consulta,
+                                                    int cliente)
 {
-    db::DataSet q(consultaItens(c));
+    db::DataSet q(consulta);
     q.setParam(QStringLiteral("Cliente"), cliente);
     // A client register shared by several companies holds each company's
     // contracts apart: a run bills its own company's only.
@@ -198,8 +200,9 @@ MonthlyBillingSelection::selecionar(const MonthlyBilling::Conferido& c)
         cl.descontarContSocial = marcado("CL_DESCONTAR_CONTSOCIAL");
         clientes.append(cl);
     }
+    const QString consulta = consultaItens(c);
     for (Cliente& cl : clientes)
-        cl.itens = itensDoCliente(c, cl.codigo);
+        cl.itens = itensDoCliente(c, consulta, cl.codigo);
     clientes.removeIf([](const Cliente& cl) { return cl.itens.isEmpty(); });
     return clientes;
 }
