@@ -4,6 +4,10 @@
 // deletes the earlier run's month first, so each iteration bills it anew).
 // Beside the bare driver writing the same rows with the same statements,
 // each prepared once, in one transaction.
+//
+// KORVANE_BENCH_CHECK=1 prints, after each run of the program, a digest of
+// every table holding rows (the run's time of writing left out), one line a
+// table on stderr: two builds that print the same lines wrote the same rows.
 
 #include "support/BenchDatabase.h"
 
@@ -12,11 +16,17 @@
 #include "finance/recurring/MonthlyBillingRun.h"
 #include "platform/MessageService.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +110,63 @@ QString recurringDatabase(int clientes)
     return file;
 }
 
+bool conferir()
+{
+    return qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") == 1;
+}
+
+// A table's rows as texts, the columns `fora` left out, sorted (so the
+// digest does not depend on the order the engine returns them in), counted
+// and digested on one line of stderr; nothing for an empty table.
+void imprimirTabela(QSqlDatabase db, const QString& tabela, const QString& rotulo, const QStringList& fora)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select * from %1").arg(tabela)))
+        kv::bench::fail(q.lastError().text());
+    const QSqlRecord r = q.record();
+    QStringList linhas;
+    while (q.next()) {
+        QString l;
+        for (int c = 0; c < r.count(); ++c)
+            if (!fora.contains(r.fieldName(c), Qt::CaseInsensitive))
+                l += q.value(c).toString() + QLatin1Char('\x1f');
+        linhas << l;
+    }
+    if (linhas.isEmpty())
+        return;
+    std::sort(linhas.begin(), linhas.end());
+    const QByteArray digest =
+        QCryptographicHash::hash(linhas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex();
+    std::fprintf(stderr, "MonthlyBillingRun %s: %lld rows, %s\n", qPrintable(rotulo),
+                 static_cast<long long>(linhas.size()), digest.constData());
+}
+
+// Every user table holding rows; the month row's time of writing is the
+// run's clock, not its work. The stock movements are printed a second time
+// without the columns their posting order gives (key, running balance and
+// average cost), which compare the movements of two runs that reversed the
+// deleted items in another order.
+void imprimirLinhasGravadas()
+{
+    QSqlDatabase db = kv::bench::mainDatabase();
+    db.transaction();
+    QSqlQuery tabelas(db);
+    tabelas.setForwardOnly(true);
+    if (!tabelas.exec("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
+                      "and RDB$VIEW_BLR is null order by 1"))
+        kv::bench::fail(tabelas.lastError().text());
+    QStringList nomes;
+    while (tabelas.next())
+        nomes << tabelas.value(0).toString();
+    for (const QString& tabela : nomes)
+        imprimirTabela(db, tabela, tabela, {QStringLiteral("GM_DATA")});
+    imprimirTabela(db, QStringLiteral("ESTOQUE_MOVIMENTO_DETALHE"),
+                   QStringLiteral("ESTOQUE_MOVIMENTO_DETALHE (posting order aside)"),
+                   {QStringLiteral("EM_ID"), QStringLiteral("EM_SALDO"), QStringLiteral("EM_CUSTO_MEDIO")});
+    db.commit();
+}
+
 // One user action: the month billed through the run's service.
 void MonthlyBillingRunOfContracts(benchmark::State& state)
 {
@@ -115,6 +182,11 @@ void MonthlyBillingRunOfContracts(benchmark::State& state)
         if (!r.gerado || r.notas != state.range(0)) {
             state.SkipWithError("the run did not bill every client");
             return;
+        }
+        if (conferir()) {
+            state.PauseTiming();
+            imprimirLinhasGravadas();
+            state.ResumeTiming();
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -5,6 +5,11 @@
 #include "db/DataSet.h"
 #include "ui/NumberMask.h"
 
+#include <QMap>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace kv::finance::recurring {
 
 namespace {
@@ -21,6 +26,47 @@ QString condicoesDoMes(const MonthlyBilling::Conferido& c)
     if (c.cliente > 0)
         sql += QStringLiteral(" and T.CFCODIGO = :Cliente");
     return sql;
+}
+
+// The keys in ascending order: the rows of a key lie near those of the next
+// one (the keys are handed out in turn), so the clean-up reads and writes
+// their pages in turn instead of at random, and the stock reversals of the
+// deleted items are posted in the invoices' order.
+QList<int> emOrdem(const QSet<int>& chaves)
+{
+    QList<int> ordem = chaves.values();
+    std::sort(ordem.begin(), ordem.end());
+    return ordem;
+}
+
+// The clean-up's statements over a set of keys take kLote keys a run, as
+// "in (:K1, ..., :Kn)" in the place of the text's %1; a short last batch
+// repeats its last key, so every batch runs the one prepared text.
+const int kLote = 50;
+
+QString emLote(const QString& sql)
+{
+    QStringList marcas;
+    for (int i = 1; i <= kLote; ++i)
+        marcas << QStringLiteral(":K%1").arg(i);
+    return sql.arg(marcas.join(QStringLiteral(", ")));
+}
+
+// `corpo` once a batch of `chaves`, the batch's keys set on `q`.
+template <class Corpo> void porLotes(db::DataSet& q, const QList<int>& chaves, Corpo corpo)
+{
+    static const QStringList nomes = [] {
+        QStringList n;
+        for (int i = 1; i <= kLote; ++i)
+            n << QStringLiteral("K%1").arg(i);
+        return n;
+    }();
+    for (qsizetype inicio = 0; inicio < chaves.size(); inicio += kLote) {
+        q.close();
+        for (int i = 0; i < kLote; ++i)
+            q.setParam(nomes.at(i), chaves.at(std::min(inicio + i, chaves.size() - 1)));
+        corpo();
+    }
 }
 
 template <class Query> void parametrosDoMes(Query& q, const MonthlyBilling::Conferido& c)
@@ -143,56 +189,56 @@ QSet<int> MonthlyBillingCleanup::apagarGerados(const MonthlyBilling::Conferido& 
     }
     {
         // Every unsettled automatic title of those invoices goes with them.
-        db::DataSet q(QStringLiteral("select TI_REGISTRO from CLITITULOS where NF_REGISTRO = :Nota and "
-                                     "TI_GERADOAUTO = 'S' and coalesce(TI_BAIXADO, 'N') <> 'S'"));
-        for (const int nota : notas) {
-            q.close();
-            q.setParam(QStringLiteral("Nota"), nota);
+        db::DataSet q(emLote(QStringLiteral("select TI_REGISTRO from CLITITULOS where NF_REGISTRO in (%1) and "
+                                            "TI_GERADOAUTO = 'S' and coalesce(TI_BAIXADO, 'N') <> 'S'")));
+        porLotes(q, emOrdem(notas), [&] {
             for (q.open(); !q.eof(); q.next())
                 titulos.insert(int(q.field(0).asInteger()));
-        }
+        });
     }
 
-    const auto apagar = [](const QString& sql, const QString& chave, const QSet<int>& chaves) {
-        db::DataSet q(sql);
-        for (const int k : chaves) {
-            q.setParam(chave, k);
-            q.execSql();
-        }
+    const auto apagar = [](const QString& sql, const QList<int>& chaves) {
+        db::DataSet q(emLote(sql));
+        porLotes(q, chaves, [&] { q.execSql(); });
     };
-    apagar(QStringLiteral("delete from COMISSAO where TI_REGISTRO = :Titulo"), QStringLiteral("Titulo"), titulos);
-    apagar(QStringLiteral("delete from COMISSAO where NF_REGISTRO = :Nota"), QStringLiteral("Nota"), notas);
-    apagar(QStringLiteral("delete from CLITITITENS where TI_REGISTRO = :Titulo"), QStringLiteral("Titulo"),
-           titulos);
-    apagar(QStringLiteral("delete from CLITITULOS where TI_REGISTRO = :Titulo"), QStringLiteral("Titulo"), titulos);
+    const QList<int> titulosEmOrdem = emOrdem(titulos);
+    apagar(QStringLiteral("delete from COMISSAO where TI_REGISTRO in (%1)"), titulosEmOrdem);
+    apagar(QStringLiteral("delete from COMISSAO where NF_REGISTRO in (%1)"), emOrdem(notas));
+    apagar(QStringLiteral("delete from CLITITITENS where TI_REGISTRO in (%1)"), titulosEmOrdem);
+    apagar(QStringLiteral("delete from CLITITULOS where TI_REGISTRO in (%1)"), titulosEmOrdem);
 
-    // The deleted invoice's number reservation goes with it, so the month
-    // billed again may number as it did.
-    db::DataSet numeroDaNota(QStringLiteral(
-        "select CECODEMP, coalesce(NF_SERIE, '') SERIE, NF_NUMERO from NOTASAIDA where NF_REGISTRO = :Nota and "
-        "NF_GERADAAUTO = 'S'"));
+    // Only the run's own invoices: a title typed by hand may point to an
+    // invoice typed by hand. The deleted invoice's number reservation goes
+    // with it, so the month billed again may number as it did.
+    struct Numero {
+        QVariant empresa, serie, numero;
+    };
+    QMap<int, Numero> proprias;
+    {
+        db::DataSet q(emLote(QStringLiteral("select NF_REGISTRO, CECODEMP, coalesce(NF_SERIE, '') SERIE, NF_NUMERO "
+                                            "from NOTASAIDA where NF_REGISTRO in (%1) and NF_GERADAAUTO = 'S'")));
+        porLotes(q, emOrdem(notas), [&] {
+            for (q.open(); !q.eof(); q.next())
+                proprias.insert(int(q.field(QStringLiteral("NF_REGISTRO")).asInteger()),
+                                {q.field(QStringLiteral("CECODEMP")).value(), q.field(QStringLiteral("SERIE")).value(),
+                                 q.field(QStringLiteral("NF_NUMERO")).value()});
+        });
+    }
+    // Each invoice's items on their own, in the invoices' order: deleting
+    // them posts their stock reversals.
     db::DataSet reserva(QStringLiteral("delete from NOTASAIDA_SEQUENCIA where CECODEMP = :Empresa and SQ_SERIE = "
                                        ":Serie and SQ_NUMERO = :Numero"));
     db::DataSet itens(QStringLiteral("delete from NOTASAIDAITENS where NF_REGISTRO = :Nota"));
-    db::DataSet registro(QStringLiteral("delete from FIXOS_GERACAO_NOTAS where NF_REGISTRO = :Nota"));
-    db::DataSet nota(QStringLiteral("delete from NOTASAIDA where NF_REGISTRO = :Nota"));
-    for (const int n : notas) {
-        numeroDaNota.close();
-        numeroDaNota.setParam(QStringLiteral("Nota"), n);
-        numeroDaNota.open();
-        // Only the run's own invoices: a title typed by hand may point to
-        // an invoice typed by hand.
-        if (numeroDaNota.isEmpty())
-            continue;
-        reserva.setParam(QStringLiteral("Empresa"), numeroDaNota.field(QStringLiteral("CECODEMP")).value());
-        reserva.setParam(QStringLiteral("Serie"), numeroDaNota.field(QStringLiteral("SERIE")).value());
-        reserva.setParam(QStringLiteral("Numero"), numeroDaNota.field(QStringLiteral("NF_NUMERO")).value());
+    for (auto it = proprias.constBegin(); it != proprias.constEnd(); ++it) {
+        reserva.setParam(QStringLiteral("Empresa"), it->empresa);
+        reserva.setParam(QStringLiteral("Serie"), it->serie);
+        reserva.setParam(QStringLiteral("Numero"), it->numero);
         reserva.execSql();
-        for (db::DataSet* q : {&itens, &registro, &nota}) {
-            q->setParam(QStringLiteral("Nota"), n);
-            q->execSql();
-        }
+        itens.setParam(QStringLiteral("Nota"), it.key());
+        itens.execSql();
     }
+    apagar(QStringLiteral("delete from FIXOS_GERACAO_NOTAS where NF_REGISTRO in (%1)"), proprias.keys());
+    apagar(QStringLiteral("delete from NOTASAIDA where NF_REGISTRO in (%1)"), proprias.keys());
     return mantidos;
 }
 

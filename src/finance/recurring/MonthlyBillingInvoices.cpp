@@ -341,16 +341,9 @@ void MonthlyBillingInvoices::iniciarNota(const Cliente& cliente, const Item& ite
     if (!numero)
         throw MonthlyBillingStopped();
 
-    // The operation of the client's first item's fixed revenue, else the
-    // billing operation.
-    int operacao = 0;
-    {
-        db::DataSet q(QStringLiteral("select OD_REGISTRO from FIXOS_RECEITAS where FR_REGISTRO = :Fixo"));
-        q.setParam(QStringLiteral("Fixo"), cliente.itens.first().fixo);
-        q.open();
-        if (!q.isEmpty())
-            operacao = int(q.field(QStringLiteral("OD_REGISTRO")).asInteger());
-    }
+    // The operation of the client's first item's fixed revenue (read with
+    // the item), else the billing operation.
+    int operacao = cliente.itens.first().operacao;
     if (operacao <= 0)
         operacao = operacao_;
 
@@ -462,27 +455,19 @@ void MonthlyBillingInvoices::gravarItem(const Cliente& cliente, const Item& item
     } else if (cliente.observacao > 0) {
         linhas = observacoes_;
     }
+    static const QString kObservacoes[10] = {
+        QStringLiteral("POBS1"), QStringLiteral("POBS2"), QStringLiteral("POBS3"), QStringLiteral("POBS4"),
+        QStringLiteral("POBS5"), QStringLiteral("POBS6"), QStringLiteral("POBS7"), QStringLiteral("POBS8"),
+        QStringLiteral("POBS9"), QStringLiteral("POBS10")};
     for (int n = 0; n < 10; ++n)
-        sp.setParam(QStringLiteral("POBS%1").arg(n + 1), linhas[size_t(n)]);
+        sp.setParam(kObservacoes[n], linhas[size_t(n)]);
     sp.execute();
     observacoes_ = {};
 
     // The item's complement: its own fixed revenue item's, or its manual
-    // entry's.
+    // entry's, read with the item.
     if (item.produto > 0) {
-        db::DataSet q(item.tipo == 1
-                          ? QStringLiteral("select IT_COMPLEMENTO TEXTO from FIXOS_RECEITAS_ITENS where "
-                                           "FR_REGISTRO = :Fixo and IT_REGISTRO = :Registro")
-                          : QStringLiteral("select LA_COMPLEMENTO TEXTO from CLITITAVULSO where LA_REGISTRO = "
-                                           ":Registro"));
-        if (item.tipo == 1) {
-            q.setParam(QStringLiteral("Fixo"), item.fixo);
-            q.setParam(QStringLiteral("Registro"), item.item);
-        } else {
-            q.setParam(QStringLiteral("Registro"), item.registro);
-        }
-        q.open();
-        const QString texto = q.isEmpty() ? QString() : q.field(QStringLiteral("TEXTO")).asString();
+        const QString& texto = item.complemento;
         if (!texto.trimmed().isEmpty()) {
             db::DataSet u(QStringLiteral("update NOTASAIDAITENS set IT_COMPL_DESCR = :Texto where NF_REGISTRO = "
                                          ":Nota and IT_NUMERO = :Numero"));

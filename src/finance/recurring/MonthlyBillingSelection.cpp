@@ -36,7 +36,8 @@ QString produtoDaLinha(const QString& p)
 // statistics were never computed). The "is not null" tests keep them inner.
 // The fixed revenue items of one client and the current company billed in
 // the month (its month flag set, active, within their validity) and its
-// manual entries of the month tied to an item.
+// manual entries of the month tied to an item, each with the operation of
+// its fixed revenue and its own complement, which the invoice takes.
 QString consultaItens(const MonthlyBilling::Conferido& c)
 {
     const QString periodo =
@@ -51,7 +52,7 @@ QString consultaItens(const MonthlyBilling::Conferido& c)
                "as "
                "varchar(1)) FR_CONTRATO, B.IT_DATA_INICIO, B.IT_DATA_TERMINO, B.VE_REGISTRO1, "
                "B.VE_REGISTRO2, "
-               "B.VE_COMISSAO1, B.VE_COMISSAO2, ") +
+               "B.VE_COMISSAO1, B.VE_COMISSAO2, A.OD_REGISTRO, B.IT_COMPLEMENTO COMPLEMENTO, ") +
            produtoDaLinha(QStringLiteral("C")) +
            QStringLiteral(
                " from FIXOS_RECEITAS A left join FIXOS_RECEITAS_ITENS B on B.FR_REGISTRO = A.FR_REGISTRO "
@@ -64,12 +65,12 @@ QString consultaItens(const MonthlyBilling::Conferido& c)
                "select 2, A.LA_REGISTRO, A.FR_REGISTRO, D.IT_REGISTRO, B.PR_REGISTRO, B.PR_CODIGO, "
                "B.PR_DESCRICAO, "
                "A.LA_VALOR, A.LA_DIA, cast(coalesce(A.FR_CONTRATO, 'N') as varchar(1)), null, null, "
-               "A.VE_REGISTRO1, A.VE_REGISTRO2, A.VE_COMISSAO1, A.VE_COMISSAO2, ") +
+               "A.VE_REGISTRO1, A.VE_REGISTRO2, A.VE_COMISSAO1, A.VE_COMISSAO2, F.OD_REGISTRO, A.LA_COMPLEMENTO, ") +
            produtoDaLinha(QStringLiteral("B")) +
            QStringLiteral(
                " from CLITITAVULSO A left join PRODUTOS B on B.PR_REGISTRO = A.PR_REGISTRO "
                "left join FIXOS_RECEITAS_ITENS D on D.FR_REGISTRO = A.FR_REGISTRO and D.IT_REGISTRO = "
-               "A.IT_REGISTRO "
+               "A.IT_REGISTRO left join FIXOS_RECEITAS F on F.FR_REGISTRO = A.FR_REGISTRO "
                "where A.CFCODIGO = :Cliente and A.CECODEMP = :EmpresaAtual and A.LA_MES = :Mes and A.LA_ANOS = :Ano "
                "and B.PR_REGISTRO is not null and D.IT_REGISTRO is not null "
                "order by 9, 10, 3");
@@ -87,9 +88,11 @@ bool fica(const MonthlyBilling::Conferido& c, const MonthlyBillingSelection::Ite
     return true;
 }
 
-QList<MonthlyBillingSelection::Item> itensDoCliente(const MonthlyBilling::Conferido& c, int cliente)
+// `consulta`: consultaItens(c), written once a run.
+QList<MonthlyBillingSelection::Item> itensDoCliente(const MonthlyBilling::Conferido& c, const QString& consulta,
+                                                    int cliente)
 {
-    db::DataSet q(consultaItens(c));
+    db::DataSet q(consulta);
     q.setParam(QStringLiteral("Cliente"), cliente);
     // A client register shared by several companies holds each company's
     // contracts apart: a run bills its own company's only.
@@ -120,6 +123,8 @@ QList<MonthlyBillingSelection::Item> itensDoCliente(const MonthlyBilling::Confer
         i.vendedor2 = int(q.field(QStringLiteral("VE_REGISTRO2")).asInteger());
         i.comissao1 = q.field(QStringLiteral("VE_COMISSAO1")).asDecimal();
         i.comissao2 = q.field(QStringLiteral("VE_COMISSAO2")).asDecimal();
+        i.operacao = int(q.field(QStringLiteral("OD_REGISTRO")).asInteger());
+        i.complemento = q.field(QStringLiteral("COMPLEMENTO")).asString();
         i.alqIcms = q.field(QStringLiteral("PR_ALQICMS")).asDecimal();
         i.alqIss = q.field(QStringLiteral("PR_ALQISS")).asDecimal();
         i.alqIrrf = q.field(QStringLiteral("PR_ALQIRRF")).asDecimal();
@@ -195,8 +200,9 @@ MonthlyBillingSelection::selecionar(const MonthlyBilling::Conferido& c)
         cl.descontarContSocial = marcado("CL_DESCONTAR_CONTSOCIAL");
         clientes.append(cl);
     }
+    const QString consulta = consultaItens(c);
     for (Cliente& cl : clientes)
-        cl.itens = itensDoCliente(c, cl.codigo);
+        cl.itens = itensDoCliente(c, consulta, cl.codigo);
     clientes.removeIf([](const Cliente& cl) { return cl.itens.isEmpty(); });
     return clientes;
 }

@@ -34,6 +34,8 @@ public:
         Decimal comissao1;
         Decimal comissao2;
         int quantidade = 1;  // the fleet's vehicles in fleet mode
+        int operacao = 0;    // OD_REGISTRO of the fixed revenue FR_REGISTRO
+        QString complemento;  // the item's or the manual entry's own complement
         // The product's rates and withheld-at-source flags.
         Decimal alqIcms, alqIss, alqIrrf, alqInss, alqPis, alqCofins;
         bool issRetido = false, inssRetido = false, irrfRetido = false;

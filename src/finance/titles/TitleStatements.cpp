@@ -14,6 +14,11 @@ namespace kv::finance::titles {
 QSqlQuery executarTitulos(const QString& sql, const QVariantMap& valores)
 {
     return db::executeStatement(db::connection(), sql, [&valores](const QString& nome) -> std::optional<QVariant> {
+        // A marker mostly carries its value's own name (a row's inserts and
+        // updates are written from the row's columns); another spelling of
+        // the name is looked for among all of them.
+        if (const auto exato = valores.constFind(nome); exato != valores.constEnd())
+            return *exato;
         for (auto it = valores.constBegin(); it != valores.constEnd(); ++it)
             if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
                 return it.value();

@@ -454,6 +454,51 @@ TEST_F(MonthlyBillingRunTest, AMonthRunTwiceLeavesTheRowsOfOneRun)
     }
 }
 
+// The clean-up deletes the earlier run's rows some keys at a time: more
+// clients than one batch holds (a full batch and a short one) leave, run
+// again, the rows of one run, with no invoice, title or reservation left
+// over and every item's stock posting reversed once.
+TEST_F(MonthlyBillingRunTest, AMonthRunTwiceOverManyClientsLeavesTheRowsOfOneRun)
+{
+    const int clientes = 53;
+    for (int c = 3; c <= clientes; ++c) {
+        const QByteArray codigo = QByteArray::number(c).rightJustified(5, '0');
+        const QByteArray razao = "Cliente " + codigo;
+        cliente(c, codigo.constData(), razao.constData());
+    }
+    for (int c = 1; c <= clientes; ++c) {
+        FixedRevenues::Item comComplemento = servico(9, "10.00", 20);
+        comComplemento.complemento = QStringLiteral("Posto %1").arg(c);
+        lancamento(c, {comComplemento, servico(7, "25.00", 20)});
+    }
+    QString primeiro;
+    for (int vez = 0; vez < 3; ++vez) {
+        ASSERT_TRUE(gerar(abril(), {QStringLiteral("99")}).gerado)
+            << vez << textos().join(QLatin1Char('|')).toStdString();
+        const QString agora = retrato();
+        EXPECT_FALSE(agora.contains(QString::fromUtf8("órfão"))) << vez << agora.toStdString();
+        if (vez == 0)
+            primeiro = agora;
+        else
+            EXPECT_EQ(agora, primeiro) << vez;
+    }
+    EXPECT_EQ(linhas("NOTASAIDA"), clientes);
+    EXPECT_EQ(linhas("NOTASAIDAITENS"), 2 * clientes);
+    EXPECT_EQ(linhas("NOTASAIDA_SEQUENCIA"), clientes);
+    EXPECT_EQ(linhas("FIXOS_GERACAO_NOTAS"), clientes);
+    EXPECT_EQ(linhas("CLITITULOS"), clientes);
+    // Alfa's title carries its withheld ISS as a second line.
+    EXPECT_EQ(linhas("CLITITITENS"), clientes + 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from NOTASAIDAITENS where IT_COMPL_DESCR starting with "
+                                    "'Posto '")).toInt(),
+              clientes);
+    // Three runs posted each item three times and reversed the first two.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) || ' ' || cast(sum(EM_QTDE) as integer) from "
+                                    "ESTOQUE_MOVIMENTO_DETALHE where NF_TIPO = 'S'"))
+                  .toString(),
+              QStringLiteral("%1 %2").arg(5 * 2 * clientes).arg(2 * clientes));
+}
+
 // Company 0002 uses 0001's client register: each company's run bills that
 // company's own contracts of the shared client, and leaves the other's
 // invoices alone.
