@@ -22,12 +22,10 @@
 #include "dataexchange/ImportacaoNF.h"
 #include "platform/Win1252.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -129,13 +127,7 @@ void abrir()
     c.CECODEMP = QStringLiteral("0001");
 }
 
-bool conferir()
-{
-    return qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") == 1;
-}
-
-// Each table's rows as texts, sorted (so the digest does not depend on the
-// order the engine returns them in), counted and digested.
+// Each table's rows digested (the log's time of writing left out).
 void imprimirLinhasGravadas()
 {
     QSqlDatabase db = kv::bench::mainDatabase();
@@ -143,24 +135,10 @@ void imprimirLinhasGravadas()
     for (const char* tabela : {"NOTASAIDA", "NOTASAIDAITENS", "NOTASAIDA_TRIBUTACAO", "NOTASAIDA_SEQUENCIA",
                                "CLIENTES", "PRODUTOS", "CLITITULOS", "CLITITITENS", "TRANSPORTADORA", "TABLOG",
                                "CAMPLOG"}) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("select * from %1").arg(QLatin1String(tabela))))
-            kv::bench::fail(q.lastError().text());
-        const QSqlRecord r = q.record();
-        QStringList linhas;
-        while (q.next()) {
-            QString l;
-            for (int c = 0; c < r.count(); ++c)
-                if (r.fieldName(c).compare(QLatin1String("DATAHORA"), Qt::CaseInsensitive) != 0)
-                    l += q.value(c).toString() + QLatin1Char('\x1f');
-            linhas << l;
-        }
-        std::sort(linhas.begin(), linhas.end());
-        const QByteArray digest =
-            QCryptographicHash::hash(linhas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex();
-        std::fprintf(stderr, "InvoiceImport %s: %lld rows, %s\n", tabela, static_cast<long long>(linhas.size()),
-                     digest.constData());
+        const kv::bench::TableDigest d =
+            kv::bench::tableDigest(db, QLatin1String(tabela), {QStringLiteral("DATAHORA")});
+        std::fprintf(stderr, "InvoiceImport %s: %lld rows, %s\n", tabela, static_cast<long long>(d.rows),
+                     d.sha1.constData());
     }
     db.commit();
 }
@@ -181,7 +159,7 @@ void InvoiceImport(benchmark::State& state)
             break;
         }
         state.counters["invoices"] = r.notas;
-        if (conferir()) {
+        if (kv::bench::checking()) {
             state.PauseTiming();
             imprimirLinhasGravadas();
             state.ResumeTiming();
@@ -326,7 +304,7 @@ void InvoiceImport_Bare(benchmark::State& state)
             break;
         db.commit();
         state.counters["invoices"] = numero;
-        if (conferir()) {
+        if (kv::bench::checking()) {
             // The twin's rows counted beside the program's (their values
             // differ where the twin fills fewer columns).
             state.PauseTiming();

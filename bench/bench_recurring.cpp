@@ -16,16 +16,13 @@
 #include "finance/recurring/MonthlyBillingRun.h"
 #include "platform/MessageService.h"
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
-#include <algorithm>
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
@@ -110,36 +107,15 @@ QString recurringDatabase(int clientes)
     return file;
 }
 
-bool conferir()
-{
-    return qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") == 1;
-}
-
-// A table's rows as texts, the columns `fora` left out, sorted (so the
-// digest does not depend on the order the engine returns them in), counted
-// and digested on one line of stderr; nothing for an empty table.
+// A table's digest on one line of stderr, the columns `fora` left out;
+// nothing for an empty table.
 void imprimirTabela(QSqlDatabase db, const QString& tabela, const QString& rotulo, const QStringList& fora)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select * from %1").arg(tabela)))
-        kv::bench::fail(q.lastError().text());
-    const QSqlRecord r = q.record();
-    QStringList linhas;
-    while (q.next()) {
-        QString l;
-        for (int c = 0; c < r.count(); ++c)
-            if (!fora.contains(r.fieldName(c), Qt::CaseInsensitive))
-                l += q.value(c).toString() + QLatin1Char('\x1f');
-        linhas << l;
-    }
-    if (linhas.isEmpty())
+    const kv::bench::TableDigest d = kv::bench::tableDigest(db, tabela, fora);
+    if (d.rows == 0)
         return;
-    std::sort(linhas.begin(), linhas.end());
-    const QByteArray digest =
-        QCryptographicHash::hash(linhas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex();
-    std::fprintf(stderr, "MonthlyBillingRun %s: %lld rows, %s\n", qPrintable(rotulo),
-                 static_cast<long long>(linhas.size()), digest.constData());
+    std::fprintf(stderr, "MonthlyBillingRun %s: %lld rows, %s\n", qPrintable(rotulo), static_cast<long long>(d.rows),
+                 d.sha1.constData());
 }
 
 // Every user table holding rows; the month row's time of writing is the
@@ -183,7 +159,7 @@ void MonthlyBillingRunOfContracts(benchmark::State& state)
             state.SkipWithError("the run did not bill every client");
             return;
         }
-        if (conferir()) {
+        if (kv::bench::checking()) {
             state.PauseTiming();
             imprimirLinhasGravadas();
             state.ResumeTiming();

@@ -7,16 +7,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -195,6 +198,31 @@ QString fixtureDatabase(const QString& fixtureName, const std::function<void(QSq
         fail("cannot copy the fixture " + cached);
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     return copy;
+}
+
+bool checking()
+{
+    return qEnvironmentVariableIntValue("KORVANE_BENCH_CHECK") == 1;
+}
+
+TableDigest tableDigest(QSqlDatabase db, const QString& table, const QStringList& leftOut)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select * from %1").arg(table)))
+        fail(q.lastError().text());
+    const QSqlRecord r = q.record();
+    QStringList rows;
+    while (q.next()) {
+        QString row;
+        for (int c = 0; c < r.count(); ++c)
+            if (!leftOut.contains(r.fieldName(c), Qt::CaseInsensitive))
+                row += q.value(c).toString() + QLatin1Char('\x1f');
+        rows << row;
+    }
+    std::sort(rows.begin(), rows.end());
+    return {rows.size(),
+            QCryptographicHash::hash(rows.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex()};
 }
 
 }  // namespace kv::bench

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QByteArray>
 #include <QSqlQuery>
-#include <QVariantList>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -49,6 +51,18 @@ QString scratchFolder();
 // With KORVANE_BENCH_KEEP set to a folder, the files of `folder` are copied
 // there (outside the timing), to compare what two builds wrote.
 void keepOutput(benchmark::State& state, const QString& folder);
+
+// Whether KORVANE_BENCH_CHECK=1 asks the benchmarks to print what they wrote.
+bool checking();
+
+// A table's rows as texts, the columns `leftOut` left out, sorted (so the
+// digest does not depend on the order the engine returns them in): how many
+// and their SHA-1 in hex.
+struct TableDigest {
+    qsizetype rows = 0;
+    QByteArray sha1;
+};
+TableDigest tableDigest(QSqlDatabase db, const QString& table, const QStringList& leftOut = {});
 
 // Ends the program once the results are written, without the destructors
 // of statics (forms, connections and the application object go in no safe
