@@ -650,20 +650,13 @@ void ParadoxTable::insertEntry(int position, Entry entry)
         return;
     }
     // Put in front, where the list keeps room as it does at its end, then
-    // moved to its place with the rows before it moving one place up; the
-    // rows move as bytes, as the list's own insert moves them. They move in
-    // blocks of 2 KB, which memmove copies with its vector loop: one long
-    // move toward the front goes to the processor's string copy, no faster
-    // here and counted byte by byte by the instruction profiler the
-    // benchmarks are measured with.
+    // moved to its place with the rows before it moving one place up, as
+    // bytes, as the list's own insert moves the rows after it.
     rows_.prepend(std::move(entry));
     Entry* const d = rows_.data();
     alignas(Entry) unsigned char placed[sizeof(Entry)];
     std::memcpy(placed, static_cast<void*>(d), sizeof(Entry));
-    constexpr int kBlock = 64;  // rows, 2 KB
-    for (int from = 0; from < position; from += kBlock)
-        std::memmove(static_cast<void*>(d + from), static_cast<const void*>(d + from + 1),
-                     sizeof(Entry) * std::size_t(std::min(kBlock, position - from)));
+    std::memmove(static_cast<void*>(d), static_cast<const void*>(d + 1), sizeof(Entry) * std::size_t(position));
     std::memcpy(static_cast<void*>(d + position), placed, sizeof(Entry));
 }
 

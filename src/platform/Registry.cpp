@@ -444,13 +444,10 @@ Registry::Key& Registry::ensureKey(const QString& path, const QString& lower, bo
         return keys_[*it];
     if (!path.isEmpty()) {
         const QString parent = parentOf(path);
-        if (ascii) {
+        if (ascii)
             ensureKey(parent, lower.left(parent.size()), true);
-        } else {
-            bool parentAscii = false;
-            const QString parentLower = lowered(parent, &parentAscii);
-            ensureKey(parent, parentLower, parentAscii);
-        }
+        else
+            ensureKey(parent);
     }
     keys_.push_back(Key{path, {}});
     index_.insert(lower, keys_.size() - 1);
