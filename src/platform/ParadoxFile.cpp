@@ -806,6 +806,65 @@ namespace {
 
 std::atomic<int> readTimeLimitMs{60000};
 
+// A table's records read one after another, each where the library would
+// find it, straight from the file's image. The library finds record r by
+// counting the records of every block before r's in its list of the
+// file's blocks, so reading a whole table through it costs the square of its
+// blocks; the cursor keeps its place in that list instead. A table the
+// library lists no blocks of (or lists a block of fewer than no records
+// in), and a record that would lie beyond the file, is read by the library.
+class RecordCursor {
+public:
+    RecordCursor(pxdoc_t* doc, const MemoryImage& image) : doc_(doc), image_(image)
+    {
+        const auto* blocks = static_cast<const pxpindex_t*>(doc->px_indexdata);
+        direct_ = blocks != nullptr;
+        for (int j = 0; direct_ && j < doc->px_indexdatalen; ++j)
+            direct_ = blocks[j].level != 1 || blocks[j].numrecords >= 0;
+    }
+
+    // Record r, r taking every number from 0 up in turn, into buffer; false
+    // when the library cannot read it.
+    bool read(int r, char* buffer)
+    {
+        if (direct_ && copy(buffer))
+            return true;
+        direct_ = false;  // the library's from here on, the cursor's place being lost
+        return px::get_record(doc_, r, buffer) != nullptr;
+    }
+
+private:
+    // The next record from the image; false when the list has no more or
+    // the record's block lies outside the file.
+    bool copy(char* buffer)
+    {
+        const auto* blocks = static_cast<const pxpindex_t*>(doc_->px_indexdata);
+        while (block_ < doc_->px_indexdatalen &&
+               (blocks[block_].level != 1 || inBlock_ >= blocks[block_].numrecords)) {
+            ++block_;
+            inBlock_ = 0;
+        }
+        if (block_ >= doc_->px_indexdatalen)
+            return false;
+        const pxhead_t* h = doc_->px_head;
+        constexpr long kBlockHead = 6;  // next block, previous block, bytes used less one record
+        const long block =
+            long(h->px_headersize) + long(blocks[block_].blocknumber - 1) * h->px_maxtablesize * 0x400;
+        const long at = block + kBlockHead + long(inBlock_) * h->px_recordsize;
+        if (block < 0 || size_t(at) + size_t(h->px_recordsize) > image_.bytes.size())
+            return false;
+        std::memcpy(buffer, image_.bytes.data() + at, size_t(h->px_recordsize));
+        ++inBlock_;
+        return true;
+    }
+
+    pxdoc_t* doc_;
+    const MemoryImage& image_;
+    bool direct_ = false;
+    int block_ = 0;    // the place in the library's list of blocks
+    int inBlock_ = 0;  // the next record of that block
+};
+
 }  // namespace
 
 void setReadTimeLimit(int milliseconds)
@@ -832,6 +891,7 @@ TableData readTable(const QString& dbPath)
     // any table of the local modules would is given up, not read for ever.
     QElapsedTimer clock;
     clock.start();
+    RecordCursor records(doc.get(), doc.image());
     for (int r = 0; r < n; ++r) {
         if (clock.elapsed() > readTimeLimitMs)
             throw ParadoxError(QStringLiteral("Reading %1 was stopped after %2 s, at record %3 of %4.")
@@ -839,7 +899,7 @@ TableData readTable(const QString& dbPath)
                                    .arg(readTimeLimitMs / 1000.0)
                                    .arg(r + 1)
                                    .arg(n));
-        if (!px::get_record(doc.get(), r, buffer.data()))
+        if (!records.read(r, buffer.data()))
             doc.fail("Cannot read a record of " + dbPath);
         Row row;
         int offset = 0;

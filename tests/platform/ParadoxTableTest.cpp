@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -132,6 +133,74 @@ TEST_F(ParadoxTableTest, ATablePxlibWritesIsReadWithNullsDatesAndAccents)
     t.next();
     EXPECT_TRUE(t.isNull("Pl_Des"));
     EXPECT_TRUE(t.isNull("Pl_Gra"));
+}
+
+// A table of the library's own making whose blocks are part full (3, a full
+// block, 1, 6 records) and chained out of their order in the file (1, 3, 2,
+// 4), as a table long in use leaves them: its rows are read in the order the
+// library reads them, every one once.
+TEST_F(ParadoxTableTest, RowsAreReadInTheLibrarysOrderOfPartFullBlocksChainedOutOfOrder)
+{
+    const QByteArray file = QFile::encodeName(path("BLOCOS.DB"));
+    PX_boot();
+    pxdoc_t* doc = PX_new();
+    auto* f = static_cast<pxfield_t*>(calloc(2, sizeof(pxfield_t)));
+    f[0] = {strdup("ID"), pxfLong, 4, 0};
+    f[1] = {strdup("TEXTO"), pxfAlpha, 200, 0};
+    ASSERT_EQ(PX_create_file(doc, f, 2, file.constData(), pxfFileTypNonIndexDB), 0);
+    const int headerSize = doc->px_head->px_headersize;
+    const int blockSize = doc->px_head->px_maxtablesize * 0x400;
+    const int perBlock = (blockSize - 6) / doc->px_head->px_recordsize;
+    QList<int> places{0, 1, 2};
+    for (int k = 0; k < perBlock; ++k)
+        places.append(perBlock + k);
+    places.append(2 * perBlock);
+    for (int k = 0; k < 6; ++k)
+        places.append(3 * perBlock + k);
+    QByteArray record(PX_get_recordsize(doc), 0);
+    for (int i = 0; i < places.size(); ++i) {
+        record.fill(0);
+        PX_put_data_long(doc, record.data(), 4, 100 + i);
+        const QByteArray text = QByteArray::number(100 + i);
+        PX_put_data_alpha(doc, record.data() + 4, 200, const_cast<char*>(text.constData()));
+        ASSERT_GE(PX_put_recordn(doc, record.data(), places[i]), 0) << i;
+    }
+    PX_close(doc);
+    PX_delete(doc);
+    {
+        // Each block's next and previous block: 1 -> 3 -> 2 -> 4.
+        QFile raw(path("BLOCOS.DB"));
+        ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+        const std::array<std::array<int, 3>, 4> chain{{{1, 0, 3}, {3, 1, 2}, {2, 3, 4}, {4, 2, 0}}};
+        for (const auto& [block, previous, next] : chain) {
+            const char links[4] = {char(next & 0xFF), char(next >> 8), char(previous & 0xFF),
+                                   char(previous >> 8)};
+            ASSERT_TRUE(raw.seek(headerSize + qint64(block - 1) * blockSize));
+            ASSERT_EQ(raw.write(links, 4), 4);
+        }
+    }
+
+    QList<int> libraryOrder;
+    doc = PX_new();
+    ASSERT_EQ(PX_open_file(doc, file.constData()), 0);
+    for (int r = 0; r < PX_get_num_records(doc); ++r) {
+        ASSERT_NE(PX_get_record(doc, r, record.data()), nullptr) << r;
+        long id = 0;
+        PX_get_data_long(doc, record.data(), 4, &id);
+        libraryOrder.append(int(id));
+    }
+    PX_close(doc);
+    PX_delete(doc);
+    ASSERT_EQ(libraryOrder.size(), places.size());
+    EXPECT_EQ(libraryOrder[3], 100 + 3 + perBlock);  // the lone record of block 3 after block 1's three
+
+    const TableData data = readTable(path("BLOCOS.DB"));
+    QList<int> read;
+    for (const Row& row : data.rows) {
+        read.append(row[0].toInt());
+        EXPECT_EQ(row[1].toString(), QString::number(row[0].toInt()));
+    }
+    EXPECT_EQ(read, libraryOrder);
 }
 
 TEST_F(ParadoxTableTest, PrimaryKeyOrdersRowsAndRefusesDuplicates)
