@@ -48,15 +48,29 @@ IndiceDocumentos::IndiceDocumentos(QSqlDatabase db, const QString& tabela, const
                                    const QString& empresa)
 {
     // Table and prefix come from the program's code; the company is bound.
+    // A party with neither document matches nothing, so it is not read; the
+    // rest come in the table's own order, the lowest key of a document kept
+    // (as reading them in key order and keeping the first would), so the
+    // engine need not walk the key's index to every row.
     const QString sql = QStringLiteral("select CFCODIGO, %1_CNPJ, %1_CPF from %2 where CECODEMP = :Empresa "
-                                       "order by CFCODIGO")
+                                       "and (%1_CNPJ is not null or %1_CPF is not null)")
                             .arg(prefixo, tabela);
     QSqlQuery q = db::executeStatement(
         db, sql, [&empresa](const QString&) -> std::optional<QVariant> { return QVariant(empresa); });
+    const auto guardarMenor = [](QHash<QString, int>& indice, const QString& documento, int chave) {
+        const QString d = normalizarDocumento(documento);
+        if (d.isEmpty())
+            return;
+        const auto it = indice.find(d);
+        if (it == indice.end())
+            indice.insert(d, chave);
+        else if (chave < *it)
+            *it = chave;
+    };
     while (kv::db::nextRow(q)) {
         const int chave = q.value(0).toInt();
-        registrarCnpj(q.value(1).toString(), chave);
-        registrarCpf(q.value(2).toString(), chave);
+        guardarMenor(cnpj_, q.value(1).toString(), chave);
+        guardarMenor(cpf_, q.value(2).toString(), chave);
     }
 }
 

@@ -214,6 +214,34 @@ TEST_F(ParticipantFileImportTest, ClientsAndSuppliersAreWrittenOnceAndARerunInse
     }
 }
 
+// One document stored for two parties of the company in two spellings, the
+// higher key stored first: a row with that document rewrites the party of
+// the lower key, whichever the table gives first.
+TEST_F(ParticipantFileImportTest, ADocumentStoredTwiceMatchesThePartyOfTheLowerKey)
+{
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_CNPJ, CL_TIPO) "
+         "VALUES (905, '0002', 'SEGUNDA', '11222333/000181', '1')");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_RAZAO, CL_CNPJ, CL_TIPO) "
+         "VALUES (903, '0002', 'PRIMEIRA', '11222333000181', '1')");
+    exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO, FO_CPF) "
+         "VALUES (75, '0002', 'SEGUNDO', '987.654.321-00')");
+    exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_RAZAO, FO_CPF) "
+         "VALUES (74, '0002', 'PRIMEIRO', '98765432100')");
+    linha({{"CFcfc", "C0001"}, {"CFcnpj", "11222333000181"}, {"CFrso", "CLIENTE IMPORTADO"}});
+    linha({{"CFcfc", "F0002"}, {"CFcnpj", "98765432100"}, {"CFrso", "FORNECEDOR IMPORTADO"}});
+
+    const auto r = importar();
+    ASSERT_TRUE(r) << (boxes_->count() ? boxes_->last().text.toStdString() : std::string());
+    EXPECT_EQ(r->clientesAlterados, 1);
+    EXPECT_EQ(r->clientesIncluidos, 0);
+    EXPECT_EQ(r->fornecedoresAlterados, 1);
+    EXPECT_EQ(r->fornecedoresIncluidos, 0);
+    EXPECT_EQ(texto("SELECT CL_RAZAO FROM CLIENTES WHERE CFCODIGO = 903"), "CLIENTE IMPORTADO");
+    EXPECT_EQ(texto("SELECT CL_RAZAO FROM CLIENTES WHERE CFCODIGO = 905"), "SEGUNDA");
+    EXPECT_EQ(texto("SELECT FO_RAZAO FROM FORNECEDORES WHERE CFCODIGO = 74"), "FORNECEDOR IMPORTADO");
+    EXPECT_EQ(texto("SELECT FO_RAZAO FROM FORNECEDORES WHERE CFCODIGO = 75"), "SEGUNDO");
+}
+
 TEST_F(ParticipantFileImportTest, ARowThatFailsIsLeftOutWholeAndListedAtTheEnd)
 {
     linha({{"CFcfc", "C0001"}, {"CFcnpj", "11222333000181"}, {"CFrso", "BOA"}});
