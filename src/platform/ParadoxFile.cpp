@@ -902,6 +902,7 @@ TableData readTable(const QString& dbPath)
         if (!records.read(r, buffer.data()))
             doc.fail("Cannot read a record of " + dbPath);
         Row row;
+        row.reserve(data.fields.size());
         int offset = 0;
         for (const FieldDef& f : data.fields) {
             row.append(decodeValue(doc.get(), f, buffer.data() + offset, &memos));
@@ -983,9 +984,13 @@ BuiltTable buildTable(const QString& dbPath, const TableData& data)
         fields.append(FieldDef{"RECNO", FieldType::Long, 0, false});
         QList<int> order(data.rows.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto before = [&](int a, int b) {
             return compareRows(data.rows[a], data.rows[b], positions, def.caseInsensitive) < 0;
-        });
+        };
+        // Rows already in the index's order (a code that follows the key, a
+        // field left empty) stay as they are, as the stable sort would leave them.
+        if (!std::is_sorted(order.begin(), order.end(), before))
+            std::stable_sort(order.begin(), order.end(), before);
         QList<Row> rows;
         for (int r : order) {
             Row row;
