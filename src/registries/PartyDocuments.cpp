@@ -48,12 +48,13 @@ IndiceDocumentos::IndiceDocumentos(QSqlDatabase db, const QString& tabela, const
                                    const QString& empresa)
 {
     // Table and prefix come from the program's code; the company is bound.
-    // A party with neither document matches nothing, so it is not read; the
-    // rest come in the table's own order, the lowest key of a document kept
-    // (as reading them in key order and keeping the first would), so the
-    // engine need not walk the key's index to every row.
-    const QString sql = QStringLiteral("select CFCODIGO, %1_CNPJ, %1_CPF from %2 where CECODEMP = :Empresa "
-                                       "and (%1_CNPJ is not null or %1_CPF is not null)")
+    // A party with neither document matches nothing, so it is not read (the
+    // engine tests that first, before the company); the rest come in the
+    // table's own order, the lowest key of a document kept (as reading them
+    // in key order and keeping the first would), so the engine need not walk
+    // the key's index to every row.
+    const QString sql = QStringLiteral("select CFCODIGO, %1_CNPJ, %1_CPF from %2 where (%1_CNPJ is not null "
+                                       "or %1_CPF is not null) and CECODEMP = :Empresa")
                             .arg(prefixo, tabela);
     QSqlQuery q = db::executeStatement(
         db, sql, [&empresa](const QString&) -> std::optional<QVariant> { return QVariant(empresa); });
