@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace kv::accounting {
 
@@ -96,6 +98,7 @@ private:
     bool verificarOnLine(const QSqlRecord& t);
     // The cost-centre split rows of a payables item, as stored.
     QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
+    QList<QSqlRecord> lerRateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     // Every line of the title with its code's columns (see
@@ -188,7 +191,22 @@ private:
     QVariant valorDoTitulo(const QSqlRecord& t, const QString& nome) const
     {
         const int i = colunaDoTitulo(t, nome);
-        return t.value(i < 0 ? PosicaoExigida(t, nome) : i);
+        return valorNaColuna(t, i < 0 ? PosicaoExigida(t, nome) : i);
+    }
+    // A title row's value at a column's place: from the values the source's
+    // statement gave beside its rows when it has them, as a record's value
+    // costs a field made and dropped at every call.
+    QVariant valorNaColuna(const QSqlRecord& t, int i) const
+    {
+        const QSqlRecord* primeiro = titulos_.constData();
+        const std::less<const QSqlRecord*> antes;
+        if (fonte_.valores.size() == titulos_.size() && !antes(&t, primeiro) &&
+            antes(&t, primeiro + titulos_.size())) {
+            const QVariantList& v = fonte_.valores[&t - primeiro];
+            if (i >= 0 && i < v.size())
+                return v[i];
+        }
+        return t.value(i);
     }
     QString textoDoTitulo(const QSqlRecord& t, const QString& nome) const
     {
@@ -201,7 +219,7 @@ private:
     // As ValoresDaBaixa::doTitulo reads them.
     ValoresDaBaixa valoresDaBaixa(const QSqlRecord& t) const
     {
-        auto valor = [&](const char* nome) { return t.value(colunaDoTitulo(t, QLatin1String(nome))); };
+        auto valor = [&](const char* nome) { return valorNaColuna(t, colunaDoTitulo(t, QLatin1String(nome))); };
         ValoresDaBaixa v;
         v.titulo = ValorDe(valor("TI_VLRTITULO"));
         v.semValorBaixado = valor("TI_VLRBAIXADO").isNull() ||
@@ -231,11 +249,12 @@ private:
         std::optional<QString> banco, parte;
         std::optional<QList<QSqlRecord>> comBaixa;
         QHash<const QSqlRecord*, Decimal> valoresItem;
+        QHash<const QSqlRecord*, QList<QSqlRecord>> rateiosItem;
     };
     DoTitulo& doTitulo(const QSqlRecord& t) const
     {
         if (doTitulo_.titulo != &t)
-            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}};
+            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}, {}};
         return doTitulo_;
     }
     mutable DoTitulo doTitulo_;
@@ -384,6 +403,16 @@ Decimal BaixasSimples::lerValorItem(const QSqlRecord& t, const QSqlRecord& item)
 
 QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
+    // The checks and the posting both ask for an item's rows (items of
+    // itensComBaixa, kept while the title is in hand): they are picked once.
+    QHash<const QSqlRecord*, QList<QSqlRecord>>& feitos = doTitulo(t).rateiosItem;
+    if (const auto it = feitos.constFind(&item); it != feitos.constEnd())
+        return *it;
+    return *feitos.insert(&item, lerRateios(t, item));
+}
+
+QList<QSqlRecord> BaixasSimples::lerRateios(const QSqlRecord& t, const QSqlRecord& item) const
+{
     // The split rows of the run's titles are read in one pass as the titles
     // come, as their lines are, where a statement an item cost more than
     // the posting of its entry; an item's are those of its company and its
@@ -419,15 +448,23 @@ ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSql
 bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
 {
     bool ok = true;
-    auto conferir = [&](const QString& conta, const QString& invalida, const QString& grau, bool ponto = true) {
+    // `mensagens` gives the texts of an invalid account and of one with
+    // another grade; they are made only for an account the chart refuses.
+    auto conferir = [&](const QString& conta, const auto& mensagens, bool ponto = true) {
+        if (!ContaOnLine(run_, conta, QString(), QString(), ponto))
+            return;
+        const auto [invalida, grau] = mensagens();
         if (const auto achado = ContaOnLine(run_, conta, invalida, grau, ponto)) {
             registrar(t, *achado, true);
             ok = false;
         }
     };
+    auto textos = [](const char* invalida, const char* grau) {
+        return [=] { return std::pair{QString::fromUtf8(invalida), QString::fromUtf8(grau)}; };
+    };
     const QString contaBanco = banco(t), contaParte = parte(t);
-    conferir(contaBanco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
-             QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."));
+    conferir(contaBanco, textos("Conta Contábil da Conta Corrente inválida.",
+                                "Conta Contábil da Conta Corrente com grau inválido."));
     QStringList vistas = {contaBanco.trimmed()};
     for (const QSqlRecord& item : itensComBaixa(t)) {
         if (!pagar_ && !codigoDoItem(item))
@@ -439,15 +476,19 @@ bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
             vistas << conta;
             if (conta == contaParte.trimmed()) {
                 if (pagar_)
-                    conferir(conta, QString::fromUtf8("Conta Contábil do fornecedor inválida."),
-                             QString::fromUtf8("Conta Contábil do fornecedor com grau inválido."));
+                    conferir(conta, textos("Conta Contábil do fornecedor inválida.",
+                                           "Conta Contábil do fornecedor com grau inválido."));
                 else
-                    conferir(conta, QString::fromUtf8("Conta Contábil do Cliente inválida."),
-                             QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false);
+                    conferir(conta, textos("Conta Contábil do Cliente inválida.",
+                                           "Conta Contábil do Cliente com grau inválido."),
+                             false);
             } else {
-                const QString codigo = codigoItem(item);
-                conferir(conta, QString::fromUtf8("Conta Contábil do Item ") + codigo + QString::fromUtf8(" inválida."),
-                         QString::fromUtf8("Conta Contábil do item ") + codigo + QString::fromUtf8(" com grau inválido."));
+                conferir(conta, [&] {
+                    const QString codigo = codigoItem(item);
+                    return std::pair{QString::fromUtf8("Conta Contábil do Item ") + codigo + QString::fromUtf8(" inválida."),
+                                     QString::fromUtf8("Conta Contábil do item ") + codigo +
+                                         QString::fromUtf8(" com grau inválido.")};
+                });
             }
         }
         if (!pagar_)
