@@ -395,8 +395,8 @@ QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& t
         posicaoRegistro_ = -1;
     if (posicaoRegistro_ < 0 || titulos_ != &titulos)
         posicaoRegistro_ = PosicaoColuna(t, QStringLiteral("TI_REGISTRO"));
-    const QString registro = t.value(posicaoRegistro_).toString();
-    const QString chave = QLatin1Char(tipo) + registro;
+    const QString registro = registroDe(titulos, t);
+    const Chave chave{tipo, registro};
     if (const auto it = linhas_.constFind(chave); it != linhas_.constEnd())
         return *it;
     if (!adiante_.contains(chave)) {
@@ -431,12 +431,24 @@ QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& t
             lidas = LinhasPorTitulo(sql, proximos, parametros);
         }
         for (auto it = lidas->constBegin(); it != lidas->constEnd(); ++it)
-            adiante_.insert(QLatin1Char(tipo) + it.key(), it.value());
+            adiante_.insert(Chave{tipo, it.key()}, it.value());
     }
     QList<QSqlRecord> linhas = adiante_.take(chave);
     if (completar)
         completar(linhas);
     return *linhas_.insert(chave, std::move(linhas));
+}
+
+QString ConsultasDoTitulo::registroDe(const QList<QSqlRecord>& titulos, const QSqlRecord& t) const
+{
+    // A title is asked for by each of its reads: its key is not read from
+    // the record again (a record's value makes and drops a field).
+    const QSqlRecord* primeiro = titulos.constData();
+    const std::less<const QSqlRecord*> antes;
+    if (titulos_ == &titulos && chaves_.size() == titulos.size() && !antes(&t, primeiro) &&
+        antes(&t, primeiro + titulos.size()))
+        return chaves_[&t - primeiro];
+    return t.value(posicaoRegistro_).toString();
 }
 
 QString CentroDoRateio(const QSqlRecord& rateio)

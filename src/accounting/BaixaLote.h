@@ -172,10 +172,15 @@ public:
     void limpar() { linhas_.clear(); }
 
 private:
+    // The title's key as text: for a row of the run's list, the one kept
+    // for its place.
+    QString registroDe(const QList<QSqlRecord>& titulos, const QSqlRecord& t) const;
+
+    using Chave = std::pair<char, QString>;  // type and title
     const SelecaoFonte* selecao_;
-    QHash<QString, QList<QSqlRecord>> linhas_;
+    QHash<Chave, QList<QSqlRecord>> linhas_;
     // Rows read ahead and not yet asked for, by type and title.
-    QHash<QString, QList<QSqlRecord>> adiante_;
+    QHash<Chave, QList<QSqlRecord>> adiante_;
     // Each title's place in the run's list, for the titles that follow it.
     const QList<QSqlRecord>* titulos_ = nullptr;
     int posicaoRegistro_ = -1;
