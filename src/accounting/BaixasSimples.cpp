@@ -101,6 +101,7 @@ private:
     QList<QSqlRecord> lerRateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    QList<QSqlRecord> lerItensConfigurados(const QSqlRecord& t) const;
     // Every line of the title with its code's columns (see
     // SqlLinhasDoTitulo).
     QList<QSqlRecord> linhasDoTitulo(const QSqlRecord& t) const;
@@ -172,10 +173,33 @@ private:
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     Decimal lerValorItem(const QSqlRecord& t, const QSqlRecord& item) const;
-    std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
+    std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& t, const QSqlRecord& item) const
     {
-        const int k = item.value(PosicaoColuna(item, chave())).toInt();
+        const int k = colunasItem(t, item).codigo;
         return pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
+    }
+    // The columns of an item of itensComBaixa the checks and the posting
+    // read, each read once while the title is in hand.
+    struct ColunasItem {
+        int codigo = 0;  // the expense or revenue key, 0 without one
+        QString debito, credito;
+        std::optional<ContasPartidaSimples> contas;
+        QString contasBanco, contasParte;  // what `contas` was worked out with
+    };
+    ColunasItem& colunasItem(const QSqlRecord& t, const QSqlRecord& item) const
+    {
+        QHash<const QSqlRecord*, ColunasItem>& feitas = doTitulo(t).colunasItem;
+        if (const auto it = feitas.find(&item); it != feitas.end())
+            return *it;
+        ColunasItem c;
+        c.codigo = item.value(PosicaoColuna(item, chave())).toInt();
+        c.debito = item.value(PosicaoColuna(item, colunaDebito())).toString();
+        c.credito = item.value(PosicaoColuna(item, colunaCredito())).toString();
+        return *feitas.insert(&item, c);
+    }
+    bool itemDeDesconto(const QSqlRecord& t, const QSqlRecord& item) const
+    {
+        return colunasItem(t, item).codigo == codigo(2) && codigo(2) > 0;
     }
 
     // The title rows all come from the source's statement: each column's
@@ -250,11 +274,15 @@ private:
         std::optional<QList<QSqlRecord>> comBaixa;
         QHash<const QSqlRecord*, Decimal> valoresItem;
         QHash<const QSqlRecord*, QList<QSqlRecord>> rateiosItem;
+        QHash<const QSqlRecord*, ColunasItem> colunasItem;
+        std::optional<QList<QSqlRecord>> configurados;
     };
     DoTitulo& doTitulo(const QSqlRecord& t) const
     {
-        if (doTitulo_.titulo != &t)
-            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}, {}};
+        if (doTitulo_.titulo != &t) {
+            doTitulo_ = DoTitulo();
+            doTitulo_.titulo = &t;
+        }
         return doTitulo_;
     }
     mutable DoTitulo doTitulo_;
@@ -295,6 +323,15 @@ QList<QSqlRecord> BaixasSimples::linhasDoTitulo(const QSqlRecord& t) const
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
+{
+    // Asked by the checks and by the settlement's additions.
+    std::optional<QList<QSqlRecord>>& feitos = doTitulo(t).configurados;
+    if (!feitos)
+        feitos = lerItensConfigurados(t);
+    return *feitos;
+}
+
+QList<QSqlRecord> BaixasSimples::lerItensConfigurados(const QSqlRecord& t) const
 {
     // The title's lines of the three codes, in the order its lines are read.
     QList<QSqlRecord> out;
@@ -433,15 +470,21 @@ QList<QSqlRecord> BaixasSimples::lerRateios(const QSqlRecord& t, const QSqlRecor
 ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSqlRecord& item,
                                                  const QString& contaBanco, const QString& contaParte) const
 {
+    // The checks and the posting ask for the same item's accounts.
+    ColunasItem& colunas = colunasItem(t, item);
+    if (colunas.contas && colunas.contasBanco == contaBanco && colunas.contasParte == contaParte)
+        return *colunas.contas;
     const Decimal v = valorItem(t, item);
-    const bool desconto = item.value(PosicaoColuna(item, chave())).toInt() == codigo(2) && codigo(2) > 0;
-    const QString deb = item.value(PosicaoColuna(item, colunaDebito())).toString(),
-                  cre = item.value(PosicaoColuna(item, colunaCredito())).toString();
+    const bool desconto = itemDeDesconto(t, item);
+    const QString &deb = colunas.debito, &cre = colunas.credito;
     ContasPartidaSimples contas = pagar_ ? RegraPagarSimples(v, deb, cre, desconto, contaBanco, contaParte)
                                          : RegraReceberSimples(v, deb, cre, desconto, contaBanco, contaParte);
     // On-Line an expense is never posted against itself: the bank pays it.
     if (pagar_ && run_.ModoSaida == OnLine && v.sign() >= 0 && psPresente(deb) && psPresente(cre) && deb == cre)
         contas.credito = contaBanco.trimmed();
+    colunas.contas = contas;
+    colunas.contasBanco = contaBanco;
+    colunas.contasParte = contaParte;
     return contas;
 }
 
@@ -467,7 +510,7 @@ bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
                                 "Conta Contábil da Conta Corrente com grau inválido."));
     QStringList vistas = {contaBanco.trimmed()};
     for (const QSqlRecord& item : itensComBaixa(t)) {
-        if (!pagar_ && !codigoDoItem(item))
+        if (!pagar_ && !codigoDoItem(t, item))
             continue;
         const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
         for (const QString& conta : {contas.debito, contas.credito}) {
@@ -525,13 +568,12 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
         const QString contaBanco = banco(t), contaParte = parte(t);
         const QString colunaTitulo = valorDoTitulo(t, colunaParte()).toString();
         for (const QSqlRecord& item : itensComBaixa(t)) {
-            if (!pagar_ && !codigoDoItem(item))
+            if (!pagar_ && !codigoDoItem(t, item))
                 continue;
             const Decimal v = valorItem(t, item);
-            const QString deb = item.value(PosicaoColuna(item, colunaDebito())).toString(),
-                          cre = item.value(PosicaoColuna(item, colunaCredito())).toString();
-            const bool desconto =
-                item.value(PosicaoColuna(item, chave())).toInt() == codigo(2) && codigo(2) > 0;
+            const ColunasItem& colunas = colunasItem(t, item);
+            const QString deb = colunas.debito, cre = colunas.credito;
+            const bool desconto = itemDeDesconto(t, item);
             QStringList mensagens;
             if (pagar_) {
                 if (v.sign() >= 0) {
@@ -641,7 +683,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
     const QString doc = documento ? doTitulo.registro : QString();
     QList<LinhaPostagem> online;
     for (const QSqlRecord& item : itensComBaixa(t)) {
-        const auto codigoItemRow = codigoDoItem(item);
+        const auto codigoItemRow = codigoDoItem(t, item);
         if (!pagar_ && !codigoItemRow)
             continue;
         const Decimal v = valorItem(t, item);
