@@ -239,15 +239,26 @@ void CodigosDasLinhas::completar(QList<QSqlRecord>& linhas)
     if (juntas_)
         return;
     for (QSqlRecord& linha : linhas) {
-        QSqlRecord completa = forma_;
+        QSqlRecord completa = comCodigo(posicaoChave_ >= 0 ? linha.value(posicaoChave_) : QVariant());
         for (int i = 0; i < proprias_; ++i)
             completa.setValue(i, linha.value(i));
-        // A code not found leaves its columns null, as the join would.
-        const QVariantList& codigo = doCodigo(posicaoChave_ >= 0 ? linha.value(posicaoChave_) : QVariant());
-        for (qsizetype c = 0; c < codigo.size(); ++c)
-            completa.setValue(proprias_ + int(c), codigo[c]);
         linha = completa;
     }
+}
+
+const QSqlRecord& CodigosDasLinhas::comCodigo(const QVariant& chave)
+{
+    // The lines of one code share its columns: each code's are set once,
+    // on a row of the lines' shape, and a line takes that row's copy.
+    const std::optional<int> k = chave.isNull() ? std::nullopt : std::optional<int>(chave.toInt());
+    if (const auto it = comCodigo_.find(k); it != comCodigo_.end())
+        return it->second;
+    QSqlRecord r = forma_;
+    // A code not found leaves its columns null, as the join would.
+    const QVariantList& codigo = doCodigo(chave);
+    for (qsizetype c = 0; c < codigo.size(); ++c)
+        r.setValue(proprias_ + int(c), codigo[c]);
+    return comCodigo_.emplace(k, std::move(r)).first->second;
 }
 
 namespace {

@@ -125,6 +125,9 @@ public:
 
 private:
     const QVariantList& doCodigo(const QVariant& chave);
+    // The lines' shape with the code's columns set (none: the line names
+    // no code).
+    const QSqlRecord& comCodigo(const QVariant& chave);
 
     bool pagar_;
     const CodigosIntegracao& codigos_;
@@ -133,6 +136,7 @@ private:
     int proprias_ = 0;
     int posicaoChave_ = -1;
     QHash<int, QVariantList> valores_;
+    std::map<std::optional<int>, QSqlRecord> comCodigo_;
 };
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2);
