@@ -15,8 +15,8 @@ const std::array<const char*, 3> kNomesCodigo = {"Juros", "Multa", "Desconto"};
 
 BaixaDeTitulos::BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, bool provisao,
                                const FonteIntegracao& titulos)
-    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), valores_(titulos.valores), lote_(run),
-      consultas_(&titulos.selecao)
+    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), valores_(titulos.valores),
+      soBaixados_(titulos.selecao.soBaixados), lote_(run), consultas_(&titulos.selecao)
 {
 }
 
@@ -42,7 +42,8 @@ void BaixaDeTitulos::lerTitulos()
               valorBaixado = posicao(QStringLiteral("TI_VLRBAIXADO")),
               cheque = posicao(lado_.avisoNoHistorico ? QStringLiteral("TI_AVISO") : QStringLiteral("TI_CHEQUE")),
               valorTitulo = posicao(QStringLiteral("TI_VLRTITULO")),
-              baixado = posicao(QStringLiteral("TI_BAIXADO")), juros = posicao(QStringLiteral("TI_VLRJUROS")),
+              baixado = soBaixados_ ? -1 : posicao(QStringLiteral("TI_BAIXADO")),
+              juros = posicao(QStringLiteral("TI_VLRJUROS")),
               multa = posicao(QStringLiteral("TI_VLRMULTA")), desconto = posicao(QStringLiteral("TI_VLRDESCONTO"));
     const int bancoRegistro = PosicaoBancoRegistro(primeiro);
     // The columns only a template reads come when a template reads them.
@@ -95,7 +96,7 @@ void BaixaDeTitulos::lerTitulos()
         }
         ValoresDaBaixa& b = t.valoresBaixa;
         b.titulo = dinheiro(valorTitulo);
-        b.semValorBaixado = valor(valorBaixado).isNull() || texto(baixado) != QLatin1String("S");
+        b.semValorBaixado = valor(valorBaixado).isNull() || (baixado >= 0 && texto(baixado) != QLatin1String("S"));
         if (!b.semValorBaixado) {
             b.baixado = d.valorBaixado;
             b.juros = dinheiro(juros);

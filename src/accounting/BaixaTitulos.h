@@ -177,6 +177,7 @@ private:
 
     const QList<QSqlRecord>& titulos_;
     const QList<QVariantList>& valores_;
+    bool soBaixados_;  // the rows have no TI_BAIXADO: every one is settled
     std::vector<TituloLido> lidos_;
     LoteTexto lote_;
     mutable ConsultasDoTitulo consultas_;

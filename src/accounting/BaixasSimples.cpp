@@ -247,7 +247,8 @@ private:
         ValoresDaBaixa v;
         v.titulo = ValorDe(valor("TI_VLRTITULO"));
         v.semValorBaixado = valor("TI_VLRBAIXADO").isNull() ||
-                            valor("TI_BAIXADO").toString().trimmed() != QLatin1String("S");
+                            (!fonte_.selecao.soBaixados &&
+                             valor("TI_BAIXADO").toString().trimmed() != QLatin1String("S"));
         if (!v.semValorBaixado) {
             v.baixado = ValorDe(valor("TI_VLRBAIXADO"));
             v.juros = ValorDe(valor("TI_VLRJUROS"));
@@ -674,7 +675,9 @@ void BaixasSimples::postar(const QSqlRecord& t)
     doTitulo.registro = textoDoTitulo(t, "TI_REGISTRO");
     // A receivable has no cheque.
     doTitulo.cheque = pagar_ ? textoDoTitulo(t, "TI_CHEQUE") : QString();
-    doTitulo.aviso = textoDoTitulo(t, "TI_AVISO");
+    // A payable's history names its cheque, never its notice: its rows
+    // leave the notice out.
+    doTitulo.aviso = pagar_ ? QString() : textoDoTitulo(t, "TI_AVISO");
     if (!doTitulo.semColunasDoModelo) {
         for (int i = 0; i < 4; ++i)
             doTitulo.observacoes[std::size_t(i)] = textoDoTitulo(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));

@@ -76,7 +76,8 @@ const QStringList& ColunasSoDoModelo()
     return colunas;
 }
 
-QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* contas)
+// `baixados`: a settlements' selection (see SelecaoFonte::soBaixados).
+QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* contas, bool baixados)
 {
     QStringList titulo = {"TI_REGISTRO",  "CECODEMP",      "TI_DTAEMISSAO", "TI_DTABAIXA", "TI_AVISO",
                           "TI_DUPLICATA", "TI_VLRBAIXADO", "TI_VLRTITULO",  "TI_BAIXADO",  "TI_VLRJUROS",
@@ -85,6 +86,11 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* 
     // the driver, whether a reader looks at it or not.
     if (colunasDoModelo)
         titulo << ColunasSoDoModelo();
+    if (baixados)
+        titulo.removeAll(QStringLiteral("TI_BAIXADO"));
+    // A payable's history names its cheque, never its notice.
+    if (pagar)
+        titulo.removeAll(QStringLiteral("TI_AVISO"));
     // A payable is paid by cheque; a receivable names its revenue code.
     titulo << (pagar ? "TI_CHEQUE" : "RE_REGISTRO");
     QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"}
@@ -133,7 +139,8 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(true, colunasDoModelo, contas) << "from fortitulos ft "
+    s.soBaixados = true;
+    l << ColunasDosTitulos(true, colunasDoModelo, contas, true) << "from fortitulos ft "
       << "  left join Fornecedores fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -161,7 +168,8 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false, colunasDoModelo, contas) << "from clititulos ft "
+    s.soBaixados = true;
+    l << ColunasDosTitulos(false, colunasDoModelo, contas, true) << "from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -187,10 +195,9 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
                                   bool planilha, bool colunasDoModelo, const ColunasConta* contas)
 {
-    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha, colunasDoModelo, contas);
-    const QString colunas = s.sql.section('\n', 0, 0);
+    SelecaoFonte s;
     QStringList l;
-    l << colunas << "from fortitulos ft "
+    l << ColunasDosTitulos(true, colunasDoModelo, contas, false) << "from fortitulos ft "
       << "  left join Fornecedores fo  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "  (ft.cecodemp = fo.cecodemp) "
       << "  left join Contas ct on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
@@ -215,7 +222,7 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false, colunasDoModelo, contas) + " from clititulos ft "
+    l << ColunasDosTitulos(false, colunasDoModelo, contas, false) + " from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "  (ft.cecodemp = fo.cecodemp) "

@@ -48,6 +48,9 @@ struct SelecaoFonte {
     QVariantMap parametros;
     QStringList ordem;
     QString chaves;
+    // Every title it selects is settled, as its conditions require: the
+    // rows leave the settled flag (TI_BAIXADO) out.
+    bool soBaixados = false;
 };
 // The origin companies, each once, in the order given.
 QStringList EmpresasDistintas(const QStringList& empresas);
