@@ -37,7 +37,7 @@ void BaixaDeTitulos::lerTitulos()
               partida = posicao(run_.colunas.*lado_.colunaPartida),
               partidaVerificada =
                   lado_.colunaPartidaVerificada.isEmpty() ? partida : posicao(lado_.colunaPartidaVerificada),
-              emissao = posicao(QStringLiteral("TI_DTAEMISSAO")), baixa = posicao(QStringLiteral("TI_DTABAIXA")),
+              baixa = posicao(QStringLiteral("TI_DTABAIXA")),
               duplicata = posicao(QStringLiteral("TI_DUPLICATA")),
               valorBaixado = posicao(QStringLiteral("TI_VLRBAIXADO")),
               cheque = posicao(lado_.avisoNoHistorico ? QStringLiteral("TI_AVISO") : QStringLiteral("TI_CHEQUE")),
@@ -48,6 +48,8 @@ void BaixaDeTitulos::lerTitulos()
     const int bancoRegistro = PosicaoBancoRegistro(primeiro);
     // The columns only a template reads come when a template reads them.
     const int vencimento = PosicaoColuna(primeiro, QStringLiteral("TI_DTAVENCIMENTO"));
+    // A settlement's issue date is one of them; a provision's is its date.
+    const int emissao = PosicaoColuna(primeiro, QStringLiteral("TI_DTAEMISSAO"));
     const bool doModelo = vencimento >= 0;
     const int portador = doModelo ? posicao(QStringLiteral("TI_PORTADOR")) : -1;
     std::array<int, 4> observacoes{-1, -1, -1, -1};
@@ -78,7 +80,8 @@ void BaixaDeTitulos::lerTitulos()
         t.numero = CodigoBancoRegistro(r, bancoRegistro);
         DadosHistorico& d = t.historico;
         d.lado = lado_.lado;
-        d.emissao = valor(emissao).toDate();
+        if (emissao >= 0)
+            d.emissao = valor(emissao).toDate();
         d.baixa = valor(baixa).toDate();
         d.duplicata = texto(duplicata);
         d.valorBaixado = dinheiro(valorBaixado);

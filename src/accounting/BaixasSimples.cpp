@@ -664,7 +664,9 @@ void BaixasSimples::postar(const QSqlRecord& t)
     // The title's part of every line's history.
     DadosHistorico doTitulo;
     doTitulo.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
-    doTitulo.emissao = valorDoTitulo(t, "TI_DTAEMISSAO").toDate();
+    // A settlement's issue date comes with the columns only a template reads.
+    if (colunaDoTitulo(t, QStringLiteral("TI_DTAEMISSAO")) >= 0)
+        doTitulo.emissao = valorDoTitulo(t, "TI_DTAEMISSAO").toDate();
     // The columns only a template reads come when a template reads them.
     doTitulo.semColunasDoModelo = PosicaoColuna(t, QStringLiteral("TI_DTAVENCIMENTO")) < 0;
     if (!doTitulo.semColunasDoModelo)

@@ -88,6 +88,10 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* 
         titulo << ColunasSoDoModelo();
     if (baixados)
         titulo.removeAll(QStringLiteral("TI_BAIXADO"));
+    // A settlement's issue date is a history's only (a provision is booked
+    // at it).
+    if (baixados && !colunasDoModelo)
+        titulo.removeAll(QStringLiteral("TI_DTAEMISSAO"));
     // A payable's history names its cheque, never its notice.
     if (pagar)
         titulo.removeAll(QStringLiteral("TI_AVISO"));
@@ -245,7 +249,7 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
 
 SelecaoFonte ColunasDoModeloDoTitulo(bool pagar, const QVariant& registro)
 {
-    QStringList colunas;
+    QStringList colunas = {QStringLiteral("ft.TI_DTAEMISSAO")};
     for (const QString& c : ColunasSoDoModelo())
         colunas << "ft." + c;
     return {"select " + colunas.join(QStringLiteral(", ")) + (pagar ? " from fortitulos ft" : " from clititulos ft") +
