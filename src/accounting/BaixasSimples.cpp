@@ -166,6 +166,16 @@ private:
                                              banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
                             banco, pagar_, coluna());
     }
+    // A receivable's client's reduced code, for a message: the title rows
+    // leave it out, and it is read by the title's key.
+    QString reduzidoDoCliente(const QSqlRecord& t) const
+    {
+        const QList<QSqlRecord> l = LinhasConsulta(
+            QStringLiteral("select fo.CL_REDUZIDO from clititulos ft join Clientes fo on (ft.CFCODIGO = fo.CFCODIGO) "
+                           "and (ft.cecodemp = fo.cecodemp) where ft.TI_REGISTRO = :Registro"),
+            {{QStringLiteral("Registro"), valorDoTitulo(t, "TI_REGISTRO")}});
+        return l.isEmpty() ? QString() : TextoColuna(l.first(), QStringLiteral("CL_REDUZIDO"));
+    }
     bool temColunas(const QSqlRecord& t, std::initializer_list<QString> colunas) const
     {
         return std::all_of(colunas.begin(), colunas.end(),
@@ -590,8 +600,7 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
                     valorDoTitulo(t, run_.colunas.banco).toString().isEmpty())
                     mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) +
                                      " em branco."
-                              << QString::fromUtf8("Conta Contábil do cliente ") +
-                                     PadR(pagar_ ? QString() : textoDoTitulo(t, "CL_REDUZIDO"), 7) +
+                              << QString::fromUtf8("Conta Contábil do cliente ") + PadR(reduzidoDoCliente(t), 7) +
                                      " em branco."
                               << QString::fromUtf8("Conta Contábil da conta ") +
                                      PadR(textoDoTitulo(t, "CT_CODIGO"), 7) + " em branco.";

@@ -97,8 +97,8 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* 
         titulo.removeAll(QStringLiteral("TI_AVISO"));
     // A payable is paid by cheque; a receivable names its revenue code.
     titulo << (pagar ? "TI_CHEQUE" : "RE_REGISTRO");
-    QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"}
-                              : QStringList{"PL_CTA", "CL_CONTACOMPLETA", "CL_REDUZIDO"};
+    // The client's reduced code is a message's only: read when one needs it.
+    QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"} : QStringList{"PL_CTA", "CL_CONTACOMPLETA"};
     QStringList conta = {"CT_CODIGO", "CT_CTCTB", "CT_CONTACOMPLETA", "CT_LIBERACONTABILIDADE", "BC_CODIGO"};
     if (contas) {
         // The other type's full-account columns are nobody's.

@@ -220,6 +220,36 @@ TEST_F(BaixasSimplesTest, ASettlementsHistoryReadsItsIssueDateWhereATemplateOrAV
     }
 }
 
+// A receivable whose item, client and bank account all lack an account
+// names each in the log: the client by its reduced code, read for the
+// message (the title rows leave it out).
+TEST_F(BaixasSimplesTest, AReceivableWithoutAnyAccountNamesItsClientsReducedCode)
+{
+    exec("delete from CLITITITENS");
+    exec("delete from CLITITULOS");
+    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO) values (2, '0001', '00042')");
+    fixture::TituloGravado t;
+    t.registro = 8;
+    t.parte = 2;
+    t.conta = 2;
+    t.duplicata = "NF8";
+    t.baixa = QDate(2025, 3, 6);
+    t.linhas << fixture::Linha(30, "80");
+    fixture::GravarTitulo(false, t);
+    const ResultadoIntegracao r = rodar(TextoLayout3);
+    const QString marca = LinhaLog("R", "0001", "8", "@");
+    const QString prefixo = marca.left(marca.indexOf(QLatin1Char('@')));
+    QStringList doTitulo;
+    for (const QString& l : r.log)
+        if (l.startsWith(prefixo))
+            doTitulo << l;
+    EXPECT_EQ(doTitulo, QStringList({LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil da Conta Corrente em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil do Item 003.001 em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil do cliente 00042   em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil da conta 13      em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil do Cliente em branco."))}));
+}
+
 // A code with its credit account only, paid to a supplier without account:
 // the checks look at the bank account, the rule falls back on the supplier.
 TEST_F(BaixasSimplesTest, AnEntryWhoseSupplierFallBackIsBlankIsLeftOutAndHoldsTheFileBack)
