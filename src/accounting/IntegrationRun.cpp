@@ -109,8 +109,13 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* 
             parte.removeAll(completaParte);
     }
     QStringList colunas;
-    for (const QString& c : titulo)
-        colunas << "ft." + c;
+    for (const QString& c : titulo) {
+        // A receivable's dates are timestamps the readers take the day of:
+        // read as dates, the driver makes no local time of each (a look at
+        // the time zone file a value).
+        const bool dia = !pagar && c.startsWith(QLatin1String("TI_DTA"));
+        colunas << (dia ? "cast(ft." + c + " as date) as " + c : "ft." + c);
+    }
     for (const QString& c : parte)
         colunas << "fo." + c;
     for (const QString& c : conta)
