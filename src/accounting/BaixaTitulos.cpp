@@ -152,7 +152,7 @@ bool BaixaDeTitulos::conferirConta(const TituloLido& t, const QString& conta, co
         // Without a posting the run's chart is the one read when it began:
         // an account's finding is worked out once, where thousands of
         // titles name the same few accounts.
-        const QString chave = conta + QChar(0x1f) + invalida + QChar(0x1f) + grau + (pontoFinal ? "1" : "0");
+        const ContaPedida chave{conta, invalida, grau, pontoFinal};
         auto it = achadosNoPlano_.constFind(chave);
         if (it == achadosNoPlano_.constEnd())
             it = achadosNoPlano_.insert(chave, ContaNoPlano(run_, conta, invalida, grau, pontoFinal));
@@ -275,13 +275,14 @@ bool BaixaDeTitulos::verificarItens(const TituloLido& t, bool& ok)
 
 bool BaixaDeTitulos::verificar(TituloLido& t)
 {
+    static const QString bancoInvalido = QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+                         bancoGrau = QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido.");
     bool ok = true;
     const QString& banco = t.bancoVerificado;
     if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
-    } else if (!conferirConta(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
-                              QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
+    } else if (!conferirConta(t, banco, bancoInvalido, bancoGrau)) {
         ok = false;
     }
     const QString& partida = t.partidaVerificada;

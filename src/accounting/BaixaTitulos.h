@@ -183,7 +183,21 @@ private:
     mutable ConsultasDoTitulo consultas_;
     mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
     bool soLinhasDosCodigos_ = false;
-    QHash<QString, std::optional<QString>> achadosNoPlano_;  // see conferirConta
+    // An account's finding in the chart and the texts it was asked with
+    // (see conferirConta).
+    struct ContaPedida {
+        QString conta, invalida, grau;
+        bool pontoFinal = true;
+        bool operator==(const ContaPedida& o) const
+        {
+            return pontoFinal == o.pontoFinal && conta == o.conta && invalida == o.invalida && grau == o.grau;
+        }
+        friend size_t qHash(const ContaPedida& c, size_t seed = 0)
+        {
+            return qHashMulti(seed, c.conta, c.invalida, c.grau, c.pontoFinal);
+        }
+    };
+    QHash<ContaPedida, std::optional<QString>> achadosNoPlano_;
     QString sqlDosCodigos_;  // the lines of the configured codes, when those alone count
     QString numero_;
 };
