@@ -246,14 +246,32 @@ private:
     {
         return valorDoTitulo(t, nome).toString().trimmed();
     }
-    Decimal dinheiroDoTitulo(const QSqlRecord& t, const QString& nome) const
+    // The same for a column named by a literal, its place found by the
+    // literal's address (no text made of the name at every call).
+    int colunaDoTitulo(const QSqlRecord& t, const char* nome) const
+    {
+        auto it = colunasPorLiteral_.constFind(nome);
+        if (it == colunasPorLiteral_.constEnd())
+            it = colunasPorLiteral_.insert(nome, colunaDoTitulo(t, QString::fromLatin1(nome)));
+        return *it;
+    }
+    QVariant valorDoTitulo(const QSqlRecord& t, const char* nome) const
+    {
+        const int i = colunaDoTitulo(t, nome);
+        return valorNaColuna(t, i < 0 ? PosicaoExigida(t, QString::fromLatin1(nome)) : i);
+    }
+    QString textoDoTitulo(const QSqlRecord& t, const char* nome) const
+    {
+        return valorDoTitulo(t, nome).toString().trimmed();
+    }
+    Decimal dinheiroDoTitulo(const QSqlRecord& t, const char* nome) const
     {
         return ValorDe(valorDoTitulo(t, nome));
     }
     // As ValoresDaBaixa::doTitulo reads them.
     ValoresDaBaixa valoresDaBaixa(const QSqlRecord& t) const
     {
-        auto valor = [&](const char* nome) { return valorNaColuna(t, colunaDoTitulo(t, QLatin1String(nome))); };
+        auto valor = [&](const char* nome) { return valorNaColuna(t, colunaDoTitulo(t, nome)); };
         ValoresDaBaixa v;
         v.titulo = ValorDe(valor("TI_VLRTITULO"));
         v.semValorBaixado = valor("TI_VLRBAIXADO").isNull() ||
@@ -273,6 +291,7 @@ private:
     bool provisao_;
     const FonteIntegracao& fonte_;
     mutable QHash<QString, int> colunasDoTitulo_;
+    mutable QHash<const char*, int> colunasPorLiteral_;
     const QList<QSqlRecord>& titulos_;
     mutable ConsultasDoTitulo consultas_;
     mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
@@ -677,7 +696,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
     if (colunaDoTitulo(t, QStringLiteral("TI_DTAEMISSAO")) >= 0)
         doTitulo.emissao = valorDoTitulo(t, "TI_DTAEMISSAO").toDate();
     // The columns only a template reads come when a template reads them.
-    doTitulo.semColunasDoModelo = PosicaoColuna(t, QStringLiteral("TI_DTAVENCIMENTO")) < 0;
+    doTitulo.semColunasDoModelo = colunaDoTitulo(t, QStringLiteral("TI_DTAVENCIMENTO")) < 0;
     if (!doTitulo.semColunasDoModelo)
         doTitulo.vencimento = valorDoTitulo(t, "TI_DTAVENCIMENTO").toDate();
     doTitulo.baixa = data;
