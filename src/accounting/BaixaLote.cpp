@@ -239,15 +239,26 @@ void CodigosDasLinhas::completar(QList<QSqlRecord>& linhas)
     if (juntas_)
         return;
     for (QSqlRecord& linha : linhas) {
-        QSqlRecord completa = forma_;
+        QSqlRecord completa = comCodigo(posicaoChave_ >= 0 ? linha.value(posicaoChave_) : QVariant());
         for (int i = 0; i < proprias_; ++i)
             completa.setValue(i, linha.value(i));
-        // A code not found leaves its columns null, as the join would.
-        const QVariantList& codigo = doCodigo(posicaoChave_ >= 0 ? linha.value(posicaoChave_) : QVariant());
-        for (qsizetype c = 0; c < codigo.size(); ++c)
-            completa.setValue(proprias_ + int(c), codigo[c]);
         linha = completa;
     }
+}
+
+const QSqlRecord& CodigosDasLinhas::comCodigo(const QVariant& chave)
+{
+    // The lines of one code share its columns: each code's are set once,
+    // on a row of the lines' shape, and a line takes that row's copy.
+    const std::optional<int> k = chave.isNull() ? std::nullopt : std::optional<int>(chave.toInt());
+    if (const auto it = comCodigo_.find(k); it != comCodigo_.end())
+        return it->second;
+    QSqlRecord r = forma_;
+    // A code not found leaves its columns null, as the join would.
+    const QVariantList& codigo = doCodigo(chave);
+    for (qsizetype c = 0; c < codigo.size(); ++c)
+        r.setValue(proprias_ + int(c), codigo[c]);
+    return comCodigo_.emplace(k, std::move(r)).first->second;
 }
 
 namespace {
@@ -395,8 +406,8 @@ QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& t
         posicaoRegistro_ = -1;
     if (posicaoRegistro_ < 0 || titulos_ != &titulos)
         posicaoRegistro_ = PosicaoColuna(t, QStringLiteral("TI_REGISTRO"));
-    const QString registro = t.value(posicaoRegistro_).toString();
-    const QString chave = QLatin1Char(tipo) + registro;
+    const QString registro = registroDe(titulos, t);
+    const Chave chave{tipo, registro};
     if (const auto it = linhas_.constFind(chave); it != linhas_.constEnd())
         return *it;
     if (!adiante_.contains(chave)) {
@@ -431,12 +442,24 @@ QList<QSqlRecord> ConsultasDoTitulo::obter(char tipo, const QList<QSqlRecord>& t
             lidas = LinhasPorTitulo(sql, proximos, parametros);
         }
         for (auto it = lidas->constBegin(); it != lidas->constEnd(); ++it)
-            adiante_.insert(QLatin1Char(tipo) + it.key(), it.value());
+            adiante_.insert(Chave{tipo, it.key()}, it.value());
     }
     QList<QSqlRecord> linhas = adiante_.take(chave);
     if (completar)
         completar(linhas);
     return *linhas_.insert(chave, std::move(linhas));
+}
+
+QString ConsultasDoTitulo::registroDe(const QList<QSqlRecord>& titulos, const QSqlRecord& t) const
+{
+    // A title is asked for by each of its reads: its key is not read from
+    // the record again (a record's value makes and drops a field).
+    const QSqlRecord* primeiro = titulos.constData();
+    const std::less<const QSqlRecord*> antes;
+    if (titulos_ == &titulos && chaves_.size() == titulos.size() && !antes(&t, primeiro) &&
+        antes(&t, primeiro + titulos.size()))
+        return chaves_[&t - primeiro];
+    return t.value(posicaoRegistro_).toString();
 }
 
 QString CentroDoRateio(const QSqlRecord& rateio)

@@ -125,6 +125,9 @@ public:
 
 private:
     const QVariantList& doCodigo(const QVariant& chave);
+    // The lines' shape with the code's columns set (none: the line names
+    // no code).
+    const QSqlRecord& comCodigo(const QVariant& chave);
 
     bool pagar_;
     const CodigosIntegracao& codigos_;
@@ -133,6 +136,7 @@ private:
     int proprias_ = 0;
     int posicaoChave_ = -1;
     QHash<int, QVariantList> valores_;
+    std::map<std::optional<int>, QSqlRecord> comCodigo_;
 };
 // "DDD.DDD" of an item's code columns (DS_COD1/DS_COD2 or RE_COD1/RE_COD2).
 QString CodigoItem(const QSqlRecord& item, const QString& cod1, const QString& cod2);
@@ -172,10 +176,15 @@ public:
     void limpar() { linhas_.clear(); }
 
 private:
+    // The title's key as text: for a row of the run's list, the one kept
+    // for its place.
+    QString registroDe(const QList<QSqlRecord>& titulos, const QSqlRecord& t) const;
+
+    using Chave = std::pair<char, QString>;  // type and title
     const SelecaoFonte* selecao_;
-    QHash<QString, QList<QSqlRecord>> linhas_;
+    QHash<Chave, QList<QSqlRecord>> linhas_;
     // Rows read ahead and not yet asked for, by type and title.
-    QHash<QString, QList<QSqlRecord>> adiante_;
+    QHash<Chave, QList<QSqlRecord>> adiante_;
     // Each title's place in the run's list, for the titles that follow it.
     const QList<QSqlRecord>* titulos_ = nullptr;
     int posicaoRegistro_ = -1;

@@ -15,8 +15,8 @@ const std::array<const char*, 3> kNomesCodigo = {"Juros", "Multa", "Desconto"};
 
 BaixaDeTitulos::BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, bool provisao,
                                const FonteIntegracao& titulos)
-    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), valores_(titulos.valores), lote_(run),
-      consultas_(&titulos.selecao)
+    : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), valores_(titulos.valores),
+      soBaixados_(titulos.selecao.soBaixados), lote_(run), consultas_(&titulos.selecao)
 {
 }
 
@@ -37,16 +37,19 @@ void BaixaDeTitulos::lerTitulos()
               partida = posicao(run_.colunas.*lado_.colunaPartida),
               partidaVerificada =
                   lado_.colunaPartidaVerificada.isEmpty() ? partida : posicao(lado_.colunaPartidaVerificada),
-              emissao = posicao(QStringLiteral("TI_DTAEMISSAO")), baixa = posicao(QStringLiteral("TI_DTABAIXA")),
+              baixa = posicao(QStringLiteral("TI_DTABAIXA")),
               duplicata = posicao(QStringLiteral("TI_DUPLICATA")),
               valorBaixado = posicao(QStringLiteral("TI_VLRBAIXADO")),
               cheque = posicao(lado_.avisoNoHistorico ? QStringLiteral("TI_AVISO") : QStringLiteral("TI_CHEQUE")),
               valorTitulo = posicao(QStringLiteral("TI_VLRTITULO")),
-              baixado = posicao(QStringLiteral("TI_BAIXADO")), juros = posicao(QStringLiteral("TI_VLRJUROS")),
+              baixado = soBaixados_ ? -1 : posicao(QStringLiteral("TI_BAIXADO")),
+              juros = posicao(QStringLiteral("TI_VLRJUROS")),
               multa = posicao(QStringLiteral("TI_VLRMULTA")), desconto = posicao(QStringLiteral("TI_VLRDESCONTO"));
     const int bancoRegistro = PosicaoBancoRegistro(primeiro);
     // The columns only a template reads come when a template reads them.
     const int vencimento = PosicaoColuna(primeiro, QStringLiteral("TI_DTAVENCIMENTO"));
+    // A settlement's issue date is one of them; a provision's is its date.
+    const int emissao = PosicaoColuna(primeiro, QStringLiteral("TI_DTAEMISSAO"));
     const bool doModelo = vencimento >= 0;
     const int portador = doModelo ? posicao(QStringLiteral("TI_PORTADOR")) : -1;
     std::array<int, 4> observacoes{-1, -1, -1, -1};
@@ -77,7 +80,8 @@ void BaixaDeTitulos::lerTitulos()
         t.numero = CodigoBancoRegistro(r, bancoRegistro);
         DadosHistorico& d = t.historico;
         d.lado = lado_.lado;
-        d.emissao = valor(emissao).toDate();
+        if (emissao >= 0)
+            d.emissao = valor(emissao).toDate();
         d.baixa = valor(baixa).toDate();
         d.duplicata = texto(duplicata);
         d.valorBaixado = dinheiro(valorBaixado);
@@ -95,7 +99,7 @@ void BaixaDeTitulos::lerTitulos()
         }
         ValoresDaBaixa& b = t.valoresBaixa;
         b.titulo = dinheiro(valorTitulo);
-        b.semValorBaixado = valor(valorBaixado).isNull() || texto(baixado) != QLatin1String("S");
+        b.semValorBaixado = valor(valorBaixado).isNull() || (baixado >= 0 && texto(baixado) != QLatin1String("S"));
         if (!b.semValorBaixado) {
             b.baixado = d.valorBaixado;
             b.juros = dinheiro(juros);
@@ -148,7 +152,7 @@ bool BaixaDeTitulos::conferirConta(const TituloLido& t, const QString& conta, co
         // Without a posting the run's chart is the one read when it began:
         // an account's finding is worked out once, where thousands of
         // titles name the same few accounts.
-        const QString chave = conta + QChar(0x1f) + invalida + QChar(0x1f) + grau + (pontoFinal ? "1" : "0");
+        const ContaPedida chave{conta, invalida, grau, pontoFinal};
         auto it = achadosNoPlano_.constFind(chave);
         if (it == achadosNoPlano_.constEnd())
             it = achadosNoPlano_.insert(chave, ContaNoPlano(run_, conta, invalida, grau, pontoFinal));
@@ -271,13 +275,14 @@ bool BaixaDeTitulos::verificarItens(const TituloLido& t, bool& ok)
 
 bool BaixaDeTitulos::verificar(TituloLido& t)
 {
+    static const QString bancoInvalido = QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
+                         bancoGrau = QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido.");
     bool ok = true;
     const QString& banco = t.bancoVerificado;
     if (banco.isEmpty()) {
         registrar(t, QString::fromUtf8("Conta Contábil da Conta Corrente em branco."), true);
         ok = false;
-    } else if (!conferirConta(t, banco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
-                              QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."))) {
+    } else if (!conferirConta(t, banco, bancoInvalido, bancoGrau)) {
         ok = false;
     }
     const QString& partida = t.partidaVerificada;

@@ -177,12 +177,27 @@ private:
 
     const QList<QSqlRecord>& titulos_;
     const QList<QVariantList>& valores_;
+    bool soBaixados_;  // the rows have no TI_BAIXADO: every one is settled
     std::vector<TituloLido> lidos_;
     LoteTexto lote_;
     mutable ConsultasDoTitulo consultas_;
     mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
     bool soLinhasDosCodigos_ = false;
-    QHash<QString, std::optional<QString>> achadosNoPlano_;  // see conferirConta
+    // An account's finding in the chart and the texts it was asked with
+    // (see conferirConta).
+    struct ContaPedida {
+        QString conta, invalida, grau;
+        bool pontoFinal = true;
+        bool operator==(const ContaPedida& o) const
+        {
+            return pontoFinal == o.pontoFinal && conta == o.conta && invalida == o.invalida && grau == o.grau;
+        }
+        friend size_t qHash(const ContaPedida& c, size_t seed = 0)
+        {
+            return qHashMulti(seed, c.conta, c.invalida, c.grau, c.pontoFinal);
+        }
+    };
+    QHash<ContaPedida, std::optional<QString>> achadosNoPlano_;
     QString sqlDosCodigos_;  // the lines of the configured codes, when those alone count
     QString numero_;
 };

@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace kv::accounting {
 
@@ -96,8 +98,10 @@ private:
     bool verificarOnLine(const QSqlRecord& t);
     // The cost-centre split rows of a payables item, as stored.
     QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
+    QList<QSqlRecord> lerRateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
+    QList<QSqlRecord> lerItensConfigurados(const QSqlRecord& t) const;
     // Every line of the title with its code's columns (see
     // SqlLinhasDoTitulo).
     QList<QSqlRecord> linhasDoTitulo(const QSqlRecord& t) const;
@@ -162,6 +166,16 @@ private:
                                              banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
                             banco, pagar_, coluna());
     }
+    // A receivable's client's reduced code, for a message: the title rows
+    // leave it out, and it is read by the title's key.
+    QString reduzidoDoCliente(const QSqlRecord& t) const
+    {
+        const QList<QSqlRecord> l = LinhasConsulta(
+            QStringLiteral("select fo.CL_REDUZIDO from clititulos ft join Clientes fo on (ft.CFCODIGO = fo.CFCODIGO) "
+                           "and (ft.cecodemp = fo.cecodemp) where ft.TI_REGISTRO = :Registro"),
+            {{QStringLiteral("Registro"), valorDoTitulo(t, "TI_REGISTRO")}});
+        return l.isEmpty() ? QString() : TextoColuna(l.first(), QStringLiteral("CL_REDUZIDO"));
+    }
     bool temColunas(const QSqlRecord& t, std::initializer_list<QString> colunas) const
     {
         return std::all_of(colunas.begin(), colunas.end(),
@@ -169,10 +183,33 @@ private:
     }
     Decimal valorItem(const QSqlRecord& t, const QSqlRecord& item) const;
     Decimal lerValorItem(const QSqlRecord& t, const QSqlRecord& item) const;
-    std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& item) const
+    std::optional<QSqlRecord> codigoDoItem(const QSqlRecord& t, const QSqlRecord& item) const
     {
-        const int k = item.value(PosicaoColuna(item, chave())).toInt();
+        const int k = colunasItem(t, item).codigo;
         return pagar_ ? run_.Despesas.localizar(k) : run_.Receitas.localizar(k);
+    }
+    // The columns of an item of itensComBaixa the checks and the posting
+    // read, each read once while the title is in hand.
+    struct ColunasItem {
+        int codigo = 0;  // the expense or revenue key, 0 without one
+        QString debito, credito;
+        std::optional<ContasPartidaSimples> contas;
+        QString contasBanco, contasParte;  // what `contas` was worked out with
+    };
+    ColunasItem& colunasItem(const QSqlRecord& t, const QSqlRecord& item) const
+    {
+        QHash<const QSqlRecord*, ColunasItem>& feitas = doTitulo(t).colunasItem;
+        if (const auto it = feitas.find(&item); it != feitas.end())
+            return *it;
+        ColunasItem c;
+        c.codigo = item.value(PosicaoColuna(item, chave())).toInt();
+        c.debito = item.value(PosicaoColuna(item, colunaDebito())).toString();
+        c.credito = item.value(PosicaoColuna(item, colunaCredito())).toString();
+        return *feitas.insert(&item, c);
+    }
+    bool itemDeDesconto(const QSqlRecord& t, const QSqlRecord& item) const
+    {
+        return colunasItem(t, item).codigo == codigo(2) && codigo(2) > 0;
     }
 
     // The title rows all come from the source's statement: each column's
@@ -188,24 +225,58 @@ private:
     QVariant valorDoTitulo(const QSqlRecord& t, const QString& nome) const
     {
         const int i = colunaDoTitulo(t, nome);
-        return t.value(i < 0 ? PosicaoExigida(t, nome) : i);
+        return valorNaColuna(t, i < 0 ? PosicaoExigida(t, nome) : i);
+    }
+    // A title row's value at a column's place: from the values the source's
+    // statement gave beside its rows when it has them, as a record's value
+    // costs a field made and dropped at every call.
+    QVariant valorNaColuna(const QSqlRecord& t, int i) const
+    {
+        const QSqlRecord* primeiro = titulos_.constData();
+        const std::less<const QSqlRecord*> antes;
+        if (fonte_.valores.size() == titulos_.size() && !antes(&t, primeiro) &&
+            antes(&t, primeiro + titulos_.size())) {
+            const QVariantList& v = fonte_.valores[&t - primeiro];
+            if (i >= 0 && i < v.size())
+                return v[i];
+        }
+        return t.value(i);
     }
     QString textoDoTitulo(const QSqlRecord& t, const QString& nome) const
     {
         return valorDoTitulo(t, nome).toString().trimmed();
     }
-    Decimal dinheiroDoTitulo(const QSqlRecord& t, const QString& nome) const
+    // The same for a column named by a literal, its place found by the
+    // literal's address (no text made of the name at every call).
+    int colunaDoTitulo(const QSqlRecord& t, const char* nome) const
+    {
+        auto it = colunasPorLiteral_.constFind(nome);
+        if (it == colunasPorLiteral_.constEnd())
+            it = colunasPorLiteral_.insert(nome, colunaDoTitulo(t, QString::fromLatin1(nome)));
+        return *it;
+    }
+    QVariant valorDoTitulo(const QSqlRecord& t, const char* nome) const
+    {
+        const int i = colunaDoTitulo(t, nome);
+        return valorNaColuna(t, i < 0 ? PosicaoExigida(t, QString::fromLatin1(nome)) : i);
+    }
+    QString textoDoTitulo(const QSqlRecord& t, const char* nome) const
+    {
+        return valorDoTitulo(t, nome).toString().trimmed();
+    }
+    Decimal dinheiroDoTitulo(const QSqlRecord& t, const char* nome) const
     {
         return ValorDe(valorDoTitulo(t, nome));
     }
     // As ValoresDaBaixa::doTitulo reads them.
     ValoresDaBaixa valoresDaBaixa(const QSqlRecord& t) const
     {
-        auto valor = [&](const char* nome) { return t.value(colunaDoTitulo(t, QLatin1String(nome))); };
+        auto valor = [&](const char* nome) { return valorNaColuna(t, colunaDoTitulo(t, nome)); };
         ValoresDaBaixa v;
         v.titulo = ValorDe(valor("TI_VLRTITULO"));
         v.semValorBaixado = valor("TI_VLRBAIXADO").isNull() ||
-                            valor("TI_BAIXADO").toString().trimmed() != QLatin1String("S");
+                            (!fonte_.selecao.soBaixados &&
+                             valor("TI_BAIXADO").toString().trimmed() != QLatin1String("S"));
         if (!v.semValorBaixado) {
             v.baixado = ValorDe(valor("TI_VLRBAIXADO"));
             v.juros = ValorDe(valor("TI_VLRJUROS"));
@@ -220,6 +291,7 @@ private:
     bool provisao_;
     const FonteIntegracao& fonte_;
     mutable QHash<QString, int> colunasDoTitulo_;
+    mutable QHash<const char*, int> colunasPorLiteral_;
     const QList<QSqlRecord>& titulos_;
     mutable ConsultasDoTitulo consultas_;
     mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
@@ -231,11 +303,16 @@ private:
         std::optional<QString> banco, parte;
         std::optional<QList<QSqlRecord>> comBaixa;
         QHash<const QSqlRecord*, Decimal> valoresItem;
+        QHash<const QSqlRecord*, QList<QSqlRecord>> rateiosItem;
+        QHash<const QSqlRecord*, ColunasItem> colunasItem;
+        std::optional<QList<QSqlRecord>> configurados;
     };
     DoTitulo& doTitulo(const QSqlRecord& t) const
     {
-        if (doTitulo_.titulo != &t)
-            doTitulo_ = DoTitulo{&t, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}};
+        if (doTitulo_.titulo != &t) {
+            doTitulo_ = DoTitulo();
+            doTitulo_.titulo = &t;
+        }
         return doTitulo_;
     }
     mutable DoTitulo doTitulo_;
@@ -276,6 +353,15 @@ QList<QSqlRecord> BaixasSimples::linhasDoTitulo(const QSqlRecord& t) const
 }
 
 QList<QSqlRecord> BaixasSimples::itensConfigurados(const QSqlRecord& t) const
+{
+    // Asked by the checks and by the settlement's additions.
+    std::optional<QList<QSqlRecord>>& feitos = doTitulo(t).configurados;
+    if (!feitos)
+        feitos = lerItensConfigurados(t);
+    return *feitos;
+}
+
+QList<QSqlRecord> BaixasSimples::lerItensConfigurados(const QSqlRecord& t) const
 {
     // The title's lines of the three codes, in the order its lines are read.
     QList<QSqlRecord> out;
@@ -384,6 +470,16 @@ Decimal BaixasSimples::lerValorItem(const QSqlRecord& t, const QSqlRecord& item)
 
 QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
+    // The checks and the posting both ask for an item's rows (items of
+    // itensComBaixa, kept while the title is in hand): they are picked once.
+    QHash<const QSqlRecord*, QList<QSqlRecord>>& feitos = doTitulo(t).rateiosItem;
+    if (const auto it = feitos.constFind(&item); it != feitos.constEnd())
+        return *it;
+    return *feitos.insert(&item, lerRateios(t, item));
+}
+
+QList<QSqlRecord> BaixasSimples::lerRateios(const QSqlRecord& t, const QSqlRecord& item) const
+{
     // The split rows of the run's titles are read in one pass as the titles
     // come, as their lines are, where a statement an item cost more than
     // the posting of its entry; an item's are those of its company and its
@@ -404,33 +500,47 @@ QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& 
 ContasPartidaSimples BaixasSimples::contasDoItem(const QSqlRecord& t, const QSqlRecord& item,
                                                  const QString& contaBanco, const QString& contaParte) const
 {
+    // The checks and the posting ask for the same item's accounts.
+    ColunasItem& colunas = colunasItem(t, item);
+    if (colunas.contas && colunas.contasBanco == contaBanco && colunas.contasParte == contaParte)
+        return *colunas.contas;
     const Decimal v = valorItem(t, item);
-    const bool desconto = item.value(PosicaoColuna(item, chave())).toInt() == codigo(2) && codigo(2) > 0;
-    const QString deb = item.value(PosicaoColuna(item, colunaDebito())).toString(),
-                  cre = item.value(PosicaoColuna(item, colunaCredito())).toString();
+    const bool desconto = itemDeDesconto(t, item);
+    const QString &deb = colunas.debito, &cre = colunas.credito;
     ContasPartidaSimples contas = pagar_ ? RegraPagarSimples(v, deb, cre, desconto, contaBanco, contaParte)
                                          : RegraReceberSimples(v, deb, cre, desconto, contaBanco, contaParte);
     // On-Line an expense is never posted against itself: the bank pays it.
     if (pagar_ && run_.ModoSaida == OnLine && v.sign() >= 0 && psPresente(deb) && psPresente(cre) && deb == cre)
         contas.credito = contaBanco.trimmed();
+    colunas.contas = contas;
+    colunas.contasBanco = contaBanco;
+    colunas.contasParte = contaParte;
     return contas;
 }
 
 bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
 {
     bool ok = true;
-    auto conferir = [&](const QString& conta, const QString& invalida, const QString& grau, bool ponto = true) {
+    // `mensagens` gives the texts of an invalid account and of one with
+    // another grade; they are made only for an account the chart refuses.
+    auto conferir = [&](const QString& conta, const auto& mensagens, bool ponto = true) {
+        if (!ContaOnLine(run_, conta, QString(), QString(), ponto))
+            return;
+        const auto [invalida, grau] = mensagens();
         if (const auto achado = ContaOnLine(run_, conta, invalida, grau, ponto)) {
             registrar(t, *achado, true);
             ok = false;
         }
     };
+    auto textos = [](const char* invalida, const char* grau) {
+        return [=] { return std::pair{QString::fromUtf8(invalida), QString::fromUtf8(grau)}; };
+    };
     const QString contaBanco = banco(t), contaParte = parte(t);
-    conferir(contaBanco, QString::fromUtf8("Conta Contábil da Conta Corrente inválida."),
-             QString::fromUtf8("Conta Contábil da Conta Corrente com grau inválido."));
+    conferir(contaBanco, textos("Conta Contábil da Conta Corrente inválida.",
+                                "Conta Contábil da Conta Corrente com grau inválido."));
     QStringList vistas = {contaBanco.trimmed()};
     for (const QSqlRecord& item : itensComBaixa(t)) {
-        if (!pagar_ && !codigoDoItem(item))
+        if (!pagar_ && !codigoDoItem(t, item))
             continue;
         const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
         for (const QString& conta : {contas.debito, contas.credito}) {
@@ -439,15 +549,19 @@ bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
             vistas << conta;
             if (conta == contaParte.trimmed()) {
                 if (pagar_)
-                    conferir(conta, QString::fromUtf8("Conta Contábil do fornecedor inválida."),
-                             QString::fromUtf8("Conta Contábil do fornecedor com grau inválido."));
+                    conferir(conta, textos("Conta Contábil do fornecedor inválida.",
+                                           "Conta Contábil do fornecedor com grau inválido."));
                 else
-                    conferir(conta, QString::fromUtf8("Conta Contábil do Cliente inválida."),
-                             QString::fromUtf8("Conta Contábil do Cliente com grau inválido."), false);
+                    conferir(conta, textos("Conta Contábil do Cliente inválida.",
+                                           "Conta Contábil do Cliente com grau inválido."),
+                             false);
             } else {
-                const QString codigo = codigoItem(item);
-                conferir(conta, QString::fromUtf8("Conta Contábil do Item ") + codigo + QString::fromUtf8(" inválida."),
-                         QString::fromUtf8("Conta Contábil do item ") + codigo + QString::fromUtf8(" com grau inválido."));
+                conferir(conta, [&] {
+                    const QString codigo = codigoItem(item);
+                    return std::pair{QString::fromUtf8("Conta Contábil do Item ") + codigo + QString::fromUtf8(" inválida."),
+                                     QString::fromUtf8("Conta Contábil do item ") + codigo +
+                                         QString::fromUtf8(" com grau inválido.")};
+                });
             }
         }
         if (!pagar_)
@@ -484,13 +598,12 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
         const QString contaBanco = banco(t), contaParte = parte(t);
         const QString colunaTitulo = valorDoTitulo(t, colunaParte()).toString();
         for (const QSqlRecord& item : itensComBaixa(t)) {
-            if (!pagar_ && !codigoDoItem(item))
+            if (!pagar_ && !codigoDoItem(t, item))
                 continue;
             const Decimal v = valorItem(t, item);
-            const QString deb = item.value(PosicaoColuna(item, colunaDebito())).toString(),
-                          cre = item.value(PosicaoColuna(item, colunaCredito())).toString();
-            const bool desconto =
-                item.value(PosicaoColuna(item, chave())).toInt() == codigo(2) && codigo(2) > 0;
+            const ColunasItem& colunas = colunasItem(t, item);
+            const QString deb = colunas.debito, cre = colunas.credito;
+            const bool desconto = itemDeDesconto(t, item);
             QStringList mensagens;
             if (pagar_) {
                 if (v.sign() >= 0) {
@@ -506,8 +619,7 @@ bool BaixasSimples::verificar(const QSqlRecord& t)
                     valorDoTitulo(t, run_.colunas.banco).toString().isEmpty())
                     mensagens << QString::fromUtf8("Conta Contábil do Item ") + codigoItem(item) +
                                      " em branco."
-                              << QString::fromUtf8("Conta Contábil do cliente ") +
-                                     PadR(pagar_ ? QString() : textoDoTitulo(t, "CL_REDUZIDO"), 7) +
+                              << QString::fromUtf8("Conta Contábil do cliente ") + PadR(reduzidoDoCliente(t), 7) +
                                      " em branco."
                               << QString::fromUtf8("Conta Contábil da conta ") +
                                      PadR(textoDoTitulo(t, "CT_CODIGO"), 7) + " em branco.";
@@ -580,9 +692,11 @@ void BaixasSimples::postar(const QSqlRecord& t)
     // The title's part of every line's history.
     DadosHistorico doTitulo;
     doTitulo.lado = pagar_ ? LadoHistorico::Pagar : LadoHistorico::Receber;
-    doTitulo.emissao = valorDoTitulo(t, "TI_DTAEMISSAO").toDate();
+    // A settlement's issue date comes with the columns only a template reads.
+    if (colunaDoTitulo(t, QStringLiteral("TI_DTAEMISSAO")) >= 0)
+        doTitulo.emissao = valorDoTitulo(t, "TI_DTAEMISSAO").toDate();
     // The columns only a template reads come when a template reads them.
-    doTitulo.semColunasDoModelo = PosicaoColuna(t, QStringLiteral("TI_DTAVENCIMENTO")) < 0;
+    doTitulo.semColunasDoModelo = colunaDoTitulo(t, QStringLiteral("TI_DTAVENCIMENTO")) < 0;
     if (!doTitulo.semColunasDoModelo)
         doTitulo.vencimento = valorDoTitulo(t, "TI_DTAVENCIMENTO").toDate();
     doTitulo.baixa = data;
@@ -591,7 +705,9 @@ void BaixasSimples::postar(const QSqlRecord& t)
     doTitulo.registro = textoDoTitulo(t, "TI_REGISTRO");
     // A receivable has no cheque.
     doTitulo.cheque = pagar_ ? textoDoTitulo(t, "TI_CHEQUE") : QString();
-    doTitulo.aviso = textoDoTitulo(t, "TI_AVISO");
+    // A payable's history names its cheque, never its notice: its rows
+    // leave the notice out.
+    doTitulo.aviso = pagar_ ? QString() : textoDoTitulo(t, "TI_AVISO");
     if (!doTitulo.semColunasDoModelo) {
         for (int i = 0; i < 4; ++i)
             doTitulo.observacoes[std::size_t(i)] = textoDoTitulo(t, QStringLiteral("TI_OBSERVACAO%1").arg(i + 1));
@@ -600,7 +716,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
     const QString doc = documento ? doTitulo.registro : QString();
     QList<LinhaPostagem> online;
     for (const QSqlRecord& item : itensComBaixa(t)) {
-        const auto codigoItemRow = codigoDoItem(item);
+        const auto codigoItemRow = codigoDoItem(t, item);
         if (!pagar_ && !codigoItemRow)
             continue;
         const Decimal v = valorItem(t, item);

@@ -127,8 +127,8 @@ bool HistoricoLeItem(const ModelosHistorico& m, const DadosHistorico& d)
 
 bool HistoricoLeColunasDoModelo(const ModelosHistorico& m)
 {
-    return algumModeloLe(m, (1u << Vencimento) | (1u << Obs1) | (1u << Obs2) | (1u << Obs3) | (1u << Obs4) |
-                                (1u << Portador));
+    return algumModeloLe(m, (1u << Emissao) | (1u << Vencimento) | (1u << Obs1) | (1u << Obs2) | (1u << Obs3) |
+                                (1u << Obs4) | (1u << Portador));
 }
 
 bool ValoresTrazemTags(const DadosHistorico& d)

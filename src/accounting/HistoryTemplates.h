@@ -63,8 +63,9 @@ QString MontarHistorico(const QString& modelo, const DadosHistorico& d, const QL
 // up. When it cannot, the title's history is the same whatever its item.
 bool HistoricoLeItem(const ModelosHistorico& modelos, const DadosHistorico& d);
 
-// Whether a history made from these templates can read a title's due date,
-// observations or bearer: a template names one of their tags, or holds a "<"
+// Whether a history made from these templates can read a title's issue or
+// due date, observations or bearer: a template names one of their tags, or
+// holds a "<"
 // that begins no tag or a tag twice. When it cannot, those values reach a
 // history only through a value put in that brings a "<" (ValoresTrazemTags).
 bool HistoricoLeColunasDoModelo(const ModelosHistorico& modelos);

@@ -76,7 +76,8 @@ const QStringList& ColunasSoDoModelo()
     return colunas;
 }
 
-QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* contas)
+// `baixados`: a settlements' selection (see SelecaoFonte::soBaixados).
+QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* contas, bool baixados)
 {
     QStringList titulo = {"TI_REGISTRO",  "CECODEMP",      "TI_DTAEMISSAO", "TI_DTABAIXA", "TI_AVISO",
                           "TI_DUPLICATA", "TI_VLRBAIXADO", "TI_VLRTITULO",  "TI_BAIXADO",  "TI_VLRJUROS",
@@ -85,10 +86,19 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* 
     // the driver, whether a reader looks at it or not.
     if (colunasDoModelo)
         titulo << ColunasSoDoModelo();
+    if (baixados)
+        titulo.removeAll(QStringLiteral("TI_BAIXADO"));
+    // A settlement's issue date is a history's only (a provision is booked
+    // at it).
+    if (baixados && !colunasDoModelo)
+        titulo.removeAll(QStringLiteral("TI_DTAEMISSAO"));
+    // A payable's history names its cheque, never its notice.
+    if (pagar)
+        titulo.removeAll(QStringLiteral("TI_AVISO"));
     // A payable is paid by cheque; a receivable names its revenue code.
     titulo << (pagar ? "TI_CHEQUE" : "RE_REGISTRO");
-    QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"}
-                              : QStringList{"PL_CTA", "CL_CONTACOMPLETA", "CL_REDUZIDO"};
+    // The client's reduced code is a message's only: read when one needs it.
+    QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"} : QStringList{"PL_CTA", "CL_CONTACOMPLETA"};
     QStringList conta = {"CT_CODIGO", "CT_CTCTB", "CT_CONTACOMPLETA", "CT_LIBERACONTABILIDADE", "BC_CODIGO"};
     if (contas) {
         // The other type's full-account columns are nobody's.
@@ -99,8 +109,13 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* 
             parte.removeAll(completaParte);
     }
     QStringList colunas;
-    for (const QString& c : titulo)
-        colunas << "ft." + c;
+    for (const QString& c : titulo) {
+        // A receivable's dates are timestamps the readers take the day of:
+        // read as dates, the driver makes no local time of each (a look at
+        // the time zone file a value).
+        const bool dia = !pagar && c.startsWith(QLatin1String("TI_DTA"));
+        colunas << (dia ? "cast(ft." + c + " as date) as " + c : "ft." + c);
+    }
     for (const QString& c : parte)
         colunas << "fo." + c;
     for (const QString& c : conta)
@@ -133,7 +148,8 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(true, colunasDoModelo, contas) << "from fortitulos ft "
+    s.soBaixados = true;
+    l << ColunasDosTitulos(true, colunasDoModelo, contas, true) << "from fortitulos ft "
       << "  left join Fornecedores fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -161,7 +177,8 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false, colunasDoModelo, contas) << "from clititulos ft "
+    s.soBaixados = true;
+    l << ColunasDosTitulos(false, colunasDoModelo, contas, true) << "from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "     (ft.cecodemp = fo.cecodemp) "
@@ -187,10 +204,9 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
                                   bool planilha, bool colunasDoModelo, const ColunasConta* contas)
 {
-    SelecaoFonte s = SelecaoBaixasPagar({}, inicial, final_, planilha, colunasDoModelo, contas);
-    const QString colunas = s.sql.section('\n', 0, 0);
+    SelecaoFonte s;
     QStringList l;
-    l << colunas << "from fortitulos ft "
+    l << ColunasDosTitulos(true, colunasDoModelo, contas, false) << "from fortitulos ft "
       << "  left join Fornecedores fo  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "  (ft.cecodemp = fo.cecodemp) "
       << "  left join Contas ct on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
@@ -215,7 +231,7 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
 {
     SelecaoFonte s;
     QStringList l;
-    l << ColunasDosTitulos(false, colunasDoModelo, contas) + " from clititulos ft "
+    l << ColunasDosTitulos(false, colunasDoModelo, contas, false) + " from clititulos ft "
       << "  left join Clientes fo "
       << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
       << "  (ft.cecodemp = fo.cecodemp) "
@@ -238,7 +254,7 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
 
 SelecaoFonte ColunasDoModeloDoTitulo(bool pagar, const QVariant& registro)
 {
-    QStringList colunas;
+    QStringList colunas = {QStringLiteral("ft.TI_DTAEMISSAO")};
     for (const QString& c : ColunasSoDoModelo())
         colunas << "ft." + c;
     return {"select " + colunas.join(QStringLiteral(", ")) + (pagar ? " from fortitulos ft" : " from clititulos ft") +

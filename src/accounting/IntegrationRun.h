@@ -48,13 +48,16 @@ struct SelecaoFonte {
     QVariantMap parametros;
     QStringList ordem;
     QString chaves;
+    // Every title it selects is settled, as its conditions require: the
+    // rows leave the settled flag (TI_BAIXADO) out.
+    bool soBaixados = false;
 };
 // The origin companies, each once, in the order given.
 QStringList EmpresasDistintas(const QStringList& empresas);
 // The settled payables and receivables of the period for the origin
 // companies, in the worksheet's order or the text and On-Line order. Without
 // `colunasDoModelo` the rows leave out the columns only a history template
-// reads (the due date, the observations and the bearer): see
+// reads (the issue and due dates, the observations and the bearer): see
 // ColunasDoModeloDoTitulo. With `contas` (the run's type) the party's and
 // the bank account's full-account columns are read only when the type reads
 // them; the reduced ones always (the receivables' checks read them).

@@ -53,6 +53,7 @@ void CompletarColunasDoModelo(DadosHistorico& d, bool pagar)
     if (linhas.isEmpty())
         return;
     const QSqlRecord& r = linhas.first();
+    d.emissao = r.value(QStringLiteral("TI_DTAEMISSAO")).toDate();
     d.vencimento = r.value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
     for (int i = 0; i < 4; ++i)
         d.observacoes[std::size_t(i)] =

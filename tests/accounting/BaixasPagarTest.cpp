@@ -356,5 +356,41 @@ TEST_F(BaixasPagarTest, AHistoryReadsTheTitlesObservationsWhereATemplateOrAValue
             << c.modelo << " / " << c.duplicata;
     }
 }
+
+// The double entry's history reads a settlement's issue date where a
+// template names its tag; otherwise the title rows leave the date out, and a
+// document bringing the tag leaves it as text (the date's tag is filled
+// before the document's).
+TEST_F(BaixasPagarTest, ASettlementsHistoryReadsItsIssueDateWhereATemplateOrTheDocumentBringsItsTag)
+{
+    const struct {
+        const char* modelo;
+        const char* duplicata;
+        const char* historico;
+    } casos[] = {
+        {"PAGTO <DATAEMIS> <NDOCUMENTO>", "D1", "PAGTO 01/03/2025 D1"},
+        {"PAGTO <NDOCUMENTO>", "<DATAEMIS>", "PAGTO <DATAEMIS>"},
+        {"PAGTO <NDOCUMENTO>", "D1", "PAGTO D1"},
+    };
+    for (const auto& c : casos) {
+        exec(QStringLiteral("update CODIGOS set CO_DESCRDEB1 = '%1'").arg(QLatin1String(c.modelo)));
+        exec("delete from FORTITITENS");
+        exec("delete from FORTITULOS");
+        fixture::TituloGravado t;
+        t.registro = 1;
+        t.parte = 1;
+        t.conta = 1;
+        t.documento = "123";
+        t.duplicata = QString::fromLatin1(c.duplicata);
+        t.emissao = QDate(2025, 3, 1);
+        t.baixa = QDate(2025, 3, 5);
+        t.linhas << fixture::Linha(10, "100", QStringLiteral("LINHA"));
+        fixture::GravarTitulo(true, t);
+        rodar(TextoLayout3);
+        ASSERT_FALSE(run_->registrosTexto.isEmpty()) << c.modelo;
+        EXPECT_EQ(run_->registrosTexto.first().section(';', 4, 4).trimmed(), QString::fromLatin1(c.historico))
+            << c.modelo << " / " << c.duplicata;
+    }
+}
 }  // namespace
 }  // namespace kv::accounting

@@ -180,6 +180,76 @@ TEST_F(BaixasSimplesTest, ADocumentBringingAnObservationsTagPutsItInEveryLinesHi
                                    "06;00050;00400;80,00;RECTO NF7"}));
 }
 
+// A settlement's issue date reaches its history where a template names its
+// tag; without such a template the title rows leave the date out. A document
+// bringing the tag leaves it as text: the date's tag is filled before the
+// document's. The receivables' issue date is a timestamp, the payables' a
+// date.
+TEST_F(BaixasSimplesTest, ASettlementsHistoryReadsItsIssueDateWhereATemplateOrAValueBringsItsTag)
+{
+    const struct {
+        bool pagar;
+        const char* modelo;
+        const char* duplicata;
+        const char* historico;
+    } casos[] = {
+        {true, "PAGTO <DATAEMIS> <NDOCUMENTO>", "D1", "PAGTO 01/03/2025 D1"},
+        {true, "PAGTO <NDOCUMENTO>", "<DATAEMIS>", "PAGTO <DATAEMIS>"},
+        {true, "PAGTO <NDOCUMENTO>", "D1", "PAGTO D1"},
+        {false, "RECTO <DATAEMIS> <NDOCUMENTO>", "D1", "RECTO 01/03/2025 D1"},
+        {false, "RECTO <NDOCUMENTO>", "<DATAEMIS>", "RECTO <DATAEMIS>"},
+    };
+    for (const auto& c : casos) {
+        exec(QStringLiteral("update CODIGOS set %1 = '%2'")
+                 .arg(QLatin1String(c.pagar ? "CO_DESCRDEB1" : "CO_BXCLIDESCRDEB1"), QLatin1String(c.modelo)));
+        for (const char* tabela : {"FORTITITENS", "FORTITULOS", "CLITITITENS", "CLITITULOS"})
+            exec(QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
+        fixture::TituloGravado t;
+        t.registro = 1;
+        t.parte = 1;
+        t.conta = 1;
+        t.duplicata = QString::fromLatin1(c.duplicata);
+        t.emissao = QDate(2025, 3, 1);
+        t.baixa = QDate(2025, 3, 5);
+        t.linhas << fixture::Linha(c.pagar ? 10 : 30, "100");
+        fixture::GravarTitulo(c.pagar, t);
+        rodar(TextoLayout3);
+        ASSERT_EQ(run_->registrosTexto.size(), 1) << c.modelo << " / " << c.duplicata;
+        EXPECT_EQ(run_->registrosTexto.first().section(';', 4, 4).trimmed(), QString::fromLatin1(c.historico))
+            << c.modelo << " / " << c.duplicata;
+    }
+}
+
+// A receivable whose item, client and bank account all lack an account
+// names each in the log: the client by its reduced code, read for the
+// message (the title rows leave it out).
+TEST_F(BaixasSimplesTest, AReceivableWithoutAnyAccountNamesItsClientsReducedCode)
+{
+    exec("delete from CLITITITENS");
+    exec("delete from CLITITULOS");
+    exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO) values (2, '0001', '00042')");
+    fixture::TituloGravado t;
+    t.registro = 8;
+    t.parte = 2;
+    t.conta = 2;
+    t.duplicata = "NF8";
+    t.baixa = QDate(2025, 3, 6);
+    t.linhas << fixture::Linha(30, "80");
+    fixture::GravarTitulo(false, t);
+    const ResultadoIntegracao r = rodar(TextoLayout3);
+    const QString marca = LinhaLog("R", "0001", "8", "@");
+    const QString prefixo = marca.left(marca.indexOf(QLatin1Char('@')));
+    QStringList doTitulo;
+    for (const QString& l : r.log)
+        if (l.startsWith(prefixo))
+            doTitulo << l;
+    EXPECT_EQ(doTitulo, QStringList({LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil da Conta Corrente em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil do Item 003.001 em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil do cliente 00042   em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil da conta 13      em branco.")),
+                                     LinhaLog("R", "0001", "8", QString::fromUtf8("Conta Contábil do Cliente em branco."))}));
+}
+
 // A code with its credit account only, paid to a supplier without account:
 // the checks look at the bank account, the rule falls back on the supplier.
 TEST_F(BaixasSimplesTest, AnEntryWhoseSupplierFallBackIsBlankIsLeftOutAndHoldsTheFileBack)
