@@ -22,7 +22,8 @@
 // with each statement prepared once and builds the same entries in memory:
 // - DoubleEntrySettlementsOnLine: both settlement items in double entry
 //   (payables by cheque, receivables by notice) posted On-Line; the twin
-//   sums the balances in memory and writes each file once with pxlib.
+//   sums the balances in memory and writes each file once with pxlib, then
+//   puts them on the disk (support/DurableFiles), as the program's run must.
 // - DoubleEntrySettlementsLayout2: the same items as text layout 2.
 // - SingleEntrySettlementsOnLine: the payables in single entry with their
 //   split rows, On-Line.
@@ -30,7 +31,8 @@
 // - SingleEntrySettlementsLayout2: the payables in single entry, layout 2.
 // - ProvisionsLayout2: the provisions of both items (the titles at their
 //   issue date) as text layout 2.
-// The twins of the text runs write the same file with plain writes.
+// The twins of the text runs write the same file with plain writes and sync
+// it, as the program's save does.
 //
 // KORVANE_BENCH_CHECK=1 compares both sides after each run: every table of
 // the accounting year read back by pxdump (fields, key and rows; the index
@@ -41,6 +43,7 @@
 // names its sizes. SIGTERM and ctrl-C end the program at once.
 
 #include "support/BenchDatabase.h"
+#include "support/DurableFiles.h"
 
 #include "accounting/IntegracaoContabil.h"
 #include "common/ConfiguracaoGlobal.h"
@@ -792,6 +795,11 @@ void gravarEntradas(const QString& pasta, const QList<Linha>& linhas)
         d[1 + i] = empresa[i].toDouble();
     dca.rows << d;
     kv::paradox::writeTable(QDir(ano).filePath("Dca.db"), dca);
+    // On the disk, as the program's run must leave its tables.
+    QStringList bases = {QStringLiteral("Sa0001"), QStringLiteral("Sca0001"), QStringLiteral("Dca")};
+    for (const auto& [mes, t] : la)
+        bases << "La0001" + zeros(mes, 2) << "Rcc0001" + zeros(mes, 2);
+    kv::bench::syncToDisk(kv::bench::filesOfTables(ano, bases));
 }
 
 QSqlQuery preparar(const QString& sql)
@@ -995,6 +1003,9 @@ void gravarLayout2(const QString& pasta, const QList<Linha>& linhas)
                "\r\n";
     }
     f.write(out);
+    f.close();
+    // Synced, as the program's file is before it takes the file's name.
+    kv::bench::syncToDisk({f.fileName()}, false);
 }
 
 // pxdump's reading of every table of the accounting year, by file.
