@@ -879,6 +879,83 @@ TableData readTable(const QString& dbPath)
 
 namespace {
 
+// The index's fields by their position in the table (and the fields
+// themselves in `fields`).
+QList<int> indexPositions(const TableData& data, const IndexDef& def, QList<FieldDef>* fields = nullptr)
+{
+    QList<int> positions;
+    for (const QString& name : def.fields) {
+        auto it = std::find_if(data.fields.begin(), data.fields.end(), [&](const FieldDef& f) {
+            return f.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (it == data.fields.end())
+            throw ParadoxError("Field " + name + " of index " + def.name + " is not in the table.");
+        if (fields)
+            fields->append(*it);
+        positions.append(int(it - data.fields.begin()));
+    }
+    return positions;
+}
+
+}  // namespace
+
+QList<int> secondaryOrder(const TableData& data, int index, const QList<int>& guess)
+{
+    const IndexDef& def = data.secondary[index];
+    const QList<int> positions = indexPositions(data, def);
+    const int n = int(data.rows.size());
+    // Equal fields in row order: a total order, so any sort by it is the
+    // stable one and an order that follows it row by row is the only one.
+    const auto before = [&](int a, int b) {
+        const int c = compareRows(data.rows[a], data.rows[b], positions, def.caseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    };
+    if (!guess.isEmpty() && guess.size() <= n) {
+        std::vector<char> seen(std::size_t(n), 0);
+        bool distinct = true;
+        for (int p : guess) {
+            if (p < 0 || p >= n || seen[std::size_t(p)]) {
+                distinct = false;
+                break;
+            }
+            seen[std::size_t(p)] = 1;
+        }
+        if (distinct) {
+            QList<int> added;
+            for (int p = 0; p < n; ++p)
+                if (!seen[std::size_t(p)])
+                    added.append(p);
+            std::stable_sort(added.begin(), added.end(), before);
+            // The two merged. Each comparison of the merge orders the pair it
+            // puts side by side; two rows of the guess side by side are
+            // compared once more, which finds a guess out of order.
+            QList<int> order;
+            order.reserve(n);
+            qsizetype i = 0, j = 0;
+            bool sorted = true, lastGuessed = false;
+            while (sorted && (i < guess.size() || j < added.size())) {
+                if (j < added.size() && (i == guess.size() || before(added[j], guess[i]))) {
+                    order.append(added[j++]);
+                    lastGuessed = false;
+                } else {
+                    const int p = guess[i++];
+                    sorted = !lastGuessed || before(order.last(), p);
+                    order.append(p);
+                    lastGuessed = true;
+                }
+            }
+            if (sorted)
+                return order;
+        }
+    }
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), before);
+    return order;
+}
+
+namespace {
+
 // A table's files built in memory (the memo file alone in a scratch
 // folder), before any reaches the table's own folder.
 struct BuiltTable {
@@ -890,7 +967,7 @@ struct BuiltTable {
     std::vector<std::string> indexes;        // .XG0, .XG1, ... in order
 };
 
-BuiltTable buildTable(const QString& dbPath, const TableData& data)
+BuiltTable buildTable(const QString& dbPath, const TableData& data, const QList<QList<int>>& orders)
 {
     BuiltTable b;
     const QFileInfo info(dbPath);
@@ -910,25 +987,14 @@ BuiltTable buildTable(const QString& dbPath, const TableData& data)
     for (int k = 0; k < data.secondary.size(); ++k) {
         const IndexDef& def = data.secondary[k];
         QList<FieldDef> fields;
-        QList<int> positions;
-        for (const QString& name : def.fields) {
-            auto it = std::find_if(data.fields.begin(), data.fields.end(), [&](const FieldDef& f) {
-                return f.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            if (it == data.fields.end())
-                throw ParadoxError("Field " + name + " of index " + def.name + " is not in the table.");
-            fields.append(*it);
-            positions.append(int(it - data.fields.begin()));
-        }
+        const QList<int> positions = indexPositions(data, def, &fields);
         fields.append(FieldDef{"RECNO", FieldType::Long, 0, false});
-        QList<int> order(data.rows.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return compareRows(data.rows[a], data.rows[b], positions, def.caseInsensitive) < 0;
-        });
+        const QList<int> order = k < orders.size() ? orders[k] : secondaryOrder(data, k);
         QList<Row> rows;
+        rows.reserve(order.size());
         for (int r : order) {
             Row row;
+            row.reserve(positions.size() + 1);
             for (int p : positions)
                 row.append(data.rows[r][p]);
             row.append(r + 1);
@@ -943,9 +1009,9 @@ BuiltTable buildTable(const QString& dbPath, const TableData& data)
 
 }  // namespace
 
-void writeTable(const QString& dbPath, const TableData& data)
+void writeTable(const QString& dbPath, const TableData& data, const QList<QList<int>>& orders)
 {
-    const BuiltTable b = buildTable(dbPath, data);
+    const BuiltTable b = buildTable(dbPath, data, orders);
     const QString& base = b.base;
     const QString& folder = b.folder;
     // The table's files as they are now, listed once.
@@ -969,9 +1035,10 @@ void writeTable(const QString& dbPath, const TableData& data)
 }
 
 StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJournal& journal,
-                       const std::function<void(const QString& file)>& beforeFile)
+                       const std::function<void(const QString& file)>& beforeFile,
+                       const QList<QList<int>>& orders)
 {
-    const BuiltTable b = buildTable(dbPath, data);
+    const BuiltTable b = buildTable(dbPath, data, orders);
     const QDir dir(b.folder);
     // The folder's files, listed once: no file of the table changes before
     // the moves.

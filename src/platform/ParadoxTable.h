@@ -186,6 +186,16 @@ private:
     void sortByKey(QList<Entry>& rows) const;
     void checkKeys(const QList<Entry>& rows) const;
     void persist(const QList<Entry>& rows);
+    // The rows as a write gives them to the files, with each secondary
+    // index's order (`orders`) found from the order of the table's last
+    // write: a table that only gained rows since has them merged in, not
+    // every row sorted again.
+    TableData toWrite(const QList<Entry>& rows, QList<QList<int>>& orders);
+    // The ids of the rows of the last write in their order, the first id
+    // given after it, and each secondary index's order then.
+    QList<quint64> writtenIds_;
+    quint64 writtenNextId_ = 0;
+    QList<QList<int>> writtenOrders_;
     QList<int> positionsOf(const QStringList& names) const;
     int findEntry(const Row& original) const;
     // Where the row being edited stands in rows_, found again when rows_

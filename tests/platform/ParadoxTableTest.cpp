@@ -231,6 +231,38 @@ TEST_F(ParadoxTableTest, SecondaryIndexesOrderSearchAndStayWithTheTable)
     EXPECT_THROW(t.addIndex({"i_NOME", {"NOME"}, true, false}), ParadoxError);
 }
 
+// An index's order from a guess: whatever the guess, the order is the
+// index's, equal fields in row order; a guess is only ever a start.
+TEST(ParadoxSecondaryOrder, AnyGuessGivesTheIndexOrder)
+{
+    TableData data;
+    data.fields = {{"K", FieldType::Long, 0, false}, {"NOME", FieldType::Alpha, 10, false}};
+    data.keyFieldCount = 1;
+    data.secondary = {{"i_NOME", {"NOME"}, false, true}};
+    for (const char* nome : {"beta", "Alfa", "gama", "ALFA", "", "alfa", "Beta"})
+        data.rows.append(Row{int(data.rows.size()), *nome ? QVariant(QString::fromLatin1(nome)) : QVariant()});
+    // Null first; "Alfa", "ALFA", "alfa" and "beta", "Beta" equal without
+    // regard to case, in row order.
+    const QList<int> index{4, 1, 3, 5, 0, 6, 2};
+    const struct {
+        const char* caso;
+        QList<int> guess;
+    } casos[] = {
+        {"none", {}},
+        {"the order itself", index},
+        {"some rows, in order", {1, 5, 6, 2}},
+        {"some rows, equal ones swapped", {5, 1, 2}},
+        {"out of order", {2, 4, 1}},
+        {"every row reversed", {2, 6, 0, 5, 3, 1, 4}},
+        {"a row twice", {4, 1, 1}},
+        {"a row that is not there", {4, 7}},
+        {"a negative row", {-1}},
+        {"more rows than the table", {4, 1, 3, 5, 0, 6, 2, 2}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(secondaryOrder(data, 0, c.guess), index) << c.caso;
+}
+
 TEST_F(ParadoxTableTest, AHandleOpenedAlongsideAnotherReadsTheFileAsItIsNow)
 {
     createClients();
