@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -910,44 +911,56 @@ QList<int> secondaryOrder(const TableData& data, int index, const QList<int>& gu
         const int c = compareRows(data.rows[a], data.rows[b], positions, def.caseInsensitive);
         return c != 0 ? c < 0 : a < b;
     };
-    if (!guess.isEmpty() && guess.size() <= n) {
+    // The rows of `base` (distinct rows, in order when `inOrder`) with the
+    // others sorted and merged in; none when `base` turns out out of order.
+    // Each comparison of the merge orders the pair it puts side by side; two
+    // rows of `base` side by side are compared once more unless in order.
+    const auto mergedInto = [&](const QList<int>& base, bool inOrder) -> std::optional<QList<int>> {
         std::vector<char> seen(std::size_t(n), 0);
-        bool distinct = true;
-        for (int p : guess) {
-            if (p < 0 || p >= n || seen[std::size_t(p)]) {
-                distinct = false;
-                break;
-            }
+        for (int p : base) {
+            if (p < 0 || p >= n || seen[std::size_t(p)])
+                return std::nullopt;
             seen[std::size_t(p)] = 1;
         }
-        if (distinct) {
-            QList<int> added;
-            for (int p = 0; p < n; ++p)
-                if (!seen[std::size_t(p)])
-                    added.append(p);
-            std::stable_sort(added.begin(), added.end(), before);
-            // The two merged. Each comparison of the merge orders the pair it
-            // puts side by side; two rows of the guess side by side are
-            // compared once more, which finds a guess out of order.
-            QList<int> order;
-            order.reserve(n);
-            qsizetype i = 0, j = 0;
-            bool sorted = true, lastGuessed = false;
-            while (sorted && (i < guess.size() || j < added.size())) {
-                if (j < added.size() && (i == guess.size() || before(added[j], guess[i]))) {
-                    order.append(added[j++]);
-                    lastGuessed = false;
-                } else {
-                    const int p = guess[i++];
-                    sorted = !lastGuessed || before(order.last(), p);
-                    order.append(p);
-                    lastGuessed = true;
-                }
+        QList<int> added;
+        added.reserve(n - base.size());
+        for (int p = 0; p < n; ++p)
+            if (!seen[std::size_t(p)])
+                added.append(p);
+        std::stable_sort(added.begin(), added.end(), before);
+        QList<int> order;
+        order.reserve(n);
+        qsizetype i = 0, j = 0;
+        bool lastFromBase = false;
+        while (i < base.size() || j < added.size()) {
+            if (j < added.size() && (i == base.size() || before(added[j], base[i]))) {
+                order.append(added[j++]);
+                lastFromBase = false;
+            } else {
+                const int p = base[i++];
+                if (!inOrder && lastFromBase && !before(order.last(), p))
+                    return std::nullopt;
+                order.append(p);
+                lastFromBase = true;
             }
-            if (sorted)
-                return order;
         }
-    }
+        return order;
+    };
+    if (!guess.isEmpty() && guess.size() <= n)
+        if (std::optional<QList<int>> order = mergedInto(guess, false))
+            return *order;
+    // Rows often stand nearly in an index's order already (numbers and days
+    // given as rows are added): the rows in order from the first on, when
+    // they are most of them, need only the others sorted in.
+    QList<int> run;
+    run.reserve(n);
+    for (int p = 0; p < n; ++p)
+        if (run.isEmpty() || before(run.last(), p))
+            run.append(p);
+    if (run.size() == n)
+        return run;
+    if (run.size() >= n / 2)
+        return *mergedInto(run, true);
     QList<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), before);

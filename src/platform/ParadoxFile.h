@@ -53,8 +53,9 @@ int recordCountOf(const QString& dbPath);
 // `index`: by the index's fields, equal ones in row order. `guess` is an
 // order believed of some of the rows, as a table that only gained rows
 // since its last write knows it: the rows it lacks are put in among its
-// own, and it is taken when one pass then finds every row in order; the
-// rows are sorted otherwise.
+// own, and it is taken when one pass then finds every row in order.
+// Without one, the rows that stand in order from the first on are taken as
+// the guess when they are most of them; the rows are sorted otherwise.
 QList<int> secondaryOrder(const TableData& data, int index, const QList<int>& guess = {});
 
 // Writes the whole table: the .db with the rows in the order given, the .px

@@ -263,6 +263,33 @@ TEST(ParadoxSecondaryOrder, AnyGuessGivesTheIndexOrder)
         EXPECT_EQ(secondaryOrder(data, 0, c.guess), index) << c.caso;
 }
 
+// Without a guess: rows all in order, nearly in order (most of them from
+// the first on), out of order and all equal.
+TEST(ParadoxSecondaryOrder, RowsNearlyInOrderGiveTheIndexOrder)
+{
+    const struct {
+        const char* caso;
+        QStringList nomes;
+        QList<int> index;
+    } casos[] = {
+        {"in order", {"a", "B", "b", "c"}, {0, 1, 2, 3}},
+        {"one out of place", {"a", "b", "c", "A", "d", "e", "B"}, {0, 3, 1, 6, 2, 4, 5}},
+        {"the first out of place", {"z", "a", "b", "c", "d"}, {1, 2, 3, 4, 0}},
+        {"reversed", {"d", "c", "b", "a"}, {3, 2, 1, 0}},
+        {"all equal", {"x", "X", "x"}, {0, 1, 2}},
+        {"none", {}, {}},
+    };
+    for (const auto& c : casos) {
+        TableData data;
+        data.fields = {{"K", FieldType::Long, 0, false}, {"NOME", FieldType::Alpha, 10, false}};
+        data.keyFieldCount = 1;
+        data.secondary = {{"i_NOME", {"NOME"}, false, true}};
+        for (const QString& nome : c.nomes)
+            data.rows.append(Row{int(data.rows.size()), nome});
+        EXPECT_EQ(secondaryOrder(data, 0), c.index) << c.caso;
+    }
+}
+
 TEST_F(ParadoxTableTest, AHandleOpenedAlongsideAnotherReadsTheFileAsItIsNow)
 {
     createClients();
