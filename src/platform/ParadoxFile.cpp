@@ -833,6 +833,7 @@ TableData readTable(const QString& dbPath)
     // any table of the local modules would is given up, not read for ever.
     QElapsedTimer clock;
     clock.start();
+    data.rows.reserve(n);
     for (int r = 0; r < n; ++r) {
         if (clock.elapsed() > readTimeLimitMs)
             throw ParadoxError(QStringLiteral("Reading %1 was stopped after %2 s, at record %3 of %4.")
@@ -843,6 +844,7 @@ TableData readTable(const QString& dbPath)
         if (!px::get_record(doc.get(), r, buffer.data()))
             doc.fail("Cannot read a record of " + dbPath);
         Row row;
+        row.reserve(data.fields.size());
         int offset = 0;
         for (const FieldDef& f : data.fields) {
             row.append(decodeValue(doc.get(), f, buffer.data() + offset, &memos));
