@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace kv::accounting {
 
@@ -863,52 +864,74 @@ QStringList PostagemContabil::conferirSaldos()
             t.value(nome);
         return i;
     };
-    for (const auto& [chave, p] : periodos_) {
-        // Looked up for every balance row of the year, twice.
-        QHash<QString, Decimal> debitos, creditos;
-        ParadoxTable& l = *p->lancamentos;
-        l.first();
-        if (!l.eof()) {
-            const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
-                      vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
-            for (; !l.eof(); l.next()) {
-                const QString d = l.valueAt(deb).toString().trimmed(),
-                              c = l.valueAt(cre).toString().trimmed();
-                if (!d.isEmpty())
-                    debitos[d] += Decimal::fromDouble(l.valueAt(vld).toDouble());
-                if (!c.isEmpty())
-                    creditos[c] += Decimal::fromDouble(l.valueAt(vlc).toDouble());
+    // The months of a year are checked in one pass over its balances, each
+    // month's findings kept apart and given in the months' order.
+    for (auto ano = periodos_.begin(); ano != periodos_.end();) {
+        auto fim = ano;
+        while (fim != periodos_.end() && fim->second->ano == ano->second->ano)
+            ++fim;
+        struct Mes {
+            int chave = 0;
+            int mes = 0;
+            // Looked up for every balance row of the year, twice.
+            QHash<QString, Decimal> debitos, creditos;
+            std::array<int, 2> colunas{};
+            QStringList achados;
+        };
+        std::vector<Mes> meses;
+        for (auto it = ano; it != fim; ++it) {
+            Mes m;
+            m.chave = it->first;
+            m.mes = it->second->mes;
+            ParadoxTable& l = *it->second->lancamentos;
+            l.first();
+            if (!l.eof()) {
+                const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
+                          vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
+                for (; !l.eof(); l.next()) {
+                    const QString d = l.valueAt(deb).toString().trimmed(),
+                                  c = l.valueAt(cre).toString().trimmed();
+                    if (!d.isEmpty())
+                        m.debitos[d] += Decimal::fromDouble(l.valueAt(vld).toDouble());
+                    if (!c.isEmpty())
+                        m.creditos[c] += Decimal::fromDouble(l.valueAt(vlc).toDouble());
+                }
             }
+            meses.push_back(std::move(m));
         }
-        ParadoxTable& s = *p->ano->saldos;
-        const QString mes = StrZero(p->mes, 2) + "/" + QString::number(chave / 100);
+        ParadoxTable& s = *ano->second->ano->saldos;
         s.first();
-        if (s.eof())
-            continue;
-        const int cta = posicao(s, QStringLiteral("Sl_Cta")), cus = posicao(s, QStringLiteral("Sl_Cus"));
-        const std::array<int, 2> colunas = {posicao(s, mesColuna("Sl_D", p->mes)),
-                                            posicao(s, mesColuna("Sl_C", p->mes))};
-        for (; !s.eof(); s.next()) {
-            const QString conta = s.valueAt(cta).toString().trimmed();
-            if (conta.isEmpty() || !s.valueAt(cus).toString().trimmed().isEmpty())
-                continue;
-            for (const bool debito : {true, false}) {
-                const double guardado = s.valueAt(colunas[debito ? 0 : 1]).toDouble();
-                const auto& somas = debito ? debitos : creditos;
-                const auto it = somas.constFind(conta);
-                // Nothing kept and nothing posted agree.
-                if (guardado == 0.0 && it == somas.constEnd())
+        if (!s.eof()) {
+            const int cta = posicao(s, QStringLiteral("Sl_Cta")), cus = posicao(s, QStringLiteral("Sl_Cus"));
+            for (Mes& m : meses)
+                m.colunas = {posicao(s, mesColuna("Sl_D", m.mes)), posicao(s, mesColuna("Sl_C", m.mes))};
+            for (; !s.eof(); s.next()) {
+                const QString conta = s.valueAt(cta).toString().trimmed();
+                if (conta.isEmpty() || !s.valueAt(cus).toString().trimmed().isEmpty())
                     continue;
-                const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
-                const Decimal lancado = (it == somas.constEnd() ? Decimal() : it.value()).rounded(2);
-                if (saldo != lancado)
-                    achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") + mes +
-                                   QString::fromUtf8(" não confere com os lançamentos: ") +
-                                   QString::fromUtf8(debito ? "débitos " : "créditos ") +
-                                   ValorHistorico(saldo, brasil) + QString::fromUtf8(" no saldo, ") +
-                                   ValorHistorico(lancado, brasil) + QString::fromUtf8(" nos lançamentos.");
+                for (Mes& m : meses)
+                    for (const bool debito : {true, false}) {
+                        const double guardado = s.valueAt(m.colunas[debito ? 0 : 1]).toDouble();
+                        const auto& somas = debito ? m.debitos : m.creditos;
+                        const auto it = somas.constFind(conta);
+                        // Nothing kept and nothing posted agree.
+                        if (guardado == 0.0 && it == somas.constEnd())
+                            continue;
+                        const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
+                        const Decimal lancado = (it == somas.constEnd() ? Decimal() : it.value()).rounded(2);
+                        if (saldo != lancado)
+                            m.achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") +
+                                             StrZero(m.mes, 2) + "/" + QString::number(m.chave / 100) +
+                                             QString::fromUtf8(" não confere com os lançamentos: ") +
+                                             QString::fromUtf8(debito ? "débitos " : "créditos ") +
+                                             ValorHistorico(saldo, brasil) + QString::fromUtf8(" no saldo, ") +
+                                             ValorHistorico(lancado, brasil) + QString::fromUtf8(" nos lançamentos.");
+                    }
             }
         }
+        for (const Mes& m : meses)
+            achados << m.achados;
+        ano = fim;
     }
     return achados;
 }
