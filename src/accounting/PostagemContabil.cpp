@@ -218,18 +218,48 @@ QString PostagemContabil::MensagemGrau(const QString& abertura, const QString& e
            encontrado + "\".";
 }
 
-ParadoxTable& PostagemContabil::segurar(const QString& pasta, const QString& nome, QString& erro)
+void PostagemContabil::abrirJunto(Abertos& abertos, const QString& pasta, const QString& nome,
+                                  const ParadoxTable& abridor)
+{
+    auto t = std::make_unique<ParadoxTable>(pasta, nome);
+    const QString arquivo = t->filePath();
+    if (tabelas_.count(arquivo) || !abridor.active() || abridor.filePath() != arquivo)
+        return;
+    try {
+        t->openAlongside(abridor);
+    } catch (const std::exception&) {
+        // Held as any other when it is taken.
+        return;
+    }
+    abertos[arquivo] = std::move(t);
+}
+
+ParadoxTable& PostagemContabil::segurar(const QString& pasta, const QString& nome, QString& erro, Abertos* abertos)
 {
     auto t = std::make_unique<ParadoxTable>(pasta, nome);
     const QString arquivo = t->filePath();
     if (auto it = tabelas_.find(arquivo); it != tabelas_.end())
         return *it->second;
-    t->setExclusive(true);
-    try {
-        t->open();
-    } catch (const std::exception&) {
-        erro = QString::fromUtf8("Tabela ") + nome + QString::fromUtf8(" em uso em outro lugar: lançamentos não efetuados.");
-        throw;
+    // Opened beside an opener's handle: held exclusive now that the openers
+    // let go, or opened again as any other when another holder keeps it.
+    if (abertos)
+        if (auto it = abertos->find(arquivo); it != abertos->end()) {
+            try {
+                it->second->holdExclusive();
+                t = std::move(it->second);
+            } catch (const std::exception&) {
+            }
+            abertos->erase(it);
+        }
+    if (!t->active()) {
+        t->setExclusive(true);
+        try {
+            t->open();
+        } catch (const std::exception&) {
+            erro = QString::fromUtf8("Tabela ") + nome +
+                   QString::fromUtf8(" em uso em outro lugar: lançamentos não efetuados.");
+            throw;
+        }
     }
     conjunto_->add(*t);
     ParadoxTable& ref = *t;
@@ -270,6 +300,18 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
                   centroCusto = LocalAccountingTables::nomeCentroCusto(),
                   planoNome = LocalAccountingTables::nomePlanoContas(),
                   rateio = LocalAccountingTables::nomeRateioCentroCusto();
+    // The run's handles read the files beside the openers' handles, which
+    // read them just now, before those let go: each file is read once.
+    Abertos abertos;
+    if (ok) {
+        if (anoNovo) {
+            abrirJunto(abertos, pastaAno, saldos, t.saldos().principal);
+            abrirJunto(abertos, pastaAno, debitoCredito, t.debitoCredito().principal);
+            abrirJunto(abertos, pastaAno, saldosCusto, t.saldosCusto().principal);
+        }
+        abrirJunto(abertos, pastaAno, lancamentos, t.lancamentos().principal);
+        abrirJunto(abertos, pastaAno, rateio, t.rateio().principal);
+    }
     t.AbrirArquivoRateioCentroCusto(2);
     if (anoNovo) {
         t.AbrirArquivoSaldosCentroCusto(2);
@@ -290,9 +332,9 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         auto it = anos_.find(data.year());
         if (it == anos_.end()) {
             auto a = std::make_unique<Ano>();
-            a->saldos = &segurar(pastaAno, saldos, erro);
-            a->debitoCredito = &segurar(pastaAno, debitoCredito, erro);
-            a->saldosCusto = &segurar(pastaAno, saldosCusto, erro);
+            a->saldos = &segurar(pastaAno, saldos, erro, &abertos);
+            a->debitoCredito = &segurar(pastaAno, debitoCredito, erro, &abertos);
+            a->saldosCusto = &segurar(pastaAno, saldosCusto, erro, &abertos);
             a->plano = std::make_unique<ParadoxTable>(pastaPlano, planoNome);
             // The run holds the chart open from its start: this handle reads
             // it again only when it changed since.
@@ -308,7 +350,7 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         auto p = std::make_unique<Periodo>();
         p->ano = it->second.get();
         p->mes = data.month();
-        p->lancamentos = &segurar(pastaAno, lancamentos, erro);
+        p->lancamentos = &segurar(pastaAno, lancamentos, erro, &abertos);
         for (int c = 0; c < kCamposLancamento; ++c)
             p->campos[std::size_t(c)] =
                 p->lancamentos->fieldIndex(QLatin1String(kNomesLancamento[std::size_t(c)]));
@@ -320,7 +362,7 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
                 novo.createTable(2);
             }
         }
-        p->rateio = &segurar(pastaAno, rateio, erro);
+        p->rateio = &segurar(pastaAno, rateio, erro, &abertos);
         p->proximoRegistro = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Reg")) + 1;
         p->proximoLote = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Ctr")) + 1;
         periodos_.emplace(chave, std::move(p));

@@ -183,6 +183,20 @@ void ParadoxTable::close()
     notify();
 }
 
+void ParadoxTable::holdExclusive()
+{
+    requireBrowse();
+    if (exclusive_)
+        return;
+    lock_.makeExclusive();
+    exclusive_ = true;
+    if (reloadIfChanged()) {
+        rebuildView(0);
+        first();
+        notify();
+    }
+}
+
 void ParadoxTable::load()
 {
     const QString path = filePath();
@@ -265,10 +279,25 @@ bool ParadoxTable::reloadIfChanged()
 
 void ParadoxTable::refresh()
 {
+    refreshRows(false);
+}
+
+void ParadoxTable::refreshIfChanged()
+{
+    refreshRows(true);
+}
+
+void ParadoxTable::refreshRows(bool onlyIfChanged)
+{
     requireBrowse();
     const quint64 keep = current_ >= 0 ? rows_[view_[current_]].id : 0;
     const Row keepRow = current_ >= 0 ? rows_[view_[current_]].values : Row();
-    load();
+    if (onlyIfChanged) {
+        if (!reloadIfChanged())
+            return;
+    } else {
+        load();
+    }
     int found = keepRow.isEmpty() ? -1 : findEntry(keepRow);
     rebuildView(found >= 0 ? rows_[found].id : keep);
 }

@@ -231,6 +231,57 @@ TEST_F(ParadoxTableTest, SecondaryIndexesOrderSearchAndStayWithTheTable)
     EXPECT_THROW(t.addIndex({"i_NOME", {"NOME"}, true, false}), ParadoxError);
 }
 
+// A handle opened shared and then held exclusive: refused while another
+// holder has the table open, then held as an exclusive open holds it, with
+// what the other wrote meanwhile read.
+TEST_F(ParadoxTableTest, AHandleHeldExclusiveAfterItsOpenSeesWhatWasWrittenBefore)
+{
+    createClients();
+    ParadoxTable a(folder(), "CLIENTES");
+    a.open();
+    {
+        ParadoxTable b(folder(), "CLIENTES");
+        b.open();
+        EXPECT_THROW(a.holdExclusive(), ParadoxError);
+        EXPECT_FALSE(a.exclusive());
+        insert(b, "0001", "ALFA");
+    }
+    a.holdExclusive();
+    EXPECT_TRUE(a.exclusive());
+    EXPECT_EQ(column(a, "CODIGO"), QStringList({"0001"}));
+    ParadoxTable c(folder(), "CLIENTES");
+    EXPECT_THROW(c.open(), ParadoxError);
+    insert(a, "0002", "BETA");
+    a.close();
+    c.open();
+    EXPECT_EQ(column(c, "CODIGO"), QStringList({"0001", "0002"}));
+}
+
+// A refresh when changed reads what another holder wrote since, keeping the
+// current row; with nothing written it keeps the rows it has.
+TEST_F(ParadoxTableTest, ARefreshWhenChangedReadsOnlyWhatAnotherHolderWrote)
+{
+    createClients();
+    ParadoxTable a(folder(), "CLIENTES"), b(folder(), "CLIENTES");
+    a.open();
+    b.open();
+    insert(b, "0002", "BETA");
+    a.refreshIfChanged();
+    ASSERT_TRUE(a.locate({"CODIGO"}, {"0002"}));
+    // Enough rows that the file grows whatever its clock says.
+    insert(b, "0001", "ALFA");
+    for (int i = 0; i < 100; ++i)
+        insert(b, QString::number(1000 + i), "GAMA");
+    a.refreshIfChanged();
+    EXPECT_EQ(a.text("CODIGO"), "0002");
+    EXPECT_EQ(a.recordCount(), 102);
+    EXPECT_EQ(column(a, "CODIGO").mid(0, 3), QStringList({"0001", "0002", "1000"}));
+    a.setRecNo(3);
+    a.refreshIfChanged();
+    EXPECT_EQ(a.text("CODIGO"), "1000");
+    EXPECT_EQ(a.recordCount(), 102);
+}
+
 // An index's order from a guess: whatever the guess, the order is the
 // index's, equal fields in row order; a guess is only ever a start.
 TEST(ParadoxSecondaryOrder, AnyGuessGivesTheIndexOrder)
