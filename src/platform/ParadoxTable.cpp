@@ -662,6 +662,9 @@ int ParadoxTable::keyPosition(const Row& values) const
         });
         return int(at - rows_.begin());
     }
+    // Rows numbered as they are added go after the last one: one comparison.
+    if (!rows_.isEmpty() && compareRows(rows_.last().values, values, keys, false) < 0)
+        return int(rows_.size());
     const auto at = std::lower_bound(rows_.begin(), rows_.end(), values, [&](const Entry& e, const Row& v) {
         return compareRows(e.values, v, keys, false) < 0;
     });
