@@ -40,8 +40,14 @@ int PendingBalances::find(int search, const QStringList& values)
 {
     Search& s = searches_[std::size_t(search)];
     QString chave;
+    qsizetype tamanho = 0;
     for (const QString& v : values)
-        chave += v.toCaseFolded() + kSeparador;
+        tamanho += v.size() + 1;
+    chave.reserve(tamanho);
+    for (const QString& v : values) {
+        chave += v.toCaseFolded();
+        chave += kSeparador;
+    }
     if (const auto it = s.found.constFind(chave); it != s.found.constEnd())
         return it.value();
     int linha = -1;

@@ -809,8 +809,6 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
         throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a ") + grauAnalitico_ +
                                   ". Conta de " + (debito ? "Debito " : "Credito ") + conta + ".")
                                      .toStdString());
-    const QString g = c.campo(kGp1).toString().trimmed().leftJustified(5, QLatin1Char('0'), true);
-    const QString h = c.campo(kGp2).toString().trimmed();
     PendingBalances& s = *a.saldosMovidos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
     Ano::GrausDaConta& graus = a.grausDaConta[conta];
@@ -819,6 +817,10 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
             s.add(linha, coluna, v);
         return;
     }
+    // Read only here: an account whose group fields fail never has its
+    // degrees kept.
+    const QString g = c.campo(kGp1).toString().trimmed().leftJustified(5, QLatin1Char('0'), true);
+    const QString h = c.campo(kGp2).toString().trimmed();
     // Kept only once every degree was found and moved.
     graus = Ano::GrausDaConta{};
     // Each upper degree's row by its group (and sub-group) and grade.
