@@ -40,8 +40,14 @@ int PendingBalances::find(int search, const QStringList& values)
 {
     Search& s = searches_[std::size_t(search)];
     QString chave;
+    qsizetype tamanho = 0;
     for (const QString& v : values)
-        chave += v.toCaseFolded() + kSeparador;
+        tamanho += v.size() + 1;
+    chave.reserve(tamanho);
+    for (const QString& v : values) {
+        chave += v.toCaseFolded();
+        chave += kSeparador;
+    }
     if (const auto it = s.found.constFind(chave); it != s.found.constEnd())
         return it.value();
     int linha = -1;
@@ -107,9 +113,22 @@ void PendingBalances::addToTable(Row& r, int field, const Decimal& v)
     table_.post();
 }
 
+int PendingBalances::fieldOf(const QString& column)
+{
+    // Every move names one of a few month columns, by the same texts each
+    // time: a text kept here is the one it names (held, it cannot change).
+    for (const auto& [texto, campo] : columns_)
+        if (texto.constData() == column.constData() && texto.size() == column.size())
+            return campo;
+    const int field = table_.fieldIndex(column);
+    if (field >= 0 && columns_.size() < 64)
+        columns_.push_back({column, field});
+    return field;
+}
+
 void PendingBalances::add(int row, const QString& column, const Decimal& v)
 {
-    const int field = table_.fieldIndex(column);
+    const int field = fieldOf(column);
     if (field < 0)
         throw paradox::ParadoxError("Field '" + column + "' not found.");
     Row& r = rows_[std::size_t(row)];

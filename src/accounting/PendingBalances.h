@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
 #include <vector>
 
 namespace kv::paradox {
@@ -78,6 +79,9 @@ private:
         bool added = false;  // the entry was new
     };
     int rowOfCurrent();
+    // The table's field of a column, found once for each text naming it.
+    int fieldOf(const QString& column);
+    std::vector<std::pair<QString, int>> columns_;
     void addToTable(Row& r, int field, const Decimal& v);
 
     paradox::ParadoxTable& table_;

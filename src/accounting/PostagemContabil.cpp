@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace kv::accounting {
 
@@ -217,18 +218,48 @@ QString PostagemContabil::MensagemGrau(const QString& abertura, const QString& e
            encontrado + "\".";
 }
 
-ParadoxTable& PostagemContabil::segurar(const QString& pasta, const QString& nome, QString& erro)
+void PostagemContabil::abrirJunto(Abertos& abertos, const QString& pasta, const QString& nome,
+                                  const ParadoxTable& abridor)
+{
+    auto t = std::make_unique<ParadoxTable>(pasta, nome);
+    const QString arquivo = t->filePath();
+    if (tabelas_.count(arquivo) || !abridor.active() || abridor.filePath() != arquivo)
+        return;
+    try {
+        t->openAlongside(abridor);
+    } catch (const std::exception&) {
+        // Held as any other when it is taken.
+        return;
+    }
+    abertos[arquivo] = std::move(t);
+}
+
+ParadoxTable& PostagemContabil::segurar(const QString& pasta, const QString& nome, QString& erro, Abertos* abertos)
 {
     auto t = std::make_unique<ParadoxTable>(pasta, nome);
     const QString arquivo = t->filePath();
     if (auto it = tabelas_.find(arquivo); it != tabelas_.end())
         return *it->second;
-    t->setExclusive(true);
-    try {
-        t->open();
-    } catch (const std::exception&) {
-        erro = QString::fromUtf8("Tabela ") + nome + QString::fromUtf8(" em uso em outro lugar: lançamentos não efetuados.");
-        throw;
+    // Opened beside an opener's handle: held exclusive now that the openers
+    // let go, or opened again as any other when another holder keeps it.
+    if (abertos)
+        if (auto it = abertos->find(arquivo); it != abertos->end()) {
+            try {
+                it->second->holdExclusive();
+                t = std::move(it->second);
+            } catch (const std::exception&) {
+            }
+            abertos->erase(it);
+        }
+    if (!t->active()) {
+        t->setExclusive(true);
+        try {
+            t->open();
+        } catch (const std::exception&) {
+            erro = QString::fromUtf8("Tabela ") + nome +
+                   QString::fromUtf8(" em uso em outro lugar: lançamentos não efetuados.");
+            throw;
+        }
     }
     conjunto_->add(*t);
     ParadoxTable& ref = *t;
@@ -269,6 +300,18 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
                   centroCusto = LocalAccountingTables::nomeCentroCusto(),
                   planoNome = LocalAccountingTables::nomePlanoContas(),
                   rateio = LocalAccountingTables::nomeRateioCentroCusto();
+    // The run's handles read the files beside the openers' handles, which
+    // read them just now, before those let go: each file is read once.
+    Abertos abertos;
+    if (ok) {
+        if (anoNovo) {
+            abrirJunto(abertos, pastaAno, saldos, t.saldos().principal);
+            abrirJunto(abertos, pastaAno, debitoCredito, t.debitoCredito().principal);
+            abrirJunto(abertos, pastaAno, saldosCusto, t.saldosCusto().principal);
+        }
+        abrirJunto(abertos, pastaAno, lancamentos, t.lancamentos().principal);
+        abrirJunto(abertos, pastaAno, rateio, t.rateio().principal);
+    }
     t.AbrirArquivoRateioCentroCusto(2);
     if (anoNovo) {
         t.AbrirArquivoSaldosCentroCusto(2);
@@ -289,9 +332,9 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         auto it = anos_.find(data.year());
         if (it == anos_.end()) {
             auto a = std::make_unique<Ano>();
-            a->saldos = &segurar(pastaAno, saldos, erro);
-            a->debitoCredito = &segurar(pastaAno, debitoCredito, erro);
-            a->saldosCusto = &segurar(pastaAno, saldosCusto, erro);
+            a->saldos = &segurar(pastaAno, saldos, erro, &abertos);
+            a->debitoCredito = &segurar(pastaAno, debitoCredito, erro, &abertos);
+            a->saldosCusto = &segurar(pastaAno, saldosCusto, erro, &abertos);
             a->plano = std::make_unique<ParadoxTable>(pastaPlano, planoNome);
             // The run holds the chart open from its start: this handle reads
             // it again only when it changed since.
@@ -307,7 +350,7 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
         auto p = std::make_unique<Periodo>();
         p->ano = it->second.get();
         p->mes = data.month();
-        p->lancamentos = &segurar(pastaAno, lancamentos, erro);
+        p->lancamentos = &segurar(pastaAno, lancamentos, erro, &abertos);
         for (int c = 0; c < kCamposLancamento; ++c)
             p->campos[std::size_t(c)] =
                 p->lancamentos->fieldIndex(QLatin1String(kNomesLancamento[std::size_t(c)]));
@@ -319,7 +362,7 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
                 novo.createTable(2);
             }
         }
-        p->rateio = &segurar(pastaAno, rateio, erro);
+        p->rateio = &segurar(pastaAno, rateio, erro, &abertos);
         p->proximoRegistro = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Reg")) + 1;
         p->proximoLote = maiorNumero(*p->lancamentos, QStringLiteral("Lc_Ctr")) + 1;
         periodos_.emplace(chave, std::move(p));
@@ -766,8 +809,6 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
         throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a ") + grauAnalitico_ +
                                   ". Conta de " + (debito ? "Debito " : "Credito ") + conta + ".")
                                      .toStdString());
-    const QString g = c.campo(kGp1).toString().trimmed().leftJustified(5, QLatin1Char('0'), true);
-    const QString h = c.campo(kGp2).toString().trimmed();
     PendingBalances& s = *a.saldosMovidos;
     const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
     Ano::GrausDaConta& graus = a.grausDaConta[conta];
@@ -776,6 +817,10 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
             s.add(linha, coluna, v);
         return;
     }
+    // Read only here: an account whose group fields fail never has its
+    // degrees kept.
+    const QString g = c.campo(kGp1).toString().trimmed().leftJustified(5, QLatin1Char('0'), true);
+    const QString h = c.campo(kGp2).toString().trimmed();
     // Kept only once every degree was found and moved.
     graus = Ano::GrausDaConta{};
     // Each upper degree's row by its group (and sub-group) and grade.
@@ -863,52 +908,74 @@ QStringList PostagemContabil::conferirSaldos()
             t.value(nome);
         return i;
     };
-    for (const auto& [chave, p] : periodos_) {
-        // Looked up for every balance row of the year, twice.
-        QHash<QString, Decimal> debitos, creditos;
-        ParadoxTable& l = *p->lancamentos;
-        l.first();
-        if (!l.eof()) {
-            const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
-                      vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
-            for (; !l.eof(); l.next()) {
-                const QString d = l.valueAt(deb).toString().trimmed(),
-                              c = l.valueAt(cre).toString().trimmed();
-                if (!d.isEmpty())
-                    debitos[d] += Decimal::fromDouble(l.valueAt(vld).toDouble());
-                if (!c.isEmpty())
-                    creditos[c] += Decimal::fromDouble(l.valueAt(vlc).toDouble());
+    // The months of a year are checked in one pass over its balances, each
+    // month's findings kept apart and given in the months' order.
+    for (auto ano = periodos_.begin(); ano != periodos_.end();) {
+        auto fim = ano;
+        while (fim != periodos_.end() && fim->second->ano == ano->second->ano)
+            ++fim;
+        struct Mes {
+            int chave = 0;
+            int mes = 0;
+            // Looked up for every balance row of the year, twice.
+            QHash<QString, Decimal> debitos, creditos;
+            std::array<int, 2> colunas{};
+            QStringList achados;
+        };
+        std::vector<Mes> meses;
+        for (auto it = ano; it != fim; ++it) {
+            Mes m;
+            m.chave = it->first;
+            m.mes = it->second->mes;
+            ParadoxTable& l = *it->second->lancamentos;
+            l.first();
+            if (!l.eof()) {
+                const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
+                          vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
+                for (; !l.eof(); l.next()) {
+                    const QString d = l.valueAt(deb).toString().trimmed(),
+                                  c = l.valueAt(cre).toString().trimmed();
+                    if (!d.isEmpty())
+                        m.debitos[d] += Decimal::fromDouble(l.valueAt(vld).toDouble());
+                    if (!c.isEmpty())
+                        m.creditos[c] += Decimal::fromDouble(l.valueAt(vlc).toDouble());
+                }
             }
+            meses.push_back(std::move(m));
         }
-        ParadoxTable& s = *p->ano->saldos;
-        const QString mes = StrZero(p->mes, 2) + "/" + QString::number(chave / 100);
+        ParadoxTable& s = *ano->second->ano->saldos;
         s.first();
-        if (s.eof())
-            continue;
-        const int cta = posicao(s, QStringLiteral("Sl_Cta")), cus = posicao(s, QStringLiteral("Sl_Cus"));
-        const std::array<int, 2> colunas = {posicao(s, mesColuna("Sl_D", p->mes)),
-                                            posicao(s, mesColuna("Sl_C", p->mes))};
-        for (; !s.eof(); s.next()) {
-            const QString conta = s.valueAt(cta).toString().trimmed();
-            if (conta.isEmpty() || !s.valueAt(cus).toString().trimmed().isEmpty())
-                continue;
-            for (const bool debito : {true, false}) {
-                const double guardado = s.valueAt(colunas[debito ? 0 : 1]).toDouble();
-                const auto& somas = debito ? debitos : creditos;
-                const auto it = somas.constFind(conta);
-                // Nothing kept and nothing posted agree.
-                if (guardado == 0.0 && it == somas.constEnd())
+        if (!s.eof()) {
+            const int cta = posicao(s, QStringLiteral("Sl_Cta")), cus = posicao(s, QStringLiteral("Sl_Cus"));
+            for (Mes& m : meses)
+                m.colunas = {posicao(s, mesColuna("Sl_D", m.mes)), posicao(s, mesColuna("Sl_C", m.mes))};
+            for (; !s.eof(); s.next()) {
+                const QString conta = s.valueAt(cta).toString().trimmed();
+                if (conta.isEmpty() || !s.valueAt(cus).toString().trimmed().isEmpty())
                     continue;
-                const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
-                const Decimal lancado = (it == somas.constEnd() ? Decimal() : it.value()).rounded(2);
-                if (saldo != lancado)
-                    achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") + mes +
-                                   QString::fromUtf8(" não confere com os lançamentos: ") +
-                                   QString::fromUtf8(debito ? "débitos " : "créditos ") +
-                                   ValorHistorico(saldo, brasil) + QString::fromUtf8(" no saldo, ") +
-                                   ValorHistorico(lancado, brasil) + QString::fromUtf8(" nos lançamentos.");
+                for (Mes& m : meses)
+                    for (const bool debito : {true, false}) {
+                        const double guardado = s.valueAt(m.colunas[debito ? 0 : 1]).toDouble();
+                        const auto& somas = debito ? m.debitos : m.creditos;
+                        const auto it = somas.constFind(conta);
+                        // Nothing kept and nothing posted agree.
+                        if (guardado == 0.0 && it == somas.constEnd())
+                            continue;
+                        const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
+                        const Decimal lancado = (it == somas.constEnd() ? Decimal() : it.value()).rounded(2);
+                        if (saldo != lancado)
+                            m.achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") +
+                                             StrZero(m.mes, 2) + "/" + QString::number(m.chave / 100) +
+                                             QString::fromUtf8(" não confere com os lançamentos: ") +
+                                             QString::fromUtf8(debito ? "débitos " : "créditos ") +
+                                             ValorHistorico(saldo, brasil) + QString::fromUtf8(" no saldo, ") +
+                                             ValorHistorico(lancado, brasil) + QString::fromUtf8(" nos lançamentos.");
+                    }
             }
         }
+        for (const Mes& m : meses)
+            achados << m.achados;
+        ano = fim;
     }
     return achados;
 }

@@ -154,7 +154,14 @@ private:
     QDateTime escritaEm_;
     struct Periodo;
     struct Ano;
-    paradox::ParadoxTable& segurar(const QString& pasta, const QString& nome, QString& erro);
+    // Handles opened beside the table openers' while these still held the
+    // files, by data file, for segurar() to take.
+    using Abertos = std::map<QString, std::unique_ptr<paradox::ParadoxTable>>;
+    void abrirJunto(Abertos& abertos, const QString& pasta, const QString& nome, const paradox::ParadoxTable& abridor);
+    // The table held exclusive in the run's write set: the one of `abertos`
+    // when there is one, or opened.
+    paradox::ParadoxTable& segurar(const QString& pasta, const QString& nome, QString& erro,
+                                   Abertos* abertos = nullptr);
     Periodo* periodo(const QDate& data);
     void postarLinha(Periodo& p, const QDate& data, const LinhaPostagem& l, const QString& lote);
     void atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l);

@@ -60,8 +60,24 @@ QString repeated(QChar c, int count)
 
 QString StrZero(qint64 numero, int tamanho)
 {
-    const QString digits = QString::number(numero);
-    return repeated(u'0', tamanho - int(digits.size())) + digits;
+    if (numero < 0) {
+        const QString digits = QString::number(numero);
+        return repeated(u'0', tamanho - int(digits.size())) + digits;
+    }
+    // Asked for every number of every row written: the digits go straight
+    // into the text, zeros before them.
+    char16_t digits[20];
+    int n = 0;
+    quint64 u = quint64(numero);
+    do {
+        digits[n++] = char16_t(u'0' + int(u % 10));
+        u /= 10;
+    } while (u > 0);
+    QString out(std::max(tamanho, n), u'0');
+    char16_t* fim = reinterpret_cast<char16_t*>(out.data()) + out.size();
+    for (int i = 0; i < n; ++i)
+        *--fim = digits[i];
+    return out;
 }
 
 QString CompletarZeros(const QString& texto, int tamanho)

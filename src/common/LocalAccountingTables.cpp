@@ -318,7 +318,7 @@ void LocalAccountingTables::criarSaldos(const QString& pasta, const QString& nom
     t.setDeferredWrites(true);
     try {
         ParadoxTable& plano = plano_.pesquisa;
-        plano.refresh();
+        plano.refreshIfChanged();
         for (plano.first(); !plano.eof(); plano.next()) {
             t.append();
             t.setValue("Sl_Gp1", plano.value("Pl_Gp1"));

@@ -165,6 +165,22 @@ Decimal Decimal::fromDouble(double value, int significantDigits)
 {
     if (!std::isfinite(value))
         throw ConversionError("Decimal::fromDouble: not a finite number");
+    // Whole cents, the usual case, without the text. A double that is the
+    // nearest one to a number of cents below 10^13 lies nearer to it than
+    // half a unit of its 15th significant digit, so the text would be those
+    // cents, trailing zeros dropped, and read back as they are here.
+    if (significantDigits == 15 && std::fabs(value) < 1e13) {
+        const qint64 cents = std::llround(value * 100);
+        if (double(cents) / 100 == value) {
+            qint64 units = cents;
+            int scale = 2;
+            while (scale > 0 && units % 10 == 0) {
+                units /= 10;
+                --scale;
+            }
+            return Decimal(Units(units), scale);
+        }
+    }
     return fromString(QString::number(value, 'g', significantDigits));
 }
 

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -892,6 +893,7 @@ TableData readTable(const QString& dbPath)
     QElapsedTimer clock;
     clock.start();
     RecordCursor records(doc.get(), doc.image());
+    data.rows.reserve(n);
     for (int r = 0; r < n; ++r) {
         if (clock.elapsed() > readTimeLimitMs)
             throw ParadoxError(QStringLiteral("Reading %1 was stopped after %2 s, at record %3 of %4.")
@@ -940,6 +942,95 @@ TableData readTable(const QString& dbPath)
 
 namespace {
 
+// The index's fields by their position in the table (and the fields
+// themselves in `fields`).
+QList<int> indexPositions(const TableData& data, const IndexDef& def, QList<FieldDef>* fields = nullptr)
+{
+    QList<int> positions;
+    for (const QString& name : def.fields) {
+        auto it = std::find_if(data.fields.begin(), data.fields.end(), [&](const FieldDef& f) {
+            return f.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (it == data.fields.end())
+            throw ParadoxError("Field " + name + " of index " + def.name + " is not in the table.");
+        if (fields)
+            fields->append(*it);
+        positions.append(int(it - data.fields.begin()));
+    }
+    return positions;
+}
+
+}  // namespace
+
+QList<int> secondaryOrder(const TableData& data, int index, const QList<int>& guess)
+{
+    const IndexDef& def = data.secondary[index];
+    const QList<int> positions = indexPositions(data, def);
+    const int n = int(data.rows.size());
+    // Equal fields in row order: a total order, so any sort by it is the
+    // stable one and an order that follows it row by row is the only one.
+    const auto before = [&](int a, int b) {
+        const int c = compareRows(data.rows[a], data.rows[b], positions, def.caseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    };
+    // The rows of `base` (distinct rows, in order when `inOrder`) with the
+    // others sorted and merged in; none when `base` turns out out of order.
+    // Each comparison of the merge orders the pair it puts side by side; two
+    // rows of `base` side by side are compared once more unless in order.
+    const auto mergedInto = [&](const QList<int>& base, bool inOrder) -> std::optional<QList<int>> {
+        std::vector<char> seen(std::size_t(n), 0);
+        for (int p : base) {
+            if (p < 0 || p >= n || seen[std::size_t(p)])
+                return std::nullopt;
+            seen[std::size_t(p)] = 1;
+        }
+        QList<int> added;
+        added.reserve(n - base.size());
+        for (int p = 0; p < n; ++p)
+            if (!seen[std::size_t(p)])
+                added.append(p);
+        std::stable_sort(added.begin(), added.end(), before);
+        QList<int> order;
+        order.reserve(n);
+        qsizetype i = 0, j = 0;
+        bool lastFromBase = false;
+        while (i < base.size() || j < added.size()) {
+            if (j < added.size() && (i == base.size() || before(added[j], base[i]))) {
+                order.append(added[j++]);
+                lastFromBase = false;
+            } else {
+                const int p = base[i++];
+                if (!inOrder && lastFromBase && !before(order.last(), p))
+                    return std::nullopt;
+                order.append(p);
+                lastFromBase = true;
+            }
+        }
+        return order;
+    };
+    if (!guess.isEmpty() && guess.size() <= n)
+        if (std::optional<QList<int>> order = mergedInto(guess, false))
+            return *order;
+    // Rows often stand nearly in an index's order already (numbers and days
+    // given as rows are added): the rows in order from the first on, when
+    // they are most of them, need only the others sorted in.
+    QList<int> run;
+    run.reserve(n);
+    for (int p = 0; p < n; ++p)
+        if (run.isEmpty() || before(run.last(), p))
+            run.append(p);
+    if (run.size() == n)
+        return run;
+    if (run.size() >= n / 2)
+        return *mergedInto(run, true);
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), before);
+    return order;
+}
+
+namespace {
+
 // A table's files built in memory (the memo file alone in a scratch
 // folder), before any reaches the table's own folder.
 struct BuiltTable {
@@ -951,7 +1042,7 @@ struct BuiltTable {
     std::vector<std::string> indexes;        // .XG0, .XG1, ... in order
 };
 
-BuiltTable buildTable(const QString& dbPath, const TableData& data)
+BuiltTable buildTable(const QString& dbPath, const TableData& data, const QList<QList<int>>& orders)
 {
     BuiltTable b;
     const QFileInfo info(dbPath);
@@ -971,29 +1062,14 @@ BuiltTable buildTable(const QString& dbPath, const TableData& data)
     for (int k = 0; k < data.secondary.size(); ++k) {
         const IndexDef& def = data.secondary[k];
         QList<FieldDef> fields;
-        QList<int> positions;
-        for (const QString& name : def.fields) {
-            auto it = std::find_if(data.fields.begin(), data.fields.end(), [&](const FieldDef& f) {
-                return f.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            if (it == data.fields.end())
-                throw ParadoxError("Field " + name + " of index " + def.name + " is not in the table.");
-            fields.append(*it);
-            positions.append(int(it - data.fields.begin()));
-        }
+        const QList<int> positions = indexPositions(data, def, &fields);
         fields.append(FieldDef{"RECNO", FieldType::Long, 0, false});
-        QList<int> order(data.rows.size());
-        std::iota(order.begin(), order.end(), 0);
-        const auto before = [&](int a, int b) {
-            return compareRows(data.rows[a], data.rows[b], positions, def.caseInsensitive) < 0;
-        };
-        // Rows already in the index's order (a code that follows the key, a
-        // field left empty) stay as they are, as the stable sort would leave them.
-        if (!std::is_sorted(order.begin(), order.end(), before))
-            std::stable_sort(order.begin(), order.end(), before);
+        const QList<int> order = k < orders.size() ? orders[k] : secondaryOrder(data, k);
         QList<Row> rows;
+        rows.reserve(order.size());
         for (int r : order) {
             Row row;
+            row.reserve(positions.size() + 1);
             for (int p : positions)
                 row.append(data.rows[r][p]);
             row.append(r + 1);
@@ -1008,9 +1084,9 @@ BuiltTable buildTable(const QString& dbPath, const TableData& data)
 
 }  // namespace
 
-void writeTable(const QString& dbPath, const TableData& data)
+void writeTable(const QString& dbPath, const TableData& data, const QList<QList<int>>& orders)
 {
-    const BuiltTable b = buildTable(dbPath, data);
+    const BuiltTable b = buildTable(dbPath, data, orders);
     const QString& base = b.base;
     const QString& folder = b.folder;
     // The table's files as they are now, listed once.
@@ -1034,9 +1110,10 @@ void writeTable(const QString& dbPath, const TableData& data)
 }
 
 StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJournal& journal,
-                       const std::function<void(const QString& file)>& beforeFile)
+                       const std::function<void(const QString& file)>& beforeFile,
+                       const QList<QList<int>>& orders)
 {
-    const BuiltTable b = buildTable(dbPath, data);
+    const BuiltTable b = buildTable(dbPath, data, orders);
     const QDir dir(b.folder);
     // The folder's files, listed once: no file of the table changes before
     // the moves.

@@ -49,11 +49,21 @@ TableData readStructure(const QString& dbPath);
 // The number of rows the table's header holds.
 int recordCountOf(const QString& dbPath);
 
+// The rows of data.rows (by position) in the order of its secondary index
+// `index`: by the index's fields, equal ones in row order. `guess` is an
+// order believed of some of the rows, as a table that only gained rows
+// since its last write knows it: the rows it lacks are put in among its
+// own, and it is taken when one pass then finds every row in order.
+// Without one, the rows that stand in order from the first on are taken as
+// the guess when they are most of them; the rows are sorted otherwise.
+QList<int> secondaryOrder(const TableData& data, int index, const QList<int>& guess = {});
+
 // Writes the whole table: the .db with the rows in the order given, the .px
 // when the table is keyed (removed otherwise) and one .XGn per secondary index
 // (the table's other .XG/.YG files are removed). The .db is rewritten in place,
-// so a lock held on it stays valid. Throws ParadoxError.
-void writeTable(const QString& dbPath, const TableData& data);
+// so a lock held on it stays valid. `orders`, when given, holds each
+// secondary index's order as secondaryOrder() found it. Throws ParadoxError.
+void writeTable(const QString& dbPath, const TableData& data, const QList<QList<int>>& orders = {});
 
 class ParadoxJournal;
 
@@ -67,7 +77,8 @@ struct StagedTable {
     QString stagedDataFile;  // the new .db
 };
 StagedTable stageTable(const QString& dbPath, const TableData& data, ParadoxJournal& journal,
-                       const std::function<void(const QString& file)>& beforeFile = {});
+                       const std::function<void(const QString& file)>& beforeFile = {},
+                       const QList<QList<int>>& orders = {});
 
 // Size in bytes that a field takes in a record.
 int fieldBytes(const FieldDef& field);

@@ -175,10 +175,26 @@ void ParadoxTable::close()
     autoIncHigh_.clear();
     savepoints_.clear();
     asRead_.reset();
+    writtenIds_.clear();
+    writtenOrders_.clear();
     current_ = -1;
     bof_ = eof_ = true;
     rangeSet_ = false;
     notify();
+}
+
+void ParadoxTable::holdExclusive()
+{
+    requireBrowse();
+    if (exclusive_)
+        return;
+    lock_.makeExclusive();
+    exclusive_ = true;
+    if (reloadIfChanged()) {
+        rebuildView(0);
+        first();
+        notify();
+    }
 }
 
 void ParadoxTable::load()
@@ -263,10 +279,25 @@ bool ParadoxTable::reloadIfChanged()
 
 void ParadoxTable::refresh()
 {
+    refreshRows(false);
+}
+
+void ParadoxTable::refreshIfChanged()
+{
+    refreshRows(true);
+}
+
+void ParadoxTable::refreshRows(bool onlyIfChanged)
+{
     requireBrowse();
     const quint64 keep = current_ >= 0 ? rows_[view_[current_]].id : 0;
     const Row keepRow = current_ >= 0 ? rows_[view_[current_]].values : Row();
-    load();
+    if (onlyIfChanged) {
+        if (!reloadIfChanged())
+            return;
+    } else {
+        load();
+    }
     int found = keepRow.isEmpty() ? -1 : findEntry(keepRow);
     rebuildView(found >= 0 ? rows_[found].id : keep);
 }
@@ -631,6 +662,9 @@ int ParadoxTable::keyPosition(const Row& values) const
         });
         return int(at - rows_.begin());
     }
+    // Rows numbered as they are added go after the last one: one comparison.
+    if (!rows_.isEmpty() && compareRows(rows_.last().values, values, keys, false) < 0)
+        return int(rows_.size());
     const auto at = std::lower_bound(rows_.begin(), rows_.end(), values, [&](const Entry& e, const Row& v) {
         return compareRows(e.values, v, keys, false) < 0;
     });
@@ -964,14 +998,9 @@ void ParadoxTable::releaseSavepoint(int savepoint)
 StagedTable ParadoxTable::stageWrite(ParadoxJournal& journal, const std::function<void(const QString&)>& beforeFile)
 {
     requireActive();
-    TableData out;
-    out.fields = data_.fields;
-    out.keyFieldCount = data_.keyFieldCount;
-    out.primaryIndexName = data_.primaryIndexName;
-    out.secondary = data_.secondary;
-    for (const Entry& e : std::as_const(rows_))
-        out.rows.append(e.values);
-    return stageTable(filePath(), out, journal, beforeFile);
+    QList<QList<int>> orders;
+    const TableData out = toWrite(rows_, orders);
+    return stageTable(filePath(), out, journal, beforeFile, orders);
 }
 
 void ParadoxTable::putStagedInPlace(const StagedTable& staged, const std::function<void(const QString&)>& beforeFile)
@@ -1002,15 +1031,53 @@ void ParadoxTable::persist(const QList<Entry>& rows)
         dirty_ = true;
         return;
     }
+    QList<QList<int>> orders;
+    const TableData out = toWrite(rows, orders);
+    writeTable(filePath(), out, orders);
+    noteLoaded(filePath());
+}
+
+TableData ParadoxTable::toWrite(const QList<Entry>& rows, QList<QList<int>>& orders)
+{
     TableData out;
     out.fields = data_.fields;
     out.keyFieldCount = data_.keyFieldCount;
     out.primaryIndexName = data_.primaryIndexName;
     out.secondary = data_.secondary;
+    out.rows.reserve(rows.size());
     for (const Entry& e : rows)
         out.rows.append(e.values);
-    writeTable(filePath(), out);
-    noteLoaded(filePath());
+    // Where each row of the last write stands now: rows kept since keep
+    // their order among themselves, whatever was put in between.
+    QList<int> now(writtenIds_.size(), -1);
+    qsizetype j = 0;
+    for (int i = 0; i < rows.size() && j < writtenIds_.size(); ++i) {
+        const quint64 id = rows[i].id;
+        if (id >= writtenNextId_)
+            continue;
+        while (j < writtenIds_.size() && writtenIds_[j] != id)
+            ++j;
+        if (j < writtenIds_.size())
+            now[j++] = i;
+    }
+    const bool known = writtenOrders_.size() == out.secondary.size();
+    for (int k = 0; k < out.secondary.size(); ++k) {
+        QList<int> guess;
+        if (known) {
+            guess.reserve(writtenOrders_[k].size());
+            for (int p : std::as_const(writtenOrders_[k]))
+                if (now[p] >= 0)
+                    guess.append(now[p]);
+        }
+        orders.append(secondaryOrder(out, k, guess));
+    }
+    writtenIds_.clear();
+    writtenIds_.reserve(rows.size());
+    for (const Entry& e : rows)
+        writtenIds_.append(e.id);
+    writtenNextId_ = nextId_;
+    writtenOrders_ = orders;
+    return out;
 }
 
 QList<int> ParadoxTable::positionsOf(const QStringList& names) const

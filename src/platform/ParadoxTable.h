@@ -60,9 +60,16 @@ public:
     // file is still as it found it: two handles opened together read it once.
     void openAlongside(const ParadoxTable& other);
     void close();
+    // Holds an open table exclusive from now on, as if opened so: throws
+    // "Table is busy." when another holder has it open, and reads it again
+    // when it was written since it was read.
+    void holdExclusive();
     bool active() const { return state_ != State::Inactive; }
     // Reads the rows again, keeping the current row when it is still there.
     void refresh();
+    // The same when the file changed since it was read or written (its size
+    // or time, as a post finds what another holder wrote); nothing otherwise.
+    void refreshIfChanged();
 
     // Fields (names without regard to case).
     const QList<FieldDef>& fields() const { return data_.fields; }
@@ -182,10 +189,21 @@ private:
     // written, to tell later whether somebody changed it.
     void noteLoaded(const QString& path);
     bool reloadIfChanged();
+    void refreshRows(bool onlyIfChanged);
     void rebuildView(quint64 keepId);
     void sortByKey(QList<Entry>& rows) const;
     void checkKeys(const QList<Entry>& rows) const;
     void persist(const QList<Entry>& rows);
+    // The rows as a write gives them to the files, with each secondary
+    // index's order (`orders`) found from the order of the table's last
+    // write: a table that only gained rows since has them merged in, not
+    // every row sorted again.
+    TableData toWrite(const QList<Entry>& rows, QList<QList<int>>& orders);
+    // The ids of the rows of the last write in their order, the first id
+    // given after it, and each secondary index's order then.
+    QList<quint64> writtenIds_;
+    quint64 writtenNextId_ = 0;
+    QList<QList<int>> writtenOrders_;
     QList<int> positionsOf(const QStringList& names) const;
     int findEntry(const Row& original) const;
     // Where the row being edited stands in rows_, found again when rows_

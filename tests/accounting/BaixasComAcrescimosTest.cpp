@@ -573,6 +573,50 @@ TEST_P(ConferenciaSaldosTest, BalancesApartFromTheEntriesAreReportedWithBothSums
         << "only the bank's credits are apart";
 }
 
+// The same in two months of one run: each month's findings, March's
+// before April's.
+TEST_P(ConferenciaSaldosTest, EachMonthApartIsReportedInTheMonthsOrder)
+{
+    const auto abril = [&](int registro, int dia, BaixaServico b) {
+        fixture::TituloGravado t;
+        t.registro = registro;
+        t.parte = 1;
+        t.conta = 1;
+        t.emissao = QDate(2025, 3, 1);
+        t.linhas << fixture::Linha(10, "1000", "PRINCIPAL");
+        fixture::GravarTitulo(true, t);
+        b.data = QDate(2025, 4, dia);
+        b.tipo = 11;
+        b.tipoCodigo = "0001";
+        fixture::BaixarPeloServico(true, registro, b);
+    };
+    titulo(true, 1, 10, Baixa("1020", "20", "0", "0", "101"));
+    abril(2, 10, Baixa("1000", "0", "0", "0", "102"));
+    const ResultadoIntegracao primeira = rodar("01/03/2025", "30/04/2025");
+    ASSERT_TRUE(primeira.erro.isEmpty()) << primeira.erro.toStdString();
+    EXPECT_FALSE(primeira.log.join('\n').contains(QString::fromUtf8("não confere"))) << primeira.log.join('\n').toStdString();
+    for (const char* mes : {"La000103", "La000104"}) {
+        paradox::ParadoxTable lancamentos(QDir(data_.path()).filePath("Contabil/2025"), mes);
+        lancamentos.open();
+        ASSERT_TRUE(lancamentos.locate({"Lc_Cre"}, {"00050"})) << mes;
+        lancamentos.deleteRecord();
+        lancamentos.close();
+    }
+    titulo(true, 3, 11, Baixa("950", "0", "0", "50", "103"));
+    abril(4, 11, Baixa("1000", "0", "0", "0", "104"));
+    const ResultadoIntegracao segunda = rodar("01/03/2025", "30/04/2025");
+    const QStringList achados = segunda.log.filter(QString::fromUtf8("não confere com os lançamentos"));
+    ASSERT_EQ(achados.size(), 2) << segunda.log.join('\n').toStdString();
+    EXPECT_TRUE(achados[0].contains(QString::fromUtf8("Saldo da conta 00050 em 03/2025 não confere com os "
+                                                      "lançamentos: créditos 1.970,00 no saldo, 950,00 nos "
+                                                      "lançamentos.")))
+        << achados[0].toStdString();
+    EXPECT_TRUE(achados[1].contains(QString::fromUtf8("Saldo da conta 00050 em 04/2025 não confere com os "
+                                                      "lançamentos: créditos 2.000,00 no saldo, 1.000,00 nos "
+                                                      "lançamentos.")))
+        << achados[1].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(OnLine, ConferenciaSaldosTest, ::testing::Values(Saida{OnLine, false, "Dobradas"}),
                          [](const ::testing::TestParamInfo<Saida>& i) { return std::string(i.param.nome); });
 

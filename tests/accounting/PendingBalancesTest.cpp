@@ -88,6 +88,44 @@ TEST_P(PendingBalancesTest, MovesReachTheRowsOnceWrittenAndARolledBackBatchLeave
     EXPECT_THROW(p.add(primeira, "Sl_D13", valor("1")), paradox::ParadoxError);
 }
 
+// Columns named by the same texts at every move, by texts made anew and
+// spelt in another case: each move reaches its own column.
+TEST(PendingBalancesColumns, EachTextNamesItsOwnColumn)
+{
+    QTemporaryDir pasta;
+    {
+        ParadoxTable novo(pasta.path(), "Sb");
+        novo.setFieldDefs({{"Sl_Cta", FieldType::Alpha, 5, false},
+                           {"Sl_D01", FieldType::Number, 0, false},
+                           {"Sl_C01", FieldType::Number, 0, false}});
+        novo.createTable(1);
+    }
+    ParadoxTable t(pasta.path(), "Sb");
+    t.setExclusive(true);
+    t.open();
+    t.setDeferredWrites(true);
+    t.append();
+    t.setValue("Sl_Cta", "00100");
+    t.post();
+    PendingBalances p(t);
+    const int linha = p.find(p.search({"Sl_Cta"}), {"00100"});
+    ASSERT_GE(linha, 0);
+    const QString debito = QStringLiteral("Sl_D01"), credito = QStringLiteral("Sl_C01");
+    for (int i = 0; i < 3; ++i) {
+        p.add(linha, debito, valor("1"));
+        p.add(linha, credito, valor("10"));
+        p.add(linha, QString("sl_c0") + QString::number(1), valor("100"));
+        p.add(linha, QString("Sl_D") + QString("01"), valor("1000"));
+    }
+    EXPECT_THROW(p.add(linha, QStringLiteral("Sl_D02"), valor("1")), paradox::ParadoxError);
+    EXPECT_THROW(p.add(linha, QStringLiteral("Sl_D02"), valor("1")), paradox::ParadoxError);
+    p.write();
+    p.written();
+    ASSERT_TRUE(t.locate({"Sl_Cta"}, {"00100"}));
+    EXPECT_EQ(Decimal::fromDouble(t.value("Sl_D01").toDouble()).toString(2), "3003.00");
+    EXPECT_EQ(Decimal::fromDouble(t.value("Sl_C01").toDouble()).toString(2), "330.00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Saldos, PendingBalancesTest, ::testing::Values(1, 0),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return i.param == 1 ? std::string("Keyed") : std::string("Keyless");

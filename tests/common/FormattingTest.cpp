@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/ConversionError.h"
 #include "common/Formatting.h"
 #include "support/DecimalText.h"
@@ -26,6 +28,11 @@ TEST(Formatting, PaddingNeverCutsAndCountsExactly)
         {StrZero(1234, 2), "1234"},
         {StrZero(-5, 4), "00-5"},
         {StrZero(0, 0), "0"},
+        {StrZero(0, 3), "000"},
+        {StrZero(1234567, 7), "1234567"},
+        {StrZero(5, -1), "5"},
+        {StrZero(std::numeric_limits<qint64>::max(), 20), "09223372036854775807"},
+        {StrZero(std::numeric_limits<qint64>::min(), 21), "0-9223372036854775808"},
         {CompletarZeros("12", 5), "00012"},
         {CompletarZeros("", 3), "000"},
         {CompletarZeros("123456", 3), "123456"},

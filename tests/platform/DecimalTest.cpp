@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -92,6 +94,32 @@ TEST(Decimal, FromDoubleUsesFifteenSignificantDigits)
     EXPECT_EQ(Decimal::fromDouble(1e20).toString(), "100000000000000000000");
     EXPECT_EQ(Decimal::fromDouble(1.5e-7).toString(), "0.00000015");
     EXPECT_THROW(Decimal::fromDouble(std::numeric_limits<double>::quiet_NaN()), kv::ConversionError);
+}
+
+// A double of whole cents is read without its text: the same units and
+// scale as the text of 15 significant digits gives, at the edges of that
+// path (zero, a negative zero, the largest cents it takes, a figure just
+// off a cent) and over a sweep of cents and of figures with more places.
+TEST(Decimal, FromDoubleOfCentsIsWhatItsTextReads)
+{
+    const auto textual = [](double v) { return Decimal::fromString(QString::number(v, 'g', 15)); };
+    const auto same = [&](double v) {
+        const Decimal a = Decimal::fromDouble(v), b = textual(v);
+        EXPECT_EQ(a.toString(), b.toString()) << QString::number(v, 'g', 17).toStdString();
+        EXPECT_EQ(a.scale(), b.scale()) << QString::number(v, 'g', 17).toStdString();
+    };
+    for (const double v : {0.0, -0.0, 0.01, -0.01, 0.1, 0.5, 1.0, 10.0, 100.0, 12.3, 1234.56, -1234.5, 0.1 + 0.2,
+                           1.005, 2.675, 9999999999999.99, -9999999999999.99, 1e13, 1e13 - 1, 123456789012.34,
+                           std::nextafter(12.34, 13.0), std::nextafter(12.34, 12.0), 0.015, 1e-4, 33.333333333333336})
+        same(v);
+    std::uint64_t x = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        const qint64 cents = qint64(x >> 20) % 100000000000LL - 50000000000LL;
+        same(double(cents) / 100);
+        same(double(cents) / 1000);
+        same(double(cents % 100000) / 100 * 1.1);
+    }
 }
 
 TEST(Decimal, ComparesByValueAcrossScales)

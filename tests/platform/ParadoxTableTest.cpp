@@ -300,6 +300,116 @@ TEST_F(ParadoxTableTest, SecondaryIndexesOrderSearchAndStayWithTheTable)
     EXPECT_THROW(t.addIndex({"i_NOME", {"NOME"}, true, false}), ParadoxError);
 }
 
+// A handle opened shared and then held exclusive: refused while another
+// holder has the table open, then held as an exclusive open holds it, with
+// what the other wrote meanwhile read.
+TEST_F(ParadoxTableTest, AHandleHeldExclusiveAfterItsOpenSeesWhatWasWrittenBefore)
+{
+    createClients();
+    ParadoxTable a(folder(), "CLIENTES");
+    a.open();
+    {
+        ParadoxTable b(folder(), "CLIENTES");
+        b.open();
+        EXPECT_THROW(a.holdExclusive(), ParadoxError);
+        EXPECT_FALSE(a.exclusive());
+        insert(b, "0001", "ALFA");
+    }
+    a.holdExclusive();
+    EXPECT_TRUE(a.exclusive());
+    EXPECT_EQ(column(a, "CODIGO"), QStringList({"0001"}));
+    ParadoxTable c(folder(), "CLIENTES");
+    EXPECT_THROW(c.open(), ParadoxError);
+    insert(a, "0002", "BETA");
+    a.close();
+    c.open();
+    EXPECT_EQ(column(c, "CODIGO"), QStringList({"0001", "0002"}));
+}
+
+// A refresh when changed reads what another holder wrote since, keeping the
+// current row; with nothing written it keeps the rows it has.
+TEST_F(ParadoxTableTest, ARefreshWhenChangedReadsOnlyWhatAnotherHolderWrote)
+{
+    createClients();
+    ParadoxTable a(folder(), "CLIENTES"), b(folder(), "CLIENTES");
+    a.open();
+    b.open();
+    insert(b, "0002", "BETA");
+    a.refreshIfChanged();
+    ASSERT_TRUE(a.locate({"CODIGO"}, {"0002"}));
+    // Enough rows that the file grows whatever its clock says.
+    insert(b, "0001", "ALFA");
+    for (int i = 0; i < 100; ++i)
+        insert(b, QString::number(1000 + i), "GAMA");
+    a.refreshIfChanged();
+    EXPECT_EQ(a.text("CODIGO"), "0002");
+    EXPECT_EQ(a.recordCount(), 102);
+    EXPECT_EQ(column(a, "CODIGO").mid(0, 3), QStringList({"0001", "0002", "1000"}));
+    a.setRecNo(3);
+    a.refreshIfChanged();
+    EXPECT_EQ(a.text("CODIGO"), "1000");
+    EXPECT_EQ(a.recordCount(), 102);
+}
+
+// An index's order from a guess: whatever the guess, the order is the
+// index's, equal fields in row order; a guess is only ever a start.
+TEST(ParadoxSecondaryOrder, AnyGuessGivesTheIndexOrder)
+{
+    TableData data;
+    data.fields = {{"K", FieldType::Long, 0, false}, {"NOME", FieldType::Alpha, 10, false}};
+    data.keyFieldCount = 1;
+    data.secondary = {{"i_NOME", {"NOME"}, false, true}};
+    for (const char* nome : {"beta", "Alfa", "gama", "ALFA", "", "alfa", "Beta"})
+        data.rows.append(Row{int(data.rows.size()), *nome ? QVariant(QString::fromLatin1(nome)) : QVariant()});
+    // Null first; "Alfa", "ALFA", "alfa" and "beta", "Beta" equal without
+    // regard to case, in row order.
+    const QList<int> index{4, 1, 3, 5, 0, 6, 2};
+    const struct {
+        const char* caso;
+        QList<int> guess;
+    } casos[] = {
+        {"none", {}},
+        {"the order itself", index},
+        {"some rows, in order", {1, 5, 6, 2}},
+        {"some rows, equal ones swapped", {5, 1, 2}},
+        {"out of order", {2, 4, 1}},
+        {"every row reversed", {2, 6, 0, 5, 3, 1, 4}},
+        {"a row twice", {4, 1, 1}},
+        {"a row that is not there", {4, 7}},
+        {"a negative row", {-1}},
+        {"more rows than the table", {4, 1, 3, 5, 0, 6, 2, 2}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(secondaryOrder(data, 0, c.guess), index) << c.caso;
+}
+
+// Without a guess: rows all in order, nearly in order (most of them from
+// the first on), out of order and all equal.
+TEST(ParadoxSecondaryOrder, RowsNearlyInOrderGiveTheIndexOrder)
+{
+    const struct {
+        const char* caso;
+        QStringList nomes;
+        QList<int> index;
+    } casos[] = {
+        {"in order", {"a", "B", "b", "c"}, {0, 1, 2, 3}},
+        {"one out of place", {"a", "b", "c", "A", "d", "e", "B"}, {0, 3, 1, 6, 2, 4, 5}},
+        {"the first out of place", {"z", "a", "b", "c", "d"}, {1, 2, 3, 4, 0}},
+        {"reversed", {"d", "c", "b", "a"}, {3, 2, 1, 0}},
+        {"all equal", {"x", "X", "x"}, {0, 1, 2}},
+        {"none", {}, {}},
+    };
+    for (const auto& c : casos) {
+        TableData data;
+        data.fields = {{"K", FieldType::Long, 0, false}, {"NOME", FieldType::Alpha, 10, false}};
+        data.keyFieldCount = 1;
+        data.secondary = {{"i_NOME", {"NOME"}, false, true}};
+        for (const QString& nome : c.nomes)
+            data.rows.append(Row{int(data.rows.size()), nome});
+        EXPECT_EQ(secondaryOrder(data, 0), c.index) << c.caso;
+    }
+}
+
 TEST_F(ParadoxTableTest, AHandleOpenedAlongsideAnotherReadsTheFileAsItIsNow)
 {
     createClients();

@@ -145,6 +145,83 @@ TEST_F(ParadoxWriteSetTest, OnlyTablesHeldExclusiveJoinAndUnknownSavepointsAreRe
     EXPECT_THROW(set.rollbackTo(1), ParadoxError);
 }
 
+// A table written again keeps each index's order from its last write and
+// puts the new rows in among it: every flush must still write the index
+// files a write of the whole table writes, after rows added with keys equal
+// to earlier ones, edited on an index's field or on the key, deleted, and
+// rolled back.
+TEST_F(ParadoxWriteSetTest, EachFlushWritesTheIndexesAWholeWriteOfTheTableWrites)
+{
+    {
+        ParadoxTable c(dir_.path(), "C");
+        c.setFieldDefs({{"Codigo", FieldType::Alpha, 5, false},
+                        {"Nome", FieldType::Alpha, 10, false},
+                        {"Valor", FieldType::Number, 0, false}});
+        c.createTable(1);
+        c.addIndex({"PorNome", {"Nome"}, false, true});
+        c.addIndex({"PorValorNome", {"Valor", "Nome"}, false, false});
+    }
+    ParadoxTable t(dir_.path(), "C");
+    t.setExclusive(true);
+    t.open();
+    ParadoxWriteSet set;
+    set.add(t);
+    const auto por = [&](const QString& codigo, const QString& nome, double valor) {
+        t.append();
+        t.setValue("Codigo", codigo);
+        t.setValue("Nome", nome);
+        t.setValue("Valor", valor);
+        t.post();
+    };
+    const auto mudar = [&](const QString& codigo, const char* campo, const QVariant& valor) {
+        ASSERT_TRUE(t.locate({"Codigo"}, {codigo}));
+        t.edit();
+        t.setValue(campo, valor);
+        t.post();
+    };
+    QTemporaryDir outra;
+    const auto conferir = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        set.flush();
+        const TableData lido = readTable(t.filePath());
+        writeTable(QDir(outra.path()).filePath("C.db"), lido);
+        for (const char* ext : {".XG0", ".XG1"}) {
+            const test::PxDump a = test::pxdump(resolveFile(dir_.path(), QString("C") + ext)),
+                               b = test::pxdump(resolveFile(outra.path(), QString("C") + ext));
+            ASSERT_TRUE(a.ok && b.ok) << ext;
+            EXPECT_EQ(a.fields, b.fields) << ext;
+            EXPECT_EQ(a.rows, b.rows) << ext;
+            EXPECT_EQ(a.rows.size(), t.recordCount()) << ext;
+        }
+    };
+    por("00003", "beta", 2);
+    por("00001", "Alfa", 1);
+    por("00005", "alfa", 1);
+    conferir("first write");
+    por("00002", "alfa", 1);
+    por("00004", "gama", 0);
+    por("00006", "Beta", 2);
+    por("00000", "ALFA", 1);
+    conferir("rows added");
+    mudar("00001", "Nome", "zeta");
+    ASSERT_TRUE(t.locate({"Codigo"}, {"00003"}));
+    t.deleteRecord();
+    por("00007", "alfa", 3);
+    conferir("edited and deleted");
+    const int sp = set.savepoint();
+    mudar("00005", "Nome", "aaa");
+    por("00009", "aaa", 0);
+    set.rollbackTo(sp);
+    por("00008", "Alfa", 1);
+    conferir("rolled back");
+    mudar("00002", "Codigo", "00010");
+    conferir("a key edited");
+    conferir("nothing changed");
+    EXPECT_EQ(test::pxdump(t.filePath()).column("Codigo"),
+              QStringList({"00000", "00001", "00004", "00005", "00006", "00007", "00008", "00010"}));
+}
+
+
 // Two tables in two folders, one with a secondary index, each with one row;
 // a write set adds a row to both and flushes.
 class ParadoxWriteSetKillTest : public ::testing::Test {
