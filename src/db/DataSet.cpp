@@ -419,7 +419,7 @@ void DataSet::writeValue(int index, const QVariant& value)
     // A Decimal is kept as its text, as NUMERIC values are fetched.
     rows_[current_].values[index] =
         value.metaType() == QMetaType::fromType<Decimal>() ? QVariant(value.value<Decimal>().toString()) : value;
-    recalculate(current_);
+    recalculate(current_, index);
     emit dataChanged();
 }
 
@@ -442,9 +442,9 @@ QString DataSet::editMask(const QString& fieldName) const
     return editMasks_.value(fieldName.toUpper());
 }
 
-void DataSet::addCalculatedField(const QString& name, Calculation calculation)
+void DataSet::addCalculatedField(const QString& name, Calculation calculation, const QStringList& inputs)
 {
-    calculated_.push_back({name, std::move(calculation)});
+    calculated_.push_back({name, std::move(calculation), inputs, {-1}});
     if (!isOpen())
         return;
     {
@@ -486,6 +486,19 @@ void DataSet::recalculate(int row)
         rows_[row].values[first + int(i)] = calculated_[i].calculation(*this);
 }
 
+void DataSet::recalculate(int row, int written)
+{
+    if (calculated_.empty() || row < 0)
+        return;
+    CurrentRow at(current_, row);
+    const int first = fieldCount() - int(calculated_.size());
+    for (size_t i = 0; i < calculated_.size(); ++i) {
+        const std::vector<int>& reads = calculated_[i].inputFields;
+        if (reads.front() < 0 || std::find(reads.begin(), reads.end(), written) != reads.end())
+            rows_[row].values[first + int(i)] = calculated_[i].calculation(*this);
+    }
+}
+
 void DataSet::rebuildNameIndex()
 {
     nameIndex_.clear();
@@ -494,6 +507,19 @@ void DataSet::rebuildNameIndex()
         const QString key = defs_[i].name.toUpper();
         if (!nameIndex_.contains(key))
             nameIndex_.insert(key, i);
+    }
+    for (CalculatedField& c : calculated_) {
+        c.inputFields.clear();
+        for (const QString& input : c.inputs) {
+            const int i = fieldIndex(input);
+            if (i < 0) {
+                c.inputFields.clear();
+                break;
+            }
+            c.inputFields.push_back(i);
+        }
+        if (c.inputFields.empty())
+            c.inputFields.push_back(-1);
     }
 }
 

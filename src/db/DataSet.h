@@ -140,8 +140,12 @@ public:
     QVariant value(int row, int column) const;
 
     // A field filled per row by a callback that reads the row's other fields
-    // (recomputed when a field of the row changes).
-    void addCalculatedField(const QString& name, Calculation calculation);
+    // (recomputed when a field of the row changes). Given the fields it reads
+    // (`inputs`), it is recomputed when one of those changes, not at every
+    // field written: a row of many fields filled one by one computes it once
+    // a field it reads. A calculation that reads anything else (another data
+    // set, a field it does not name) names none.
+    void addCalculatedField(const QString& name, Calculation calculation, const QStringList& inputs = {});
     // Whether a calculated field of that name (any case) was added, open or not.
     bool hasCalculatedField(const QString& name) const;
     // Rows the filter rejects are left out when the data set opens.
@@ -256,6 +260,10 @@ private:
     struct CalculatedField {
         QString name;
         Calculation calculation;
+        QStringList inputs;  // none: every field
+        // The inputs' positions in the open fields, every field (-1 alone)
+        // when none is named or one is no field.
+        std::vector<int> inputFields;
     };
 
     void setState(State state);
@@ -266,6 +274,8 @@ private:
     }
     void setCurrent(int index, bool bof, bool eof);
     void recalculate(int row);
+    // After field `written` of the row changed: the calculations that read it.
+    void recalculate(int row, int written);
     void beginInsert(int position);
     void writeValue(int index, const QVariant& value);
     QVariant currentValue(int index) const;

@@ -155,11 +155,14 @@ void TdmNotaSaida::prepararItens(db::DataSet& itens, QChar)
     itens.setCachedUpdates(true);
     db::useTableUpdates(itens, QStringLiteral("NOTASAIDAITENS"),
                         {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")});
-    itens.addCalculatedField(QStringLiteral("TOTAL_DESCONTO"), [](const db::DataSet& it) {
-        const Decimal total = Arredondar(valor(it, "IT_VLRDESCONTO"), 2, 0) +
-                              Arredondar(valor(it, "IT_VLRDESCRATEIO"), 2, 0);
-        return QVariant(total.toString(2));
-    });
+    itens.addCalculatedField(
+        QStringLiteral("TOTAL_DESCONTO"),
+        [](const db::DataSet& it) {
+            const Decimal total = Arredondar(valor(it, "IT_VLRDESCONTO"), 2, 0) +
+                                  Arredondar(valor(it, "IT_VLRDESCRATEIO"), 2, 0);
+            return QVariant(total.toString(2));
+        },
+        {QStringLiteral("IT_VLRDESCONTO"), QStringLiteral("IT_VLRDESCRATEIO")});
     itens.addCalculatedField(QStringLiteral("calc_NF_Serie"), [this](const db::DataSet&) {
         return QuNfSaida.isOpen() && !QuNfSaida.isEmpty() ? QuNfSaida.value(QStringLiteral("NF_SERIE"))
                                                           : QVariant(QString());

@@ -363,6 +363,67 @@ TEST_F(DataSetTest, CalculatedFieldFollowsTheRow)
     EXPECT_THROW(ds.field("Codigo").setValue("x"), db::DatabaseError);
 }
 
+// A calculation that names the fields it reads runs again when one of them
+// is written, not at every field; one that names a field the data set lacks
+// runs at every write, as one that names none. The inputs are found again at
+// every open, wherever the select puts them.
+TEST_F(DataSetTest, ACalculatedFieldNamingItsInputsFollowsThem)
+{
+    DataSet ds("SELECT * FROM PESSOA ORDER BY ID");
+    prepare(ds);
+    int runs = 0, runsSemCampo = 0;
+    ds.addCalculatedField(
+        "ROTULO",
+        [&](const DataSet& d) {
+            ++runs;
+            return QVariant(d.field("NOME").asString() + '/' + d.field("UF").asString());
+        },
+        {"NOME", "uf"});
+    ds.addCalculatedField(
+        "OUTRO",
+        [&](const DataSet& d) {
+            ++runsSemCampo;
+            return d.field("NOME").value();
+        },
+        {"NOME", "SEM_CAMPO"});
+    ds.open();
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/SP");
+    ds.edit();
+    runs = runsSemCampo = 0;
+    ds.field("ATIVO").setValue("N");
+    ds.field("VALOR").setValue(Decimal::fromString("7.25"));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(runsSemCampo, 2);
+    ds.field("UF").setValue("RJ");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/RJ");
+    ds.field("NOME").setValue("Bia");
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Bia/RJ");
+    EXPECT_EQ(ds.field("OUTRO").asString(), "Bia");
+    ds.cancel();
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/SP");
+
+    ds.append();
+    ds.field("ID").setValue(4);
+    ds.field("NOME").setValue("Caio");
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Caio/");
+    ds.field("UF").setValue("BA");
+    ds.post();
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Caio/BA");
+    EXPECT_EQ(scalar("SELECT NOME || '/' || UF FROM PESSOA WHERE ID = 4").toString(), "Caio/BA");
+
+    ds.close();
+    ds.setSql("SELECT UF, ATIVO, ID, NOME FROM PESSOA ORDER BY ID");
+    ds.open();
+    ds.edit();
+    runs = 0;
+    ds.field("ATIVO").setValue("N");
+    EXPECT_EQ(runs, 0);
+    ds.field("UF").setValue("AM");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/AM");
+}
+
 TEST_F(DataSetTest, ExecSqlReturnsAffectedRowsAndServerErrors)
 {
     DataSet ds("UPDATE PESSOA SET ATIVO = :a WHERE ATIVO = :b");
