@@ -195,6 +195,7 @@ void DataSet::open()
             defs_.clear();
             nameIndex_.clear();
             updateSources_.clear();
+            forgetMarkerSources();
             throw;
         }
         changedRows_.clear();
@@ -315,6 +316,7 @@ void DataSet::close()
         defs_.clear();
         nameIndex_.clear();
         updateSources_.clear();
+        forgetMarkerSources();
         current_ = -1;
         bof_ = eof_ = true;
     }
@@ -503,6 +505,7 @@ void DataSet::rebuildNameIndex()
 {
     nameIndex_.clear();
     updateSources_.clear();
+    forgetMarkerSources();
     for (int i = 0; i < fieldCount(); ++i) {
         const QString key = defs_[i].name.toUpper();
         if (!nameIndex_.contains(key))
@@ -915,7 +918,11 @@ DataSet::UpdateSource DataSet::updateSource(const QString& name) const
 
 std::optional<QVariant> DataSet::updateValue(const RowChange& change, const QString& name) const
 {
-    const UpdateSource source = updateSource(name);
+    return updateValue(change, name, updateSource(name));
+}
+
+std::optional<QVariant> DataSet::updateValue(const RowChange& change, const QString& name, UpdateSource source) const
+{
     if (source.field < 0)
         return paramValue(name);
     const QVariantList& values = source.old ? change.oldValues : change.newValues;
@@ -942,8 +949,23 @@ void DataSet::applyChange(const RowChange& change, Transaction& transaction)
     }
     if (sql->trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The data set has no %1 statement").arg(QLatin1String(what)));
-    executeStatement(transaction.database(), *sql,
-                     [&](const QString& name) { return updateValue(change, name); });
+    // The statement's markers are asked for in the order of its text: each
+    // takes the source found for its place at the first row, and a name
+    // that is not the one of its place is looked up as it comes.
+    MarkerSources& sources = markerSources_[int(change.kind)];
+    if (sources.sql != *sql || sources.markers.empty()) {
+        sources.sql = *sql;
+        sources.markers.clear();
+        for (const QString& name : parseParameters(*sql).names)
+            sources.markers.emplace_back(name, updateSource(name));
+    }
+    size_t next = 0;
+    executeStatement(transaction.database(), *sql, [&](const QString& name) {
+        if (next < sources.markers.size() && sources.markers[next].first == name)
+            return updateValue(change, name, sources.markers[next++].second);
+        next = sources.markers.size();
+        return updateValue(change, name);
+    });
 }
 
 void DataSet::setCachedUpdates(bool cached)

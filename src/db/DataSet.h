@@ -292,6 +292,20 @@ private:
     };
     UpdateSource updateSource(const QString& name) const;
     std::optional<QVariant> updateValue(const RowChange& change, const QString& name) const;
+    std::optional<QVariant> updateValue(const RowChange& change, const QString& name, UpdateSource source) const;
+    // The sources of an update statement's markers in the order of its text,
+    // one list per kind of change, so that a row binds each marker without
+    // looking its name up (see applyChange).
+    struct MarkerSources {
+        QString sql;
+        std::vector<std::pair<QString, UpdateSource>> markers;
+    };
+    mutable MarkerSources markerSources_[3];
+    void forgetMarkerSources() const
+    {
+        for (MarkerSources& m : markerSources_)
+            m = MarkerSources{};
+    }
     void rebuildNameIndex();
     // Reads up to `limit` rows (all when negative) of the open statement,
     // filtered and with their calculated fields, as fetched rows.

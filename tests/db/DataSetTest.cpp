@@ -424,6 +424,51 @@ TEST_F(DataSetTest, ACalculatedFieldNamingItsInputsFollowsThem)
     EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/AM");
 }
 
+// An update statement's markers keep their sources from row to row and
+// follow a change of the statement's text or of the select's columns: each
+// row posts its own new values, its old key and the data set's parameters.
+TEST_F(DataSetTest, UpdateStatementsBindEachMarkerFromItsSource)
+{
+    DataSet ds("SELECT ID, NOME, UF FROM PESSOA ORDER BY ID");
+    ds.setCachedUpdates(true);
+    ds.setModifySql("UPDATE PESSOA SET NOME = :NOME || :SUFIXO, UF = :UF, ID = :ID WHERE ID = :OLD_ID");
+    ds.setParam("SUFIXO", "!");
+    ds.open();
+    ds.edit();
+    ds.field("ID").setValue(11);
+    ds.field("NOME").setValue("Ana B");
+    ds.post();
+    ds.next();
+    ds.edit();
+    ds.field("UF").setValue("BA");
+    ds.post();
+    ds.applyUpdates();
+    const auto linha = [&](int id) {
+        return scalar(QStringLiteral("SELECT NOME || '/' || UF FROM PESSOA WHERE ID = %1").arg(id)).toString();
+    };
+    EXPECT_EQ(linha(11), "Ana B!/SP");
+    EXPECT_EQ(linha(2), QString::fromUtf8("João!/BA"));
+
+    ds.setModifySql("UPDATE PESSOA SET UF = :UF, NOME = :nome WHERE ID = :OLD_ID");
+    ds.first();
+    ds.edit();
+    ds.field("UF").setValue("PE");
+    ds.post();
+    ds.applyUpdates();
+    EXPECT_EQ(linha(11), "Ana B/PE");
+
+    ds.close();
+    ds.setSql("SELECT UF, NOME, ID FROM PESSOA ORDER BY ID");
+    ds.open();
+    ASSERT_TRUE(ds.locate("ID", 11));
+    ds.edit();
+    ds.field("NOME").setValue("Ana C");
+    ds.post();
+    ds.applyUpdates();
+    EXPECT_EQ(linha(11), "Ana C/PE");
+    EXPECT_EQ(linha(2), QString::fromUtf8("João!/BA"));
+}
+
 TEST_F(DataSetTest, ExecSqlReturnsAffectedRowsAndServerErrors)
 {
     DataSet ds("UPDATE PESSOA SET ATIVO = :a WHERE ATIVO = :b");
