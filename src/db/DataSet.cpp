@@ -324,6 +324,25 @@ void DataSet::close()
     fire(afterClose);
 }
 
+void DataSet::emptyRows()
+{
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("The data set is not open"));
+    if (isEditing() || updatesPending())
+        throw DatabaseError(QStringLiteral("Apply or cancel the pending updates before emptying the rows"));
+    {
+        RowsChange change(this);
+        pending_.reset();
+        rows_.clear();
+        deleted_.clear();
+        changedRows_.clear();
+        undo_.clear();
+        current_ = -1;
+        bof_ = eof_ = true;
+    }
+    emit scrolled();
+}
+
 void DataSet::refresh()
 {
     checkBrowseMode();

@@ -114,6 +114,11 @@ public:
     void fetchAll();
     // Cancels an edit and drops the rows (and any pending cached updates).
     void close();
+    // Drops the rows of the open data set as a reopen that finds none would
+    // (a key just drawn, which no stored row can have yet), without running
+    // the statement: the fields, statements and parameters stay. Refused
+    // (DatabaseError) when not open, while editing or with changes pending.
+    void emptyRows();
     bool isOpen() const { return state_ != State::Inactive; }
     // close() and open(), staying on the same record number when possible.
     void refresh();

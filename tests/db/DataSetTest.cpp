@@ -469,6 +469,42 @@ TEST_F(DataSetTest, UpdateStatementsBindEachMarkerFromItsSource)
     EXPECT_EQ(linha(2), QString::fromUtf8("João!/BA"));
 }
 
+// Emptying the rows leaves an open data set as a reopen that finds none:
+// no current row, the fields and update statements kept, so a row added
+// then is written; it is refused while editing or with changes pending.
+TEST_F(DataSetTest, EmptiedRowsLeaveTheDataSetOpenWithoutRows)
+{
+    DataSet ds;
+    prepare(ds);
+    ds.setCachedUpdates(true);
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 3);
+    ds.edit();
+    ds.field("NOME").setValue("Outra");
+    EXPECT_THROW(ds.emptyRows(), db::DatabaseError);
+    ds.post();
+    EXPECT_THROW(ds.emptyRows(), db::DatabaseError);
+    ds.cancelUpdates();
+
+    ds.emptyRows();
+    EXPECT_TRUE(ds.isOpen());
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_TRUE(ds.bof() && ds.eof());
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_TRUE(ds.field("NOME").value().isNull());
+    ds.append();
+    ds.field("ID").setValue(4);
+    ds.field("NOME").setValue("Caio");
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.applyUpdates();
+    EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 4").toString(), "Caio");
+    EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 1").toString(), "Ana");  // the rows emptied stay stored
+
+    ds.close();
+    EXPECT_THROW(ds.emptyRows(), db::DatabaseError);
+}
+
 TEST_F(DataSetTest, ExecSqlReturnsAffectedRowsAndServerErrors)
 {
     DataSet ds("UPDATE PESSOA SET ATIVO = :a WHERE ATIVO = :b");
