@@ -2,8 +2,9 @@
 // clients, 50 products, one title and one carrier an invoice): checked whole,
 // then written in one unit of work through the invoice data module and the
 // receivables title service, beside a bare twin that splits the same lines
-// and writes the headers, items, summary rows and titles with statements
-// prepared once, in one transaction. The invoice's data set is audited, so
+// and writes the headers, items, summary rows, titles, the series' control
+// row of each number and the carriers with statements prepared once, in one
+// transaction. The invoice's data set is audited, so
 // the import writes each new invoice's change log (a TABLOG row and a
 // CAMPLOG row for each of its 55 fields filled), which it must: the twin
 // writes those rows too, through the log's procedure as the program does.
@@ -24,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -202,6 +204,16 @@ void InvoiceImport_Bare(benchmark::State& state)
                        "'0001', ?, ?, ?, ?, ?, ?, 1) returning TI_REGISTRO");
         linha.prepare("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, IT_DESCRICAO, IT_VLRTOTAL) values (?, 1, "
                       "'DUPLICATAS A RECEBER', ?)");
+        // The series' control row of each number drawn, and the carriers,
+        // each looked up once and written when new, as the import does.
+        QSqlQuery sequencia(db), transportadora(db), novaTransportadora(db);
+        sequencia.prepare("EXECUTE PROCEDURE SP_NOTASAIDA_SEQUENCIA ('0001', '1', ?, '1')");
+        transportadora.prepare("select first 1 TR_REGISTRO from TRANSPORTADORA where TR_CNPJ = ? order by TR_REGISTRO");
+        novaTransportadora.prepare(
+            "insert into TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_CNPJ, TR_CPF, TR_NOME, TR_INSCEST, TR_ENDERECO, "
+            "TR_NUMERO, TR_CIDADE, TR_ESTADO, TR_CEP) values (gen_id(GEN_TRANSPORTADORA, 1), (select "
+            "coalesce(max(TR_CODIGO), 0) + 1 from TRANSPORTADORA), ?, NULL, ?, ?, ?, ?, ?, ?, ?) returning TR_REGISTRO");
+        QHash<QString, int> transportadoras;
         QSqlQuery chaveLog(db), log(db);
         chaveLog.prepare("select gen_id(TABLOG, 1) from RDB$DATABASE");
         log.prepare(QStringLiteral("EXECUTE PROCEDURE SP_TABLOG_GRAVAR(%1)")
@@ -268,7 +280,8 @@ void InvoiceImport_Bare(benchmark::State& state)
                 }
             } else if (tipo == 30) {
                 const QDate emissao = QDate::fromString(c[7], "ddMMyyyy");
-                ok = kv::bench::bindAndExec(nota, {++numero, cf, emissao}, state) && nota.next();
+                ok = kv::bench::bindAndExec(sequencia, {++numero}, state) &&
+                     kv::bench::bindAndExec(nota, {numero, cf, emissao}, state) && nota.next();
                 nf = nota.value(0).toInt();
                 ok = ok && registrarNota(nf, numero, cf, emissao.toString(QStringLiteral("dd/MM/yyyy")));
                 itemNumero = 0;
@@ -296,6 +309,17 @@ void InvoiceImport_Bare(benchmark::State& state)
                                             state) &&
                      titulo.next();
                 ok = ok && kv::bench::bindAndExec(linha, {titulo.value(0), dec(c[2], 2)}, state);
+            } else if (tipo == 40 && !transportadoras.contains(c[2])) {
+                transportadora.bindValue(0, c[2]);
+                ok = transportadora.exec();
+                if (ok && transportadora.next()) {
+                    transportadoras.insert(c[2], transportadora.value(0).toInt());
+                } else {
+                    ok = kv::bench::bindAndExec(novaTransportadora, {c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]},
+                                                state) &&
+                         novaTransportadora.next();
+                    transportadoras.insert(c[2], novaTransportadora.value(0).toInt());
+                }
             }
             if (!ok)
                 break;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace kv::dataexchange {
@@ -15,29 +17,30 @@ QStringList DividirLinhaImportacao(const QString& linha)
     QString t = linha;
     while (t.contains(QLatin1String("||")))
         t.replace(QLatin1String("||"), QLatin1String("| |"));
+    // Each field is cut from the line where it ends, not copied a character
+    // at a time.
     QStringList campos;
-    QString atual;
+    const QStringView texto(t);
     QChar aspa;
-    for (const QChar c : t) {
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
         if (!aspa.isNull()) {
-            atual += c;
             if (c == aspa)
                 aspa = QChar();
-            continue;
-        }
-        if (c == '"' || c == '\'') {
+        } else if (c == '"' || c == '\'') {
             aspa = c;
-            atual += c;
         } else if (c == '|') {
-            campos << atual.trimmed();
-            atual.clear();
-        } else {
-            atual += c;
+            // A field of no characters at all is the null text, as one
+            // gathered from none.
+            campos << (i == inicio ? QString() : texto.sliced(inicio, i - inicio).trimmed().toString());
+            inicio = i + 1;
         }
     }
     // A separator after the last field adds no field.
-    if (!atual.isEmpty() || (!t.isEmpty() && !t.endsWith('|')))
-        campos << atual.trimmed();
+    const QStringView resto = texto.sliced(inicio);
+    if (!resto.isEmpty() || (!t.isEmpty() && !t.endsWith('|')))
+        campos << resto.trimmed().toString();
     return campos;
 }
 
@@ -97,8 +100,8 @@ Decimal LerDecimalImplicitoNF(const QString& texto, int casas, const PosicaoCamp
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return Decimal();
-    static const QRegularExpression digitos(QStringLiteral("^\\d+$"));
-    if (!digitos.match(t).hasMatch())
+    // Digits 0 to 9 alone (a check of every field of the file: no pattern run).
+    if (!std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         recusarNF(texto, "número com decimais implícitos", onde);
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace kv::dataexchange {
 
 namespace {
@@ -136,13 +139,25 @@ const LarguraCampoNF kUnidades[] = {
     {31, 10, 10, "Unidade venda", "NOTASAIDAITENS", "IT_UNIDADE"},
 };
 
-void conferirLarguras(const LinhaImportacaoNF& l, versaoanterior::Larguras& larguras)
+// The columns' widths of the entries above, each read once a check (-1:
+// not read yet), in the order of kLarguras and then kUnidades.
+struct LargurasDasEntradas {
+    versaoanterior::Larguras colunas;
+    int lidas[std::size(kLarguras) + std::size(kUnidades)];
+    LargurasDasEntradas() { std::fill(std::begin(lidas), std::end(lidas), -1); }
+};
+
+void conferirLarguras(const LinhaImportacaoNF& l, LargurasDasEntradas& larguras)
 {
+    const int tipo = l.tipo();
+    int entrada = 0;
     const auto conferir = [&](const LarguraCampoNF& c) {
-        if (c.tipo != l.tipo() || c.campo >= l.campos.size())
+        int& largura = larguras.lidas[entrada++];
+        if (c.tipo != tipo || c.campo >= l.campos.size())
             return;
         const QString& valor = l.campos[c.campo];
-        const int largura = larguras.de(QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna));
+        if (largura < 0)
+            largura = larguras.colunas.de(QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna));
         if (largura > 0 && valor.size() > largura)
             throw ErroImportacaoNF(QString::fromUtf8("O valor \"%1\" tem %2 caracteres; o campo aceita %3. ")
                                        .arg(valor)
@@ -172,7 +187,7 @@ ResultadoChecagemNF ChecarArquivoImportacaoNF(const QList<LinhaImportacaoNF>& li
     QString emitente;
     QSet<int> vendedoresDoArquivo;
     QHash<int, bool> vendedoresGravados;
-    versaoanterior::Larguras larguras;
+    LargurasDasEntradas larguras;
     int anterior = 0;
     int linhaDaNota = 0;  // the line of the open invoice's header
     const auto falhar = [&](int tipoMensagem, const char* campo, const LinhaImportacaoNF& l, int posicao,

@@ -195,6 +195,7 @@ void DataSet::open()
             defs_.clear();
             nameIndex_.clear();
             updateSources_.clear();
+            forgetMarkerSources();
             throw;
         }
         changedRows_.clear();
@@ -315,11 +316,31 @@ void DataSet::close()
         defs_.clear();
         nameIndex_.clear();
         updateSources_.clear();
+        forgetMarkerSources();
         current_ = -1;
         bof_ = eof_ = true;
     }
     setState(State::Inactive);
     fire(afterClose);
+}
+
+void DataSet::emptyRows()
+{
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("The data set is not open"));
+    if (isEditing() || updatesPending())
+        throw DatabaseError(QStringLiteral("Apply or cancel the pending updates before emptying the rows"));
+    {
+        RowsChange change(this);
+        pending_.reset();
+        rows_.clear();
+        deleted_.clear();
+        changedRows_.clear();
+        undo_.clear();
+        current_ = -1;
+        bof_ = eof_ = true;
+    }
+    emit scrolled();
 }
 
 void DataSet::refresh()
@@ -419,7 +440,7 @@ void DataSet::writeValue(int index, const QVariant& value)
     // A Decimal is kept as its text, as NUMERIC values are fetched.
     rows_[current_].values[index] =
         value.metaType() == QMetaType::fromType<Decimal>() ? QVariant(value.value<Decimal>().toString()) : value;
-    recalculate(current_);
+    recalculate(current_, index);
     emit dataChanged();
 }
 
@@ -442,9 +463,9 @@ QString DataSet::editMask(const QString& fieldName) const
     return editMasks_.value(fieldName.toUpper());
 }
 
-void DataSet::addCalculatedField(const QString& name, Calculation calculation)
+void DataSet::addCalculatedField(const QString& name, Calculation calculation, const QStringList& inputs)
 {
-    calculated_.push_back({name, std::move(calculation)});
+    calculated_.push_back({name, std::move(calculation), inputs, {-1}});
     if (!isOpen())
         return;
     {
@@ -486,14 +507,41 @@ void DataSet::recalculate(int row)
         rows_[row].values[first + int(i)] = calculated_[i].calculation(*this);
 }
 
+void DataSet::recalculate(int row, int written)
+{
+    if (calculated_.empty() || row < 0)
+        return;
+    CurrentRow at(current_, row);
+    const int first = fieldCount() - int(calculated_.size());
+    for (size_t i = 0; i < calculated_.size(); ++i) {
+        const std::vector<int>& reads = calculated_[i].inputFields;
+        if (reads.front() < 0 || std::find(reads.begin(), reads.end(), written) != reads.end())
+            rows_[row].values[first + int(i)] = calculated_[i].calculation(*this);
+    }
+}
+
 void DataSet::rebuildNameIndex()
 {
     nameIndex_.clear();
     updateSources_.clear();
+    forgetMarkerSources();
     for (int i = 0; i < fieldCount(); ++i) {
         const QString key = defs_[i].name.toUpper();
         if (!nameIndex_.contains(key))
             nameIndex_.insert(key, i);
+    }
+    for (CalculatedField& c : calculated_) {
+        c.inputFields.clear();
+        for (const QString& input : c.inputs) {
+            const int i = fieldIndex(input);
+            if (i < 0) {
+                c.inputFields.clear();
+                break;
+            }
+            c.inputFields.push_back(i);
+        }
+        if (c.inputFields.empty())
+            c.inputFields.push_back(-1);
     }
 }
 
@@ -889,7 +937,11 @@ DataSet::UpdateSource DataSet::updateSource(const QString& name) const
 
 std::optional<QVariant> DataSet::updateValue(const RowChange& change, const QString& name) const
 {
-    const UpdateSource source = updateSource(name);
+    return updateValue(change, name, updateSource(name));
+}
+
+std::optional<QVariant> DataSet::updateValue(const RowChange& change, const QString& name, UpdateSource source) const
+{
     if (source.field < 0)
         return paramValue(name);
     const QVariantList& values = source.old ? change.oldValues : change.newValues;
@@ -916,8 +968,23 @@ void DataSet::applyChange(const RowChange& change, Transaction& transaction)
     }
     if (sql->trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The data set has no %1 statement").arg(QLatin1String(what)));
-    executeStatement(transaction.database(), *sql,
-                     [&](const QString& name) { return updateValue(change, name); });
+    // The statement's markers are asked for in the order of its text: each
+    // takes the source found for its place at the first row, and a name
+    // that is not the one of its place is looked up as it comes.
+    MarkerSources& sources = markerSources_[int(change.kind)];
+    if (sources.sql != *sql || sources.markers.empty()) {
+        sources.sql = *sql;
+        sources.markers.clear();
+        for (const QString& name : parseParameters(*sql).names)
+            sources.markers.emplace_back(name, updateSource(name));
+    }
+    size_t next = 0;
+    executeStatement(transaction.database(), *sql, [&](const QString& name) {
+        if (next < sources.markers.size() && sources.markers[next].first == name)
+            return updateValue(change, name, sources.markers[next++].second);
+        next = sources.markers.size();
+        return updateValue(change, name);
+    });
 }
 
 void DataSet::setCachedUpdates(bool cached)

@@ -114,6 +114,11 @@ public:
     void fetchAll();
     // Cancels an edit and drops the rows (and any pending cached updates).
     void close();
+    // Drops the rows of the open data set as a reopen that finds none would
+    // (a key just drawn, which no stored row can have yet), without running
+    // the statement: the fields, statements and parameters stay. Refused
+    // (DatabaseError) when not open, while editing or with changes pending.
+    void emptyRows();
     bool isOpen() const { return state_ != State::Inactive; }
     // close() and open(), staying on the same record number when possible.
     void refresh();
@@ -140,8 +145,12 @@ public:
     QVariant value(int row, int column) const;
 
     // A field filled per row by a callback that reads the row's other fields
-    // (recomputed when a field of the row changes).
-    void addCalculatedField(const QString& name, Calculation calculation);
+    // (recomputed when a field of the row changes). Given the fields it reads
+    // (`inputs`), it is recomputed when one of those changes, not at every
+    // field written: a row of many fields filled one by one computes it once
+    // a field it reads. A calculation that reads anything else (another data
+    // set, a field it does not name) names none.
+    void addCalculatedField(const QString& name, Calculation calculation, const QStringList& inputs = {});
     // Whether a calculated field of that name (any case) was added, open or not.
     bool hasCalculatedField(const QString& name) const;
     // Rows the filter rejects are left out when the data set opens.
@@ -256,6 +265,10 @@ private:
     struct CalculatedField {
         QString name;
         Calculation calculation;
+        QStringList inputs;  // none: every field
+        // The inputs' positions in the open fields, every field (-1 alone)
+        // when none is named or one is no field.
+        std::vector<int> inputFields;
     };
 
     void setState(State state);
@@ -266,6 +279,8 @@ private:
     }
     void setCurrent(int index, bool bof, bool eof);
     void recalculate(int row);
+    // After field `written` of the row changed: the calculations that read it.
+    void recalculate(int row, int written);
     void beginInsert(int position);
     void writeValue(int index, const QVariant& value);
     QVariant currentValue(int index) const;
@@ -282,6 +297,20 @@ private:
     };
     UpdateSource updateSource(const QString& name) const;
     std::optional<QVariant> updateValue(const RowChange& change, const QString& name) const;
+    std::optional<QVariant> updateValue(const RowChange& change, const QString& name, UpdateSource source) const;
+    // The sources of an update statement's markers in the order of its text,
+    // one list per kind of change, so that a row binds each marker without
+    // looking its name up (see applyChange).
+    struct MarkerSources {
+        QString sql;
+        std::vector<std::pair<QString, UpdateSource>> markers;
+    };
+    mutable MarkerSources markerSources_[3];
+    void forgetMarkerSources() const
+    {
+        for (MarkerSources& m : markerSources_)
+            m = MarkerSources{};
+    }
     void rebuildNameIndex();
     // Reads up to `limit` rows (all when negative) of the open statement,
     // filtered and with their calculated fields, as fetched rows.

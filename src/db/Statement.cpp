@@ -85,8 +85,16 @@ constexpr int kSqlCodeArithmetic = -802;
 // digits fit, fewer as the whole part grows.
 int numericPlaces(const Decimal& value)
 {
-    const QString whole = value.abs().truncated(0).toString();
-    const int wholeDigits = whole == QLatin1String("0") ? 0 : int(whole.size());
+    const Decimal magnitude = value.abs();
+    int wholeDigits = 0;
+    static const Decimal kEighteenDigits(qint64(1'000'000'000'000'000'000));
+    if (magnitude < kEighteenDigits) {
+        // Counted on the whole part's integer, with no text of it.
+        for (qint64 whole = magnitude.toInt64(); whole > 0; whole /= 10)
+            ++wholeDigits;
+    } else {
+        wholeDigits = int(magnitude.truncated(0).toString().size());
+    }
     return std::clamp(kNumericPrecision - wholeDigits, 0, std::min(value.scale(), kNumericPrecision));
 }
 
@@ -303,6 +311,57 @@ QString decimalMarker(int places)
     return *it;
 }
 
+// What a statement's text writes at each of its markers, one byte a marker:
+// the value bound (kBound), NULL (kNull) or a Decimal's cast, its places
+// after kDecimal.
+constexpr char kBound = '?';
+constexpr char kNull = 'N';
+constexpr char kDecimal = 'a';
+
+// The text of `parsed` with the markers `shape` gives; the bound texts at
+// castAt (positions among the bound values, nonNull) go cast to a text of
+// their own length.
+QString textOfShape(const ParsedSql& parsed, const QByteArray& shape, const QList<int>& castAt,
+                    const QVariantList& nonNull)
+{
+    int position = 0;
+    return parsed.withMarkers([&](int i) -> QString {
+        const char code = shape.at(i);
+        if (code == kNull)
+            return QStringLiteral("NULL");
+        const int at = position++;
+        if (code != kBound)
+            return decimalMarker(code - kDecimal);
+        if (!castAt.contains(at))
+            return QStringLiteral("?");
+        return QStringLiteral("CAST(? AS VARCHAR(%1))")
+            .arg(std::clamp(int(nonNull.at(at).toString().size()), 1, 8191));
+    });
+}
+
+// The same without casts, kept by the thread for each text and shape seen:
+// a save writing row after row of a wide table (an invoice's items) writes
+// the same text again at every row, marker by marker.
+QString keptTextOfShape(const QString& sql, const ParsedSql& parsed, const QByteArray& shape)
+{
+    constexpr qsizetype kTexts = 256;
+    constexpr qsizetype kShapesOfText = 64;
+    thread_local QHash<QString, QHash<QByteArray, QString>> kept;
+    auto text = kept.find(sql);
+    if (text == kept.end()) {
+        if (kept.size() >= kTexts)
+            kept.clear();
+        text = kept.insert(sql, {});
+    }
+    auto written = text->constFind(shape);
+    if (written == text->cend()) {
+        if (text->size() >= kShapesOfText)
+            text->clear();
+        written = text->insert(shape, textOfShape(parsed, shape, {}, {}));
+    }
+    return *written;
+}
+
 }  // namespace
 
 QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const ParameterLookup& values)
@@ -332,29 +391,25 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     // (castAt, by position among the ? markers): the engine would refuse it
     // only at the first fetch, and a select would read as having no rows.
     QVariantList nonNull;
-    const auto textWith = [&](const QList<int>& castAt) {
-        nonNull.clear();
-        nonNull.reserve(bound.size());
-        return parsed.withMarkers([&](int i) -> QString {
-            const QVariant& value = bound[i];
-            // A date that is no date (QDate(), QDateTime()) would reach the
-            // server as its day zero; it means "no date".
-            if (value.isNull() || !validTemporal(value))
-                return QStringLiteral("NULL");
-            if (value.metaType() == QMetaType::fromType<Decimal>()) {
-                const Decimal decimal = value.value<Decimal>();
-                const int places = numericPlaces(decimal);
-                nonNull << decimal.rounded(places).toString();
-                return decimalMarker(places);
-            }
-            const bool cast = castAt.contains(int(nonNull.size()));
+    nonNull.reserve(bound.size());
+    QByteArray shape(bound.size(), kBound);
+    for (qsizetype i = 0; i < bound.size(); ++i) {
+        const QVariant& value = bound[i];
+        // A date that is no date (QDate(), QDateTime()) would reach the
+        // server as its day zero; it means "no date".
+        if (value.isNull() || !validTemporal(value)) {
+            shape[i] = kNull;
+        } else if (value.metaType() == QMetaType::fromType<Decimal>()) {
+            const Decimal decimal = value.value<Decimal>();
+            const int places = numericPlaces(decimal);
+            nonNull << decimal.rounded(places).toString();
+            shape[i] = char(kDecimal + places);
+        } else {
             nonNull << value;
-            if (!cast)
-                return QStringLiteral("?");
-            return QStringLiteral("CAST(? AS VARCHAR(%1))").arg(std::clamp(int(value.toString().size()), 1, 8191));
-        });
-    };
-    QString text = textWith({});
+        }
+    }
+    const auto textWith = [&](const QList<int>& castAt) { return textOfShape(parsed, shape, castAt, nonNull); };
+    QString text = keptTextOfShape(sql, parsed, shape);
 
     // A lookup outside a transaction runs on its kept statement.
     const QString connectionName = db.connectionName();

@@ -155,11 +155,14 @@ void TdmNotaSaida::prepararItens(db::DataSet& itens, QChar)
     itens.setCachedUpdates(true);
     db::useTableUpdates(itens, QStringLiteral("NOTASAIDAITENS"),
                         {QStringLiteral("NF_REGISTRO"), QStringLiteral("IT_NUMERO")});
-    itens.addCalculatedField(QStringLiteral("TOTAL_DESCONTO"), [](const db::DataSet& it) {
-        const Decimal total = Arredondar(valor(it, "IT_VLRDESCONTO"), 2, 0) +
-                              Arredondar(valor(it, "IT_VLRDESCRATEIO"), 2, 0);
-        return QVariant(total.toString(2));
-    });
+    itens.addCalculatedField(
+        QStringLiteral("TOTAL_DESCONTO"),
+        [](const db::DataSet& it) {
+            const Decimal total = Arredondar(valor(it, "IT_VLRDESCONTO"), 2, 0) +
+                                  Arredondar(valor(it, "IT_VLRDESCRATEIO"), 2, 0);
+            return QVariant(total.toString(2));
+        },
+        {QStringLiteral("IT_VLRDESCONTO"), QStringLiteral("IT_VLRDESCRATEIO")});
     itens.addCalculatedField(QStringLiteral("calc_NF_Serie"), [this](const db::DataSet&) {
         return QuNfSaida.isOpen() && !QuNfSaida.isEmpty() ? QuNfSaida.value(QStringLiteral("NF_SERIE"))
                                                           : QVariant(QString());
@@ -685,11 +688,16 @@ void TdmNotaSaida::NovaNota()
     QuNfSaida.setValue(QStringLiteral("NF_ALTVALORTOTAL"), QStringLiteral("N"));
     for (db::DataSet* itens : {&cdsNfItens, &cdsNfItensServ, &cdsNfItensRemessa}) {
         // The key is new: no item of it can be stored yet. A set already
-        // open with no rows and nothing pending (the empty invoice just
-        // opened) only takes the key, for a later refresh; one that still
-        // holds another invoice's items is read again.
-        if (itens->isOpen() && !itens->isEditing() && itens->isEmpty() && !itens->updatesPending()) {
+        // open with nothing pending (the empty invoice just opened, or the
+        // invoice saved before) only takes the key, for a later refresh, and
+        // leaves the other invoice's items, as reading the new key would:
+        // a read on the second connection of the items the main one has
+        // just written makes the engine write those pages out and read them
+        // back, at every invoice of an import.
+        if (itens->isOpen() && !itens->isEditing() && !itens->updatesPending()) {
             itens->setParam(QStringLiteral("data1"), registro);
+            if (!itens->isEmpty())
+                itens->emptyRows();
             continue;
         }
         itens->close();

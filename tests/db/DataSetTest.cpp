@@ -363,6 +363,148 @@ TEST_F(DataSetTest, CalculatedFieldFollowsTheRow)
     EXPECT_THROW(ds.field("Codigo").setValue("x"), db::DatabaseError);
 }
 
+// A calculation that names the fields it reads runs again when one of them
+// is written, not at every field; one that names a field the data set lacks
+// runs at every write, as one that names none. The inputs are found again at
+// every open, wherever the select puts them.
+TEST_F(DataSetTest, ACalculatedFieldNamingItsInputsFollowsThem)
+{
+    DataSet ds("SELECT * FROM PESSOA ORDER BY ID");
+    prepare(ds);
+    int runs = 0, runsSemCampo = 0;
+    ds.addCalculatedField(
+        "ROTULO",
+        [&](const DataSet& d) {
+            ++runs;
+            return QVariant(d.field("NOME").asString() + '/' + d.field("UF").asString());
+        },
+        {"NOME", "uf"});
+    ds.addCalculatedField(
+        "OUTRO",
+        [&](const DataSet& d) {
+            ++runsSemCampo;
+            return d.field("NOME").value();
+        },
+        {"NOME", "SEM_CAMPO"});
+    ds.open();
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/SP");
+    ds.edit();
+    runs = runsSemCampo = 0;
+    ds.field("ATIVO").setValue("N");
+    ds.field("VALOR").setValue(Decimal::fromString("7.25"));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(runsSemCampo, 2);
+    ds.field("UF").setValue("RJ");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/RJ");
+    ds.field("NOME").setValue("Bia");
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Bia/RJ");
+    EXPECT_EQ(ds.field("OUTRO").asString(), "Bia");
+    ds.cancel();
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/SP");
+
+    ds.append();
+    ds.field("ID").setValue(4);
+    ds.field("NOME").setValue("Caio");
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Caio/");
+    ds.field("UF").setValue("BA");
+    ds.post();
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Caio/BA");
+    EXPECT_EQ(scalar("SELECT NOME || '/' || UF FROM PESSOA WHERE ID = 4").toString(), "Caio/BA");
+
+    ds.close();
+    ds.setSql("SELECT UF, ATIVO, ID, NOME FROM PESSOA ORDER BY ID");
+    ds.open();
+    ds.edit();
+    runs = 0;
+    ds.field("ATIVO").setValue("N");
+    EXPECT_EQ(runs, 0);
+    ds.field("UF").setValue("AM");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ds.field("ROTULO").asString(), "Ana/AM");
+}
+
+// An update statement's markers keep their sources from row to row and
+// follow a change of the statement's text or of the select's columns: each
+// row posts its own new values, its old key and the data set's parameters.
+TEST_F(DataSetTest, UpdateStatementsBindEachMarkerFromItsSource)
+{
+    DataSet ds("SELECT ID, NOME, UF FROM PESSOA ORDER BY ID");
+    ds.setCachedUpdates(true);
+    ds.setModifySql("UPDATE PESSOA SET NOME = :NOME || :SUFIXO, UF = :UF, ID = :ID WHERE ID = :OLD_ID");
+    ds.setParam("SUFIXO", "!");
+    ds.open();
+    ds.edit();
+    ds.field("ID").setValue(11);
+    ds.field("NOME").setValue("Ana B");
+    ds.post();
+    ds.next();
+    ds.edit();
+    ds.field("UF").setValue("BA");
+    ds.post();
+    ds.applyUpdates();
+    const auto linha = [&](int id) {
+        return scalar(QStringLiteral("SELECT NOME || '/' || UF FROM PESSOA WHERE ID = %1").arg(id)).toString();
+    };
+    EXPECT_EQ(linha(11), "Ana B!/SP");
+    EXPECT_EQ(linha(2), QString::fromUtf8("João!/BA"));
+
+    ds.setModifySql("UPDATE PESSOA SET UF = :UF, NOME = :nome WHERE ID = :OLD_ID");
+    ds.first();
+    ds.edit();
+    ds.field("UF").setValue("PE");
+    ds.post();
+    ds.applyUpdates();
+    EXPECT_EQ(linha(11), "Ana B/PE");
+
+    ds.close();
+    ds.setSql("SELECT UF, NOME, ID FROM PESSOA ORDER BY ID");
+    ds.open();
+    ASSERT_TRUE(ds.locate("ID", 11));
+    ds.edit();
+    ds.field("NOME").setValue("Ana C");
+    ds.post();
+    ds.applyUpdates();
+    EXPECT_EQ(linha(11), "Ana C/PE");
+    EXPECT_EQ(linha(2), QString::fromUtf8("João!/BA"));
+}
+
+// Emptying the rows leaves an open data set as a reopen that finds none:
+// no current row, the fields and update statements kept, so a row added
+// then is written; it is refused while editing or with changes pending.
+TEST_F(DataSetTest, EmptiedRowsLeaveTheDataSetOpenWithoutRows)
+{
+    DataSet ds;
+    prepare(ds);
+    ds.setCachedUpdates(true);
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 3);
+    ds.edit();
+    ds.field("NOME").setValue("Outra");
+    EXPECT_THROW(ds.emptyRows(), db::DatabaseError);
+    ds.post();
+    EXPECT_THROW(ds.emptyRows(), db::DatabaseError);
+    ds.cancelUpdates();
+
+    ds.emptyRows();
+    EXPECT_TRUE(ds.isOpen());
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_TRUE(ds.bof() && ds.eof());
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_TRUE(ds.field("NOME").value().isNull());
+    ds.append();
+    ds.field("ID").setValue(4);
+    ds.field("NOME").setValue("Caio");
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.applyUpdates();
+    EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 4").toString(), "Caio");
+    EXPECT_EQ(scalar("SELECT NOME FROM PESSOA WHERE ID = 1").toString(), "Ana");  // the rows emptied stay stored
+
+    ds.close();
+    EXPECT_THROW(ds.emptyRows(), db::DatabaseError);
+}
+
 TEST_F(DataSetTest, ExecSqlReturnsAffectedRowsAndServerErrors)
 {
     DataSet ds("UPDATE PESSOA SET ATIVO = :a WHERE ATIVO = :b");

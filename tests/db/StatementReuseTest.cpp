@@ -2,6 +2,7 @@
 #include "db/Statement.h"
 #include "db/StatementCache.h"
 #include "db/Transaction.h"
+#include "platform/Decimal.h"
 #include "support/TestEnvironment.h"
 
 #include <QSqlQuery>
@@ -109,6 +110,50 @@ TEST_F(StatementReuseTest, ValuesRepeatedFromTheLastRunAreWrittenAsGiven)
     EXPECT_EQ(lidas, (QStringList{"1 [um] 2026-03-01 1.5", "2 [um] 2026-03-01 1.5", "3 [dois] 2026-03-01 2.5",
                                   "4 [um] 2026-03-02 2.5", "5 [] 2026-03-02 2.5", "6 [7] 2026-03-02 7",
                                   "7 [7] 2026-03-02 7.25"}));
+}
+
+// A statement run row after row writes each row with its own markers: a
+// value turning null and back, an amount of other places, a date that is
+// none, and the first row's shape again.
+TEST_F(StatementReuseTest, EachRowWritesItsOwnNullsAndAmounts)
+{
+    exec("CREATE TABLE VALOR (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), V NUMERIC(18,4), DIA DATE)");
+    const auto d = [](const char* text) { return QVariant::fromValue(Decimal::fromString(QString::fromLatin1(text))); };
+    const struct {
+        int id;
+        QVariant nome, v, dia;
+    } linhas[] = {
+        {1, "um", d("1.5"), QDate(2026, 3, 1)},
+        {2, QVariant(), d("1.5"), QDate(2026, 3, 1)},         // a text turned null
+        {3, "tres", QVariant(), QDate()},                     // an amount null, a date that is none
+        {4, "quatro", d("2.25"), QDate(2026, 3, 2)},          // another amount's places
+        {5, "cinco", d("123456789012345.6789"), QDate(2026, 3, 2)},  // fewer places for its whole digits
+        {6, "seis", d("-0.0001"), QDate(2026, 3, 3)},
+        {7, "sete", d("1.5"), QDate(2026, 3, 1)},             // the first row's shape again
+    };
+    {
+        db::Transaction t;
+        for (const auto& l : linhas)
+            db::executeStatement(db(), "INSERT INTO VALOR (ID, NOME, V, DIA) VALUES (:ID, :NOME, :V, :DIA)",
+                                 [&](const QString& name) -> std::optional<QVariant> {
+                                     if (name == "ID")
+                                         return QVariant(l.id);
+                                     if (name == "NOME")
+                                         return l.nome;
+                                     return name == "V" ? l.v : l.dia;
+                                 });
+        t.commit();
+    }
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec("SELECT ID, COALESCE(NOME, '<null>'), COALESCE(CAST(V AS VARCHAR(40)), '<null>'), "
+                       "COALESCE(CAST(DIA AS VARCHAR(10)), '<null>') FROM VALOR ORDER BY ID"));
+    QStringList lidas;
+    while (q.next())
+        lidas << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                   q.value(2).toString(), q.value(3).toString());
+    EXPECT_EQ(lidas, (QStringList{"1 um 1.5000 2026-03-01", "2 <null> 1.5000 2026-03-01", "3 tres <null> <null>",
+                                  "4 quatro 2.2500 2026-03-02", "5 cinco 123456789012345.6790 2026-03-02",
+                                  "6 seis -0.0001 2026-03-03", "7 sete 1.5000 2026-03-01"}));
 }
 
 // Rows of a query are read by the caller after it runs; the same query run
