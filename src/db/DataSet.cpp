@@ -308,17 +308,11 @@ void DataSet::close()
         cancel();
     {
         RowsChange change(this);
-        pending_.reset();
-        rows_.clear();
-        deleted_.clear();
-        changedRows_.clear();
-        undo_.clear();
+        dropRows();
         defs_.clear();
         nameIndex_.clear();
         updateSources_.clear();
         forgetMarkerSources();
-        current_ = -1;
-        bof_ = eof_ = true;
     }
     setState(State::Inactive);
     fire(afterClose);
@@ -332,15 +326,20 @@ void DataSet::emptyRows()
         throw DatabaseError(QStringLiteral("Apply or cancel the pending updates before emptying the rows"));
     {
         RowsChange change(this);
-        pending_.reset();
-        rows_.clear();
-        deleted_.clear();
-        changedRows_.clear();
-        undo_.clear();
-        current_ = -1;
-        bof_ = eof_ = true;
+        dropRows();
     }
     emit scrolled();
+}
+
+void DataSet::dropRows()
+{
+    pending_.reset();
+    rows_.clear();
+    deleted_.clear();
+    changedRows_.clear();
+    undo_.clear();
+    current_ = -1;
+    bof_ = eof_ = true;
 }
 
 void DataSet::refresh()

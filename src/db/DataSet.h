@@ -306,6 +306,9 @@ private:
         std::vector<std::pair<QString, UpdateSource>> markers;
     };
     mutable MarkerSources markerSources_[3];
+    // The rows, their changes and the place among them, gone (by close()
+    // and emptyRows(), inside their RowsChange).
+    void dropRows();
     void forgetMarkerSources() const
     {
         for (MarkerSources& m : markerSources_)
