@@ -464,9 +464,14 @@ QString ConsultasDoTitulo::registroDe(const QList<QSqlRecord>& titulos, const QS
 
 QString CentroDoRateio(const QSqlRecord& rateio)
 {
+    return CentroDoRateio(rateio.value("DE_CODIGO"));
+}
+
+QString CentroDoRateio(const QVariant& codigoCentro)
+{
     bool numero = false;
-    const qint64 codigo = rateio.value("DE_CODIGO").toLongLong(&numero);
-    return numero && !rateio.value("DE_CODIGO").isNull() ? StrZero(codigo, 4) : QString();
+    const qint64 codigo = codigoCentro.toLongLong(&numero);
+    return numero && !codigoCentro.isNull() ? StrZero(codigo, 4) : QString();
 }
 
 bool PostagemOnLine(const IntegracaoContabil& run)

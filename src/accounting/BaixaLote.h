@@ -153,6 +153,8 @@ QString CodigoBancoRegistro(const QSqlRecord& titulo, int posicao);
 QList<QSqlRecord> RateiosDoItem(const QString& empresa, const QVariant& titulo, const QVariant& item);
 // A split row's four-digit cost centre; empty when it names none.
 QString CentroDoRateio(const QSqlRecord& rateio);
+// The same of the row's DE_CODIGO read already.
+QString CentroDoRateio(const QVariant& codigoCentro);
 
 // The rows a title's own statements returned (its lines), kept while the
 // title is checked and posted so that each statement runs once a title. The

@@ -96,9 +96,10 @@ private:
     // postable grade, and every split row's cost centre among the accounting
     // ones; each finding logged.
     bool verificarOnLine(const QSqlRecord& t);
-    // The cost-centre split rows of a payables item, as stored.
-    QList<QSqlRecord> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
-    QList<QSqlRecord> lerRateios(const QSqlRecord& t, const QSqlRecord& item) const;
+    // The cost-centre split rows of a payables item, as stored, as the
+    // posting takes them.
+    QList<RateioPostagem> rateios(const QSqlRecord& t, const QSqlRecord& item) const;
+    QList<RateioPostagem> lerRateios(const QSqlRecord& t, const QSqlRecord& item) const;
     QList<QSqlRecord> itens(const QSqlRecord& t) const;
     QList<QSqlRecord> itensConfigurados(const QSqlRecord& t) const;
     QList<QSqlRecord> lerItensConfigurados(const QSqlRecord& t) const;
@@ -155,13 +156,16 @@ private:
         // a row that has it is not asked again. The bank account's statement
         // reaches it through the title's lines: a title without lines has
         // none.
+        // Read as ContaDaLinha reads a row, at the place found once.
         const bool reduzida = coluna() == ColunaConta::Reduzida;
-        if (banco && temColunas(t, {reduzida ? QStringLiteral("CT_CTCTB") : QStringLiteral("CT_CONTACOMPLETA")}))
-            return linhasDoTitulo(t).isEmpty() ? QString() : ContaDaLinha({t}, true, pagar_, coluna());
-        if (!banco && temColunas(t, {reduzida ? QStringLiteral("PL_CTA")
-                                     : pagar_ ? QStringLiteral("FO_CONTACOMPLETA")
-                                              : QStringLiteral("CL_CONTACOMPLETA")}))
-            return ContaDaLinha({t}, false, pagar_, coluna());
+        const QString contaBanco = reduzida ? QStringLiteral("CT_CTCTB") : QStringLiteral("CT_CONTACOMPLETA");
+        const QString contaParte = reduzida ? QStringLiteral("PL_CTA")
+                                   : pagar_ ? QStringLiteral("FO_CONTACOMPLETA")
+                                            : QStringLiteral("CL_CONTACOMPLETA");
+        if (banco && temColunas(t, {contaBanco}))
+            return linhasDoTitulo(t).isEmpty() ? QString() : textoDoTitulo(t, contaBanco);
+        if (!banco && temColunas(t, {contaParte}))
+            return textoDoTitulo(t, contaParte);
         return ContaDaLinha(consultas_.obter(banco ? 'B' : 'P', titulos_, t,
                                              banco ? SqlContaBanco(pagar_) : SqlContaParte(pagar_)),
                             banco, pagar_, coluna());
@@ -202,10 +206,45 @@ private:
         if (const auto it = feitas.find(&item); it != feitas.end())
             return *it;
         ColunasItem c;
-        c.codigo = item.value(PosicaoColuna(item, chave())).toInt();
-        c.debito = item.value(PosicaoColuna(item, colunaDebito())).toString();
-        c.credito = item.value(PosicaoColuna(item, colunaCredito())).toString();
+        c.codigo = item.value(colunaDoItem(t, item, chave())).toInt();
+        c.debito = item.value(colunaDoItem(t, item, colunaDebito())).toString();
+        c.credito = item.value(colunaDoItem(t, item, colunaCredito())).toString();
         return *feitas.insert(&item, c);
+    }
+    // A column's place in an item of itensComBaixa: the title's own lines
+    // share theirs; the lines the settlement added are rows of their codes.
+    int colunaDoItem(const QSqlRecord& t, const QSqlRecord& item, const QString& nome) const
+    {
+        const DoTitulo& m = doTitulo(t);
+        const std::less<const QSqlRecord*> antes;
+        const bool linha = m.comBaixa && !antes(&item, m.comBaixa->constData()) &&
+                           antes(&item, m.comBaixa->constData() + m.linhasProprias);
+        return linha ? colunaDaLinha(item, nome) : PosicaoColuna(item, nome);
+    }
+    // As TextoColuna and ValorColuna read an item.
+    QString textoDoItem(const QSqlRecord& t, const QSqlRecord& item, const QString& nome) const
+    {
+        return item.value(colunaDoItem(t, item, nome)).toString().trimmed();
+    }
+    Decimal dinheiroDoItem(const QSqlRecord& t, const QSqlRecord& item, const QString& nome) const
+    {
+        return ValorDe(item.value(colunaDoItem(t, item, nome)));
+    }
+    // The title's lines all come from one statement, their codes' columns
+    // completed alike (see linhasDoTitulo): each column's place is found
+    // once, on the first line asked, as PosicaoColuna finds it.
+    int colunaDaLinha(const QSqlRecord& linha, const QString& nome) const
+    {
+        auto it = colunasDaLinha_.constFind(nome);
+        if (it == colunasDaLinha_.constEnd())
+            it = colunasDaLinha_.insert(nome, PosicaoColuna(linha, nome));
+        return *it;
+    }
+    // A line's column its statement must have (see PosicaoExigida).
+    QString textoExigidoDaLinha(const QSqlRecord& linha, const QString& nome) const
+    {
+        const int i = colunaDaLinha(linha, nome);
+        return linha.value(i < 0 ? PosicaoExigida(linha, nome) : i).toString().trimmed();
     }
     bool itemDeDesconto(const QSqlRecord& t, const QSqlRecord& item) const
     {
@@ -292,6 +331,7 @@ private:
     const FonteIntegracao& fonte_;
     mutable QHash<QString, int> colunasDoTitulo_;
     mutable QHash<const char*, int> colunasPorLiteral_;
+    mutable QHash<QString, int> colunasDaLinha_;
     const QList<QSqlRecord>& titulos_;
     mutable ConsultasDoTitulo consultas_;
     mutable std::optional<CodigosDasLinhas> codigosDasLinhas_;
@@ -302,8 +342,9 @@ private:
         std::optional<AcrescimosBaixa> acrescimos;
         std::optional<QString> banco, parte;
         std::optional<QList<QSqlRecord>> comBaixa;
+        qsizetype linhasProprias = 0;  // the title's own lines, first in comBaixa
         QHash<const QSqlRecord*, Decimal> valoresItem;
-        QHash<const QSqlRecord*, QList<QSqlRecord>> rateiosItem;
+        QHash<const QSqlRecord*, QList<RateioPostagem>> rateiosItem;
         QHash<const QSqlRecord*, ColunasItem> colunasItem;
         std::optional<QList<QSqlRecord>> configurados;
     };
@@ -316,6 +357,12 @@ private:
         return doTitulo_;
     }
     mutable DoTitulo doTitulo_;
+    // The columns' places in the split rows (see lerRateios).
+    struct PosicoesRateio {
+        int colunas = -1;
+        int item = -1, empresa = -1, registro = -1, percentual = -1, valor = -1, centro = -1;
+    };
+    mutable PosicoesRateio posicoesRateio_;
     static constexpr int kNaoProcurada = -2;
     int posicaoBancoRegistro_ = kNaoProcurada;
 };
@@ -337,8 +384,9 @@ QList<QSqlRecord> BaixasSimples::itens(const QSqlRecord& t) const
     QList<QSqlRecord> out;
     const QString liberacao = pagar_ ? QStringLiteral("DS_LIBERACONTABILIDADE") : QStringLiteral("RE_LIBERACONTABILIDADE");
     for (const QSqlRecord& linha : linhasDoTitulo(t))
-        if (TextoExigido(linha, liberacao) == QLatin1String("S") &&
-            (!pagar_ || !provisao_ || TextoExigido(linha, QStringLiteral("DS_REGIMECAIXA")) != QLatin1String("S")))
+        if (textoExigidoDaLinha(linha, liberacao) == QLatin1String("S") &&
+            (!pagar_ || !provisao_ ||
+             textoExigidoDaLinha(linha, QStringLiteral("DS_REGIMECAIXA")) != QLatin1String("S")))
             out << linha;
     return out;
 }
@@ -366,7 +414,7 @@ QList<QSqlRecord> BaixasSimples::lerItensConfigurados(const QSqlRecord& t) const
     // The title's lines of the three codes, in the order its lines are read.
     QList<QSqlRecord> out;
     for (const QSqlRecord& linha : linhasDoTitulo(t)) {
-        const QVariant k = linha.value(PosicaoColuna(linha, chave()));
+        const QVariant k = linha.value(colunaDaLinha(linha, chave()));
         if (k.isNull())
             continue;
         const int codigoDaLinha = k.toInt();
@@ -419,6 +467,7 @@ const QList<QSqlRecord>& BaixasSimples::itensComBaixa(const QSqlRecord& t) const
 QList<QSqlRecord> BaixasSimples::montarItensComBaixa(const QSqlRecord& t) const
 {
     QList<QSqlRecord> lista = itens(t);
+    doTitulo(t).linhasProprias = lista.size();
     const AcrescimosBaixa extra = acrescimos(t);
     for (std::size_t i = 0; i < 3; ++i) {
         const Decimal v = extra.valores[i];
@@ -463,22 +512,22 @@ Decimal BaixasSimples::valorItem(const QSqlRecord& t, const QSqlRecord& item) co
 
 Decimal BaixasSimples::lerValorItem(const QSqlRecord& t, const QSqlRecord& item) const
 {
-    if (pagar_ && TextoColuna(item, "DS_LIB_PELOVLRLIQUIDO") == QLatin1String("S"))
+    if (pagar_ && textoDoItem(t, item, QStringLiteral("DS_LIB_PELOVLRLIQUIDO")) == QLatin1String("S"))
         return dinheiroDoTitulo(t, "TI_VLRTITULO");
-    return ValorColuna(item, "IT_VLRTOTAL");
+    return dinheiroDoItem(t, item, QStringLiteral("IT_VLRTOTAL"));
 }
 
-QList<QSqlRecord> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
+QList<RateioPostagem> BaixasSimples::rateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
     // The checks and the posting both ask for an item's rows (items of
     // itensComBaixa, kept while the title is in hand): they are picked once.
-    QHash<const QSqlRecord*, QList<QSqlRecord>>& feitos = doTitulo(t).rateiosItem;
+    QHash<const QSqlRecord*, QList<RateioPostagem>>& feitos = doTitulo(t).rateiosItem;
     if (const auto it = feitos.constFind(&item); it != feitos.constEnd())
         return *it;
     return *feitos.insert(&item, lerRateios(t, item));
 }
 
-QList<QSqlRecord> BaixasSimples::lerRateios(const QSqlRecord& t, const QSqlRecord& item) const
+QList<RateioPostagem> BaixasSimples::lerRateios(const QSqlRecord& t, const QSqlRecord& item) const
 {
     // The split rows of the run's titles are read in one pass as the titles
     // come, as their lines are, where a statement an item cost more than
@@ -489,11 +538,23 @@ QList<QSqlRecord> BaixasSimples::lerRateios(const QSqlRecord& t, const QSqlRecor
         "from RATEIOCENTROCUSTO i left join DEPARTAMENTOS d on (d.DE_REGISTRO = i.DE_REGISTRO) "
         "where i.TI_REGISTRO = :Titulo order by i.RCC_REGISTRO + 0");
     const QString empresa = textoDoTitulo(t, "CECODEMP");
-    const qint64 chaveItem = item.value("IT_REGISTRO").toLongLong();
-    QList<QSqlRecord> out;
-    for (const QSqlRecord& r : consultas_.obter('R', titulos_, t, sql))
-        if (ValorExigido(r, "IT_REGISTRO").toLongLong() == chaveItem && TextoColuna(r, "CECODEMP") == empresa)
-            out << r;
+    const qint64 chaveItem = item.value(PosicaoColuna(item, QStringLiteral("IT_REGISTRO"))).toLongLong();
+    QList<RateioPostagem> out;
+    const QList<QSqlRecord> linhas = consultas_.obter('R', titulos_, t, sql);
+    // The rows all come from the one statement above: each column's place
+    // is found once, on the first row.
+    if (!linhas.isEmpty() && posicoesRateio_.colunas != linhas.first().count()) {
+        const QSqlRecord& r = linhas.first();
+        posicoesRateio_ = {r.count(), PosicaoExigida(r, QStringLiteral("IT_REGISTRO")),
+                           PosicaoColuna(r, QStringLiteral("CECODEMP")), PosicaoColuna(r, QStringLiteral("RCC_REGISTRO")),
+                           PosicaoColuna(r, QStringLiteral("RCC_PERCRAT")), PosicaoColuna(r, QStringLiteral("RCC_VALOR")),
+                           PosicaoColuna(r, QStringLiteral("DE_CODIGO"))};
+    }
+    const PosicoesRateio& c = posicoesRateio_;
+    for (const QSqlRecord& r : linhas)
+        if (r.value(c.item).toLongLong() == chaveItem && r.value(c.empresa).toString().trimmed() == empresa)
+            out << RateioPostagem{r.value(c.registro).toInt(), CentroDoRateio(r.value(c.centro)),
+                                  ValorDe(r.value(c.percentual)), ValorDe(r.value(c.valor))};
     return out;
 }
 
@@ -566,8 +627,8 @@ bool BaixasSimples::verificarOnLine(const QSqlRecord& t)
         }
         if (!pagar_)
             continue;
-        for (const QSqlRecord& r : rateios(t, item)) {
-            const QString centro = CentroDoRateio(r);
+        for (const RateioPostagem& r : rateios(t, item)) {
+            const QString& centro = r.centro;
             if (centro.isEmpty() || !run_.Postagem->centroCadastrado(centro)) {
                 registrar(t, QString::fromUtf8("Centro de custo ") + centro + QString::fromUtf8(" não cadastrado."), true);
                 ok = false;
@@ -722,7 +783,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
         const Decimal v = valorItem(t, item);
         const ContasPartidaSimples contas = contasDoItem(t, item, contaBanco, contaParte);
         DadosHistorico d = doTitulo;
-        d.descricaoItem = TextoColuna(item, "IT_DESCRICAO");
+        d.descricaoItem = textoDoItem(t, item, QStringLiteral("IT_DESCRICAO"));
         if (codigoItemRow)
             d.historicoContabil = TextoColuna(*codigoItemRow, pagar_ ? "DS_DESC2" : "RE_DESC2");
         if (d.semColunasDoModelo && ValoresTrazemTags(d)) {
@@ -765,9 +826,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
             p.historico = linhas;
             p.identificador = QString::fromLatin1(pagar_ ? "D" : "R") + textoDoTitulo(t, "TI_REGISTRO");
             if (pagar_)
-                for (const QSqlRecord& rr : rateios(t, item))
-                    p.rateios << RateioPostagem{rr.value("RCC_REGISTRO").toInt(), CentroDoRateio(rr),
-                                                ValorColuna(rr, "RCC_PERCRAT"), ValorColuna(rr, "RCC_VALOR")};
+                p.rateios << rateios(t, item);
             online << p;
             continue;
         }
