@@ -302,17 +302,13 @@ void LocalAccountingTables::criarPlanoContas(const QString& pasta, const QString
 
 void LocalAccountingTables::criarSaldos(const QString& pasta, const QString& nome)
 {
-    ParadoxTable t(pasta, nome);
-    t.setFieldDefs(camposSaldos());
-    t.setExclusive(true);
-    t.createTable();
-    t.setExclusive(false);
-    RecriarIndices(t, indicesSaldos(), pasta, 1, QStringLiteral("Saldos Contabeis"));
+    CriarTabelaIndexada(pasta, nome, camposSaldos(), indicesSaldos(), QStringLiteral("Saldos Contabeis"));
     // One empty row per account of the chart, the chart opened for it when
     // it was not open.
     const bool abriuPlano = usoPlano_ == 0;
     if (abriuPlano && !AbrirArquivoPlanoContas(1))
         throw ParadoxError("Problemas na abertura do arquivo de Plano de Contas.");
+    ParadoxTable t(pasta, nome);
     t.setExclusive(true);
     t.open();
     t.setDeferredWrites(true);
@@ -343,12 +339,7 @@ void LocalAccountingTables::criarSaldos(const QString& pasta, const QString& nom
 
 void LocalAccountingTables::criarLancamentos(const QString& pasta, const QString& nome)
 {
-    ParadoxTable t(pasta, nome);
-    t.setFieldDefs(camposLancamentos());
-    t.setExclusive(true);
-    t.createTable();
-    t.setExclusive(false);
-    RecriarIndices(t, indicesLancamentos(), pasta, 1, QString::fromUtf8("Lançamentos"));
+    CriarTabelaIndexada(pasta, nome, camposLancamentos(), indicesLancamentos(), QString::fromUtf8("Lançamentos"));
 }
 
 bool LocalAccountingTables::AbrirArquivoPlanoContas(int modo)
@@ -537,12 +528,8 @@ bool LocalAccountingTables::AbrirArquivoSaldosCentroCusto(int modo, bool)
             return true;
         ++usoSaldosCusto_;
         if (!QFile::exists(saldosCusto_.arquivo())) {
-            ParadoxTable t(onde, saldosCusto_.principal.tableName());
-            t.setFieldDefs(camposSaldosCentroCusto());
-            t.setExclusive(true);
-            t.createTable();
-            t.setExclusive(false);
-            RecriarIndices(t, indicesSaldosCentroCusto(), onde, 1, descricao);
+            CriarTabelaIndexada(onde, saldosCusto_.principal.tableName(), camposSaldosCentroCusto(),
+                                indicesSaldosCentroCusto(), descricao);
         } else {
             ctbChecarIndices(saldosCusto_.principal, 1, indicesSaldosCentroCusto(), onde, descricao);
         }
@@ -609,12 +596,8 @@ bool LocalAccountingTables::AbrirArquivoDebitoCredito(int modo)
         const bool primeiro = usoDebitoCredito_ == 0;
         ++usoDebitoCredito_;
         if (!QFile::exists(debitoCredito_.arquivo())) {
-            ParadoxTable t(onde, debitoCredito_.principal.tableName());
-            t.setFieldDefs(camposDebitoCredito());
-            t.setExclusive(true);
-            t.createTable();
-            t.setExclusive(false);
-            RecriarIndices(t, indicesDebitoCredito(), onde, 1, descricao);
+            CriarTabelaIndexada(onde, debitoCredito_.principal.tableName(), camposDebitoCredito(),
+                                indicesDebitoCredito(), descricao);
             acrescentarEmpresasDebitoCredito(true);
         } else {
             ctbChecarIndices(debitoCredito_.principal, 1, indicesDebitoCredito(), onde, descricao);

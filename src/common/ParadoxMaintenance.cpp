@@ -6,6 +6,7 @@
 #include "common/ParadoxAliases.h"
 #include "platform/ApplicationHint.h"
 #include "platform/MessageService.h"
+#include "platform/ParadoxLock.h"
 #include "platform/TApagaIndices.h"
 
 #include <QDir>
@@ -32,6 +33,21 @@ QString tableFile(const QString& caminho, const QString& nomeTabela)
 QString indexName(const QString& entry)
 {
     return ("i_" + QString(entry).remove(';')).left(15);
+}
+
+// RecriarIndices()'s indexes of the entries: the first the primary one.
+QList<IndexDef> indexDefs(const QStringList& indices)
+{
+    QList<IndexDef> defs;
+    for (int i = 0; i < indices.size(); ++i) {
+        const QString name = indexName(indices[i]);
+        const QStringList fields = paradox::splitFieldList(indices[i]);
+        if (i == 0)
+            defs.append({name.trimmed(), fields, true, false});
+        else
+            defs.append({name, fields, false, true});
+    }
+    return defs;
 }
 
 }  // namespace
@@ -156,14 +172,8 @@ void RecriarIndices(ParadoxTable& tabela, const QStringList& indices, const QStr
             } keepDeferral{tabela, tabela.deferredWrites()};
             tabela.setDeferredWrites(true);
             tabela.open();
-            for (int i = 0; i < indices.size(); ++i) {
-                const QString name = indexName(indices[i]);
-                const QStringList fields = paradox::splitFieldList(indices[i]);
-                if (i == 0)
-                    tabela.addIndex({name.trimmed(), fields, true, false});
-                else
-                    tabela.addIndex({name, fields, false, true});
-            }
+            for (const IndexDef& index : indexDefs(indices))
+                tabela.addIndex(index);
             tabela.flush();
         } else {
             tabela.open();
@@ -189,6 +199,43 @@ void RecriarIndices(ParadoxTable& tabela, const QStringList& indices, const QStr
             MessageService::error(PegarNomeModulo(), "Ocorreu um Erro na Criação dos Índices de " +
                                                          descricao + "\n" + e.message());
     }
+}
+
+void CriarTabelaIndexada(const QString& caminho, const QString& nomeTabela, const QList<paradox::FieldDef>& campos,
+                         const QStringList& indices, const QString& descricao)
+{
+    ParadoxTable tabela(caminho, nomeTabela);
+    tabela.setFieldDefs(campos);
+    const QString base = paradox::tableBaseName(nomeTabela);
+    // A table rebuilt otherwise, or one another holder keeps (which
+    // RecriarIndices() leaves without its indexes), goes the long way.
+    const bool direto = !base.startsWith("SF") && !caminho.trimmed().isEmpty() &&
+                        !paradox::ParadoxLock::heldElsewhere(tabela.filePath());
+    tabela.setExclusive(true);
+    if (direto) {
+        ApplicationHint::set(descricao);
+        struct ClearHint {
+            ~ClearHint() { ApplicationHint::set(QString()); }
+        } clearHint;
+        try {
+            const QList<IndexDef> defs = indexDefs(indices);
+            // What RecriarIndices() sweeps away beside a new table: index
+            // files of its name in the folders below (those of the folder
+            // go with the old table).
+            paradox::TApagaIndices apaga;
+            apaga.Tabela = base;
+            apaga.Pasta = caminho;
+            apaga.Apagar();
+            tabela.createTable(defs);
+            tabela.setExclusive(false);
+            return;
+        } catch (const ParadoxError&) {
+            // An index the table cannot have: made as before, with its message.
+        }
+    }
+    tabela.createTable();
+    tabela.setExclusive(false);
+    RecriarIndices(tabela, indices, caminho, 1, descricao);
 }
 
 bool IncluirRegistroSequencial(ParadoxTable& dataSet, const QString& campo, QString& codigo)

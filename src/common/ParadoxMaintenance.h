@@ -41,6 +41,13 @@ void ApagarArquivosIndices(const QString& arquivo);
 void RecriarIndices(paradox::ParadoxTable& tabela, const QStringList& indices, const QString& caminho,
                     int modo, const QString& descricao);
 
+// Creates the table nomeTabela of caminho empty from campos with the indexes
+// RecriarIndices() would then give it (held exclusive meanwhile), in one
+// write rather than a write of the table and another of it with its indexes.
+// Engine errors of the creation reach the caller.
+void CriarTabelaIndexada(const QString& caminho, const QString& nomeTabela, const QList<paradox::FieldDef>& campos,
+                         const QStringList& indices, const QString& descricao);
+
 // Appends a row whose campo is the next sequential code, zero-padded to the
 // field's size; four attempts, 10 ms apart. True with codigo when posted.
 bool IncluirRegistroSequencial(paradox::ParadoxTable& dataSet, const QString& campo, QString& codigo);

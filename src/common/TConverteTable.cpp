@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
+#include "common/ParadoxAliases.h"
 #include "common/ParadoxMaintenance.h"
 #include "platform/ApplicationHint.h"
 #include "platform/MessageService.h"
@@ -110,15 +111,21 @@ void TConverteTable::create(const QString& tableName)
     for (int i = 1; i < int(Campos.size()); ++i)
         if (!Campos[i].Nome.trimmed().isEmpty())
             defs.append({Campos[i].Nome.trimmed(), Campos[i].Tipo, Campos[i].Tamanho, Campos[i].Obrigatorio});
+    QStringList indexes;
+    for (const QString& entry : Indices)
+        if (!entry.trimmed().isEmpty())
+            indexes.append(entry.trimmed());
+    // The indexes go where the folder's name leads, which is the folder
+    // itself unless it names one of the configured bases.
+    if (CaminhoAlias(Caminho) == Caminho) {
+        CriarTabelaIndexada(Caminho, tableName, defs, indexes, Descricao);
+        return;
+    }
     ParadoxTable table(Caminho, tableName);
     table.setFieldDefs(defs);
     table.setExclusive(true);
     table.createTable(0);
     table.setExclusive(false);
-    QStringList indexes;
-    for (const QString& entry : Indices)
-        if (!entry.trimmed().isEmpty())
-            indexes.append(entry.trimmed());
     RecriarIndices(table, indexes, QString(), 1, Descricao);
     table.close();
 }

@@ -87,6 +87,56 @@ bool ParadoxTable::exists() const
 
 void ParadoxTable::createTable(int keyFieldCount, const QString& primaryIndexName)
 {
+    TableData data;
+    data.keyFieldCount = std::clamp(keyFieldCount, 0, int(pendingFields_.size()));
+    data.primaryIndexName = primaryIndexName;
+    writeNewTable(std::move(data));
+}
+
+void ParadoxTable::createTable(const QList<IndexDef>& indexes)
+{
+    if (active())
+        throw ParadoxError("Cannot perform this operation on an open table.");
+    if (pendingFields_.isEmpty())
+        throw ParadoxError("No fields defined for table " + name_ + ".");
+    TableData data;
+    for (const IndexDef& index : indexes) {
+        QList<int> positions;
+        for (const QString& n : index.fields) {
+            int found = -1;
+            for (int i = 0; i < pendingFields_.size() && found < 0; ++i)
+                if (pendingFields_[i].name.compare(n.trimmed(), Qt::CaseInsensitive) == 0)
+                    found = i;
+            if (found < 0)
+                throw ParadoxError("Field '" + n + "' not found.");
+            positions.append(found);
+        }
+        if (index.fields.isEmpty())
+            throw ParadoxError("Index " + index.name + " has no fields.");
+        if (index.primary) {
+            for (int i = 0; i < positions.size(); ++i)
+                if (positions[i] != i)
+                    throw ParadoxError("Index " + index.name +
+                                       ": the fields of a primary index must be the first "
+                                       "fields of the table.");
+            data.keyFieldCount = int(positions.size());
+            data.primaryIndexName = index.name;
+            continue;
+        }
+        for (int i = 0; i < data.secondary.size(); ++i)
+            if (data.secondary[i].name.compare(index.name, Qt::CaseInsensitive) == 0)
+                data.secondary.removeAt(i--);
+        IndexDef def = index;
+        def.fields.clear();
+        for (int p : positions)
+            def.fields.append(pendingFields_[p].name);
+        data.secondary.append(def);
+    }
+    writeNewTable(std::move(data));
+}
+
+void ParadoxTable::writeNewTable(TableData data)
+{
     if (active())
         throw ParadoxError("Cannot perform this operation on an open table.");
     if (pendingFields_.isEmpty())
@@ -98,10 +148,7 @@ void ParadoxTable::createTable(int keyFieldCount, const QString& primaryIndexNam
         throw ParadoxError("Table is busy.\nTable: " + filePath());
     for (const QString& f : old)
         QFile::remove(f);
-    TableData data;
     data.fields = pendingFields_;
-    data.keyFieldCount = std::clamp(keyFieldCount, 0, int(pendingFields_.size()));
-    data.primaryIndexName = primaryIndexName;
     writeTable(QDir(folder_).filePath(base + ".db"), data);
 }
 

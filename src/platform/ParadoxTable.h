@@ -53,6 +53,12 @@ public:
     // keyFieldCount fields making its primary key, replacing any table of
     // that name. The table must be closed.
     void createTable(int keyFieldCount = 0, const QString& primaryIndexName = {});
+    // The same with its indexes in the one write, as adding each in turn to
+    // the empty table leaves them: a primary index on the table's first
+    // fields, the fields of the others spelled as the table's, a later index
+    // of an earlier one's name in its place. Throws, writing nothing, when an
+    // index names a field the table lacks or a primary one other fields.
+    void createTable(const QList<IndexDef>& indexes);
 
     void open();
     // As open(), on the file `other` read as it read it when `other` is an
@@ -183,6 +189,8 @@ private:
     // The primary key's fields, the table's first keyFieldCount.
     const QList<int>& keyPositions() const;
     void requireActive() const;
+    // createTable()'s write of `data` with the pending fields.
+    void writeNewTable(TableData data);
     void requireBrowse() const;
     void load();
     // Notes the size and time of the table's data file as it was read or

@@ -1,11 +1,14 @@
 #include "common/ParadoxMaintenance.h"
 #include "common/TConverteTable.h"
 #include "platform/ApplicationHint.h"
+#include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -125,6 +128,86 @@ TEST_F(ParadoxMaintenanceTest, PrimaryAndSecondaryIndexCreationOnMissingAndExist
     EXPECT_EQ(t.indexNames(), QStringList({"CLIENTES", "NomeIdx"}));
     EXPECT_FALSE(t.indexDefs()[1].caseInsensitive);
     EXPECT_THROW(ExecutarSqlLocal(folder(), "DROP TABLE CLIENTES"), paradox::ParadoxError);
+}
+
+// Every file under the folder, by its path inside it, with its size, and
+// each table as the engine reads it back: its fields, key and indexes (the
+// headers also hold the writing process's memory addresses, which differ
+// from one write to another).
+QStringList tablesUnder(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        out << QDir(folder).relativeFilePath(f) + " " + QString::number(QFileInfo(f).size());
+        if (!f.endsWith(".db", Qt::CaseInsensitive))
+            continue;
+        const paradox::TableData t = paradox::readTable(f);
+        QString d = QString("  key %1 %2 rows %3:").arg(t.keyFieldCount).arg(t.primaryIndexName).arg(t.rows.size());
+        for (const FieldDef& c : t.fields)
+            d += QString(" %1/%2/%3/%4").arg(c.name).arg(int(c.type)).arg(c.size).arg(c.required);
+        out << d;
+        for (const paradox::IndexDef& i : t.secondary)
+            out << QString("  index %1 (%2) %3 %4").arg(i.name, i.fields.join(';')).arg(i.primary).arg(i.caseInsensitive);
+    }
+    out.sort();
+    return out;
+}
+
+TEST_F(ParadoxMaintenanceTest, ATableCreatedWithItsIndexesIsTheOneCreatedAndThenIndexed)
+{
+    const QList<FieldDef> campos{{"Lc_Reg", FieldType::Long, 0, false},
+                                 {"Lc_Cta", FieldType::Alpha, 7, false},
+                                 {"Lc_Dta", FieldType::Date, 0, false},
+                                 {"Lc_Historico", FieldType::Alpha, 40, false}};
+    struct Caso {
+        const char* nome;
+        QStringList indices;
+        bool antiga;  // an older table of the name, with its index files and strays below
+    } casos[] = {
+        {"fields spelled otherwise", {"lc_reg", "LC_CTA;lc_dta", "Lc_Dta"}, false},
+        // "i_Lc_Historico..." cut to 15: the later index takes the name.
+        {"names cut alike", {"Lc_Reg", "Lc_Historico;Lc_Cta", "Lc_Historico;Lc_Dta", "Lc_Cta"}, false},
+        {"no index", {}, false},
+        {"over an older table", {"Lc_Reg", "Lc_Cta"}, true},
+        // Not made in the one write: made as before, reported as before.
+        {"a field it lacks", {"Lc_Reg", "Lc_Nada"}, false},
+        {"a primary index off the first fields", {"Lc_Cta"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir antes, depois;
+        for (const QString& pasta : {antes.path(), depois.path()}) {
+            if (!c.antiga)
+                continue;
+            ParadoxTable velha(pasta, "LC0125");
+            velha.setFieldDefs({{"Lc_Reg", FieldType::Long, 0, false}, {"Lc_Cta", FieldType::Alpha, 7, false}});
+            velha.createTable();
+            RecriarIndices(velha, {"Lc_Reg", "Lc_Cta"}, pasta, 1, "Velha");
+            ASSERT_TRUE(QDir(pasta).mkpath("sub"));
+            QFile stray(pasta + "/sub/LC0125.XG0");
+            ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+        }
+        const int caixas = int(boxes_->count());
+        {
+            ParadoxTable t(antes.path(), "LC0125");
+            t.setFieldDefs(campos);
+            t.setExclusive(true);
+            t.createTable();
+            t.setExclusive(false);
+            RecriarIndices(t, c.indices, antes.path(), 1, "Lançamentos");
+        }
+        const int caixasAntes = int(boxes_->count()) - caixas;
+        CriarTabelaIndexada(depois.path(), "LC0125", campos, c.indices, "Lançamentos");
+        EXPECT_EQ(int(boxes_->count()) - caixas - caixasAntes, caixasAntes);
+        EXPECT_EQ(ApplicationHint::text(), "");
+        EXPECT_EQ(tablesUnder(depois.path()), tablesUnder(antes.path()));
+        ParadoxTable t(depois.path(), "LC0125");
+        t.open();
+        EXPECT_FALSE(t.exclusive());
+        EXPECT_EQ(t.recordCount(), 0);
+    }
 }
 
 TEST_F(ParadoxMaintenanceTest, SequentialInsertPostsZeroPaddedCodesAndWarnsAfterFourFailures)
