@@ -71,8 +71,18 @@ protected:
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_CHAVE01, PR_DESCRICAO, PR_TIPO) values "
              "(11, '0001', '000011', 'P11', 'PORCA', 'P')");
 
-        gravar("0001", 1, 1, {{"1000", 10}}, [&] { h().setValue("VE_REGISTRO", 21); });
-        gravar("0001", 2, 2, {{"300", 10}, {"200", 11}}, {}, 1);
+        // Freight typed on invoice 1, and invoice 2's total typed over its
+        // items' (the header's "altered total"), so that the invoices' totals
+        // are not what their items add up to.
+        gravar("0001", 1, 1, {{"1000", 10}}, [&] {
+            h().setValue("VE_REGISTRO", 21);
+            h().setValue("NF_SOMAFRETE", "S");
+            h().setValue("NF_VLRFRETE", 10);
+        });
+        gravar("0001", 2, 2, {{"300", 10}, {"200", 11}}, [&] {
+            h().setValue("NF_ALTVALORTOTAL", "S");
+            h().setValue("NF_VLRTOTALNF", 490);
+        }, 1);
         gravar("0001", 3, 1, {{"400", 10}});
         gravar("0001", 4, 2, {{"50", 10}}, {}, 1);
         const auto fornecedor = [&](int operacao) {
@@ -99,8 +109,10 @@ protected:
         ASSERT_TRUE(invoicing::CancelarNotaSaida(p).cancelada) << textos().join(" | ").toStdString();
         // The save writes every new invoice as issued; a romaneio is marked afterwards.
         exec("update NOTASAIDA set NF_STATUS = '4' where CECODEMP = '0001' and NF_NUMERO = 4");
-        exec("update NOTASAIDA set NF_VLRTOTALNF = 1010 where CECODEMP = '0001' and NF_NUMERO = 1");
-        exec("update NOTASAIDA set NF_VLRTOTALNF = 490 where CECODEMP = '0001' and NF_NUMERO = 2");
+        ASSERT_EQ(scalar("select NF_VLRTOTALNF from NOTASAIDA where CECODEMP = '0001' and NF_NUMERO = 1").toString(),
+                  QStringLiteral("1010"));
+        ASSERT_EQ(scalar("select NF_VLRTOTALNF from NOTASAIDA where CECODEMP = '0001' and NF_NUMERO = 2").toString(),
+                  QStringLiteral("490"));
         ASSERT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 8);
     }
 
