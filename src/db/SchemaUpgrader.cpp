@@ -22,6 +22,14 @@ constexpr const char* kLedger = "KV_SCHEMA_SCRIPTS";
 // half-way resumes after the last one recorded.
 constexpr const char* kStatementLedger = "KV_SCHEMA_STATEMENTS";
 
+// A statement that only writes rows, which needs no commit before the
+// next one may use what it did.
+bool writesRows(const QString& statement)
+{
+    const QString head = statement.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    return head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE");
+}
+
 bool fail(QString* error, const QString& text)
 {
     if (error)
@@ -177,32 +185,46 @@ bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<b
     for (const SchemaScript& script : scripts_) {
         if (done.contains(script.name))
             continue;
-        // Each statement commits on its own, since Firebird lets a table be
-        // used only after the transaction that created it has committed, and
-        // in the same transaction as its line in the statement ledger: a run
-        // stopped anywhere leaves every statement either done and recorded or
-        // neither, and the next run goes on from there.
+        // A statement that defines something commits on its own, since
+        // Firebird lets a table be used only after the transaction that
+        // created it has committed; a run of rows written one after another
+        // (seed rows) commits once. Either way in the same transaction as the
+        // statements' lines in the statement ledger: a run stopped anywhere
+        // leaves every statement either done and recorded or neither, and the
+        // next run goes on from there.
         const QStringList statements = splitSqlScript(script.text);
-        for (int i = statementsDone(script.name); i < statements.size(); ++i) {
+        int i = statementsDone(script.name);
+        while (i < statements.size()) {
+            int end = i + 1;
+            if (writesRows(statements[i]))
+                while (end < statements.size() && writesRows(statements[end]))
+                    ++end;
+            int current = i;
             const auto where = [&](const QString& engine) {
                 return QString("%1, comando %2: %3\n%4")
                     .arg(script.name)
-                    .arg(i + 1)
-                    .arg(engine, statements[i].left(400));
+                    .arg(current + 1)
+                    .arg(engine, statements[current].left(400));
             };
             if (!db_.transaction())
                 return failed(where(db_.lastError().text()));
-            QSqlQuery q(db_);
-            if (!q.exec(statements[i]))
-                return failed(where(q.lastError().text()));
             QSqlQuery record(db_);
             record.prepare(
                 QString("INSERT INTO %1 (NOME, NUMERO) VALUES (:nome, :numero)").arg(kStatementLedger));
-            record.bindValue(":nome", script.name);
-            record.bindValue(":numero", i);
+            for (; current < end; ++current) {
+                QSqlQuery q(db_);
+                if (!q.exec(statements[current]))
+                    return failed(where(q.lastError().text()));
+                record.bindValue(":nome", script.name);
+                record.bindValue(":numero", current);
+                if (!record.exec())
+                    return failed(where(record.lastError().text()));
+            }
             // A table's statement fails at the commit, where the engine makes it.
-            if (!record.exec() || !db_.commit())
-                return failed(where(record.lastError().text() + db_.lastError().text()));
+            --current;
+            if (!db_.commit())
+                return failed(where(db_.lastError().text()));
+            i = end;
         }
         if (!db_.transaction())
             return failed(db_.lastError().text());

@@ -152,7 +152,11 @@ TEST_F(KorvaneDbTest, CreateMakesADatabaseThatUpgradeLeavesAlone)
 {
     const Result created = run({"create", file(), "--supervisor", " admin "});
     ASSERT_EQ(created.exitCode, 0) << created.out.toStdString();
-    EXPECT_TRUE(created.out.contains("applied 001_")) << created.out.toStdString();
+    // One line says what was made; the scripts' names only when asked for.
+    EXPECT_TRUE(created.out.startsWith("created " + file() + ": ")) << created.out.toStdString();
+    EXPECT_TRUE(created.out.contains(", supervisor admin")) << created.out.toStdString();
+    EXPECT_EQ(created.out.trimmed().count('\n'), 0) << created.out.toStdString();
+    EXPECT_FALSE(created.out.contains("001_")) << created.out.toStdString();
 
     const Result again = run({"upgrade", file()});
     ASSERT_EQ(again.exitCode, 0) << again.out.toStdString();
@@ -267,10 +271,10 @@ TEST_F(KorvaneDbTest, BadUsageIsRefused)
 TEST_F(KorvaneDbTest, ACreateStoppedHalfWayLeavesNoDatabaseAndTheNextOneSucceeds)
 {
     // Stopped for good right after its first script has committed: its
-    // first line of output ("applied <script>") finds the pipe full and
-    // waits there until it is killed.
+    // first line of output ("applied <script>", asked for by --verbose)
+    // finds the pipe full and waits there until it is killed.
     qputenv("KORVANE_SUPERVISOR_PASSWORD", "Inicial9");
-    const pid_t pid = startWithFullOutput({"create", file(), "--supervisor", "admin"});
+    const pid_t pid = startWithFullOutput({"--verbose", "create", file(), "--supervisor", "admin"});
     qunsetenv("KORVANE_SUPERVISOR_PASSWORD");
     ASSERT_GT(pid, 0);
     const bool blocked = waitUntilWritingOutput(pid);

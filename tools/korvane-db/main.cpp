@@ -9,6 +9,9 @@
 //   korvane-db environment            (FIREBIRD and FIREBIRD_LOCK for the stock tools)
 //   korvane-db create-cep PATH        (the postal-code database)
 //
+// `--verbose` names each schema script as it is applied; without it create
+// and upgrade say in one line what they did.
+//
 // PATH is a file for the embedded engine, or host:path for a server. A
 // supervisor's password comes from KORVANE_SUPERVISOR_PASSWORD or, when that is
 // not set, from the terminal; there is no built-in one.
@@ -57,8 +60,8 @@ int fail(const QString& message)
 
 int usage()
 {
-    std::cerr << "usage: korvane-db create PATH [--supervisor NAME]\n"
-                 "       korvane-db upgrade PATH\n"
+    std::cerr << "usage: korvane-db [--verbose] create PATH [--supervisor NAME]\n"
+                 "       korvane-db [--verbose] upgrade PATH\n"
                  "       korvane-db register PATH\n"
                  "       korvane-db add-supervisor PATH NAME\n"
                  "       korvane-db backup PATH FILE\n"
@@ -141,11 +144,16 @@ QString wayOutThroughARestore(const QString& path)
         .arg(path, backupFile, restored);
 }
 
+bool verbose = false;
+
 // `path`: the database as the user named it, for the way out of a failure.
-bool upgrade(QSqlDatabase db, const QString& path = QString())
+// `appliedNow`: where a caller that reports for itself takes the scripts
+// applied, which are then not reported here.
+bool upgrade(QSqlDatabase db, const QString& path = QString(), QStringList* appliedNow = nullptr)
 {
     kv::db::SchemaUpgrader upgrader(db);
-    upgrader.onApplied([](const QString& name) { std::cout << "applied " << name.toStdString() << std::endl; });
+    if (verbose)
+        upgrader.onApplied([](const QString& name) { std::cout << "applied " << name.toStdString() << std::endl; });
     QStringList applied;
     QString error;
     const bool ok = upgrader.upgrade(&applied, &error);
@@ -155,8 +163,13 @@ bool upgrade(QSqlDatabase db, const QString& path = QString())
         fail(error);
         return false;
     }
-    if (applied.isEmpty())
+    if (appliedNow)
+        *appliedNow = applied;
+    else if (applied.isEmpty())
         std::cout << "nothing to apply" << std::endl;
+    else
+        std::cout << "applied " << applied.size() << " schema scripts, " << applied.first().toStdString()
+                  << " to " << applied.last().toStdString() << std::endl;
     return true;
 }
 
@@ -196,7 +209,7 @@ bool fetched(QSqlQuery& q)
     }
 }
 
-int addSupervisor(QSqlDatabase db, const QString& name, const QString& password)
+int addSupervisor(QSqlDatabase db, const QString& name, const QString& password, bool report = true)
 {
     QSqlQuery dup(db);
     dup.prepare("SELECT COUNT(*) FROM USUARIOS WHERE UPPER(US_NOME) = UPPER(:nome)");
@@ -234,7 +247,8 @@ int addSupervisor(QSqlDatabase db, const QString& name, const QString& password)
     }
     if (!db.commit())
         return fail(db.lastError().text());
-    std::cout << "supervisor " << name.toStdString() << " added" << std::endl;
+    if (report)
+        std::cout << "supervisor " << name.toStdString() << " added" << std::endl;
     return 0;
 }
 
@@ -288,7 +302,7 @@ bool moveIntoPlace(const QString& partial, const QString& target, QString* error
 // statement would otherwise wait on the disk each time) and has them turned
 // on at the end, before the move.
 int build(const kv::db::ConnectionSettings& work, const QString& supervisor, const QString& password,
-          bool aside)
+          bool aside, QStringList* applied)
 {
     const char* connectionName = "korvane-db";
     QString error;
@@ -298,9 +312,9 @@ int build(const kv::db::ConnectionSettings& work, const QString& supervisor, con
         return fail(error);
     if (!kv::db::openConnection(connectionName, work, &error))
         return fail(error);
-    int result = upgrade(kv::db::connection(connectionName)) ? 0 : 1;
+    int result = upgrade(kv::db::connection(connectionName), QString(), applied) ? 0 : 1;
     if (result == 0 && !supervisor.isEmpty())
-        result = addSupervisor(kv::db::connection(connectionName), supervisor, password);
+        result = addSupervisor(kv::db::connection(connectionName), supervisor, password, false);
     kv::db::closeConnection(connectionName);
     if (result == 0 && aside && !kv::db::setForcedWrites(work, true, &error))
         result = fail(error);
@@ -313,20 +327,29 @@ int create(const kv::db::ConnectionSettings& settings, const QString& rawSupervi
     QString password;
     if (!rawSupervisor.isNull() && !askSupervisor(rawSupervisor, &supervisor, &password))
         return 1;
+    QStringList applied;
+    const auto made = [&](int result) {
+        if (result == 0)
+            std::cout << "created " << settings.databaseName().toStdString() << ": " << applied.size()
+                      << " schema scripts"
+                      << (supervisor.isEmpty() ? std::string() : ", supervisor " + supervisor.toStdString())
+                      << std::endl;
+        return result;
+    };
     if (!isLocal(settings))
-        return build(settings, supervisor, password, false);  // a server builds in place
+        return made(build(settings, supervisor, password, false, &applied));  // a server builds in place
     if (QFileInfo::exists(settings.path) || QFileInfo(settings.path).isSymLink())
         return fail(settings.path + " already exists");
     // Built aside and moved into place only when complete, so a run that is
     // stopped half-way never leaves a database that looks finished.
     kv::db::ConnectionSettings work = settings;
     work.path = partialBeside(settings.path);
-    int result = build(work, supervisor, password, true);
+    int result = build(work, supervisor, password, true, &applied);
     QString error;
     if (result == 0 && !moveIntoPlace(work.path, settings.path, &error))
         result = fail(error);
     QFile::remove(work.path);
-    return result;
+    return made(result);
 }
 
 int restore(const QString& backupFile, const kv::db::ConnectionSettings& settings)
@@ -466,7 +489,9 @@ static int run(const QStringList& args)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int result = run(app.arguments().mid(1));
+    QStringList args = app.arguments().mid(1);
+    verbose = args.removeAll(QStringLiteral("--verbose")) > 0;
+    const int result = run(args);
     // The embedded engine's threads must end before the program's statics go:
     // a backup or restore that succeeded could otherwise crash on the way out.
     kv::db::rollBackAndCloseAll();
