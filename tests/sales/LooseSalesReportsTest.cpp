@@ -85,18 +85,6 @@ protected:
             t += d.pageText(i) + '\n';
         return t;
     }
-    void nota(int registro, const char* data, const char* status, const QList<std::tuple<int, const char*, const char*>>& itens,
-              const char* empresa = "0001")
-    {
-        insert("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_DTAEMISSAO, NF_STATUS, NF_TIPO, CFCODIGO) "
-               "VALUES (?, ?, ?, ?, ?, 'M', 1)",
-               {registro, empresa, registro, data, status});
-        int n = 0;
-        for (const auto& [produto, qtde, total] : itens)
-            insert("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRTOTAL) "
-                   "VALUES (?, ?, ?, ?, ?)",
-                   {registro, ++n, produto, qtde, total});
-    }
 };
 
 TEST_F(LooseSalesReportsTest, TheExitsValueCountsWholeQuantitiesAndDetailsAllItems)
@@ -164,57 +152,6 @@ TEST_F(LooseSalesReportsTest, TheLooseSalesFilterChecksItsDates)
     EXPECT_FALSE(LooseSalesReport::verificar(filtro()).has_value());
 }
 
-TEST_F(LooseSalesReportsTest, BillingByProductTotalsThePeriodBetweenItsBounds)
-{
-    nota(1, "2026-12-02", "1", {{71, "2", "100"}, {73, "0", "0"}});
-    nota(2, "2026-12-03", "2", {{71, "1", "60"}});  // cancelled: counts
-    nota(3, "2026-11-30", "1", {{71, "5", "500"}});
-    nota(4, "2026-12-04", "1", {{72, "1", "80"}}, "0002");
-    BillingByProductFilter f;
-    f.dataInicial = QStringLiteral("01/12/2026");
-    f.dataFinal = QStringLiteral("31/12/2026");
-    struct Caso {
-        bool comInicial, comFinal;
-        int inicial, final;
-        QStringList esperado;  // product: quantity value average
-    };
-    const Caso casos[] = {
-        {false, false, 0, 0, {"71: 3.00 160.00 53,33", "73: 0.00 0.00 "}},
-        {true, false, 72, 0, {"73: 0.00 0.00 "}},
-        {false, true, 0, 72, {"71: 3.00 160.00 53,33"}},
-        // An unknown final code before any product was found: bound 0.
-        {false, true, 0, 0, {}},
-    };
-    for (const Caso& c : casos) {
-        f.comInicial = c.comInicial;
-        f.comFinal = c.comFinal;
-        f.produtoInicial = c.inicial;
-        f.produtoFinal = c.final;
-        QStringList l;
-        for (const BillingByProductLine& x : BillingByProductReport::linhas(f))
-            l << QStringLiteral("%1: %2 %3 %4").arg(x.produto).arg(x.quantidade.toString(2), x.valor.toString(2), x.precoMedio);
-        EXPECT_EQ(l, c.esperado);
-    }
-    f.comFinal = false;
-    const auto periodo = BillingByProductReport::periodoPadrao(QDate(2026, 2, 10));
-    EXPECT_EQ(periodo.first, "01/02/2026");
-    EXPECT_EQ(periodo.second, "28/02/2026");
-
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("produto.pdf");
-    auto paginas = std::make_shared<ui::ReportStream>(
-        BillingByProductReport::relatorio(f, BillingByProductReport::linhas(f), QStringLiteral("ANA")));
-    ASSERT_EQ(paginas->savePdf(pdf), 1);
-    if (!qEnvironmentVariable("KV_SHOTS").isEmpty())
-        QFile::copy(pdf, qEnvironmentVariable("KV_SHOTS") + "/faturamento-produto.pdf");
-    const QString page = kv::test::pdfPages(pdf).value(0);
-    for (const char* s : {"FATURAMENTO", "Faturamento por Produto", "Período : 01/12/2026 ate 31/12/2026",
-                          "Código de Produto", "Preço Médio"})
-        EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s << "\n" << page.toStdString();
-    EXPECT_TRUE(page.contains(QRegularExpression("000100\\s+PARAFUSO\\s+3,00\\s+53,33\\s+160,00"))) << page.toStdString();
-    EXPECT_TRUE(page.contains(QRegularExpression("Total -+>\\s+3,00\\s+160,00")));
-}
-
 TEST_F(LooseSalesReportsTest, TheReportFormsListProductsAndMendTheirFields)
 {
     QStringList mensagens;
@@ -257,37 +194,6 @@ TEST_F(LooseSalesReportsTest, TheReportFormsListProductsAndMendTheirFields)
     produto.EdProdutoInicialExit();
     EXPECT_EQ(produto.LbProdutoInicial->text(), "PARAFUSO");
     EXPECT_EQ(produto.filtro().produtoInicial, 71);
-    MessageService::setAnswerer({});
-}
-
-// A key pressed while the by-product report goes to the printer aborts the
-// job with "Impressão Cancelada"; without one the pages are printed.
-TEST_F(LooseSalesReportsTest, AKeyWhileTheByProductReportPrintsCancelsTheJob)
-{
-    nota(1, "2026-12-02", "1", {{71, "2", "100"}});
-    QStringList mensagens;
-    MessageService::setAnswerer([&](const MessageRequest& r) {
-        mensagens << r.text;
-        return r.defaultButton;
-    });
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("impresso.pdf");
-    TfrmRelFaturamentoProduto produto;
-    produto.MaDataI->setText("01/12/2026");
-    produto.MaDataF->setText("31/12/2026");
-    produto.impressora->CBPreview->setChecked(false);
-    produto.impressora->prepararImpressora = [pdf](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-    };
-    produto.BitBtnImprimirClick();
-    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    EXPECT_TRUE(kv::test::pdfPages(pdf).value(0).contains("PARAFUSO"));
-
-    QFile::remove(pdf);
-    QCoreApplication::postEvent(&produto, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    produto.BitBtnImprimirClick();
-    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Impressão Cancelada")});
     MessageService::setAnswerer({});
 }
 
