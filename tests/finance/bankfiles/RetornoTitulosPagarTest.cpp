@@ -414,27 +414,33 @@ TEST_F(RetornoTitulosPagarTest, APartPaymentKeepsEachExpenseLinesShareInBothTitl
          {"002001 5.00", "002002 0.01"},
          {"002001 10.00", "002002 0.01"}},
     };
-    const auto linhasDe = [this](const QString& condicao) {
+    // The rows of a query of an expense code and an amount, "code amount".
+    const auto porDespesa = [this](const QString& sql) {
         QStringList l;
         QSqlQuery q(db());
-        q.exec(QStringLiteral("SELECT I.IT_RECEITA, I.IT_VLRTOTAL FROM FORTITITENS I JOIN FORTITULOS T ON "
-                              "T.TI_REGISTRO = I.TI_REGISTRO WHERE %1 ORDER BY I.TI_REGISTRO, I.IT_REGISTRO")
-                   .arg(condicao));
+        q.exec(sql);
         while (q.next())
             l << q.value(0).toString().trimmed() + " " +
                      Decimal::fromString(q.value(1).toString()).toString(2);
-        return l;
+        return l.join(" | ");
+    };
+    const auto linhasDe = [&](int titulo, const char* coluna = "IT_VLRTOTAL") {
+        return porDespesa(QStringLiteral("SELECT IT_RECEITA, %1 FROM FORTITITENS WHERE TI_REGISTRO = %2 "
+                                         "ORDER BY IT_REGISTRO")
+                              .arg(QLatin1String(coluna))
+                              .arg(titulo));
     };
     int registro = 80;
     for (const Caso& c : casos) {
         registro += 10;
         tituloPagar(registro, c.linhas);
         QStringList digitadas;
-        for (const LinhaDigitada& l : c.linhas)
+        Decimal face;
+        for (const LinhaDigitada& l : c.linhas) {
             digitadas << QString::fromLatin1(l.despesa) + " " + QString::fromLatin1(l.valor);
-        ASSERT_EQ(linhasDe(QStringLiteral("T.TI_REGISTRO = %1").arg(registro)).join(" | "),
-                  digitadas.join(" | "))
-            << c.nome;
+            face += Decimal::fromString(QString::fromLatin1(l.valor));
+        }
+        ASSERT_EQ(linhasDe(registro), digitadas.join(" | ")) << c.nome;
 
         const QString nome =
             QStringLiteral("RET%1%2.RET").arg(c.generico ? "033" : "341").arg(registro, 7, 10, QChar('0'));
@@ -446,54 +452,35 @@ TEST_F(RetornoTitulosPagarTest, APartPaymentKeepsEachExpenseLinesShareInBothTitl
                 "0001");
         const ResultadoRetorno feito = r.processar(baixa());
         ASSERT_EQ(feito.parciais, QList<int>{registro}) << c.nome;
-
-        const Decimal valorPago = Decimal::fromString(pago).divided(Decimal(100), 2);
-        Decimal face;
-        for (const LinhaDigitada& l : c.linhas)
-            face += Decimal::fromString(QString::fromLatin1(l.valor));
         const int saldo =
             scalar(
                 QStringLiteral("SELECT MAX(TI_REGISTRO) FROM FORTITULOS WHERE TI_ORIGEM = %1").arg(registro))
                 .toInt();
-        EXPECT_EQ(linhasDe(QStringLiteral("T.TI_REGISTRO = %1").arg(registro)).join(" | "),
-                  c.pagas.join(" | "))
-            << c.nome;
-        EXPECT_EQ(linhasDe(QStringLiteral("T.TI_REGISTRO = %1").arg(saldo)).join(" | "),
-                  c.restantes.join(" | "))
-            << c.nome;
-        // Each title's value is the sum of its lines.
-        EXPECT_EQ(coluna(registro, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"),
-                  coluna(registro, "CAST(TI_VLRBAIXADO AS NUMERIC(18,2))"))
-            << c.nome;
+
+        EXPECT_EQ(linhasDe(registro), c.pagas.join(" | ")) << c.nome;
+        EXPECT_EQ(linhasDe(saldo), c.restantes.join(" | ")) << c.nome;
+        // The paid title is settled for what was paid and the open one holds
+        // the rest; each adds up its lines.
+        const Decimal valorPago = Decimal::fromString(pago).divided(Decimal(100), 2);
         EXPECT_EQ(Decimal::fromString(coluna(registro, "TI_VLRTITULO")).rounded(2), valorPago) << c.nome;
+        EXPECT_EQ(Decimal::fromString(coluna(registro, "TI_VLRBAIXADO")).rounded(2), valorPago) << c.nome;
         EXPECT_EQ(Decimal::fromString(coluna(saldo, "TI_VLRTITULO")).rounded(2), face - valorPago) << c.nome;
-        EXPECT_EQ(scalar(QStringLiteral("SELECT CAST(SUM(IT_VLRTOTAL) AS NUMERIC(18,2)) FROM FORTITITENS "
-                                        "WHERE TI_REGISTRO = %1")
-                             .arg(saldo))
-                      .toString(),
-                  coluna(saldo, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"))
-            << c.nome;
+        for (const int t : {registro, saldo})
+            EXPECT_EQ(scalar(QStringLiteral("SELECT CAST(SUM(IT_VLRTOTAL) AS NUMERIC(18,2)) FROM FORTITITENS "
+                                            "WHERE TI_REGISTRO = %1")
+                                 .arg(t))
+                          .toString(),
+                      coluna(t, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"))
+                << c.nome << " " << t;
         // By expense code the document is what it was.
-        QStringList documento;
-        QSqlQuery q(db());
-        q.exec(QStringLiteral(
-                   "SELECT I.IT_RECEITA, SUM(I.IT_VLRTOTAL) FROM FORTITITENS I WHERE I.TI_REGISTRO IN "
-                   "(%1, %2) GROUP BY I.IT_RECEITA ORDER BY I.IT_RECEITA")
-                   .arg(registro)
-                   .arg(saldo));
-        while (q.next())
-            documento << q.value(0).toString().trimmed() + " " +
-                             Decimal::fromString(q.value(1).toString()).toString(2);
-        EXPECT_EQ(documento.join(" | "), c.documento.join(" | ")) << c.nome;
+        EXPECT_EQ(porDespesa(QStringLiteral("SELECT IT_RECEITA, SUM(IT_VLRTOTAL) FROM FORTITITENS WHERE "
+                                            "TI_REGISTRO IN (%1, %2) GROUP BY IT_RECEITA ORDER BY IT_RECEITA")
+                                 .arg(registro)
+                                 .arg(saldo)),
+                  c.documento.join(" | "))
+            << c.nome;
         // The paid title's lines keep what they were first.
-        QStringList originais;
-        q.exec(QStringLiteral("SELECT IT_RECEITA, IT_VLRORIGINAL FROM FORTITITENS WHERE TI_REGISTRO = %1 "
-                              "ORDER BY IT_REGISTRO")
-                   .arg(registro));
-        while (q.next())
-            originais << q.value(0).toString().trimmed() + " " +
-                             Decimal::fromString(q.value(1).toString()).toString(2);
-        EXPECT_EQ(originais.join(" | "), digitadas.join(" | ")) << c.nome;
+        EXPECT_EQ(linhasDe(registro, "IT_VLRORIGINAL"), digitadas.join(" | ")) << c.nome;
     }
 }
 
