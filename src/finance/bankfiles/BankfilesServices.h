@@ -106,8 +106,9 @@ struct CancelaRemessaResult {
 // title's value as read under its lock: nothing when the amount covers the
 // value (both to cents as the settlement form reads them); otherwise, inside
 // the open unit of work, the shortfall is written as a new open title of the
-// same supplier and due date, the title is reduced to the amount paid, and
-// the new title's key comes back. The payables subsystem installs it when it
+// same supplier and due date, the title is reduced to the amount paid (each
+// expense line keeping its share of both), and the new title's key comes
+// back. The payables subsystem installs it when it
 // registers; this root cannot reach that subsystem itself.
 using SaldoDoPagamento =
     std::function<std::optional<int>(int titulo, const Decimal& valorTitulo, const Decimal& valorBaixado)>;

@@ -4,10 +4,12 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/MonthClosingChecks.h"
 #include "db/DataSet.h"
+#include "db/ListaChaves.h"
 #include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/StatementCache.h"
 #include "db/UnitOfWork.h"
+#include "finance/collection/BankModule.h"
 #include "finance/collection/DadosRemessa.h"
 #include "finance/collection/RetornoArquivo.h"
 #include "platform/MessageService.h"
@@ -329,18 +331,29 @@ bool BaixaAutomaticaTitulos::Baixar()
 
 int BaixaAutomaticaTitulos::ContaDoRetorno(const RetornoLido& lido)
 {
-    db::DataSet q(QStringLiteral("select CT_REGISTRO, CT_AGENCIA, CT_CONTA, CT_CODEMPRESABANCO from CONTAS "
-                                 "where BC_CODIGO = :Banco order by CT_REGISTRO"));
-    q.setParam(QStringLiteral("Banco"), lido.Banco.trimmed().toInt());
+    QList<int> bancos;
+    for (const QString& b : BankModules::familiaDoArquivo(lido.Banco))
+        bancos << b.toInt();
+    db::DataSet q(
+        QStringLiteral("select CT_REGISTRO, CT_AGENCIA, CT_CONTA, CT_CODEMPRESABANCO, BC_CODIGO from CONTAS "
+                       "where BC_CODIGO in (") +
+        db::MarcadoresLista(int(bancos.size())) + QStringLiteral(") order by CT_REGISTRO"));
+    db::VincularLista(q, bancos);
     q.open();
     const QString agencia = DigitosDocumento(lido.Agencia), conta = DigitosDocumento(lido.Conta);
+    int daFamilia = 0;
     for (q.first(); !q.eof(); q.next()) {
         if (DigitosDocumento(q.field(1).asString()) != agencia)
             continue;
-        if (DigitosDocumento(q.field(2).asString()) == conta || DigitosDocumento(q.field(3).asString()) == conta)
+        if (DigitosDocumento(q.field(2).asString()) != conta &&
+            DigitosDocumento(q.field(3).asString()) != conta)
+            continue;
+        if (int(q.field(4).asInteger()) == bancos.first())
             return int(q.field(0).asInteger());
+        if (daFamilia == 0)
+            daFamilia = int(q.field(0).asInteger());
     }
-    return 0;
+    return daFamilia;
 }
 
 bool BaixaAutomaticaTitulos::jaProcessado(const TituloRetorno& r, int conta)

@@ -77,9 +77,11 @@ public:
     QString CampoErro;  // the edit to focus after a refusal of the run
     QList<LinhaRetorno> Filtradas(bool somenteRejeitados) const;
 
-    // The account of the file's header among the accounts of its bank (agency
-    // and account, or the beneficiary code, compared by their digits): its
-    // CT_REGISTRO, or 0 when there is none.
+    // The account of the file's header among the accounts of the banks whose
+    // collection travels in that bank's files (a 353 account's return is
+    // bank 033's file; BankModules::familiaDoArquivo), agency and account or
+    // the beneficiary code compared by their digits, an account of the
+    // file's own bank first: its CT_REGISTRO, or 0 when there is none.
     static int ContaDoRetorno(const RetornoLido& lido);
     // The account the fees of the run go to (the file's, else the title's).
     int ContaRetorno = 0;

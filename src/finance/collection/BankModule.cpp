@@ -100,6 +100,21 @@ const BankModule& BankModules::exigir(const QString& codigo)
     return *m;
 }
 
+QStringList BankModules::familiaDoArquivo(const QString& codigo)
+{
+    const QString banco = chave(codigo);
+    QStringList outros;
+    {
+        Registro& r = registro();
+        QMutexLocker lock(&r.mutex);
+        for (auto m = r.modulos.cbegin(); m != r.modulos.cend(); ++m)
+            if (m.key() != banco && chave(m.value()->bancoDoArquivo()) == banco)
+                outros << m.key();
+    }
+    outros.sort();
+    return QStringList{banco} + outros;
+}
+
 void BankModules::registrar(std::shared_ptr<const BankModule> modulo)
 {
     Registro& r = registro();

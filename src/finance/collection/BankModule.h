@@ -35,6 +35,10 @@ public:
     // "Agência/Código" as printed: by default the agency, "-" its digit, "/"
     // the account, "-" its digit, each part only when given.
     virtual QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const;
+    // The bank whose files carry this bank's collection, zero-filled to 3:
+    // its own code, or the code of the bank that took its collection over
+    // (353 and 356 send and receive bank 033's files).
+    virtual QString bancoDoArquivo() const { return codigo(); }
     // The remittance records (without line ends) of the collection's titles in
     // its layout. By default the bank has none: throws naming the bank.
     virtual QStringList GerarRemessa(const TgbCobranca& cobranca) const;
@@ -72,6 +76,10 @@ public:
     // The module of the bank, or throws BancoSemModulo (BancoNaoEmiteBoletos
     // for a bank that no longer exists and has no module registered).
     static const BankModule& exigir(const QString& codigo);
+    // The codes (zero-filled to 3, the bank's own first, then by code) of
+    // the banks whose collection travels in that bank's files: the bank
+    // itself and every module whose bancoDoArquivo() it is.
+    static QStringList familiaDoArquivo(const QString& codigo);
     // Registers (or replaces) the module for its code.
     static void registrar(std::shared_ptr<const BankModule> modulo);
     // Takes a bank's module away; the built-in ones come back with restaurar().

@@ -20,6 +20,7 @@ public:
     }
     // The remittance of 033 and 353 is bank 033's CNAB 240 file; 033 reads
     // its CNAB 240 return (a return of 353's titles comes from 033).
+    QString bancoDoArquivo() const override { return QStringLiteral("033"); }
     QStringList GerarRemessa(const TgbCobranca& cobranca) const override;
     void LerRetorno(const QStringList& linhas, TLayoutArquivo layout, RetornoLido& lido) const override;
 
@@ -45,6 +46,7 @@ public:
     QString NossoNumeroImpresso(const TgbTitulo& titulo) const override;
     QString AgenciaCodigoImpresso(const TgbTitulo& titulo) const override;
     // Bank 033's CNAB 240 file, the bank that took 356's collection over.
+    QString bancoDoArquivo() const override { return QStringLiteral("033"); }
     QStringList GerarRemessa(const TgbCobranca& cobranca) const override;
 
     // Characters 3 to 6 of the agency and the account from its 4th character.

@@ -9,6 +9,7 @@
 #include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/titles/PartPaymentShares.h"
 #include "finance/titles/TitleSettlement.h"
 
 #include <QSqlQuery>
@@ -241,9 +242,34 @@ std::optional<int> PayableSettlement::saldoDoPagamento(int registro, const Decim
             primeiroValor(QStringLiteral("select TI_DTAVENCIMENTO from FORTITULOS where TI_REGISTRO = :R"),
                           {{QStringLiteral("R"), registro}})
                 .toDate();
-        PayableRemainderTitles::receberSaldo(saldo, titulo - pago);
+        QList<titles::ValorDaLinha> linhas;
+        QSqlQuery itens =
+            executarTitulos(QStringLiteral("select IT_REGISTRO, coalesce(IT_VLRTOTAL, 0) from FORTITITENS "
+                                           "where TI_REGISTRO = :R order by IT_REGISTRO"),
+                            {{QStringLiteral("R"), registro}});
+        while (db::nextRow(itens))
+            linhas << titles::ValorDaLinha{itens.value(0).toInt(),
+                                           Decimal::fromString(itens.value(1).toString())};
+        if (linhas.isEmpty() || linhas.size() != saldo.linhas.size()) {
+            PayableRemainderTitles::receberSaldo(saldo, titulo - pago);
+            chave = PayableRemainderTitles::gravar(registro, saldo);
+            reduzirTitulo(registro, titulo, pago);
+            return;
+        }
+        // Nobody splits a bank's part payment by hand: each expense keeps its
+        // share in both titles, so the document's lines by expense code still
+        // add up to what they were.
+        QList<Decimal> valores;
+        for (const titles::ValorDaLinha& l : linhas)
+            valores << l.valor;
+        const titles::PartesDoPagamento partes = titles::repartirPagamento(valores, titulo, pago);
+        for (int i = 0; i < linhas.size(); ++i) {
+            saldo.linhas[i].valor = partes.restantes[i];
+            linhas[i].valor = partes.pagas[i];
+        }
         chave = PayableRemainderTitles::gravar(registro, saldo);
-        reduzirTitulo(registro, titulo, pago);
+        titles::reduzirTituloNasLinhas(QStringLiteral("FORTITULOS"), QStringLiteral("FORTITITENS"), registro,
+                                       titulo, pago, linhas);
     });
     return chave;
 }

@@ -101,8 +101,11 @@ public:
     // when the amount covers `valorTitulo`; otherwise, inside the open unit
     // of work, the shortfall becomes one new open title (a copy of this one
     // with its due date, PayableRemainderTitles) and the title is reduced to
-    // the amount paid (reduzirTitulo); the new title's key comes back. The
-    // payables return file settles through it.
+    // the amount paid; the new title's key comes back. Each expense line is
+    // split between the two titles in proportion to what was paid
+    // (titles::repartirPagamento), cents placed so that each title's lines
+    // add up to its value; a title without lines gives the new title one line
+    // of the whole rest. The payables return file settles through it.
     static std::optional<int> saldoDoPagamento(int registro, const Decimal& valorTitulo,
                                                const Decimal& valorBaixado);
 

@@ -48,23 +48,53 @@ void travarEmAberto(const QString& tabela, int registro)
         throw SettlementRefused(titulo(registro) + QString::fromUtf8(" já está baixado."));
 }
 
-void reduzirTitulo(const QString& tabela, const QString& rateio, int registro, const Decimal& valorTitulo,
-                   const Decimal& valorBaixado)
+namespace {
+
+// Value and total less the difference, the old value kept; the difference
+// (none when the amount covers the value) comes back.
+Decimal reduzirCabecalho(const QString& tabela, int registro, const Decimal& valorTitulo,
+                         const Decimal& valorBaixado)
 {
     Decimal resto = valorTitulo - valorBaixado;
     if (resto.sign() <= 0)
         resto = Decimal();
-    executarTitulos(QStringLiteral("update %1 set TI_VLRORIGINAL = TI_VLRTITULO, "
-                                   "TI_VLRTITULO = TI_VLRTITULO - :D, "
-                                   "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D where TI_REGISTRO = :R")
-                        .arg(tabela),
-                    {{QStringLiteral("D"), QVariant::fromValue(resto)}, {QStringLiteral("R"), registro}});
+    executarTitulos(
+        QStringLiteral("update %1 set TI_VLRORIGINAL = TI_VLRTITULO, "
+                       "TI_VLRTITULO = TI_VLRTITULO - :D, "
+                       "TI_VLRTOTAL = coalesce(TI_VLRTOTAL, TI_VLRTITULO) - :D where TI_REGISTRO = :R")
+            .arg(tabela),
+        {{QStringLiteral("D"), QVariant::fromValue(resto)}, {QStringLiteral("R"), registro}});
+    return resto;
+}
+
+}  // namespace
+
+void reduzirTitulo(const QString& tabela, const QString& rateio, int registro, const Decimal& valorTitulo,
+                   const Decimal& valorBaixado)
+{
+    const Decimal resto = reduzirCabecalho(tabela, registro, valorTitulo, valorBaixado);
     db::StoredProcedure spread(rateio);
     spread.setParam(QStringLiteral("PERVALDEC"),
                     valorTitulo.isZero() ? Decimal() : (valorBaixado * 100).divided(valorTitulo, 8));
     spread.setParam(QStringLiteral("CODTITULO"), registro);
     spread.setParam(QStringLiteral("VALRESTTIT"), resto);
     spread.execute();
+}
+
+void reduzirTituloNasLinhas(const QString& tabela, const QString& tabelaItens, int registro,
+                            const Decimal& valorTitulo, const Decimal& valorBaixado,
+                            const QList<ValorDaLinha>& linhas)
+{
+    reduzirCabecalho(tabela, registro, valorTitulo, valorBaixado);
+    const QString sql =
+        QStringLiteral(
+            "update %1 set IT_VLRORIGINAL = case when coalesce(IT_VLRORIGINAL, 0) = 0 then IT_VLRTOTAL "
+            "else IT_VLRORIGINAL end, IT_VLRTOTAL = :V where TI_REGISTRO = :R and IT_REGISTRO = :I")
+            .arg(tabelaItens);
+    for (const ValorDaLinha& l : linhas)
+        executarTitulos(sql, {{QStringLiteral("V"), QVariant::fromValue(l.valor)},
+                              {QStringLiteral("R"), registro},
+                              {QStringLiteral("I"), l.item}});
 }
 
 void bindSettlement(db::StoredProcedure& sp, const SettlementValues& v)

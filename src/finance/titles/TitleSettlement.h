@@ -3,6 +3,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
@@ -45,6 +46,18 @@ void travarEmAberto(const QString& tabela, int registro);
 // (DESCPARCFORTIT, DESCPARCCLITIT).
 void reduzirTitulo(const QString& tabela, const QString& rateio, int registro, const Decimal& valorTitulo,
                    const Decimal& valorBaixado);
+
+// The title reduced the same way, its lines of `tabelaItens` (FORTITITENS,
+// CLITITITENS) given the values the caller worked out (IT_REGISTRO and
+// the line's new IT_VLRTOTAL) instead of the database's spread; each line
+// keeps its first value in IT_VLRORIGINAL.
+struct ValorDaLinha {
+    int item = 0;
+    Decimal valor;
+};
+void reduzirTituloNasLinhas(const QString& tabela, const QString& tabelaItens, int registro,
+                            const Decimal& valorTitulo, const Decimal& valorBaixado,
+                            const QList<ValorDaLinha>& linhas);
 
 // What both settlement procedures take alike.
 struct SettlementValues {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BankFilesFixture.h"
+#include "TituloPagarDigitado.h"
 
 #include "finance/payables/PayablesRegistrations.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <tuple>
 #include <utility>
 
 namespace kv::finance::bankfiles::test {
@@ -48,6 +50,13 @@ protected:
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_PAGAMENTO, CT_MOVBANCARIA) "
              "VALUES (8, '0001', '0002', 'TRANSFERENCIAS', 3, 'N')");
         exec("UPDATE FORNECEDORES SET FO_CNPJ = '11222333000144' WHERE CFCODIGO = 2");
+        exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0001' WHERE CECODEMP = '0001'");
+        for (const auto& [registro, grupo, item, descricao] :
+             {std::tuple{31, 1, 1, "MATERIAL DE ESCRITORIO"}, std::tuple{32, 2, 1, "ALUGUEL"},
+              std::tuple{33, 2, 2, "LUZ"}})
+            insert("INSERT INTO DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) "
+                   "VALUES (?, '0001', ?, ?, ?)",
+                   {registro, grupo, item, QString::fromLatin1(descricao)});
     }
     void TearDown() override
     {
@@ -56,14 +65,41 @@ protected:
         BankFilesFixture::TearDown();
     }
 
-    // An open title of supplier 2 on that account and type.
-    void tituloPagar(int registro, const char* valor, int conta = 45, int tipo = 7, const QString& empresa = "0001")
+    // An open title of supplier 2 on that account and type, saved by the
+    // payable title form's own save with one line of office supplies of its
+    // value, or with the expense lines given (six-digit codes: 001001
+    // MATERIAL DE ESCRITORIO, 002001 ALUGUEL, 002002 LUZ).
+    void tituloPagar(int registro, const char* valor, int conta = 45, int tipo = 7,
+                     const QString& empresa = "0001")
     {
-        insert("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
-               "TI_DTAVENCIMENTO, TI_VLRTITULO, TI_CODBARRA, TI_BAIXADO, CT_REGISTRO, TP_REGISTRO) VALUES "
-               "(?, ?, 2, ?, '2026-12-01', '2026-12-20', ?, ?, 'N', ?, ?)",
-               {registro, empresa, QStringLiteral("D%1").arg(registro), QString::fromLatin1(valor),
-                QStringLiteral("03391234512345678901234567890123411110000015025"), conta, tipo});
+        tituloPagar(registro, {{"001001", valor}}, conta, tipo, empresa);
+    }
+    void tituloPagar(int registro, const QList<LinhaDigitada>& linhas, int conta = 45, int tipo = 7,
+                     const QString& empresa = "0001")
+    {
+        TituloDigitado t;
+        t.empresa = empresa;
+        t.empresaDespesas = QStringLiteral("0001");
+        t.fornecedor = QStringLiteral("00002");
+        t.cfcodigo = 2;
+        // The type of that key, when it is one of the title's company.
+        t.tipo =
+            scalar(QStringLiteral("SELECT COALESCE(MAX(TP_CODIGO), '') FROM TIPOS WHERE TP_REGISTRO = %1 "
+                                  "AND CECODEMP = '%2'")
+                       .arg(tipo)
+                       .arg(empresa))
+                .toString();
+        // Transfers name the supplier's account the money goes to.
+        if (tipo == 8)
+            t.contaCedente = QStringLiteral("1");
+        t.conta = conta;
+        t.documento = QStringLiteral("D%1").arg(registro);
+        t.linhas = linhas;
+        t.codigoBarras = QStringLiteral("03391234512345678901234567890123411110000015025");
+        // The bank's files name titles by their keys: the next key the save
+        // draws is the one the test's file names.
+        exec(QStringLiteral("SET GENERATOR GEN_FORTITULOS TO %1").arg(registro - 1));
+        ASSERT_EQ(DigitarTituloPagar(t), registro);
     }
 
     // The lines written as a bank's file (Windows-1252, CR LF) under `nome`.

@@ -5,6 +5,9 @@
 #include "finance/bankfiles/OcorrenciasPagamento.h"
 #include "finance/bankfiles/RemessaErro.h"
 #include "finance/bankfiles/RetornoTitulosPagar.h"
+#include "support/QStringPrinting.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -280,20 +283,20 @@ TEST_F(RetornoTitulosPagarTest, APaymentShortOfTheTitleSettlesWhatWasPaidAndLeav
     const Caso casos[] = {
         {"341 half", false, "000000000010000", "S", "100", "100", "100",
          "Baixa parcial do título %1: pago 100,00 de 200,00, saldo 100,00 no título %2."},
-        {"341 nothing", false, "000000000000000", "N", "200", "", nullptr,
+        {"341 nothing", false, "000000000000000", "N", "200", "0", nullptr,
          "Título %1 não baixado: o banco pagou 0,00."},
         {"341 in full", false, "000000000020000", "S", "200", "200", nullptr, nullptr},
         {"341 with a fine", false, "000000000021000", "S", "200", "210", nullptr, nullptr},
         {"033 half", true, "000000000010000", "S", "100", "100", "100",
          "Baixa parcial do título %1: pago 100,00 de 200,00, saldo 100,00 no título %2."},
-        {"033 nothing", true, "000000000000000", "N", "200", "", nullptr,
+        {"033 nothing", true, "000000000000000", "N", "200", "0", nullptr,
          "Título %1 não baixado: o banco pagou 0,00."},
         {"033 one cent short", true, "000000000019999", "S", "199.99", "199.99", "0.01",
          "Baixa parcial do título %1: pago 199,99 de 200,00, saldo 0,01 no título %2."},
     };
-    int registro = 60;
+    int registro = 50;
     for (const Caso& c : casos) {
-        ++registro;
+        registro += 10;  // the next key is the rest's
         tituloPagar(registro, "200.00");
         // Before: open, 200,00, no bank movement, no other title of it.
         ASSERT_EQ(coluna(registro, "TI_BAIXADO"), "N");
@@ -344,6 +347,140 @@ TEST_F(RetornoTitulosPagarTest, APaymentShortOfTheTitleSettlesWhatWasPaidAndLeav
             ASSERT_FALSE(feito.ocorrencias.isEmpty()) << c.nome;
             EXPECT_EQ(feito.ocorrencias.last().StatusText, feito.avisos.value(0)) << c.nome;
         }
+    }
+}
+
+// Nobody splits a bank's part payment by hand: each expense line keeps its
+// share in both titles. The paid title's lines take line x paid / value, the
+// open title the rest of each line, the cents placed so that each title's
+// lines add up to its value; by expense code the document adds up to what it
+// was. The shares are worked out here by hand.
+TEST_F(RetornoTitulosPagarTest, APartPaymentKeepsEachExpenseLinesShareInBothTitles)
+{
+    struct Caso {
+        const char* nome;
+        bool generico;  // bank 033's return, else bank 341's grid
+        QList<LinhaDigitada> linhas;
+        const char* pago;
+        QStringList pagas;      // the paid title's lines, in order
+        QStringList restantes;  // the open title's lines
+        QStringList documento;  // both titles by expense code
+    };
+    const Caso casos[] = {
+        // ALUGUEL 150,00 + LUZ 50,00 = 200,00 paid 100,00, half of it:
+        // paid 150 x 100 / 200 = 75,00 and 50 x 100 / 200 = 25,00 (100,00);
+        // open 150 - 75 = 75,00 and 50 - 25 = 25,00 (100,00).
+        {"341 half of ALUGUEL and LUZ",
+         false,
+         {{"002001", "150.00"}, {"002002", "50.00"}},
+         "000000000010000",
+         {"002001 75.00", "002002 25.00"},
+         {"002001 75.00", "002002 25.00"},
+         {"002001 150.00", "002002 50.00"}},
+        {"033 half of ALUGUEL and LUZ",
+         true,
+         {{"002001", "150.00"}, {"002002", "50.00"}},
+         "000000000010000",
+         {"002001 75.00", "002002 25.00"},
+         {"002001 75.00", "002002 25.00"},
+         {"002001 150.00", "002002 50.00"}},
+        // The same title paid 120,00: 150 x 120 / 200 = 90,00, 50 x 120 / 200 = 30,00.
+        {"341 ALUGUEL and LUZ paid 120",
+         false,
+         {{"002001", "150.00"}, {"002002", "50.00"}},
+         "000000000012000",
+         {"002001 90.00", "002002 30.00"},
+         {"002001 60.00", "002002 20.00"},
+         {"002001 150.00", "002002 50.00"}},
+        // Three lines of 100,00 paid 100,00: 100 x 100 / 300 = 33,333... each,
+        // cut to 33,33 (99,99); the cent left goes to the first line. Open:
+        // 100 - 33,34 = 66,66, 100 - 33,33 = 66,67 twice (200,00).
+        {"033 a third of three lines",
+         true,
+         {{"001001", "100.00"}, {"002001", "100.00"}, {"002002", "100.00"}},
+         "000000000010000",
+         {"001001 33.34", "002001 33.33", "002002 33.33"},
+         {"001001 66.66", "002001 66.67", "002002 66.67"},
+         {"001001 100.00", "002001 100.00", "002002 100.00"}},
+        // Cents the last line could not take: LUZ 0,01 of 10,01 paid 5,00.
+        // ALUGUEL 10 x 5 / 10,01 = 4,995... cut to 4,99; LUZ 0,01 x 5 / 10,01
+        // = 0,004995... cut to 0,00; the cent left goes to ALUGUEL, which lost
+        // more by the cut: 5,00 + 0,00. Open 5,00 + 0,01 (5,01).
+        {"341 a cent of LUZ",
+         false,
+         {{"002001", "10.00"}, {"002002", "0.01"}},
+         "000000000000500",
+         {"002001 5.00", "002002 0.00"},
+         {"002001 5.00", "002002 0.01"},
+         {"002001 10.00", "002002 0.01"}},
+    };
+    // The rows of a query of an expense code and an amount, "code amount".
+    const auto porDespesa = [this](const QString& sql) {
+        QStringList l;
+        QSqlQuery q(db());
+        q.exec(sql);
+        while (q.next())
+            l << q.value(0).toString().trimmed() + " " +
+                     Decimal::fromString(q.value(1).toString()).toString(2);
+        return l.join(" | ");
+    };
+    const auto linhasDe = [&](int titulo, const char* coluna = "IT_VLRTOTAL") {
+        return porDespesa(QStringLiteral("SELECT IT_RECEITA, %1 FROM FORTITITENS WHERE TI_REGISTRO = %2 "
+                                         "ORDER BY IT_REGISTRO")
+                              .arg(QLatin1String(coluna))
+                              .arg(titulo));
+    };
+    int registro = 80;
+    for (const Caso& c : casos) {
+        registro += 10;
+        tituloPagar(registro, c.linhas);
+        QStringList digitadas;
+        Decimal face;
+        for (const LinhaDigitada& l : c.linhas) {
+            digitadas << QString::fromLatin1(l.despesa) + " " + QString::fromLatin1(l.valor);
+            face += Decimal::fromString(QString::fromLatin1(l.valor));
+        }
+        ASSERT_EQ(linhasDe(registro), digitadas.join(" | ")) << c.nome;
+
+        const QString nome =
+            QStringLiteral("RET%1%2.RET").arg(c.generico ? "033" : "341").arg(registro, 7, 10, QChar('0'));
+        const QString pago = QString::fromLatin1(c.pago);
+        RetornoTitulosPagar r;
+        r.abrir(arquivo(nome, c.generico
+                                  ? QStringList{cabecalho033(), jCnab(registro, "00", pago)}
+                                  : QStringList{cabecalho341(), j341(1, registro, "18122026", pago, "00")}),
+                "0001");
+        const ResultadoRetorno feito = r.processar(baixa());
+        ASSERT_EQ(feito.parciais, QList<int>{registro}) << c.nome;
+        const int saldo =
+            scalar(
+                QStringLiteral("SELECT MAX(TI_REGISTRO) FROM FORTITULOS WHERE TI_ORIGEM = %1").arg(registro))
+                .toInt();
+
+        EXPECT_EQ(linhasDe(registro), c.pagas.join(" | ")) << c.nome;
+        EXPECT_EQ(linhasDe(saldo), c.restantes.join(" | ")) << c.nome;
+        // The paid title is settled for what was paid and the open one holds
+        // the rest; each adds up its lines.
+        const Decimal valorPago = Decimal::fromString(pago).divided(Decimal(100), 2);
+        EXPECT_EQ(Decimal::fromString(coluna(registro, "TI_VLRTITULO")).rounded(2), valorPago) << c.nome;
+        EXPECT_EQ(Decimal::fromString(coluna(registro, "TI_VLRBAIXADO")).rounded(2), valorPago) << c.nome;
+        EXPECT_EQ(Decimal::fromString(coluna(saldo, "TI_VLRTITULO")).rounded(2), face - valorPago) << c.nome;
+        for (const int t : {registro, saldo})
+            EXPECT_EQ(scalar(QStringLiteral("SELECT CAST(SUM(IT_VLRTOTAL) AS NUMERIC(18,2)) FROM FORTITITENS "
+                                            "WHERE TI_REGISTRO = %1")
+                                 .arg(t))
+                          .toString(),
+                      coluna(t, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"))
+                << c.nome << " " << t;
+        // By expense code the document is what it was.
+        EXPECT_EQ(porDespesa(QStringLiteral("SELECT IT_RECEITA, SUM(IT_VLRTOTAL) FROM FORTITITENS WHERE "
+                                            "TI_REGISTRO IN (%1, %2) GROUP BY IT_RECEITA ORDER BY IT_RECEITA")
+                                 .arg(registro)
+                                 .arg(saldo)),
+                  c.documento.join(" | "))
+            << c.nome;
+        // The paid title's lines keep what they were first.
+        EXPECT_EQ(linhasDe(registro, "IT_VLRORIGINAL"), digitadas.join(" | ")) << c.nome;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BankFilesFixture.h"
+#include "TituloPagarDigitado.h"
 
 #include "db/DataSet.h"
 #include "finance/bankfiles/ContaPagadora.h"
@@ -80,52 +81,20 @@ protected:
                      const QString& linha, const char* face, const char* desconto, const char* multa,
                      const char* juros)
     {
-        payables::PayableTitleEntry e;
-        e.empresa = QStringLiteral("0001");
-        e.empresaDespesas = QStringLiteral("0009");
-        auto lancar = [&e](const char* codigo, const char* valor) {
-            if (!valor)
-                return;
-            EXPECT_TRUE(e.novaLinha());
-            EXPECT_EQ(e.definirDespesa(QString::fromLatin1(codigo)), "");
-            e.definirValor(Decimal::fromString(QString::fromLatin1(valor)));
-            EXPECT_TRUE(e.gravarLinha());
-        };
-        payables::SaveFields c;
-        c.empresa = QStringLiteral("0001");
-        c.fornecedor = fornecedor;
-        c.tipo = tipo;
-        c.contaCedente = contaCedente;
-        c.parcela = QStringLiteral("001/001");
-        auto verificar = [&] {
-            const auto recusa = payables::PayableTitleSave::verificar(e, c, [](const QString&) { return true; });
-            EXPECT_FALSE(recusa.has_value()) << (recusa ? recusa->texto.toStdString() : std::string());
-            payables::PayableTitleSave::prepararLinha(e, c, {});
-        };
-
-        e.incluir();
-        e.QuPagarTit->setValue(QStringLiteral("CFCODIGO"), cfcodigo);
-        e.QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), QDate(2026, 12, 1));
-        e.QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), QDate(2026, 12, 20));
-        e.QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QStringLiteral("NF1234"));
-        lancar("001002", face);
-        verificar();
-        const auto plano = payables::PayableTitleSave::planoDaInclusao(e, c, false);
-        const int chave = payables::PayableTitleSave::gravarInclusao(e, c, {plano.plano, false, {}}).primeiroTitulo;
-
-        e.localizar(chave);
-        EXPECT_EQ(e.editar(false), "");
-        if (!linha.isEmpty())
-            e.QuPagarTit->setValue(QStringLiteral("TI_CODBARRA"), linha);
-        // The account picked in the form's "Conta Cedente" field.
-        if (!contaCedente.isEmpty())
-            e.QuPagarTit->setValue(QStringLiteral("FB_REGISTRO"), contaCedente.toInt());
-        lancar("001005", multa);
-        lancar("001003", juros);
-        lancar("001004", desconto);
-        verificar();
-        payables::PayableTitleSave::gravarEdicao(e, c, {});
-        return chave;
+        TituloDigitado t;
+        t.empresaDespesas = QStringLiteral("0009");
+        t.fornecedor = fornecedor;
+        t.cfcodigo = cfcodigo;
+        t.tipo = tipo;
+        t.contaCedente = contaCedente;
+        if (face)
+            t.linhas << LinhaDigitada{"001002", face};
+        t.codigoBarras = linha;
+        for (const LinhaDigitada& l : {LinhaDigitada{"001005", multa}, LinhaDigitada{"001003", juros},
+                                       LinhaDigitada{"001004", desconto}})
+            if (l.valor)
+                t.linhasDaEdicao << l;
+        return DigitarTituloPagar(t);
     }
 
     // The portfolio's December list handed to the remittance form as the form

@@ -4,6 +4,7 @@
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BaixaAutomaticaTitulos.h"
 #include "finance/collection/RelRemessaCobranca.h"
+#include "finance/collection/RetornoArquivo.h"
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/ReceivableTitleEntry.h"
 #include "finance/receivables/ReceivableTitleSave.h"
@@ -110,9 +111,26 @@ protected:
             e << coluna("TI_BAIXADO", t) + " " + valor("TI_VLRBAIXADO", t).toString(2) + " " + coluna("TI_AVISO", t);
         return e.join(" | ");
     }
-    void baixar(const QString& banco, const QStringList& avisos)
+    static QString golden(const QString& banco)
     {
-        QFile::copy(QStringLiteral(KV_COLLECTION_GOLDEN "/goldens/%1_retorno.txt").arg(banco), home() + "/RETORNO.RET");
+        return QStringLiteral(KV_COLLECTION_GOLDEN "/goldens/%1_retorno.txt").arg(banco);
+    }
+    // The bank's golden return settled; `aparado`: each line without its
+    // trailing blanks, as a mail client or a text-mode transfer leaves it.
+    void baixar(const QString& banco, const QStringList& avisos, bool aparado = false)
+    {
+        if (aparado) {
+            QStringList linhas;
+            for (const QString& l : ArquivoRemessa::Ler(golden(banco))) {
+                QString t = l;
+                while (t.endsWith(u' '))
+                    t.chop(1);
+                linhas << t;
+            }
+            ArquivoRemessa::Gravar(home() + "/RETORNO.RET", linhas);
+        } else {
+            QFile::copy(golden(banco), home() + "/RETORNO.RET");
+        }
         BaixaAutomaticaTitulos baixa;
         baixa.Arquivo = home() + "/RETORNO.RET";
         baixa.TipoRegistro = 7;
@@ -167,6 +185,47 @@ TEST_F(BankLayoutSettlementTest, Bank104ReturnInCaixasLayoutSettlesWhatItSays)
     EXPECT_EQ(linhas[2].mid(40, 17), "14000000000000101");
     EXPECT_EQ(linhas[2].mid(23, 6), "123456");
     baixar("104", {"101", "102", "103", "104"});
+}
+
+// Bank 353's collection goes out in bank 033's file and comes back in it: the
+// return names bank 033 and the 353 account's agency and account.
+TEST_F(BankLayoutSettlementTest, ABank353AccountsReturnComesAsBank033sFileAndSettlesItsTitles)
+{
+    contaDoBanco(353, "101", "1234567");
+    titulosRegistrados();
+    const QStringList linhas = ArquivoRemessa::Ler(home() + "/remessa.rem");
+    ASSERT_EQ(linhas.size(), 12);
+    EXPECT_EQ(linhas[0].left(3), "033");
+    EXPECT_EQ(ArquivoRemessa::Ler(golden("033")).first().left(3), "033");
+    baixar("033", {"2001", "2002", "2003", "2004"});
+}
+
+// 353's return is matched to the accounts of bank 033's family only: an
+// account of another bank with the same agency and account is not one.
+TEST_F(BankLayoutSettlementTest, AReturnIsMatchedToTheAccountsOfTheBankFamilyThatWroteIt)
+{
+    const auto contaDe = [](const char* banco, const char* agencia, const char* conta) {
+        RetornoLido r;
+        r.Banco = QString::fromLatin1(banco);
+        r.Agencia = QString::fromLatin1(agencia);
+        r.Conta = QString::fromLatin1(conta);
+        return BaixaAutomaticaTitulos::ContaDoRetorno(r);
+    };
+    conta(1, 353);
+    conta(2, 1);
+    conta(3, 356);
+    exec("UPDATE CONTAS SET CT_AGENCIA = '9999' WHERE CT_REGISTRO = 3");
+    // 353's and 356's titles travel in 033's files; no bank travels in 353's.
+    EXPECT_EQ(BankModules::familiaDoArquivo("33"), (QStringList{"033", "353", "356"}));
+    EXPECT_EQ(BankModules::familiaDoArquivo("353"), QStringList{"353"});
+    EXPECT_EQ(contaDe("033", "1234", "5678901"), 1);
+    EXPECT_EQ(contaDe("033", "9999", "5678901"), 3);
+    EXPECT_EQ(contaDe("001", "1234", "5678901"), 2);
+    EXPECT_EQ(contaDe("237", "1234", "5678901"), 0);
+    EXPECT_EQ(contaDe("033", "1234", "5678900"), 0);
+    // An account of the file's own bank comes before one of its family.
+    conta(4, 33);
+    EXPECT_EQ(contaDe("033", "1234", "5678901"), 4);
 }
 
 TEST_F(BankLayoutSettlementTest, Bank033ReturnInSantandersLayoutSettlesWhatItSays)
@@ -225,6 +284,87 @@ TEST_F(BankLayoutSettlementTest, TheRemittanceListShowsTheTitlesOfTheFile)
                              .arg(101 + i, 12, 10, QLatin1Char('0')))
             << texto.toStdString();
     }
+}
+
+}  // namespace kv::finance_collection::test
+
+namespace kv::finance_collection::test {
+
+// CNAB 240 returns whose lines end at their last non-blank character are
+// read as the same files padded to 240: every value of every record alike,
+// and the same settlements of the same titles.
+TEST_F(BankLayoutSettlementTest, AReturnWhoseLinesLostTheirTrailingBlanksReadsAndSettlesAsPadded)
+{
+    const auto texto = [](const QString& caminho) {
+        RetornoLido r;
+        RetornoArquivo::Ler(caminho, r);
+        QStringList t{r.Banco + "|" + r.Agencia + "|" + r.Conta + "|" + r.DataArquivo.toString(Qt::ISODate)};
+        for (const TituloRetorno& x : r.Titulos)
+            t << QStringList{x.NossoNumero,
+                             x.SeuNumero,
+                             x.NumeroDocumento,
+                             x.Carteira,
+                             x.OcorrenciaOriginal,
+                             x.MotivoRejeicaoComando,
+                             x.DescricaoOcorrencia,
+                             x.DataVencimento.toString(Qt::ISODate),
+                             x.DataOcorrencia.toString(Qt::ISODate),
+                             x.DataCredito.toString(Qt::ISODate),
+                             x.ValorDocumento.toString(2),
+                             x.ValorPago.toString(2),
+                             x.ValorDesconto.toString(2),
+                             x.ValorMoraJuros.toString(2),
+                             x.ValorDespesaCobranca.toString(2),
+                             x.SacadoNome,
+                             x.SacadoNumeroCPFCGC,
+                             x.Agencia,
+                             x.Conta,
+                             QString::number(x.LinhaArquivo)}
+                     .join("|");
+        return t;
+    };
+    for (const char* banco : {"001", "033"}) {
+        QStringList aparadas;
+        int curtas = 0;
+        for (QString l : ArquivoRemessa::Ler(golden(banco))) {
+            while (l.endsWith(u' '))
+                l.chop(1);
+            curtas += l.size() < 240 ? 1 : 0;
+            aparadas << l;
+        }
+        EXPECT_GT(curtas, 6) << banco;
+        ArquivoRemessa::Gravar(home() + "/APARADO.RET", aparadas);
+        const QStringList lido = texto(golden(banco));
+        EXPECT_EQ(lido.size(), 5) << banco;
+        EXPECT_EQ(texto(home() + "/APARADO.RET"), lido) << banco;
+    }
+    // Bank 033's titles settled from the trimmed file: the figures the padded
+    // file settles (Bank033ReturnInSantandersLayoutSettlesWhatItSays).
+    contaDoBanco(33, "101", "1234567");
+    titulosRegistrados();
+    baixar("033", {"2001", "2002", "2003", "2004"}, true);
+}
+
+// One character more than the layout is no lost blank: the line is refused
+// by its number and nothing is settled.
+TEST_F(BankLayoutSettlementTest, AReturnLineLongerThanItsLayoutIsRefusedNamingIt)
+{
+    contaDoBanco(33, "101", "1234567");
+    titulosRegistrados();
+    QStringList linhas = ArquivoRemessa::Ler(golden("033"));
+    linhas[3] += u'0';
+    ArquivoRemessa::Gravar(home() + "/LONGO.RET", linhas);
+    BaixaAutomaticaTitulos baixa;
+    baixa.Arquivo = home() + "/LONGO.RET";
+    baixa.TipoRegistro = 7;
+    baixa.TipoCodigo = "0007";
+    baixa.caption = "KvMarlo";
+    EXPECT_FALSE(baixa.Baixar());
+    EXPECT_TRUE(textos().join("|").contains("Erro ao ler o arquivo de retorno.\rLinha 4: o registro tem 241 "
+                                            "caracteres; o retorno CNAB 240 tem 240 "
+                                            "caracteres por linha."))
+        << textos().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLITITULOS WHERE TI_BAIXADO = 'S'").toInt(), 0);
 }
 
 }  // namespace kv::finance_collection::test

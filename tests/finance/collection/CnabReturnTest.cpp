@@ -282,20 +282,23 @@ TEST_F(CnabReturnTest, AFileOfAnotherAccountIsRefusedBeforeAnythingIsSettled)
     EXPECT_TRUE(movimentos().isEmpty());
 }
 
-TEST_F(CnabReturnTest, AFileOfTheOtherLayoutOrATruncatedLineNamesTheLineAndSettlesNothing)
+TEST_F(CnabReturnTest, AFileOfTheOtherLayoutOrALongerLineNamesTheLineAndSettlesNothing)
 {
     titulos(1);
     struct Caso {
         QStringList linhas;
         const char* mensagem;
     };
-    QStringList curto = retorno240("001", devolvidos("06", "03", "28"));
-    curto[5] = curto[5].left(200);
+    QStringList longo = retorno240("001", devolvidos("06", "03", "28"));
+    longo[5] += QStringLiteral("00000");
+    QStringList semCabecalho = retorno240("001", devolvidos("06", "03", "28"));
+    semCabecalho[0].replace(7, 1, "1");  // a lot header where the file's should be
     const Caso casos[] = {
         // A 400-position file of bank 001.
         {{registro(400, {{1, "02RETORNO"}, {77, "001"}}), registro(400, {{1, "1"}, {109, "06"}})},
          "O banco 001 lê retornos CNAB 240; este arquivo tem registros de 400 posições."},
-        {curto, "Linha 6: o registro tem 200 caracteres"},
+        {longo, "Linha 6: o registro tem 245 caracteres; o retorno CNAB 240 tem 240 caracteres por linha."},
+        {semCabecalho, "O arquivo não é um retorno CNAB 240 nem CNAB 400."},
     };
     for (const Caso& c : casos) {
         boxes_->clear();

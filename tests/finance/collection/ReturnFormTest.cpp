@@ -84,6 +84,7 @@ TEST_F(ReturnFormTest, TheRunSettlesPreviewsAndPrintsAgain)
     titulo(10, 1, "1001", QDate(2025, 3, 10), "100.00", "555");
     const QString arquivo = dir.filePath("CB130301.RET");
     QString cabecalho(400, ' ');
+    cabecalho.replace(0, 9, "02RETORNO");
     cabecalho.replace(76, 3, "999");
     ArquivoRemessa::Gravar(arquivo, {cabecalho, QStringLiteral("106555").leftJustified(400),
                                      QStringLiteral("102556").leftJustified(400)});
@@ -132,6 +133,7 @@ TEST_F(ReturnFormTest, NothingRejectedToReprint)
     titulo(10, 1, "1001", QDate(2025, 3, 10), "100.00", "555");
     const QString arquivo = dir.filePath("R.RET");
     QString cabecalho(400, ' ');
+    cabecalho.replace(0, 9, "02RETORNO");
     cabecalho.replace(76, 3, "999");
     ArquivoRemessa::Gravar(arquivo, {cabecalho, QStringLiteral("106555").leftJustified(400)});
     TFRMBaixaAutomaticaTitulos f;

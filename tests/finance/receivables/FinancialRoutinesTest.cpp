@@ -1,6 +1,9 @@
 #include "finance/receivables/FinancialRoutines.h"
 #include "finance/receivables/TitleRounding.h"
 #include "finance/receivables/TitlesFixture.h"
+#include "finance/titles/PartPaymentShares.h"
+
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -56,6 +59,52 @@ TEST(TitleRoundingTest, TheThreeRoundings)
     EXPECT_EQ(cortarCentavos(dec("3.33333")), dec("3.33"));
     EXPECT_EQ(cortarCentavos(dec("1.6666")), dec("1.66"));
     EXPECT_EQ(repartirCentavos(dec("100"), 3), QList<Decimal>({dec("33.33"), dec("33.33"), dec("33.34")}));
+}
+
+// Shares worked out by hand: each exact share cut to cents, the cents left
+// to the shares the cut took most from (the earlier on a tie).
+TEST(TitleRoundingTest, SharesInProportionAddUpToTheCentAndStayWithinACent)
+{
+    const auto textos = [](const QList<Decimal>& l) {
+        QStringList t;
+        for (const Decimal& d : l)
+            t << d.toString(2);
+        return t.join(" ").toStdString();
+    };
+    struct Caso {
+        const char* nome;
+        QList<const char*> pesos;
+        const char* total;
+        const char* partes;
+    };
+    const Caso casos[] = {
+        {"150 and 50 share 100", {"150", "50"}, "100", "75.00 25.00"},
+        {"thirds: the first takes the cent", {"100", "100", "100"}, "100", "33.34 33.33 33.33"},
+        // 0.005 each: the last-line rule would give 0.01 0.01 0.01 -0.01.
+        {"cents that cannot all be halved", {"0.01", "0.01", "0.01", "0.01"}, "0.02", "0.01 0.01 0.00 0.00"},
+        // 4.995... and 0.004995...: ALUGUEL lost more by the cut.
+        {"the cent to the share cut most", {"10.00", "0.01"}, "5.00", "5.00 0.00"},
+        {"a negative line", {"100", "-20"}, "40", "50.00 -10.00"},
+        {"weights of nothing: all on the last", {"0", "0"}, "5", "0.00 5.00"},
+        {"no lines", {}, "5", ""},
+    };
+    for (const Caso& c : casos) {
+        QList<Decimal> pesos;
+        for (const char* p : c.pesos)
+            pesos << dec(p);
+        EXPECT_EQ(textos(titles::repartirEmProporcao(pesos, dec(c.total))), c.partes) << c.nome;
+    }
+    // Lines that add up to the title: each line's two shares add up to it.
+    const titles::PartesDoPagamento p =
+        titles::repartirPagamento({dec("150"), dec("50")}, dec("200"), dec("100"));
+    EXPECT_EQ(textos(p.pagas), "75.00 25.00");
+    EXPECT_EQ(textos(p.restantes), "75.00 25.00");
+    // Lines short of the title (120,00 of lines on a title of 150,00 paid
+    // 60,00): each title's lines add up to its own value, 60,00 and 90,00.
+    const titles::PartesDoPagamento q =
+        titles::repartirPagamento({dec("80"), dec("40")}, dec("150"), dec("60"));
+    EXPECT_EQ(textos(q.pagas), "40.00 20.00");
+    EXPECT_EQ(textos(q.restantes), "60.00 30.00");
 }
 
 TEST_F(FinancialRoutinesTest, CompaniesAndCommonValuesOfASelection)
