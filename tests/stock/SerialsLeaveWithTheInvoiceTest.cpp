@@ -94,5 +94,43 @@ TEST_F(SerialsLeaveWithTheInvoiceTest, TheInvoiceSellingTheProductTakesItsWaitin
     EXPECT_EQ(series(), QStringLiteral("SN-1=%1V SN-2=0A").arg(nota));
 }
 
+// An invoice of 2 of the 3 motors waiting takes 2 numbers, the oldest; the
+// third waits for the next invoice.
+TEST_F(SerialsLeaveWithTheInvoiceTest, AnInvoiceTakesAsManyWaitingSerialsAsItSellsUnits)
+{
+    for (const char* serie : {"SN-1", "SN-2", "SN-3"})
+        registrar("42", serie);
+    ASSERT_EQ(series(), "SN-1=0A SN-2=0A SN-3=0A");
+
+    invoicing::InteracaoGravacao interacao;
+    interacao.parcelas = [](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
+        InstalmentDialogResult res;
+        res.confirmado = true;
+        res.plano = r.plano;
+        return res;
+    };
+    interacao.imprimir = [] {};
+    interacao.gerarNFe = [] {};
+    novaNota();
+    dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
+    dm->formulario.ufParceiro = QStringLiteral("RJ");
+    dm->formulario.LimitarLinhasCorpo = false;
+    h().setValue("OD_REGISTRO", 1);
+    h().setValue("NO_REGISTRO", 2);
+    h().setValue("NF_CONDICAO", "10/10/2024");
+    adicionarItem({"0", "0", "0", "1000", "1000"}, [](db::DataSet& it) {
+        it.setValue("PR_REGISTRO", 42);
+        it.setValue("IT_PRODUTO", QStringLiteral("000042"));
+        it.setValue("IT_QUANTIDADE", 2.0);
+        it.setValue("IT_VLRUNITARIO", Decimal(500));
+    });
+    const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, interacao);
+    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+    const int nota = scalar("select max(NF_REGISTRO) from NOTASAIDA").toInt();
+    // 3 waiting - 2 sold = 1 waiting.
+    EXPECT_EQ(series(), QStringLiteral("SN-1=%1V SN-2=%1V SN-3=0A").arg(nota));
+    EXPECT_EQ(scalar("select count(*) from CONTROLESERIE where NF_REGISTRO_SAIDA = 0").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace kv::test
