@@ -1,6 +1,12 @@
 -- What a product has on order and what is reserved of it, in every company,
 -- which the balance query and the sales order's available stock read; both
--- used to answer 0.
+-- used to answer 0. The balance query asks them for every product it lists,
+-- so each is read through an index of the product.
+
+CREATE INDEX IX_ORDCITENS_PRODUTO ON ORDCITENS (PR_REGISTRO);
+CREATE INDEX IX_AVULSAENTRADA_PEDIDO ON AVULSAENTRADA (OC_REGISTRO);
+CREATE INDEX IX_PEDIDOVENDASITENS_PRODUTO ON PEDIDOVENDASITENS (PR_REGISTRO);
+CREATE INDEX IX_NOTASAIDA_PEDIDO ON NOTASAIDA (PV_REGISTRO);
 
 SET TERM ^ ;
 

@@ -90,6 +90,16 @@ QString sqlDaFonte(const FonteDocumentos& f)
              QLatin1String(f.operacaoNoCabecalho), QLatin1String(f.condicao), altera);
 }
 
+// The items of one source of the company's documents of the product from
+// the day `inicio` on, read.
+void abrirFonte(db::DataSet& itens, const QString& empresa, int produto, const QDate& inicio)
+{
+    itens.setParam(QStringLiteral("EMPRESA"), empresa);
+    itens.setParam(QStringLiteral("PRODUTO"), produto);
+    itens.setParam(QStringLiteral("INICIO"), inicio);
+    itens.open();
+}
+
 // Earliest day of the older model when a product has no opening balance.
 const QDate kSemLimite(1900, 1, 1);
 
@@ -223,10 +233,7 @@ int RecalculoCustoMedio::linhasDosDocumentos(int produto) const
     int linhas = 0;
     for (const FonteDocumentos& fonte : kFontes) {
         db::DataSet itens(sqlDaFonte(fonte));
-        itens.setParam(QStringLiteral("EMPRESA"), empresa_);
-        itens.setParam(QStringLiteral("PRODUTO"), produto);
-        itens.setParam(QStringLiteral("INICIO"), kSemLimite);
-        itens.open();
+        abrirFonte(itens, empresa_, produto, kSemLimite);
         linhas += itens.recordCount();
     }
     return linhas;
@@ -253,10 +260,7 @@ void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
     alteraPorDocumento_.clear();
     for (const FonteDocumentos& fonte : kFontes) {
         db::DataSet itens(sqlDaFonte(fonte));
-        itens.setParam(QStringLiteral("EMPRESA"), empresa_);
-        itens.setParam(QStringLiteral("PRODUTO"), produto);
-        itens.setParam(QStringLiteral("INICIO"), dia);
-        itens.open();
+        abrirFonte(itens, empresa_, produto, dia);
         const int empresa = indiceDoCampo(itens, "CECODEMP"), data = indiceDoCampo(itens, "DATA_DOC"),
                   quantidade = indiceDoCampo(itens, "IT_QUANTIDADE"),
                   unitario = indiceDoCampo(itens, "IT_VLRUNITARIO"),
