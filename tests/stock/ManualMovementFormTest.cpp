@@ -4,6 +4,7 @@
 #include "StockFixture.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "stock/MovimentacaoAvulsa.h"
 #include "stock/PlanilhaCustos.h"
 #include "stock/forms/TfrmMovimentacaoAvulsa.h"
 #include "support/FormDriving.h"
@@ -254,6 +255,37 @@ TEST_F(ManualMovementFormTest, AnEntryWithoutOperationValuesTheGoodsAndATransfer
     EXPECT_EQ(folha[1].CUSTO_TOTAL_SAI.toString(2), "10.00");
     EXPECT_EQ(folha[1].SALDO_ATU.toString(2), "3.00");
     EXPECT_EQ(folha[1].EM_CUSTO_MEDIO.toString(2), "10.00");
+}
+
+// A transfer saved through the manual movement's service, then an entry
+// back-dated before it in the origin: the origin's average at the transfer
+// changes, and the goods transferred follow it into the destination. A
+// line's additional cost goes with the goods.
+TEST_F(ManualMovementFormTest, ABackDatedEntryInTheOriginRepricesWhatWasTransferred)
+{
+    const QDate d1(2024, 3, 1), d2(2024, 3, 2), d3(2024, 3, 3);
+    mover(1, "E", d1, "10", "10.00");
+    stock::DocumentoAvulso t;
+    t.EMT_REGISTRO = 6;
+    t.EMT_TIPO = QStringLiteral("T");
+    t.data = d3;
+    t.DV_REGISTRO = 1;
+    t.EMT_REGISTRO_D = 1;
+    t.EMT_TIPO_D = QStringLiteral("E");
+    t.DV_REGISTRO_D = 2;
+    ASSERT_TRUE(t.incluir("10", "PARAFUSO", 10, dec("4"), dec("10.00"), dec("2.00")));
+    stock::GravarMovimentacaoAvulsa(QStringLiteral("0001"), t);
+    // Division 2: (4 x 10,00 + 2,00) / 4 = 10,50.
+    EXPECT_EQ(linhas(10, 2), QStringList{"E 4.0000 4.0000 10.5000"});
+
+    // 10 @ 20,00 on the day before the transfer: division 1 stands at
+    // (10 x 10,00 + 10 x 20,00) / 20 = 15,00 when the 4 leave, and division
+    // 2 takes them at (4 x 15,00 + 2,00) / 4 = 15,50.
+    mover(1, "E", d2, "10", "20.00");
+    EXPECT_EQ(custo(d3, 10, 1), "15.0000");
+    EXPECT_EQ(linhas(10, 2), QStringList{"E 4.0000 4.0000 15.5000"});
+    // The company: (16 x 15,00 + 4 x 15,50) / 20 = 15,10.
+    EXPECT_EQ(estoque.UltimoCustoMedio(QStringLiteral("0001"), 0, 10, 0, d3).toString(4), "15.1000");
 }
 
 TEST_F(ManualMovementFormTest, RefusedTypesCodesAndLinesWriteNothing)
