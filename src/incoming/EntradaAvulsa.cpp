@@ -6,6 +6,8 @@
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
 #include "common/ProductCodes.h"
+#include "common/StockLock.h"
+#include "common/StockMovement.h"
 #include "db/DataSet.h"
 #include "db/DatabaseError.h"
 #include "db/UnitOfWork.h"
@@ -26,6 +28,10 @@ using finance::receivables::InstalmentPlan;
 using finance::receivables::InstalmentWriter;
 
 namespace {
+
+// The products of a stored entry's items, for the stock lock.
+const QString kProdutosDaEntrada =
+    QStringLiteral("select distinct PR_REGISTRO from AVULSAENTRADAITENS where EN_REGISTRO = :K");
 
 void executarAvulsa(const QString& sql, const QVariantMap& params)
 {
@@ -64,7 +70,8 @@ QVariantMap cabecalhoAvulsa(const EntradaAvulsa& e)
             {QStringLiteral("TR_REGISTRO"), nuloSeZero(e.TR_REGISTRO)},
             {QStringLiteral("FO_REGISTRO"), nuloSeZero(e.FO_REGISTRO)},
             {QStringLiteral("DE_REGISTRO"), nuloSeZero(e.DE_REGISTRO)},
-            {QStringLiteral("EN_CONSIGNACAO"), e.EN_CONSIGNACAO.isEmpty() ? QStringLiteral("N") : e.EN_CONSIGNACAO},
+            {QStringLiteral("EN_CONSIGNACAO"),
+             e.EN_CONSIGNACAO.isEmpty() ? QStringLiteral("N") : e.EN_CONSIGNACAO},
             {QStringLiteral("EN_VALOR"), QVariant::fromValue(e.EN_VALOR())},
             {QStringLiteral("EN_CONDICAO"), e.EN_CONDICAO.trimmed()},
             {QStringLiteral("US_REGISTRO"), users::loggedUser().id()}};
@@ -78,15 +85,16 @@ QList<QVariantMap> itensAvulsa(const EntradaAvulsa& e)
     for (const ItemEntradaAvulsa& i : e.itens) {
         if (i.IT_PRODUTO.trimmed().isEmpty())
             continue;
-        l << QVariantMap{{QStringLiteral("EN_REGISTRO"), e.EN_REGISTRO},
-                         {QStringLiteral("IT_REGISTRO"), i.IT_REGISTRO},
-                         {QStringLiteral("PR_REGISTRO"), nuloSeZero(i.PR_REGISTRO)},
-                         {QStringLiteral("IT_PRODUTO"), i.IT_PRODUTO.trimmed().toUpper()},
-                         {QStringLiteral("IT_DESCRICAO"), i.IT_DESCRICAO.left(40)},
-                         {QStringLiteral("IT_UNIDADE"), i.IT_UNIDADE.left(3)},
-                         {QStringLiteral("IT_QUANTIDADE"), QVariant::fromValue(i.IT_QUANTIDADE)},
-                         {QStringLiteral("IT_VLRUNITARIO"), QVariant::fromValue(unitarioEntradaAvulsa(i.IT_VLRUNITARIO))},
-                         {QStringLiteral("IT_VLRTOTAL"), QVariant::fromValue(i.IT_VLRTOTAL)}};
+        l << QVariantMap{
+            {QStringLiteral("EN_REGISTRO"), e.EN_REGISTRO},
+            {QStringLiteral("IT_REGISTRO"), i.IT_REGISTRO},
+            {QStringLiteral("PR_REGISTRO"), nuloSeZero(i.PR_REGISTRO)},
+            {QStringLiteral("IT_PRODUTO"), i.IT_PRODUTO.trimmed().toUpper()},
+            {QStringLiteral("IT_DESCRICAO"), i.IT_DESCRICAO.left(40)},
+            {QStringLiteral("IT_UNIDADE"), i.IT_UNIDADE.left(3)},
+            {QStringLiteral("IT_QUANTIDADE"), QVariant::fromValue(i.IT_QUANTIDADE)},
+            {QStringLiteral("IT_VLRUNITARIO"), QVariant::fromValue(unitarioEntradaAvulsa(i.IT_VLRUNITARIO))},
+            {QStringLiteral("IT_VLRTOTAL"), QVariant::fromValue(i.IT_VLRTOTAL)}};
     }
     return l;
 }
@@ -108,16 +116,18 @@ void gravarLinhasAvulsa(db::UnitOfWork& work, int registro, const QVariantMap& c
 {
     const QStringList chavesItem{QStringLiteral("EN_REGISTRO"), QStringLiteral("IT_REGISTRO")};
     const QString filtroItens = QStringLiteral("EN_REGISTRO = :EN");
-    const QVariantMap chave{{QStringLiteral("EN"), registro}, {QStringLiteral("E"), configuracaoGlobal().codigo}};
+    const QVariantMap chave{{QStringLiteral("EN"), registro},
+                            {QStringLiteral("E"), configuracaoGlobal().codigo}};
     if (cabecalho.isEmpty())
-        ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADAITENS"), chavesItem, filtroItens, chave, itens,
-                                  audit);
+        ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADAITENS"), chavesItem, filtroItens, chave,
+                                  itens, audit);
     ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADA"), {QStringLiteral("EN_REGISTRO")},
                               QStringLiteral("EN_REGISTRO = :EN and CECODEMP = :E"), chave,
-                              cabecalho.isEmpty() ? QList<QVariantMap>() : QList<QVariantMap>{cabecalho}, audit);
+                              cabecalho.isEmpty() ? QList<QVariantMap>() : QList<QVariantMap>{cabecalho},
+                              audit);
     if (!cabecalho.isEmpty())
-        ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADAITENS"), chavesItem, filtroItens, chave, itens,
-                                  audit);
+        ui::gravarLinhasAuditadas(work, QStringLiteral("AVULSAENTRADAITENS"), chavesItem, filtroItens, chave,
+                                  itens, audit);
 }
 
 // The purchase price of each item's product becomes the item's unit value.
@@ -144,14 +154,15 @@ bool titulosBaixadosAvulsa(int registro)
 void apagarTitulosAvulsa(int registro)
 {
     const QVariantMap chave{{QStringLiteral("EN"), registro}};
-    const QString abertos =
-        QStringLiteral("EN_REGISTRO = :EN and (TI_BAIXADO <> 'S' or TI_BAIXADO is null)");
-    executarAvulsa(QStringLiteral("delete from RATEIOCENTROCUSTO where TI_REGISTRO in (select TI_REGISTRO from "
-                                  "FORTITULOS where %1)")
-                       .arg(abertos),
-                   chave);
+    const QString abertos = QStringLiteral("EN_REGISTRO = :EN and (TI_BAIXADO <> 'S' or TI_BAIXADO is null)");
     executarAvulsa(
-        QStringLiteral("delete from FORTITITENS where TI_REGISTRO in (select TI_REGISTRO from FORTITULOS where %1)")
+        QStringLiteral("delete from RATEIOCENTROCUSTO where TI_REGISTRO in (select TI_REGISTRO from "
+                       "FORTITULOS where %1)")
+            .arg(abertos),
+        chave);
+    executarAvulsa(
+        QStringLiteral(
+            "delete from FORTITITENS where TI_REGISTRO in (select TI_REGISTRO from FORTITULOS where %1)")
             .arg(abertos),
         chave);
     executarAvulsa(QStringLiteral("delete from FORTITULOS where %1").arg(abertos), chave);
@@ -168,8 +179,9 @@ int formaPagtoAvulsa(const QString& codigo)
 {
     return codigo.trimmed().isEmpty()
                ? 0
-               : firstValue(QStringLiteral("select first 1 FO_REGISTRO from FORMAPAGTO where trim(FO_CODIGO) = :C"),
-                            {{QStringLiteral("C"), codigo.trimmed().toUpper()}})
+               : firstValue(
+                     QStringLiteral("select first 1 FO_REGISTRO from FORMAPAGTO where trim(FO_CODIGO) = :C"),
+                     {{QStringLiteral("C"), codigo.trimmed().toUpper()}})
                      .toInt();
 }
 
@@ -179,10 +191,11 @@ QVariantMap operacaoAvulsa(const QString& codigo)
 {
     bool ok = false;
     const int n = codigo.trimmed().toInt(&ok);
-    return ok ? firstRow(QStringLiteral("select OE_REGISTRO, OE_INTEGRA from OPENTRADA where OE_CODIGO = :C and "
-                                        "CECODEMP = :E"),
-                         {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
-                          {QStringLiteral("E"), configuracaoGlobal().codigo}})
+    return ok ? firstRow(
+                    QStringLiteral("select OE_REGISTRO, OE_INTEGRA from OPENTRADA where OE_CODIGO = :C and "
+                                   "CECODEMP = :E"),
+                    {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
+                     {QStringLiteral("E"), configuracaoGlobal().codigo}})
               : QVariantMap();
 }
 
@@ -259,7 +272,8 @@ PedidoEntradaAvulsa copiarPedidoEntradaAvulsa(EntradaAvulsa& e, const QString& n
     p.encontrado = true;
     e.OC_REGISTRO = inteiroAvulsa(pedido, "OC_REGISTRO");
     const auto codigoDe = [](const char* sql, int chave) {
-        return chave > 0 ? textoAvulsa(firstValue(QLatin1String(sql), {{QStringLiteral("K"), chave}})) : QString();
+        return chave > 0 ? textoAvulsa(firstValue(QLatin1String(sql), {{QStringLiteral("K"), chave}}))
+                         : QString();
     };
     p.formaPagto = codigoDe("select FO_CODIGO from FORMAPAGTO where FO_REGISTRO = :K",
                             inteiroAvulsa(pedido, "FO_REGISTRO"));
@@ -270,10 +284,11 @@ PedidoEntradaAvulsa copiarPedidoEntradaAvulsa(EntradaAvulsa& e, const QString& n
 
     // An order item typed before its code was kept carries only the
     // product's key: the code is the product's.
-    db::DataSet itens(QStringLiteral("select I.IT_CODIGO, coalesce(nullif(trim(I.IT_PRODUTO), ''), P.PR_CODIGO) as "
-                                     "IT_PRODUTO, I.IT_QUANTIDADE, I.IT_VLRUNITARIO, I.IT_VLRTOTAL from ORDCITENS I "
-                                     "left join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO where I.OC_REGISTRO = :O "
-                                     "order by I.IT_CODIGO"));
+    db::DataSet itens(
+        QStringLiteral("select I.IT_CODIGO, coalesce(nullif(trim(I.IT_PRODUTO), ''), P.PR_CODIGO) as "
+                       "IT_PRODUTO, I.IT_QUANTIDADE, I.IT_VLRUNITARIO, I.IT_VLRTOTAL from ORDCITENS I "
+                       "left join PRODUTOS P on P.PR_REGISTRO = I.PR_REGISTRO where I.OC_REGISTRO = :O "
+                       "order by I.IT_CODIGO"));
     itens.setParam(QStringLiteral("O"), e.OC_REGISTRO);
     itens.open();
     for (itens.first(); !itens.eof(); itens.next()) {
@@ -299,11 +314,12 @@ QString centroCustoDaOperacaoAvulsa(const QString& operacao)
 {
     bool ok = false;
     const int n = operacao.trimmed().toInt(&ok);
-    return ok ? textoAvulsa(firstValue(QStringLiteral("select D.DE_CODIGO from OPENTRADA O join DEPARTAMENTOS D on "
-                                                      "D.DE_REGISTRO = O.DE_REGISTRO where O.OE_CODIGO = :C and "
-                                                      "O.CECODEMP = :E"),
-                                       {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
-                                        {QStringLiteral("E"), configuracaoGlobal().codigo}}))
+    return ok ? textoAvulsa(
+                    firstValue(QStringLiteral("select D.DE_CODIGO from OPENTRADA O join DEPARTAMENTOS D on "
+                                              "D.DE_REGISTRO = O.DE_REGISTRO where O.OE_CODIGO = :C and "
+                                              "O.CECODEMP = :E"),
+                               {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
+                                {QStringLiteral("E"), configuracaoGlobal().codigo}}))
               : QString();
 }
 
@@ -317,9 +333,10 @@ std::optional<FornecedorEntradaAvulsa> fornecedorEntradaAvulsa(const QString& re
     if (numero)
         r = PreencherZerosEsquerda(r, 5);
     const QVariantMap f = firstRow(
-        QStringLiteral("select first 1 F.FO_RAZAO, P.FO_CODIGO, T.TR_CODIGO from VW_PESQFORNECEDORES F left join "
-                       "FORMAPAGTO P on P.FO_REGISTRO = F.FO_REGISTRO left join TRANSPORTADORA T on T.TR_REGISTRO "
-                       "= F.TR_REGISTRO where F.FO_REDUZIDO = :R and F.CECODEMP = :E order by F.CFCODIGO"),
+        QStringLiteral(
+            "select first 1 F.FO_RAZAO, P.FO_CODIGO, T.TR_CODIGO from VW_PESQFORNECEDORES F left join "
+            "FORMAPAGTO P on P.FO_REGISTRO = F.FO_REGISTRO left join TRANSPORTADORA T on T.TR_REGISTRO "
+            "= F.TR_REGISTRO where F.FO_REDUZIDO = :R and F.CECODEMP = :E order by F.CFCODIGO"),
         {{QStringLiteral("R"), r}, {QStringLiteral("E"), empresaFornecedoresAvulsa()}});
     if (f.isEmpty())
         return std::nullopt;
@@ -332,20 +349,21 @@ std::optional<FornecedorEntradaAvulsa> fornecedorEntradaAvulsa(const QString& re
 QString nomeTransportadoraAvulsa(const QString& codigo)
 {
     const qlonglong n = codigo.trimmed().toLongLong();
-    return n > 0 ? firstValue(QStringLiteral("select first 1 TR_NOME from TRANSPORTADORA where TR_CODIGO = :C"),
-                              {{QStringLiteral("C"), n}})
-                       .toString()
-                       .trimmed()
-                 : QString();
+    return n > 0
+               ? firstValue(QStringLiteral("select first 1 TR_NOME from TRANSPORTADORA where TR_CODIGO = :C"),
+                            {{QStringLiteral("C"), n}})
+                     .toString()
+                     .trimmed()
+               : QString();
 }
 
 std::optional<FormaPagtoEntradaAvulsa> formaPagtoEntradaAvulsa(const QString& codigo)
 {
     if (codigo.trimmed().isEmpty())
         return std::nullopt;
-    const QVariantMap f =
-        firstRow(QStringLiteral("select first 1 FO_DESCRICAO, FO_REDUZIDA from FORMAPAGTO where trim(FO_CODIGO) = :C"),
-                 {{QStringLiteral("C"), codigo.trimmed().toUpper()}});
+    const QVariantMap f = firstRow(
+        QStringLiteral("select first 1 FO_DESCRICAO, FO_REDUZIDA from FORMAPAGTO where trim(FO_CODIGO) = :C"),
+        {{QStringLiteral("C"), codigo.trimmed().toUpper()}});
     if (f.isEmpty())
         return std::nullopt;
     return FormaPagtoEntradaAvulsa{f.value(QStringLiteral("FO_DESCRICAO")).toString().trimmed(),
@@ -359,17 +377,18 @@ AtivacaoEntradaAvulsa ativacaoEntradaAvulsa(const QString& centroCusto)
                QLatin1String("2");
     const qlonglong codigo = centroCusto.trimmed().toLongLong();
     if (codigo > 0)
-        a.centroCusto = textoAvulsa(
-            firstValue(QStringLiteral("select first 1 DE_DESCRICAO from DEPARTAMENTOS where DE_CODIGO = :C and "
-                                      "CECODEMP = :E"),
-                       {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), configuracaoGlobal().codigo}}));
+        a.centroCusto = textoAvulsa(firstValue(
+            QStringLiteral("select first 1 DE_DESCRICAO from DEPARTAMENTOS where DE_CODIGO = :C and "
+                           "CECODEMP = :E"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("E"), configuracaoGlobal().codigo}}));
     return a;
 }
 
 bool condicaoEntradaAvulsaEhData(const QString& operacao, const QString& formaPagto)
 {
     return formaPagtoAvulsa(formaPagto) == 0 &&
-           operacaoAvulsa(operacao).value(QStringLiteral("OE_INTEGRA")).toString().trimmed() == QLatin1String("S");
+           operacaoAvulsa(operacao).value(QStringLiteral("OE_INTEGRA")).toString().trimmed() ==
+               QLatin1String("S");
 }
 
 std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvulsa& c, EntradaAvulsa& e)
@@ -386,21 +405,23 @@ std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvu
         const QString reduzido = c.fornecedor.trimmed();
         bool numero = false;
         reduzido.toLongLong(&numero);
-        const QVariantMap f = firstRow(
-            QStringLiteral("select first 1 CFCODIGO from FORNECEDORES where FO_REDUZIDO = :R and CECODEMP = :E "
-                           "order by CFCODIGO"),
-            {{QStringLiteral("R"), numero ? PreencherZerosEsquerda(reduzido, 5) : reduzido},
-             {QStringLiteral("E"), empresaFornecedoresAvulsa()}});
+        const QVariantMap f =
+            firstRow(QStringLiteral(
+                         "select first 1 CFCODIGO from FORNECEDORES where FO_REDUZIDO = :R and CECODEMP = :E "
+                         "order by CFCODIGO"),
+                     {{QStringLiteral("R"), numero ? PreencherZerosEsquerda(reduzido, 5) : reduzido},
+                      {QStringLiteral("E"), empresaFornecedoresAvulsa()}});
         if (f.isEmpty())
-            return RecusaEntradaAvulsa{QStringLiteral("Fornecedor não encontrada."), QStringLiteral("MaCfcodigo")};
+            return RecusaEntradaAvulsa{QStringLiteral("Fornecedor não encontrada."),
+                                       QStringLiteral("MaCfcodigo")};
         e.CFCODIGO = inteiroAvulsa(f, "CFCODIGO");
     }
 
     e.TR_REGISTRO = 0;
     if (!c.transportadora.trimmed().isEmpty()) {
-        const QVariantMap t = firstRow(
-            QStringLiteral("select first 1 TR_REGISTRO from TRANSPORTADORA where TR_CODIGO = :C"),
-            {{QStringLiteral("C"), c.transportadora.trimmed().toLongLong()}});
+        const QVariantMap t =
+            firstRow(QStringLiteral("select first 1 TR_REGISTRO from TRANSPORTADORA where TR_CODIGO = :C"),
+                     {{QStringLiteral("C"), c.transportadora.trimmed().toLongLong()}});
         if (t.isEmpty() || c.transportadora.trimmed().toLongLong() <= 0)
             return RecusaEntradaAvulsa{QStringLiteral("Transportadora não encontrada."),
                                        QStringLiteral("MaTr_Registro")};
@@ -420,7 +441,8 @@ std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvu
     e.DE_REGISTRO = 0;
     if (!c.centroCusto.trimmed().isEmpty()) {
         const QVariantMap d = firstRow(
-            QStringLiteral("select first 1 DE_REGISTRO from DEPARTAMENTOS where DE_CODIGO = :C and CECODEMP = :E"),
+            QStringLiteral(
+                "select first 1 DE_REGISTRO from DEPARTAMENTOS where DE_CODIGO = :C and CECODEMP = :E"),
             {{QStringLiteral("C"), c.centroCusto.trimmed().toLongLong()}, {QStringLiteral("E"), empresa}});
         if (d.isEmpty() || c.centroCusto.trimmed().toLongLong() <= 0)
             return RecusaEntradaAvulsa{QStringLiteral("Centro de Custo não encontrado."),
@@ -429,8 +451,9 @@ std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvu
     }
 
     if (e.EN_DATA.isValid() && MesFechadoEstoque(e.EN_DATA.date().month(), e.EN_DATA.date().year()))
-        return RecusaEntradaAvulsa{QStringLiteral("Não é possível efetuar está operação, mês já está fechado."),
-                                   QString(), QStringLiteral("KvMarlo"), true};
+        return RecusaEntradaAvulsa{
+            QStringLiteral("Não é possível efetuar está operação, mês já está fechado."), QString(),
+            QStringLiteral("KvMarlo"), true};
     return std::nullopt;
 }
 
@@ -450,7 +473,8 @@ ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntrad
         if (nova) {
             // A key drawn once stays with the entry through a stopped save.
             if (e.EN_REGISTRO <= 0)
-                e.EN_REGISTRO = firstValue(QStringLiteral("select REGISTRO from SP_GENERATOR_AVULSAENTRADA")).toInt();
+                e.EN_REGISTRO =
+                    firstValue(QStringLiteral("select REGISTRO from SP_GENERATOR_AVULSAENTRADA")).toInt();
             if (op.value(QStringLiteral("OE_INTEGRA")).toString().trimmed() == QLatin1String("S")) {
                 InstalmentPlan plano(QStringLiteral("F"));
                 plano.FormaPagto = e.FO_REGISTRO;
@@ -480,9 +504,25 @@ ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntrad
                     return {Estado::Parada, {}};
             }
         }
-        db::UnitOfWork work;
-        gravarLinhasAvulsa(work, e.EN_REGISTRO, cabecalhoAvulsa(e), itensAvulsa(e), auditoriaAvulsa(e.EN_DOCUMENTO));
-        if (nova && op.value(QStringLiteral("OE_ALTERA_VALOR_COMPRA")).toString().trimmed() == QLatin1String("S"))
+        // The stock of the items, stored and new, is this save's until it
+        // ends. The database moves the newer model as the rows are written;
+        // the older model takes back what the stored items posted and posts
+        // the entry as it now stands.
+        QList<int> produtos;
+        for (const ItemEntradaAvulsa& i : e.itens)
+            produtos << i.PR_REGISTRO;
+        if (!nova)
+            produtos << storedProducts(kProdutosDaEntrada, e.EN_REGISTRO);
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+        db::UnitOfWork& work = *unidade;
+        const int tipo = int(TipoMovimentoEstoque::EntradaAvulsa);
+        if (!nova)
+            GravarMovimentoEstoque(tipo, e.EN_REGISTRO, true);
+        gravarLinhasAvulsa(work, e.EN_REGISTRO, cabecalhoAvulsa(e), itensAvulsa(e),
+                           auditoriaAvulsa(e.EN_DOCUMENTO));
+        GravarMovimentoEstoque(tipo, e.EN_REGISTRO, false);
+        if (nova &&
+            op.value(QStringLiteral("OE_ALTERA_VALOR_COMPRA")).toString().trimmed() == QLatin1String("S"))
             gravarPrecoCompraAvulsa(e);
         if (escolha) {
             InstalmentWriter::Pagar doc;
@@ -510,32 +550,29 @@ ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro)
             return {Estado::Recusada, {MensagemExclusaoBloqueada(), QString()}};
         // Only the current company's entry goes, with its items.
         const QVariantMap cabecalho =
-            firstRow(QStringLiteral("select EN_DOCUMENTO from AVULSAENTRADA where EN_REGISTRO = :EN and CECODEMP = :E"),
+            firstRow(QStringLiteral(
+                         "select EN_DOCUMENTO from AVULSAENTRADA where EN_REGISTRO = :EN and CECODEMP = :E"),
                      {{QStringLiteral("EN"), registro}, {QStringLiteral("E"), configuracaoGlobal().codigo}});
         if (cabecalho.isEmpty())
             return {Estado::Gravada, {}};
         const QString documento = textoAvulsa(cabecalho.value(QStringLiteral("EN_DOCUMENTO")));
-        db::UnitOfWork work;
-        QList<int> produtos;
-        {
-            db::DataSet itens(QStringLiteral("select PR_REGISTRO from AVULSAENTRADAITENS where EN_REGISTRO = :EN "
-                                             "order by IT_REGISTRO"));
-            itens.setParam(QStringLiteral("EN"), registro);
-            itens.open();
-            for (itens.first(); !itens.eof(); itens.next())
-                if (itens.field(QStringLiteral("PR_REGISTRO")).asInteger() > 0)
-                    produtos << int(itens.field(QStringLiteral("PR_REGISTRO")).asInteger());
-        }
+        const QList<int> produtos = storedProducts(kProdutosDaEntrada, registro);
+        const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
+        db::UnitOfWork& work = *unidade;
         apagarTitulosAvulsa(registro);
+        // The older model takes back what the entry posted; the newer one
+        // is taken back as its rows go.
+        GravarMovimentoEstoque(int(TipoMovimentoEstoque::EntradaAvulsa), registro, true);
         gravarLinhasAvulsa(work, registro, {}, {}, auditoriaAvulsa(documento));
         // Each product takes back the value of its latest stock entry that
-        // still stands (no reversal row).
+        // still stands (no reversal row, none of this entry's).
         for (int p : produtos)
-            RestaurarValorCompra(p);
+            RestaurarValorCompra(p, 0, registro);
         work.commit();
     } catch (const std::exception& ex) {
         return {Estado::Falhou,
-                {QStringLiteral("Não foi possível Excluir este registro no momento.\n") + QString::fromUtf8(ex.what()),
+                {QStringLiteral("Não foi possível Excluir este registro no momento.\n") +
+                     QString::fromUtf8(ex.what()),
                  QString()}};
     }
     return {Estado::Gravada, {}};
@@ -544,8 +581,9 @@ ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro)
 EntradaAvulsa carregarEntradaAvulsa(int registro)
 {
     EntradaAvulsa e;
-    const QVariantMap c = firstRow(QStringLiteral("select * from AVULSAENTRADA where CECODEMP = :E and EN_REGISTRO = :EN"),
-                                   {{QStringLiteral("E"), configuracaoGlobal().codigo}, {QStringLiteral("EN"), registro}});
+    const QVariantMap c =
+        firstRow(QStringLiteral("select * from AVULSAENTRADA where CECODEMP = :E and EN_REGISTRO = :EN"),
+                 {{QStringLiteral("E"), configuracaoGlobal().codigo}, {QStringLiteral("EN"), registro}});
     if (c.isEmpty())
         return e;
     e.EN_REGISTRO = registro;
@@ -559,7 +597,8 @@ EntradaAvulsa carregarEntradaAvulsa(int registro)
     e.DE_REGISTRO = inteiroAvulsa(c, "DE_REGISTRO");
     e.EN_CONSIGNACAO = c.value(QStringLiteral("EN_CONSIGNACAO")).toString().trimmed();
     e.EN_CONDICAO = c.value(QStringLiteral("EN_CONDICAO")).toString().trimmed();
-    db::DataSet itens(QStringLiteral("select * from AVULSAENTRADAITENS where EN_REGISTRO = :EN order by IT_REGISTRO"));
+    db::DataSet itens(
+        QStringLiteral("select * from AVULSAENTRADAITENS where EN_REGISTRO = :EN order by IT_REGISTRO"));
     itens.setParam(QStringLiteral("EN"), registro);
     itens.open();
     for (itens.first(); !itens.eof(); itens.next()) {
@@ -583,10 +622,12 @@ CabecalhoMostradoAvulsa cabecalhoMostradoAvulsa(const EntradaAvulsa& e)
         return chave > 0 ? firstRow(QLatin1String(sql), {{QStringLiteral("K"), chave}}) : QVariantMap();
     };
     const QVariantMap pedido = linha("select OC_CODIGO from ORDCOMPRA where OC_REGISTRO = :K", e.OC_REGISTRO);
-    const QVariantMap op = linha("select OE_CODIGO, OE_DESCRICAO from OPENTRADA where OE_REGISTRO = :K", e.OE_REGISTRO);
-    const QVariantMap f =
-        linha("select first 1 FO_REDUZIDO, FO_RAZAO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO);
-    const QVariantMap t = linha("select TR_CODIGO, TR_NOME from TRANSPORTADORA where TR_REGISTRO = :K", e.TR_REGISTRO);
+    const QVariantMap op =
+        linha("select OE_CODIGO, OE_DESCRICAO from OPENTRADA where OE_REGISTRO = :K", e.OE_REGISTRO);
+    const QVariantMap f = linha(
+        "select first 1 FO_REDUZIDO, FO_RAZAO from VW_PESQFORNECEDORES where CFCODIGO = :K", e.CFCODIGO);
+    const QVariantMap t =
+        linha("select TR_CODIGO, TR_NOME from TRANSPORTADORA where TR_REGISTRO = :K", e.TR_REGISTRO);
     const QVariantMap fp =
         linha("select FO_CODIGO, FO_DESCRICAO from FORMAPAGTO where FO_REGISTRO = :K", e.FO_REGISTRO);
     const QVariantMap d = linha("select DE_CODIGO from DEPARTAMENTOS where DE_REGISTRO = :K", e.DE_REGISTRO);
@@ -612,7 +653,8 @@ QString descricaoOperacaoAvulsa(const QString& operacao)
     bool ok = false;
     const int n = operacao.trimmed().toInt(&ok);
     return ok ? textoAvulsa(firstValue(
-                    QStringLiteral("select OE_DESCRICAO from OPENTRADA where OE_CODIGO = :C and CECODEMP = :E"),
+                    QStringLiteral(
+                        "select OE_DESCRICAO from OPENTRADA where OE_CODIGO = :C and CECODEMP = :E"),
                     {{QStringLiteral("C"), PreencherZerosEsquerda(QString::number(n), 4)},
                      {QStringLiteral("E"), configuracaoGlobal().codigo}}))
               : QString();
@@ -620,9 +662,10 @@ QString descricaoOperacaoAvulsa(const QString& operacao)
 
 QList<TituloEntradaAvulsa> titulosEntradaAvulsa(int registro)
 {
-    db::DataSet q(QStringLiteral("select TI_REGISTRO, CT_REGISTRO, TI_PARCELA, TI_PARCELATOTAL, TI_DTAEMISSAO, "
-                                 "TI_DTAVENCIMENTO, TI_DTABAIXA, TI_VLRTITULO from FORTITULOS where EN_REGISTRO = :EN "
-                                 "order by TI_DTAVENCIMENTO, TI_REGISTRO"));
+    db::DataSet q(
+        QStringLiteral("select TI_REGISTRO, CT_REGISTRO, TI_PARCELA, TI_PARCELATOTAL, TI_DTAEMISSAO, "
+                       "TI_DTAVENCIMENTO, TI_DTABAIXA, TI_VLRTITULO from FORTITULOS where EN_REGISTRO = :EN "
+                       "order by TI_DTAVENCIMENTO, TI_REGISTRO"));
     q.setParam(QStringLiteral("EN"), registro > 0 ? registro : -1);
     q.open();
     QList<TituloEntradaAvulsa> l;
@@ -630,7 +673,8 @@ QList<TituloEntradaAvulsa> titulosEntradaAvulsa(int registro)
         TituloEntradaAvulsa t;
         t.TI_REGISTRO = int(q.field(QStringLiteral("TI_REGISTRO")).asInteger());
         t.CT_REGISTRO = q.field(QStringLiteral("CT_REGISTRO")).asString();
-        t.parcela = PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELA")).asString(), 3) + QLatin1Char('/') +
+        t.parcela = PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELA")).asString(), 3) +
+                    QLatin1Char('/') +
                     PreencherZerosEsquerda(q.field(QStringLiteral("TI_PARCELATOTAL")).asString(), 3);
         t.emissao = q.field(QStringLiteral("TI_DTAEMISSAO")).asDate();
         t.vencimento = q.field(QStringLiteral("TI_DTAVENCIMENTO")).asDate();

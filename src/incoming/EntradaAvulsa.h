@@ -17,8 +17,10 @@ class TKvQuery;
 }
 
 // Goods received without an invoice: the entry, its items, its checks, its
-// save with the payable titles and its delete. The entry moves no stock;
-// the average-cost recalculation reads it as one of its documents.
+// save with the payable titles and its delete. The entry moves the stock of
+// both models as a stored incoming invoice does (the database the newer
+// model as its rows are written, the save the older one), and the
+// average-cost recalculation reads it as one of its documents.
 namespace kv::incoming {
 
 // The receivables' instalment dialog, handed the entry's payable plan.
@@ -139,7 +141,8 @@ bool condicaoEntradaAvulsaEhData(const QString& operacao, const QString& formaPa
 // reduced code in the company whose supplier register the current company
 // uses, carrier, payment form (or, without one, a due date in the
 // condition), cost centre, and the stock month of the entry's date.
-std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvulsa& codigos, EntradaAvulsa& e);
+std::optional<RecusaEntradaAvulsa> conferirEntradaAvulsa(const CodigosEntradaAvulsa& codigos,
+                                                         EntradaAvulsa& e);
 
 struct InteracaoEntradaAvulsa {
     // The instalment dialog; nullopt or unconfirmed stops the save.
@@ -155,20 +158,23 @@ struct ResultadoEntradaAvulsa {
     bool gravada() const { return estado == Estado::Gravada; }
 };
 
-// Saves the entry in one unit of work: a new one draws its key (kept on the
-// entry even when the save stops later), asks for its titles when its
-// operation integrates with finance (unconfirmed: nothing written), then
-// writes header, items, the purchase price of each product when the
-// operation changes it, and the titles carrying the entry's key. An edited
-// entry rewrites header and items only. Every row written, changed or
-// deleted goes into the audit log. A failure rolls everything back.
+// Saves the entry in one unit of work holding its products' stock: a new one
+// draws its key (kept on the entry even when the save stops later), asks for
+// its titles when its operation integrates with finance (unconfirmed:
+// nothing written), then writes header, items, their stock postings, the
+// purchase price of each product when the operation changes it, and the
+// titles carrying the entry's key. An edited entry rewrites header, items and
+// their stock postings only (what the stored items posted taken back first).
+// Every row written, changed or deleted goes into the audit log. A failure
+// rolls everything back.
 ResultadoEntradaAvulsa gravarEntradaAvulsa(EntradaAvulsa& e, const CodigosEntradaAvulsa& codigos, bool nova,
                                            const InteracaoEntradaAvulsa& interacao);
 
 // Deletes a stored entry of the current company in one unit of work with
-// its items and open titles, and gives each of its products the unit value
-// of its latest stock entry still standing when above 0 (a reversal row is
-// none), the rows' deletes audited.
+// its items, open titles and stock postings (taken back), and gives each of
+// its products the unit value of its latest stock entry still standing when
+// above 0 (a reversal row and this entry's own are none), the rows' deletes
+// audited.
 // Refused while a title is settled.
 ResultadoEntradaAvulsa excluirEntradaAvulsa(int registro);
 

@@ -4,9 +4,9 @@
 #include "common/FirstValue.h"
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
+#include "common/StockLock.h"
 #include "common/StockMovement.h"
 #include "db/StoredProcedure.h"
-#include "common/StockLock.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/InstalmentWriter.h"
@@ -37,7 +37,8 @@ int chaveCabecalho(const db::DataSet& n, const char* campo)
     return int(n.field(QLatin1String(campo)).asInteger());
 }
 
-ResultadoNotaClassica recusa(const QString& texto, const QString& legenda, const char* foco, bool aviso = false)
+ResultadoNotaClassica recusa(const QString& texto, const QString& legenda, const char* foco,
+                             bool aviso = false)
 {
     ResultadoNotaClassica r;
     r.erro = texto;
@@ -66,8 +67,9 @@ struct FormaPagtoClassica {
 std::optional<FormaPagtoClassica> formaPorCodigo(const QString& codigo)
 {
     const QVariantMap l = invoicing::primeiraLinha(
-        QStringLiteral("select FO_REGISTRO, FO_CODIGO, FO_QTDPARCELAS, FO_INTERVALODIAS, FO_TTDIAS, FO_INICIO "
-                       "from FORMAPAGTO where FO_CODIGO = :c"),
+        QStringLiteral(
+            "select FO_REGISTRO, FO_CODIGO, FO_QTDPARCELAS, FO_INTERVALODIAS, FO_TTDIAS, FO_INICIO "
+            "from FORMAPAGTO where FO_CODIGO = :c"),
         {{QStringLiteral("c"), codigo}});
     if (l.isEmpty())
         return std::nullopt;
@@ -92,7 +94,8 @@ QDate dataPagamento(const db::DataSet& n)
 // stands, which must then be of that kind.
 bool parteEncontrada(db::DataSet& n, const QString& reduzido)
 {
-    const bool cliente = n.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString().trimmed() == QLatin1String("C");
+    const bool cliente =
+        n.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString().trimmed() == QLatin1String("C");
     if (!reduzido.trimmed().isEmpty()) {
         const auto p = cliente ? ClientePorReduzido(reduzido) : FornecedorPorReduzido(reduzido);
         if (!p)
@@ -166,7 +169,8 @@ InstalmentPlan planoClassico(const db::DataSet& n, const std::optional<FormaPagt
 void apagarTitulosAbertosClassica(int nota)
 {
     const QVariantMap chave{{QStringLiteral("nota"), nota}};
-    const QString abertos = QStringLiteral("NF_REGISTRO = :nota and (TI_BAIXADO <> 'S' or TI_BAIXADO is null)");
+    const QString abertos =
+        QStringLiteral("NF_REGISTRO = :nota and (TI_BAIXADO <> 'S' or TI_BAIXADO is null)");
     executarComando(QStringLiteral("delete from RATEIOCENTROCUSTO where TI_REGISTRO in "
                                    "(select TI_REGISTRO from FORTITULOS where %1)")
                         .arg(abertos),
@@ -204,17 +208,20 @@ QString LegendaModulo()
     return invoicing::legendaModulo();
 }
 
-void RestaurarValorCompra(int produto, int notaExcluida)
+void RestaurarValorCompra(int produto, int notaExcluida, int entradaExcluida)
 {
     // Only entries that still stand: not the reversal rows of an edit or a
-    // delete, and not the deleted invoice's own.
-    const QVariantMap l = invoicing::primeiraLinha(
-        QStringLiteral("select first 1 V.VALOR_UNITARIO from VW_ENTRADAS_ESTOQUE V "
-                       "join SALDOESTOQUE S on S.SE_REGISTRO = V.SE_REGISTRO "
-                       "where V.PR_REGISTRO = :p and S.SE_QTDE > 0 "
-                       "and (S.NF_ENTRADA is null or S.NF_ENTRADA <> :n) "
-                       "order by V.DATA desc, V.SE_REGISTRO desc"),
-        {{QStringLiteral("p"), produto}, {QStringLiteral("n"), notaExcluida}});
+    // delete, and not the deleted invoice's or goods entry's own.
+    const QVariantMap l =
+        invoicing::primeiraLinha(QStringLiteral("select first 1 V.VALOR_UNITARIO from VW_ENTRADAS_ESTOQUE V "
+                                                "join SALDOESTOQUE S on S.SE_REGISTRO = V.SE_REGISTRO "
+                                                "where V.PR_REGISTRO = :p and S.SE_QTDE > 0 "
+                                                "and (S.NF_ENTRADA is null or S.NF_ENTRADA <> :n) "
+                                                "and (S.EN_REGISTRO is null or S.EN_REGISTRO <> :a) "
+                                                "order by V.DATA desc, V.SE_REGISTRO desc"),
+                                 {{QStringLiteral("p"), produto},
+                                  {QStringLiteral("n"), notaExcluida},
+                                  {QStringLiteral("a"), entradaExcluida}});
     if (l.isEmpty())
         return;
     const Decimal unitario = Decimal::fromString(invoicing::textoDe(l, "VALOR_UNITARIO"));
@@ -240,8 +247,10 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
 
     // Party.
     if (!parteEncontrada(n, estado.parte)) {
-        const bool cliente = n.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString().trimmed() == QLatin1String("C");
-        return recusa(cliente ? QStringLiteral("Cliente não encontrado.") : QStringLiteral("Fornecedor não encontrado."),
+        const bool cliente =
+            n.field(QStringLiteral("NF_TIPO_CLI_FOR")).asString().trimmed() == QLatin1String("C");
+        return recusa(cliente ? QStringLiteral("Cliente não encontrado.")
+                              : QStringLiteral("Fornecedor não encontrado."),
                       kKvMarlo, "CFCODIGO");
     }
     // Payment term, or the payment date.
@@ -258,8 +267,9 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
                           "NF_CONDICAO");
     }
     // Nature: it must exist, and be one of an entry.
-    const QVariant natureza = firstValue(QStringLiteral("select NO_REGISTRO from NATUREZAOPE where NO_CODIGO = :c"),
-                                         {{QStringLiteral("c"), estado.natureza.trimmed()}});
+    const QVariant natureza =
+        firstValue(QStringLiteral("select NO_REGISTRO from NATUREZAOPE where NO_CODIGO = :c"),
+                   {{QStringLiteral("c"), estado.natureza.trimmed()}});
     if (estado.natureza.trimmed().isEmpty() || !natureza.isValid())
         return recusa(QStringLiteral("Natureza de operação não encontrada."), kSupervisor, "NO_REGISTRO");
     if (estado.natureza.trimmed().at(0) > QLatin1Char('4'))
@@ -288,8 +298,8 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
     }
     n.setValue(QStringLiteral("NF_VLRIPI"), ipi);
     n.setValue(QStringLiteral("NF_VLRTOTALNF"), valor(n, "NF_VLRSEGURO") + valor(n, "NF_VLRFRETE") +
-                                                    valor(n, "NF_VLROUTRASDESP") + valor(n, "NF_ICMSRETIDO") + ipi +
-                                                    subtotal - valor(n, "NF_DESCONTO"));
+                                                    valor(n, "NF_VLROUTRASDESP") + valor(n, "NF_ICMSRETIDO") +
+                                                    ipi + subtotal - valor(n, "NF_DESCONTO"));
 
     // The key, drawn once: a second save after a cancelled dialog keeps it.
     if (nova && chaveCabecalho(n, "NF_REGISTRO") == 0) {
@@ -300,9 +310,10 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
 
     // The titles are decided before anything is written.
     const OperacaoClassica operacao = operacaoDe(chaveCabecalho(n, "OE_REGISTRO"));
-    const bool integra = operacao.existe && operacao.integra &&
-                         configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASFIN")).toString().trimmed() ==
-                             QLatin1String("2");
+    const bool integra =
+        operacao.existe && operacao.integra &&
+        configuracaoEmpresa().codigos.value(QStringLiteral("CO_COMPRASFIN")).toString().trimmed() ==
+            QLatin1String("2");
     std::optional<InstalmentDialogResult> escolha;
     if (integra) {
         InstalmentDialogRequest pedido;
@@ -319,7 +330,8 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
         QList<int> produtos = productsOfRows(itens);
         if (!nova)
             produtos << storedProducts(
-                QStringLiteral("select distinct PR_REGISTRO from NOTAENTRADAITENS where NF_REGISTRO = :K"), nota);
+                QStringLiteral("select distinct PR_REGISTRO from NOTAENTRADAITENS where NF_REGISTRO = :K"),
+                nota);
         const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
         db::UnitOfWork& work = *unidade;
         if (!nova)
@@ -347,8 +359,9 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
             bool numero = false;
             const int codigo = estado.transportadora.trimmed().toInt(&numero);
             const QVariant tr =
-                numero ? firstValue(QStringLiteral("select TR_REGISTRO from TRANSPORTADORA where TR_CODIGO = :c"),
-                                    {{QStringLiteral("c"), codigo}})
+                numero ? firstValue(
+                             QStringLiteral("select TR_REGISTRO from TRANSPORTADORA where TR_CODIGO = :c"),
+                             {{QStringLiteral("c"), codigo}})
                        : QVariant();
             if (!tr.isValid())
                 throw std::runtime_error("transportadora não cadastrada");
@@ -365,12 +378,13 @@ ResultadoNotaClassica GravarNotaEntradaClassica(TDmNotaEntradaClassica& dm, cons
             for (const ItemNotaClassica& i : lista) {
                 if (i.codigo.isEmpty() || i.produto <= 0)
                     continue;
-                executarComando(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :v, PR_DTAULTIMACOMPRA = :d "
-                                               "where PR_REGISTRO = :p"),
-                                {{QStringLiteral("v"),
-                                  QVariant::fromValue(Arredondar(arredondarEntrada(i.valorUnitario, casas), 2, 0))},
-                                 {QStringLiteral("d"), n.field(QStringLiteral("NF_DTAENTRADA")).asDateTime()},
-                                 {QStringLiteral("p"), i.produto}});
+                executarComando(
+                    QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :v, PR_DTAULTIMACOMPRA = :d "
+                                   "where PR_REGISTRO = :p"),
+                    {{QStringLiteral("v"),
+                      QVariant::fromValue(Arredondar(arredondarEntrada(i.valorUnitario, casas), 2, 0))},
+                     {QStringLiteral("d"), n.field(QStringLiteral("NF_DTAENTRADA")).asDateTime()},
+                     {QStringLiteral("p"), i.produto}});
             }
         }
         GravarMovimentoEstoque(int(TipoMovimentoEstoque::NotaEntrada), nota, false);
@@ -460,7 +474,8 @@ ResultadoNotaClassica ExcluirNotaEntradaClassica(TDmNotaEntradaClassica& dm, boo
         dm.QuNfItens.cancelUpdates();
         dm.QuNfEntrada.cancelUpdates();
         ResultadoNotaClassica r;
-        r.erro = QStringLiteral("Não foi possível Excluir este registro no momento.\r") + QString::fromUtf8(e.what());
+        r.erro = QStringLiteral("Não foi possível Excluir este registro no momento.\r") +
+                 QString::fromUtf8(e.what());
         r.legenda = LegendaModulo();
         return r;
     }

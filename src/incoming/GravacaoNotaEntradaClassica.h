@@ -34,10 +34,10 @@ struct InteracaoNotaClassica {
 
 struct ResultadoNotaClassica {
     bool gravada = false;
-    QString erro;     // a check's text, or the failure's with the server's
-    QString legenda;  // the message's caption
+    QString erro;        // a check's text, or the failure's with the server's
+    QString legenda;     // the message's caption
     bool aviso = false;  // a warning rather than an error
-    QString foco;     // the edit a check sends the focus to
+    QString foco;        // the edit a check sends the focus to
     int registro = 0;
 };
 
@@ -64,8 +64,10 @@ void CancelarNotaEntradaClassica(TDmNotaEntradaClassica& dm);
 ResultadoNotaClassica ExcluirNotaEntradaClassica(TDmNotaEntradaClassica& dm, bool excluirParcelas);
 
 // The product's purchase price from its latest stock entry still standing,
-// when that entry's unit value is above 0; in the caller's unit of work.
-void RestaurarValorCompra(int produto, int notaExcluida = 0);
+// when that entry's unit value is above 0; in the caller's unit of work. The
+// rows of the incoming invoice `notaExcluida` and of the goods entry
+// `entradaExcluida` being deleted do not stand.
+void RestaurarValorCompra(int produto, int notaExcluida = 0, int entradaExcluida = 0);
 
 // The message's caption of the module.
 QString LegendaModulo();

@@ -6,6 +6,7 @@
 #include "common/IniRoutines.h"
 #include "common/MonthClosingChecks.h"
 #include "common/ProductLookups.h"
+#include "common/StockLock.h"
 #include "common/StockMovement.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
@@ -13,7 +14,6 @@
 #include "db/StatementCache.h"
 #include "db/StoredProcedure.h"
 #include "db/Transaction.h"
-#include "common/StockLock.h"
 #include "db/UnitOfWork.h"
 #include "finance/receivables/InstalmentWriter.h"
 #include "invoicing/AliquotaSubstituicao.h"
@@ -35,6 +35,7 @@
 #include "platform/MessageService.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -246,33 +247,70 @@ void escreverTitulos(TdmNotaSaida& dm, const TitulosNota& t)
     InstalmentWriter::CarregarParcelas(t.escolha.plano, doc, baixa);
 }
 
-// The serial numbers marked for this invoice become sold with it.
-// The serial numbers that leave with the invoice are sold: those already
-// carrying its key, and those waiting for an outgoing invoice
-// (NF_REGISTRO_SAIDA 0) of the company's products it sells, which take its
-// key. Waiting numbers of other products stay waiting.
-void ligarSeries(int nota, const QString& empresa, const QList<int>& produtos)
+// The whole units of each product the goods items sell: as many serial
+// numbers as that may leave with the invoice.
+QMap<int, int> unidadesPorProduto(const db::DataSet& itens)
 {
+    QMap<int, double> soma;
+    if (itens.isOpen()) {
+        const int produto = itens.fieldIndex(QStringLiteral("PR_REGISTRO"));
+        const int quantidade = itens.fieldIndex(QStringLiteral("IT_QUANTIDADE"));
+        if (produto >= 0 && quantidade >= 0)
+            for (int linha = 0; linha < itens.recordCount(); ++linha) {
+                const int p = itens.value(linha, produto).toInt();
+                if (p > 0)
+                    soma[p] += itens.value(linha, quantidade).toDouble();
+            }
+    }
+    QMap<int, int> out;
+    for (auto it = soma.cbegin(); it != soma.cend(); ++it)
+        out.insert(it.key(), int(std::floor(it.value() + 1e-9)));
+    return out;
+}
+
+// The serial numbers that leave with the invoice are sold, as many of each
+// product as the invoice sells units of it, never more: first those already
+// carrying its key (the clerk's choice; beyond the units, or of a product the
+// invoice no longer sells, the latest of them wait again), then the oldest
+// waiting for an outgoing invoice (NF_REGISTRO_SAIDA 0) of the company's
+// product, which take its key. The other numbers stay waiting.
+void ligarSeries(int nota, const QString& empresa, const QMap<int, int>& unidades)
+{
+    QMap<int, int> escolhidos;
+    for (const QVariantMap& l : todasLinhas(
+             QStringLiteral("select CS_REGISTRO, PR_REGISTRO from CONTROLESERIE where NF_REGISTRO_SAIDA = :N "
+                            "order by CS_REGISTRO"),
+             {{QStringLiteral("N"), nota}})) {
+        const int produto = l.value(QStringLiteral("PR_REGISTRO")).toInt();
+        if (++escolhidos[produto] > unidades.value(produto, 0)) {
+            executarComando(QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = 0, CS_STATUS = 'A' "
+                                           "where CS_REGISTRO = :R"),
+                            {{QStringLiteral("R"), l.value(QStringLiteral("CS_REGISTRO"))}});
+            --escolhidos[produto];
+        }
+    }
     executarComando(QStringLiteral("update CONTROLESERIE set CS_STATUS = 'V' where NF_REGISTRO_SAIDA = :N"),
                     {{QStringLiteral("N"), nota}});
-    QStringList chaves;
-    for (int p : produtos)
-        if (p > 0)
-            chaves << QString::number(p);
-    chaves.removeDuplicates();
-    if (chaves.isEmpty())
-        return;
-    // Most companies have no number waiting: the statement naming the
-    // products, dear to plan, runs only when one does.
-    if (primeiraLinha(QStringLiteral("select first 1 1 as X from CONTROLESERIE where NF_REGISTRO_SAIDA = 0 and "
-                                     "CECODEMP = :E"),
-                      {{QStringLiteral("E"), empresa}})
+    // Most companies have no number waiting: the statements naming the
+    // products run only when one does.
+    if (primeiraLinha(
+            QStringLiteral("select first 1 1 as X from CONTROLESERIE where NF_REGISTRO_SAIDA = 0 and "
+                           "CECODEMP = :E"),
+            {{QStringLiteral("E"), empresa}})
             .isEmpty())
         return;
-    executarComando(QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = :N, CS_STATUS = 'V' "
-                                   "where NF_REGISTRO_SAIDA = 0 and CECODEMP = :E and PR_REGISTRO in (%1)")
-                        .arg(chaves.join(QLatin1Char(','))),
-                    {{QStringLiteral("N"), nota}, {QStringLiteral("E"), empresa}});
+    for (auto it = unidades.cbegin(); it != unidades.cend(); ++it) {
+        const int faltam = it.value() - escolhidos.value(it.key(), 0);
+        if (faltam > 0)
+            executarComando(
+                QStringLiteral("update CONTROLESERIE set NF_REGISTRO_SAIDA = :N, CS_STATUS = 'V' "
+                               "where NF_REGISTRO_SAIDA = 0 and CECODEMP = :E and PR_REGISTRO = :P "
+                               "order by CS_REGISTRO rows :Q"),
+                {{QStringLiteral("N"), nota},
+                 {QStringLiteral("E"), empresa},
+                 {QStringLiteral("P"), it.key()},
+                 {QStringLiteral("Q"), faltam}});
+    }
 }
 
 // tbAtuProduto: an invoice filled from an import process sets each goods
@@ -480,12 +518,12 @@ bool VerificaLancamento(TdmNotaSaida& dm)
     // The company's counts after the invoice's date are few, and the items'
     // products are matched here: a list of the products in the statement
     // cost more to plan than the counts cost to read.
-    const QList<QVariantMap> contagens = todasLinhas(
-        QStringLiteral("select distinct M.PR_REGISTRO, coalesce(M.DV_REGISTRO, 0) as DV_REGISTRO "
-                       "from ESTOQUE_MOVIMENTO_DETALHE M "
-                       "where M.CECODEMP = :E and M.EMT_TIPO = 'I' and M.EM_DATA > :D"),
-        {{QStringLiteral("E"), textoCampo(h, "CECODEMP")},
-         {QStringLiteral("D"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime()}});
+    const QList<QVariantMap> contagens =
+        todasLinhas(QStringLiteral("select distinct M.PR_REGISTRO, coalesce(M.DV_REGISTRO, 0) as DV_REGISTRO "
+                                   "from ESTOQUE_MOVIMENTO_DETALHE M "
+                                   "where M.CECODEMP = :E and M.EMT_TIPO = 'I' and M.EM_DATA > :D"),
+                    {{QStringLiteral("E"), textoCampo(h, "CECODEMP")},
+                     {QStringLiteral("D"), h.field(QStringLiteral("NF_DTAEMISSAO")).asDateTime()}});
     for (const QVariantMap& c : contagens)
         if (barra(inteiroDe(c, "PR_REGISTRO"), inteiroDe(c, "DV_REGISTRO")))
             return false;
@@ -672,7 +710,8 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
             QList<int> produtos = productsOfRows(dm.cdsNfItens);
             if (!novo)
                 produtos << storedProducts(
-                    QStringLiteral("select distinct PR_REGISTRO from NOTASAIDAITENS where NF_REGISTRO = :K"), nota);
+                    QStringLiteral("select distinct PR_REGISTRO from NOTASAIDAITENS where NF_REGISTRO = :K"),
+                    nota);
             const std::unique_ptr<db::UnitOfWork> unidade = openUnitLockingStock(produtos);
             db::UnitOfWork& work = *unidade;
             // The titles' lookups, asked once a title, are prepared once;
@@ -688,7 +727,7 @@ ResultadoGravacao GravarNotaSaida(TdmNotaSaida& dm, const InteracaoGravacao& ui)
                 escreverTitulos(dm, titulos);
             else if (titulos.situacao == TitulosNota::Situacao::Pedido)
                 LigarTitulosPedido(dm, TitulosDoPedido(dm));
-            ligarSeries(nota, textoCampo(h, "CECODEMP"), productsOfRows(dm.cdsNfItens));
+            ligarSeries(nota, textoCampo(h, "CECODEMP"), unidadesPorProduto(dm.cdsNfItens));
             if (f.ItensImportacao)
                 atualizarCompraProdutos(dm);
             if (novo && textoCampo(h, "NF_TIPO") != QLatin1String("I"))

@@ -18,8 +18,8 @@ bool DocumentoAvulso::linhaCompleta(const QString& codigo, const Decimal& qtde, 
     return !codigo.trimmed().isEmpty() && ((qtde > zero && unitario > zero) || adicional > zero);
 }
 
-bool DocumentoAvulso::incluir(const QString& codigo, const QString& descricao, int produto, const Decimal& qtde,
-                              const Decimal& unitario, const Decimal& adicional)
+bool DocumentoAvulso::incluir(const QString& codigo, const QString& descricao, int produto,
+                              const Decimal& qtde, const Decimal& unitario, const Decimal& adicional)
 {
     if (!linhaCompleta(codigo, qtde, unitario, adicional))
         return false;
@@ -52,7 +52,8 @@ QString RecusaTipoMovimento(const QString& letra)
                                        QStringLiteral("R")};
     if (!recusados.contains(letra))
         return {};
-    return QStringLiteral("Tipo de movimentação '") + DescricaoTipoMovimento(letra) + QStringLiteral("' inválida!");
+    return QStringLiteral("Tipo de movimentação '") + DescricaoTipoMovimento(letra) +
+           QStringLiteral("' inválida!");
 }
 
 QString RecusaTipoDestino(int tipo, int destino, const QString& letraDestino)
@@ -69,7 +70,11 @@ QList<Movimento> MovimentosAvulsos(const DocumentoAvulso& d, int numero)
     for (const LinhaAvulsa& l : d.linhas) {
         Decimal unitario = l.EM_UNITARIO;
         Decimal custo = l.EM_QTDE * unitario;
-        QString altera = d.ALTERA_CUSTO;
+        // Without an operation a typed unit value is what the goods cost; a
+        // line without one keeps the average.
+        QString altera = d.ALTERA_CUSTO.trimmed().isEmpty()
+                             ? (l.EM_UNITARIO > zero ? QStringLiteral("S") : QStringLiteral("N"))
+                             : d.ALTERA_CUSTO;
         if (l.EM_VLRADICIONAL > zero) {
             custo += l.EM_VLRADICIONAL;
             if (l.EM_QTDE > zero)

@@ -67,7 +67,10 @@ QString RecusaTipoMovimento(const QString& letra);
 QString RecusaTipoDestino(int tipo, int destino, const QString& letraDestino);
 
 // The movements a save posts, in order, company left blank: one per line, and
-// for a transfer each line's destination leg right after its origin leg.
+// for a transfer each line's destination leg right after its origin leg
+// (which the database prices at the origin's average). A line takes the
+// operation's cost-change flag; without an operation, 'S' when it has a unit
+// value and 'N' when not; a line with an additional cost always 'S'.
 QList<Movimento> MovimentosAvulsos(const DocumentoAvulso& d, int numero);
 
 // Posts the document of company `empresa` in the caller's unit of work, all

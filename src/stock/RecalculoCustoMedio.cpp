@@ -64,8 +64,8 @@ const FonteDocumentos kFontes[] = {
      "OD_REGISTRO", ""},
     {3, "NOTAENTRADA", "NOTAENTRADAITENS", "NF_REGISTRO", "NF_DTAEMISSAO", "OPENTRADA", "OE_REGISTRO",
      "OE_REGISTRO", ""},
-    {4, "NOTASAIDA", "NOTASAIDAITENS", "NF_REGISTRO", "NF_DTAEMISSAO", "OPSAIDA", "OD_REGISTRO", "OD_REGISTRO",
-     "and N.NF_TIPO_CLI_FOR = 'C' and coalesce(N.NF_STATUS, '') <> '2'"},
+    {4, "NOTASAIDA", "NOTASAIDAITENS", "NF_REGISTRO", "NF_DTAEMISSAO", "OPSAIDA", "OD_REGISTRO",
+     "OD_REGISTRO", "and N.NF_TIPO_CLI_FOR = 'C' and coalesce(N.NF_STATUS, '') <> '2'"},
     // An invoice to a supplier returns goods under an incoming operation.
     {4, "NOTASAIDA", "NOTASAIDAITENS", "NF_REGISTRO", "NF_DTAEMISSAO", "OPENTRADA", "OE_REGISTRO",
      "OD_REGISTRO", "and N.NF_TIPO_CLI_FOR = 'F' and coalesce(N.NF_STATUS, '') <> '2'"},
@@ -77,16 +77,27 @@ QString sqlDaFonte(const FonteDocumentos& f)
     const QString altera = QLatin1String(f.operacoes) == QLatin1String("OPENTRADA")
                                ? QStringLiteral("O.OE_ALTERA_VALOR_COMPRA")
                                : QStringLiteral("cast(null as varchar(1))");
-    return QStringLiteral("select N.CECODEMP, I.PR_REGISTRO, N.%1 as DATA_DOC, I.IT_QUANTIDADE, I.IT_VLRUNITARIO, "
-                          "O.OS_REGISTRO, N.%2 as CHAVE, %9 as ALTERA from %3 N "
-                          "join %4 I on I.%2 = N.%2 "
-                          "join %5 O on O.%6 = N.%7 "
-                          "join OPESTOQUE OS on OS.OS_REGISTRO = O.OS_REGISTRO "
-                          "where N.CECODEMP = :EMPRESA and I.PR_REGISTRO = :PRODUTO "
-                          "and cast(N.%1 as date) >= :INICIO %8 order by N.%2, N.%1")
-        .arg(QLatin1String(f.data), QLatin1String(f.chave), QLatin1String(f.cabecalho), QLatin1String(f.itens),
-             QLatin1String(f.operacoes), QLatin1String(f.chaveOperacao), QLatin1String(f.operacaoNoCabecalho),
-             QLatin1String(f.condicao), altera);
+    return QStringLiteral(
+               "select N.CECODEMP, I.PR_REGISTRO, N.%1 as DATA_DOC, I.IT_QUANTIDADE, I.IT_VLRUNITARIO, "
+               "O.OS_REGISTRO, N.%2 as CHAVE, %9 as ALTERA from %3 N "
+               "join %4 I on I.%2 = N.%2 "
+               "join %5 O on O.%6 = N.%7 "
+               "join OPESTOQUE OS on OS.OS_REGISTRO = O.OS_REGISTRO "
+               "where N.CECODEMP = :EMPRESA and I.PR_REGISTRO = :PRODUTO "
+               "and cast(N.%1 as date) >= :INICIO %8 order by N.%2, N.%1")
+        .arg(QLatin1String(f.data), QLatin1String(f.chave), QLatin1String(f.cabecalho),
+             QLatin1String(f.itens), QLatin1String(f.operacoes), QLatin1String(f.chaveOperacao),
+             QLatin1String(f.operacaoNoCabecalho), QLatin1String(f.condicao), altera);
+}
+
+// The items of one source of the company's documents of the product from
+// the day `inicio` on, read.
+void abrirFonte(db::DataSet& itens, const QString& empresa, int produto, const QDate& inicio)
+{
+    itens.setParam(QStringLiteral("EMPRESA"), empresa);
+    itens.setParam(QStringLiteral("PRODUTO"), produto);
+    itens.setParam(QStringLiteral("INICIO"), inicio);
+    itens.open();
 }
 
 // Earliest day of the older model when a product has no opening balance.
@@ -111,10 +122,11 @@ QList<CustoCalculado> calcularCustoMedio(const QList<MovimentoCusto>& movimentos
     for (qsizetype i = 1; i < saidas.size(); ++i)
         saidas[i].acumulado = saidas[i - 1].acumulado + saidas[i].acumulado;
     const auto somaAte = [&](const QDateTime& limite, bool inclusive) {
-        auto fim = inclusive ? std::upper_bound(saidas.begin(), saidas.end(), limite,
-                                                [](const QDateTime& t, const Saida& s) { return t < s.momento; })
-                             : std::lower_bound(saidas.begin(), saidas.end(), limite,
-                                                [](const Saida& s, const QDateTime& t) { return s.momento < t; });
+        auto fim = inclusive
+                       ? std::upper_bound(saidas.begin(), saidas.end(), limite,
+                                          [](const QDateTime& t, const Saida& s) { return t < s.momento; })
+                       : std::lower_bound(saidas.begin(), saidas.end(), limite,
+                                          [](const Saida& s, const QDateTime& t) { return s.momento < t; });
         return fim == saidas.begin() ? Decimal() : (fim - 1)->acumulado;
     };
 
@@ -197,7 +209,9 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
         linhas.setParam(QStringLiteral("PRODUTO"), p);
         linhas.setParam(QStringLiteral("ABERTURA"), kCodigoSaldoInicial);
         linhas.open();
-        const int n = int(linhas.field(QStringLiteral("N")).asInteger());
+        // A product whose documents never posted a row (or posted only
+        // exits) is rebuilt from them as well.
+        const int n = std::max(int(linhas.field(QStringLiteral("N")).asInteger()), linhasDosDocumentos(p));
         if (n > 0) {
             comMovimento.append({p, n, linhas.field(QStringLiteral("ABERTURA")).asDateTime()});
             total += n;
@@ -214,15 +228,26 @@ void RecalculoCustoMedio::executar(db::UnitOfWork& work, const QList<int>& produ
     }
 }
 
+int RecalculoCustoMedio::linhasDosDocumentos(int produto) const
+{
+    int linhas = 0;
+    for (const FonteDocumentos& fonte : kFontes) {
+        db::DataSet itens(sqlDaFonte(fonte));
+        abrirFonte(itens, empresa_, produto, kSemLimite);
+        linhas += itens.recordCount();
+    }
+    return linhas;
+}
+
 void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
 {
     const QDate dia = ultima.isValid() ? ultima.date() : kSemLimite;
     inicio_ = ultima.isValid() ? QDateTime(dia, QTime(0, 0)) : QDateTime();
 
-    db::DataSet apagar(QStringLiteral(
-        "delete from SALDOESTOQUE S where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO "
-        "and cast(S.SE_DATA as date) >= :INICIO and not exists (select 1 from OPESTOQUE O "
-        "where O.OS_REGISTRO = S.OS_REGISTRO and O.OS_CODIGO = :ABERTURA)"));
+    db::DataSet apagar(
+        QStringLiteral("delete from SALDOESTOQUE S where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO "
+                       "and cast(S.SE_DATA as date) >= :INICIO and not exists (select 1 from OPESTOQUE O "
+                       "where O.OS_REGISTRO = S.OS_REGISTRO and O.OS_CODIGO = :ABERTURA)"));
     apagar.setParam(QStringLiteral("EMPRESA"), empresa_);
     apagar.setParam(QStringLiteral("PRODUTO"), produto);
     apagar.setParam(QStringLiteral("INICIO"), dia);
@@ -235,12 +260,10 @@ void RecalculoCustoMedio::reconstruir(int produto, const QDateTime& ultima)
     alteraPorDocumento_.clear();
     for (const FonteDocumentos& fonte : kFontes) {
         db::DataSet itens(sqlDaFonte(fonte));
-        itens.setParam(QStringLiteral("EMPRESA"), empresa_);
-        itens.setParam(QStringLiteral("PRODUTO"), produto);
-        itens.setParam(QStringLiteral("INICIO"), dia);
-        itens.open();
+        abrirFonte(itens, empresa_, produto, dia);
         const int empresa = indiceDoCampo(itens, "CECODEMP"), data = indiceDoCampo(itens, "DATA_DOC"),
-                  quantidade = indiceDoCampo(itens, "IT_QUANTIDADE"), unitario = indiceDoCampo(itens, "IT_VLRUNITARIO"),
+                  quantidade = indiceDoCampo(itens, "IT_QUANTIDADE"),
+                  unitario = indiceDoCampo(itens, "IT_VLRUNITARIO"),
                   operacao = indiceDoCampo(itens, "OS_REGISTRO"), documento = indiceDoCampo(itens, "CHAVE"),
                   altera = indiceDoCampo(itens, "ALTERA");
         for (itens.first(); !itens.eof(); itens.next()) {
@@ -271,10 +294,11 @@ namespace {
 struct LinhaDeCusto {
     MovimentoCusto movimento;
     std::optional<std::pair<int, qint64>> documento;  // kind and key, when the statement reads them
-    std::optional<bool> altera;                        // the operation's word, when the statement joins it
+    std::optional<bool> altera;                       // the operation's word, when the statement joins it
 };
 
-QList<LinhaDeCusto> lerLinhasDeCusto(const char* sql, const QString& empresa, int produto, const QDateTime& inicio)
+QList<LinhaDeCusto> lerLinhasDeCusto(const char* sql, const QString& empresa, int produto,
+                                     const QDateTime& inicio)
 {
     db::DataSet linhas(QString::fromLatin1(sql));
     linhas.setParam(QStringLiteral("EMPRESA"), empresa);
@@ -328,7 +352,8 @@ const char* const kLinhasCustoComOperacoes =
     "left join OPENTRADA OA on OA.OE_REGISTRO = A.OE_REGISTRO "
     "left join NOTAENTRADA NE on S.TM_REGISTRO = 3 and NE.NF_REGISTRO = S.NF_ENTRADA "
     "left join OPENTRADA ONE on ONE.OE_REGISTRO = NE.OE_REGISTRO "
-    "left join NOTASAIDA NS on S.TM_REGISTRO = 4 and NS.NF_REGISTRO = S.NF_SAIDA and NS.NF_TIPO_CLI_FOR = 'F' "
+    "left join NOTASAIDA NS on S.TM_REGISTRO = 4 and NS.NF_REGISTRO = S.NF_SAIDA and NS.NF_TIPO_CLI_FOR = "
+    "'F' "
     "left join OPENTRADA ONS on ONS.OE_REGISTRO = NS.OD_REGISTRO "
     "where S.CECODEMP = :EMPRESA and S.PR_REGISTRO = :PRODUTO and O.OS_CODIGO between 100 and 499 "
     "and S.SE_DATA >= :INICIO order by S.SE_DATA, S.SE_REGISTRO";
@@ -383,18 +408,33 @@ void RecalculoCustoMedio::gravarCustos(int produto)
 
 void RecalculoCustoMedio::atualizarValorCompra(int produto)
 {
-    // The unit value of the product's latest purchase, any company.
-    db::DataSet ultima(QStringLiteral(
-        "select first 1 I.IT_VLRUNITARIO from NOTAENTRADA N join NOTAENTRADAITENS I on I.NF_REGISTRO = "
-        "N.NF_REGISTRO where I.PR_REGISTRO = :PRODUTO and N.NF_DTAENTRADA = (select max(N2.NF_DTAENTRADA) "
-        "from NOTAENTRADA N2 join NOTAENTRADAITENS I2 on I2.NF_REGISTRO = N2.NF_REGISTRO "
-        "where I2.PR_REGISTRO = :PRODUTO2)"));
-    ultima.setParam(QStringLiteral("PRODUTO"), produto);
-    ultima.setParam(QStringLiteral("PRODUTO2"), produto);
-    ultima.open();
+    // The unit value of the product's latest purchase, any company: on an
+    // incoming invoice, or on a goods entry whose operation sets the
+    // purchase price (as its save did); the invoice when both fall at the
+    // same moment.
+    db::DataSet nota(QStringLiteral(
+        "select first 1 N.NF_DTAENTRADA as DATA, I.IT_VLRUNITARIO from NOTAENTRADA N join NOTAENTRADAITENS I "
+        "on I.NF_REGISTRO = N.NF_REGISTRO where I.PR_REGISTRO = :PRODUTO and N.NF_DTAENTRADA = "
+        "(select max(N2.NF_DTAENTRADA) from NOTAENTRADA N2 join NOTAENTRADAITENS I2 on I2.NF_REGISTRO = "
+        "N2.NF_REGISTRO where I2.PR_REGISTRO = :PRODUTO2)"));
+    nota.setParam(QStringLiteral("PRODUTO"), produto);
+    nota.setParam(QStringLiteral("PRODUTO2"), produto);
+    nota.open();
+    db::DataSet avulsa(QStringLiteral(
+        "select first 1 A.EN_DATA as DATA, I.IT_VLRUNITARIO from AVULSAENTRADA A join AVULSAENTRADAITENS I "
+        "on I.EN_REGISTRO = A.EN_REGISTRO join OPENTRADA O on O.OE_REGISTRO = A.OE_REGISTRO "
+        "where I.PR_REGISTRO = :PRODUTO and O.OE_ALTERA_VALOR_COMPRA = 'S' "
+        "order by A.EN_DATA desc, A.EN_REGISTRO desc, I.IT_REGISTRO desc"));
+    avulsa.setParam(QStringLiteral("PRODUTO"), produto);
+    avulsa.open();
+    const db::DataSet* ultima = nota.isEmpty() ? nullptr : &nota;
+    if (!avulsa.isEmpty() && (!ultima || avulsa.field(QStringLiteral("DATA")).asDateTime() >
+                                             nota.field(QStringLiteral("DATA")).asDateTime()))
+        ultima = &avulsa;
     const Decimal valor =
-        ultima.isEmpty() ? Decimal() : Arredondar(ultima.field(QStringLiteral("IT_VLRUNITARIO")).asDecimal(), 2, 0);
-    db::DataSet gravar(QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :VALOR where PR_REGISTRO = :PRODUTO"));
+        ultima ? Arredondar(ultima->field(QStringLiteral("IT_VLRUNITARIO")).asDecimal(), 2, 0) : Decimal();
+    db::DataSet gravar(
+        QStringLiteral("update PRODUTOS set PR_VLRCOMPRA = :VALOR where PR_REGISTRO = :PRODUTO"));
     gravar.setParam(QStringLiteral("VALOR"), valor);
     gravar.setParam(QStringLiteral("PRODUTO"), produto);
     gravar.execSql();

@@ -54,9 +54,10 @@ QList<CustoCalculado> calcularCustoMedio(const QList<MovimentoCusto>& movimentos
 
 // Rebuilds, in the caller's unit of work, the balance rows of each product of
 // the company from its documents after its latest opening balance, its
-// average-cost history and its purchase value. `progresso` hears the rows
-// done and the rows in all. A product without entry or exit rows only loses
-// its cost history.
+// average-cost history and its purchase value (its latest purchase, on an
+// incoming invoice or on a goods entry that sets the price). `progresso`
+// hears the rows done and the rows in all. A product with neither entry rows
+// nor documents only loses its cost history.
 class RecalculoCustoMedio {
 public:
     explicit RecalculoCustoMedio(QString empresa);
@@ -64,6 +65,8 @@ public:
                   const std::function<void(int feitos, int total)>& progresso = {});
 
 private:
+    // The item rows of the company's documents of the product, any date.
+    int linhasDosDocumentos(int produto) const;
     void reconstruir(int produto, const QDateTime& ultimaAbertura);
     void gravarCustos(int produto);
     void atualizarValorCompra(int produto);

@@ -40,7 +40,8 @@ RecusaSaldoInicial gravarSaldoInicial(db::UnitOfWork& work, const SaldoInicial& 
     const qint64 os = operacao.field(QStringLiteral("OS_REGISTRO")).asInteger();
     const QDate dia = s.momento.date();
     if (MesFechadoEstoque(dia.month(), dia.year()))
-        return {Tipo::MesFechado, QStringLiteral("Não é possível efetuar está operação, mês já está fechado.")};
+        return {Tipo::MesFechado,
+                QStringLiteral("Não é possível efetuar está operação, mês já está fechado.")};
 
     const QVariant empresa = s.CECODEMP, prod = s.PR_REGISTRO, op = os, data = dia;
     // The earlier opening balance of that day, whatever its time, so the
@@ -75,15 +76,17 @@ RecusaSaldoInicial gravarSaldoInicial(db::UnitOfWork& work, const SaldoInicial& 
     if (!dolar.isEmpty())
         executarSaldo(QStringLiteral("update PRODUTOS set %1 where PR_REGISTRO = :P").arg(dolar.join(", ")),
                       valores);
-    db::DataSet custo(QStringLiteral("select first 1 1 as X from CUSTO_MEDIO_PRODUTO where CECODEMP = :E and "
-                                     "PR_REGISTRO = :P"));
-    custo.setParam(QStringLiteral("E"), s.CECODEMP);
+    // The first cost row marks where a product's cost history starts: a
+    // product that has one in any company gets no other.
+    db::DataSet custo(
+        QStringLiteral("select first 1 1 as X from CUSTO_MEDIO_PRODUTO where PR_REGISTRO = :P"));
     custo.setParam(QStringLiteral("P"), s.PR_REGISTRO);
     custo.open();
     if (custo.isEmpty())
-        executarSaldo(QStringLiteral("insert into CUSTO_MEDIO_PRODUTO (CECODEMP, PR_REGISTRO, CP_DATA) values "
-                                     "(:E, :P, :D)"),
-                      {{"E", empresa}, {"P", prod}, {"D", s.momento}});
+        executarSaldo(
+            QStringLiteral("insert into CUSTO_MEDIO_PRODUTO (CECODEMP, PR_REGISTRO, CP_DATA) values "
+                           "(:E, :P, :D)"),
+            {{"E", empresa}, {"P", prod}, {"D", s.momento}});
     return {};
 }
 

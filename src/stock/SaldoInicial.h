@@ -34,7 +34,7 @@ struct RecusaSaldoInicial {
 // (whatever its time) with this one, posted under the stock operation of
 // code 301; the product takes the value and the day as its last purchase, the
 // dollar values above 0 as its purchase and sale values, and the company a
-// first cost row when it has none for the product. Refusals change nothing;
+// first cost row when the product has none in any company. Refusals change nothing;
 // database errors reach the caller, whose unit of work then rolls back.
 RecusaSaldoInicial gravarSaldoInicial(db::UnitOfWork& work, const SaldoInicial& saldo);
 

@@ -3,12 +3,15 @@
 #include "common/ConfiguracaoGlobal.h"
 #include "incoming/EntradaAvulsa.h"
 #include "incoming/GravacaoNotaEntrada.h"
+#include "stock/RecalculoCustoMedio.h"
+#include "stock/TdmEstoque.h"
 #include "support/DecimalText.h"
 #include "support/LoggedUserSession.h"
 #include "ui/TKvQuery.h"
 
-#include "db/DataSet.h"
 #include "NotaEntradaFixture.h"
+#include "db/DataSet.h"
+#include "db/UnitOfWork.h"
 
 #include <optional>
 
@@ -38,9 +41,11 @@ protected:
         session_.emplace(7);
         exec("update OPENTRADA set OE_ALTERA_VALOR_COMPRA = 'S', OE_CODIGO = '0002' where OE_REGISTRO = 3");
         exec("update OPENTRADA set OE_CODIGO = '0001' where OE_REGISTRO = 2");
-        exec("update PRODUTOS set PR_VLRVENDA = 12.5, PR_VLRCOMPRA = 4, CECODEMP = '0001' where PR_REGISTRO = 1");
+        exec("update PRODUTOS set PR_VLRVENDA = 12.5, PR_VLRCOMPRA = 4, CECODEMP = '0001' where PR_REGISTRO "
+             "= 1");
         exec("insert into TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) values (4, 4, 'RAPIDO')");
-        exec("insert into DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) values (9, '0001', 9, "
+        exec("insert into DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) values (9, '0001', "
+             "9, "
              "'COMPRAS')");
     }
     void TearDown() override
@@ -74,7 +79,8 @@ protected:
     incoming::InteracaoEntradaAvulsa dialogo(bool confirmar)
     {
         incoming::InteracaoEntradaAvulsa i;
-        i.parcelas = [this, confirmar](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
+        i.parcelas = [this,
+                      confirmar](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
             ++dialogos;
             ultimoPedido = p;
             InstalmentDialogResult r;
@@ -98,6 +104,21 @@ protected:
         return l.join('\n');
     }
 
+    // The product's balance and average cost in division 1 of the newer model
+    // on the entry's day, "balance average".
+    QString emEstoque(const QDate& dia = QDate(2026, 3, 10))
+    {
+        const stock::TdmEstoque estoque;
+        return estoque.ObterSaldo(QStringLiteral("0001"), 1, 1, dia).toString(4) + QLatin1Char(' ') +
+               estoque.UltimoCustoMedio(QStringLiteral("0001"), 1, 1, 0, dia).toString(4);
+    }
+    void recalcular()
+    {
+        db::UnitOfWork work;
+        stock::RecalculoCustoMedio(QStringLiteral("0001")).executar(work, {1});
+        work.commit();
+    }
+
     int dialogos = 0;
     int ultimoLog_ = 0;
     InstalmentDialogRequest ultimoPedido;
@@ -116,7 +137,8 @@ TEST_F(GoodsEntryTest, UnitValuesAreStoredToTheCentHalvesUp)
     };
     for (const auto& c : casos) {
         EXPECT_EQ(incoming::unitarioEntradaAvulsa(dec(c.unitario)), dec(c.guardado)) << c.unitario;
-        EXPECT_EQ(incoming::totalItemEntradaAvulsa(dec(c.quantidade), dec(c.unitario)), dec(c.total)) << c.unitario;
+        EXPECT_EQ(incoming::totalItemEntradaAvulsa(dec(c.quantidade), dec(c.unitario)), dec(c.total))
+            << c.unitario;
     }
 }
 
@@ -144,17 +166,21 @@ TEST_F(GoodsEntryTest, AnEntryWithoutPayablesIsWrittenWholeAndSetsThePurchasePri
     ASSERT_TRUE(r.gravada()) << r.recusa.texto.toStdString();
     EXPECT_EQ(dialogos, 0);
     EXPECT_GT(e.EN_REGISTRO, 0);
-    EXPECT_EQ(linhas(QStringLiteral("select CECODEMP, EN_DOCUMENTO, OE_REGISTRO, CFCODIGO, FO_REGISTRO, "
-                                    "EN_CONSIGNACAO, EN_VALOR, US_REGISTRO from AVULSAENTRADA where EN_REGISTRO = %1")
+    EXPECT_EQ(linhas(QStringLiteral(
+                         "select CECODEMP, EN_DOCUMENTO, OE_REGISTRO, CFCODIGO, FO_REGISTRO, "
+                         "EN_CONSIGNACAO, EN_VALOR, US_REGISTRO from AVULSAENTRADA where EN_REGISTRO = %1")
                          .arg(e.EN_REGISTRO)),
               "0001,42,3,3,1,N,3.03,7");
-    EXPECT_EQ(linhas("select IT_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_UNIDADE, IT_VLRUNITARIO, IT_VLRTOTAL from "
-                     "AVULSAENTRADAITENS"),
-              "1,1,000001,UN,1.01,3.03");
+    EXPECT_EQ(
+        linhas("select IT_REGISTRO, PR_REGISTRO, IT_PRODUTO, IT_UNIDADE, IT_VLRUNITARIO, IT_VLRTOTAL from "
+               "AVULSAENTRADAITENS"),
+        "1,1,000001,UN,1.01,3.03");
     EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("1.01"));
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 0);
-    // The entry moves no stock.
-    EXPECT_EQ(contar("select count(*) from SALDOESTOQUE"), 0);
+    // The entry moves the stock of both models.
+    EXPECT_EQ(linhas("select SE_QTDE, SE_VALOR, TM_REGISTRO from SALDOESTOQUE order by SE_REGISTRO"),
+              "3,1.01,1");
+    EXPECT_EQ(emEstoque(), "3.0000 1.0100");
 
     // An edit rewrites header and items, and leaves the price alone.
     exec("update PRODUTOS set PR_VLRCOMPRA = 4 where PR_REGISTRO = 1");
@@ -164,6 +190,11 @@ TEST_F(GoodsEntryTest, AnEntryWithoutPayablesIsWrittenWholeAndSetsThePurchasePri
     EXPECT_EQ(linhas("select EN_VALOR from AVULSAENTRADA"), "5.05");
     EXPECT_EQ(contar("select count(*) from AVULSAENTRADAITENS"), 1);
     EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("4"));
+    // What the stored item posted is taken back before the entry posts anew:
+    // 5 at 5,05 / 5 = 1,01.
+    EXPECT_EQ(linhas("select SE_QTDE, SE_VALOR from SALDOESTOQUE order by SE_REGISTRO"),
+              "3,1.01\n-3,-1.01\n5,1.01");
+    EXPECT_EQ(emEstoque(), "5.0000 1.0100");
     const EntradaAvulsa lida = incoming::carregarEntradaAvulsa(e.EN_REGISTRO);
     ASSERT_EQ(lida.itens.size(), 1);
     EXPECT_EQ(lida.itens[0].IT_VLRTOTAL, dec("5.05"));
@@ -186,7 +217,8 @@ TEST_F(GoodsEntryTest, ACancelledDialogWritesNothingAndTheKeyIsKeptForTheNextSav
     ASSERT_TRUE(r.gravada()) << r.recusa.texto.toStdString();
     EXPECT_EQ(e.EN_REGISTRO, chave);
     EXPECT_EQ(dialogos, 2);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from AVULSAENTRADA where EN_REGISTRO = %1").arg(chave)), 1);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from AVULSAENTRADA where EN_REGISTRO = %1").arg(chave)),
+              1);
     // Three titles of the 30/60/90 term, each carrying the entry, none an invoice.
     EXPECT_EQ(linhas("select EN_REGISTRO, coalesce(NF_REGISTRO, 0), TI_VLRTITULO from FORTITULOS order by "
                      "TI_DTAVENCIMENTO"),
@@ -209,8 +241,8 @@ TEST_F(GoodsEntryTest, EachCheckRefusesWithItsTextAndFieldWritingNothing)
         {"2", "3", "", "", "31/02/2026", "", "2026-03-10", "É necessário informar a data de pagamento.",
          "DBEdEN_CONDICAO", ""},
         {"2", "3", "4", "1", "", "8", "2026-03-10", "Centro de Custo não encontrado.", "EdDe_Registro", ""},
-        {"2", "3", "4", "1", "", "9", "2026-02-10", "Não é possível efetuar está operação, mês já está fechado.",
-         "", "KvMarlo"},
+        {"2", "3", "4", "1", "", "9", "2026-02-10",
+         "Não é possível efetuar está operação, mês já está fechado.", "", "KvMarlo"},
     };
     for (const auto& c : casos) {
         EntradaAvulsa e = entrada();
@@ -238,14 +270,16 @@ TEST_F(GoodsEntryTest, EachCheckRefusesWithItsTextAndFieldWritingNothing)
     k.centroCusto = "9";
     e.EN_CONDICAO = "10/04/2026";
     ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, k, true, dialogo(true)).gravada());
-    EXPECT_EQ(linhas("select TR_REGISTRO, DE_REGISTRO, coalesce(FO_REGISTRO, 0), EN_CONDICAO from AVULSAENTRADA"),
-              "4,9,0,10/04/2026");
+    EXPECT_EQ(
+        linhas("select TR_REGISTRO, DE_REGISTRO, coalesce(FO_REGISTRO, 0), EN_CONDICAO from AVULSAENTRADA"),
+        "4,9,0,10/04/2026");
 }
 
 TEST_F(GoodsEntryTest, AFailedWriteLeavesNothingOfTheEntryOrItsTitles)
 {
     exec("create exception E_ITEM_RECUSADO 'item recusado'");
-    exec("create trigger T_RECUSA_ITEM for AVULSAENTRADAITENS before insert as begin exception E_ITEM_RECUSADO; "
+    exec("create trigger T_RECUSA_ITEM for AVULSAENTRADAITENS before insert as begin exception "
+         "E_ITEM_RECUSADO; "
          "end");
     EntradaAvulsa e = entrada();
     const ResultadoEntradaAvulsa r = incoming::gravarEntradaAvulsa(e, codigos("1"), true, dialogo(true));
@@ -284,8 +318,9 @@ TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePric
     // A month closed since does not stop the delete.
     exec("insert into FECHAMENTO_MENSAL (MES, ANO, FINANCEIRO, ESTOQUE) values (3, 2026, 'N', 'S')");
 
-    exec(QStringLiteral("update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = (select min(TI_REGISTRO) from "
-                        "FORTITULOS where EN_REGISTRO = %1)")
+    exec(QStringLiteral(
+             "update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = (select min(TI_REGISTRO) from "
+             "FORTITULOS where EN_REGISTRO = %1)")
              .arg(e.EN_REGISTRO));
     const ResultadoEntradaAvulsa bloqueada = incoming::excluirEntradaAvulsa(e.EN_REGISTRO);
     EXPECT_EQ(bloqueada.estado, Estado::Recusada);
@@ -311,13 +346,58 @@ TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePric
     EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("1.01"));
 }
 
+// Goods received only by an entry are on hand at its cost in both models,
+// and stay so after the average-cost recalculation, which keeps the
+// purchase price the entry set. An entry whose operation had no stock
+// operation when saved is walked by the recalculation once it has one.
+TEST_F(GoodsEntryTest, AGoodsEntryAsTheFirstMovementIsOnHandAtItsCostThroughARecalculation)
+{
+    EntradaAvulsa e = entrada("6", "8");
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, codigos("2"), true, dialogo(true)).gravada());
+    const QString antes = QStringLiteral(
+        "select SE_QTDE, SE_VALOR, TM_REGISTRO, EN_REGISTRO from SALDOESTOQUE order by SE_REGISTRO");
+    const QString linha = QStringLiteral("6,8,1,%1").arg(e.EN_REGISTRO);
+    // Newer model: (0 x 0 + 6 x 8,00) / 6 = 8,00; older model: one row.
+    EXPECT_EQ(emEstoque(), "6.0000 8.0000");
+    EXPECT_EQ(linhas(antes), linha);
+    EXPECT_EQ(linhas("select QTDE, VALOR from SP_SALDO_PRODUTO(1, '2026-03-31')"), "6,0");
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("8"));
+
+    recalcular();
+    EXPECT_EQ(linhas(antes), linha) << "rebuilt from the entry";
+    EXPECT_EQ(linhas("select CECODEMP, CP_CUSTOMEDIO, EN_REGISTRO from CUSTO_MEDIO_PRODUTO"),
+              QStringLiteral("0001,8,%1").arg(e.EN_REGISTRO));
+    EXPECT_EQ(linhas("select QTDE, VALOR from SP_SALDO_PRODUTO(1, '2026-03-31')"), "6,48");  // 6 x 8,00
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("8"));
+    EXPECT_EQ(emEstoque(), "6.0000 8.0000");
+
+    // Deleted, the entry takes its stock back in both models.
+    ASSERT_TRUE(incoming::excluirEntradaAvulsa(e.EN_REGISTRO).gravada());
+    EXPECT_EQ(emEstoque(), "0.0000 8.0000");
+    EXPECT_EQ(linhas("select sum(SE_QTDE) from SALDOESTOQUE"), "0");
+
+    // Under an operation with no stock operation nothing moves; once the
+    // operation has one, the recalculation finds the entry and posts it.
+    exec("update OPENTRADA set OS_REGISTRO = null where OE_REGISTRO = 3");
+    EntradaAvulsa semEstoque = entrada("2", "9");
+    ASSERT_TRUE(incoming::gravarEntradaAvulsa(semEstoque, codigos("2"), true, dialogo(true)).gravada());
+    EXPECT_EQ(linhas("select count(*), sum(SE_QTDE) from SALDOESTOQUE"), "2,0") << "the deleted entry's rows";
+    EXPECT_EQ(emEstoque(), "0.0000 8.0000");
+    exec("update OPENTRADA set OS_REGISTRO = 1 where OE_REGISTRO = 3");
+    recalcular();
+    EXPECT_EQ(linhas(antes), QStringLiteral("2,9,1,%1").arg(semEstoque.EN_REGISTRO));
+    EXPECT_EQ(linhas("select CP_CUSTOMEDIO from CUSTO_MEDIO_PRODUTO"), "9");
+    EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("9"));
+}
+
 // A purchase order copied into an entry: its header codes for the edits,
 // each order item once by product and item number, the product looked up,
 // the order's quantity, value and total; saved, the entry keeps the order.
 TEST_F(GoodsEntryTest, AnOrderIsCopiedOnceWithItsHeaderCodes)
 {
     exec("update ORDCOMPRA set DE_REGISTRO = 9 where OC_REGISTRO = 40");
-    exec("insert into ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, IT_PRODUTO, IT_QUANTIDADE, IT_VLRUNITARIO, "
+    exec("insert into ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, IT_PRODUTO, IT_QUANTIDADE, "
+         "IT_VLRUNITARIO, "
          "IT_VLRTOTAL, OC_TIPO, OC_UNIDADE) values (40, 2, 1, '000001', 2, 3.3333, 6.67, 'P', 'UN')");
     for (const char* nada : {"", "0", "99", "x"}) {
         EntradaAvulsa e;
@@ -346,11 +426,14 @@ TEST_F(GoodsEntryTest, AnOrderIsCopiedOnceWithItsHeaderCodes)
     CodigosEntradaAvulsa c = codigos("2");
     c.centroCusto = p.centroCusto;
     ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, c, true, dialogo(true)).gravada());
-    EXPECT_EQ(linhas(QStringLiteral("select OC_REGISTRO, DE_REGISTRO from AVULSAENTRADA where EN_REGISTRO = %1")
-                         .arg(e.EN_REGISTRO)),
-              "40,9");
-    EXPECT_EQ(linhas("select IT_REGISTRO, IT_VLRUNITARIO, IT_VLRTOTAL from AVULSAENTRADAITENS order by IT_REGISTRO"),
-              "1,1.01,3.03\n2,3.33,6.67");
+    EXPECT_EQ(
+        linhas(QStringLiteral("select OC_REGISTRO, DE_REGISTRO from AVULSAENTRADA where EN_REGISTRO = %1")
+                   .arg(e.EN_REGISTRO)),
+        "40,9");
+    EXPECT_EQ(
+        linhas(
+            "select IT_REGISTRO, IT_VLRUNITARIO, IT_VLRTOTAL from AVULSAENTRADAITENS order by IT_REGISTRO"),
+        "1,1.01,3.03\n2,3.33,6.67");
 }
 
 TEST_F(GoodsEntryTest, TheConditionIsADateWithoutPaymentFormOnAnIntegratingOperation)
@@ -359,10 +442,12 @@ TEST_F(GoodsEntryTest, TheConditionIsADateWithoutPaymentFormOnAnIntegratingOpera
         const char *operacao, *forma;
         bool data;
     } casos[] = {
-        {"1", "", true}, {"1", "ZZ", true}, {"1", "1", false}, {"2", "", false}, {"", "", false}, {"77", "", false},
+        {"1", "", true},  {"1", "ZZ", true}, {"1", "1", false},
+        {"2", "", false}, {"", "", false},   {"77", "", false},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(incoming::condicaoEntradaAvulsaEhData(QString::fromLatin1(c.operacao), QString::fromLatin1(c.forma)),
+        EXPECT_EQ(incoming::condicaoEntradaAvulsaEhData(QString::fromLatin1(c.operacao),
+                                                        QString::fromLatin1(c.forma)),
                   c.data)
             << c.operacao << "/" << c.forma;
 }
@@ -382,10 +467,11 @@ TEST_F(GoodsEntryTest, HeaderAndItemWritesAreAuditedUnderTheEntrysKeys)
     ASSERT_TRUE(incoming::gravarEntradaAvulsa(e, codigos("2"), true, dialogo(true)).gravada());
     const int k = e.EN_REGISTRO;
     const auto log = [&] {
-        return linhas(QStringLiteral("select NOME_TABELA, OPERACAO, CHAVE_PRIMARIA, COD_USUARIO, EMPRESA, TB_CODIGO "
-                                     "from TABLOG where NOME_TABELA starting with 'AVULSAENTRADA' and TB_REGISTRO > "
-                                     "%1 order by TB_REGISTRO")
-                          .arg(ultimoLog_));
+        return linhas(
+            QStringLiteral("select NOME_TABELA, OPERACAO, CHAVE_PRIMARIA, COD_USUARIO, EMPRESA, TB_CODIGO "
+                           "from TABLOG where NOME_TABELA starting with 'AVULSAENTRADA' and TB_REGISTRO > "
+                           "%1 order by TB_REGISTRO")
+                .arg(ultimoLog_));
     };
     const auto marcar = [&] { ultimoLog_ = contar("select coalesce(max(TB_REGISTRO), 0) from TABLOG"); };
     const QString chave = QStringLiteral("EN_REGISTRO=%1").arg(k);
@@ -395,11 +481,12 @@ TEST_F(GoodsEntryTest, HeaderAndItemWritesAreAuditedUnderTheEntrysKeys)
                                     "AVULSAENTRADAITENS,I,%3,7,0001,42\n"
                                     "AVULSAENTRADAITENS,I,%4,7,0001,42")
                          .arg(chave, item(1), item(2), item(3)));
-    EXPECT_EQ(linhas(QStringLiteral("select C.CAMPO, C.VALOR_ANTIGO, C.VALOR_NOVO from CAMPLOG C join TABLOG T on "
-                                    "T.TB_REGISTRO = C.TB_REGISTRO where T.CHAVE_PRIMARIA = '%1' and C.CAMPO = "
-                                    "'IT_VLRUNITARIO'")
-                         .arg(item(1))),
-              "IT_VLRUNITARIO,,1.01")
+    EXPECT_EQ(
+        linhas(QStringLiteral("select C.CAMPO, C.VALOR_ANTIGO, C.VALOR_NOVO from CAMPLOG C join TABLOG T on "
+                              "T.TB_REGISTRO = C.TB_REGISTRO where T.CHAVE_PRIMARIA = '%1' and C.CAMPO = "
+                              "'IT_VLRUNITARIO'")
+                   .arg(item(1))),
+        "IT_VLRUNITARIO,,1.01")
         << "the value as stored, to the cent";
 
     // Item 1 changed, 2 taken off, 3 left as it was, 4 added; the document changed.
@@ -430,7 +517,8 @@ TEST_F(GoodsEntryTest, HeaderAndItemWritesAreAuditedUnderTheEntrysKeys)
     // Another company's entry is not this company's to delete.
     EntradaAvulsa outra = entrada();
     ASSERT_TRUE(incoming::gravarEntradaAvulsa(outra, codigos("2"), true, dialogo(true)).gravada());
-    exec(QStringLiteral("update AVULSAENTRADA set CECODEMP = '0002' where EN_REGISTRO = %1").arg(outra.EN_REGISTRO));
+    exec(QStringLiteral("update AVULSAENTRADA set CECODEMP = '0002' where EN_REGISTRO = %1")
+             .arg(outra.EN_REGISTRO));
     EXPECT_TRUE(incoming::consultaLogEntradaAvulsa(outra.EN_REGISTRO)->isEmpty());
     marcar();
     ASSERT_TRUE(incoming::excluirEntradaAvulsa(outra.EN_REGISTRO).gravada());

@@ -36,6 +36,7 @@ struct ItemDeNota {
     const char* retida = "0";
     int situacaoIcms = 0;  // RTC_REGISTRO; none when 0
     int pedido = 0;        // OC_REGISTRO; none when 0
+    int itemPedido = 0;    // the order's IT_CODIGO; none when 0
 };
 
 // The header codes an invoice is typed with.
@@ -49,9 +50,9 @@ struct CodigosDeNota {
 // hands it over: the header (supplier by its code, `valores` such as
 // NF_VLRFRETE), the items, the instalments confirmed as proposed. Its key;
 // 0 (and a failure) when the save refuses it.
-inline int notaEntradaGravada(int numero, const QDateTime& entrada, const QDateTime& emissao, const char* fornecedor,
-                              const QList<ItemDeNota>& itens, const QVariantMap& valores = {},
-                              const CodigosDeNota& codigos = {})
+inline int notaEntradaGravada(int numero, const QDateTime& entrada, const QDateTime& emissao,
+                              const char* fornecedor, const QList<ItemDeNota>& itens,
+                              const QVariantMap& valores = {}, const CodigosDeNota& codigos = {})
 {
     incoming::TDmNotaEntrada& dm = incoming::TDmNotaEntrada::instancia();
     incoming::EstadoNotaEntrada estado;
@@ -85,6 +86,8 @@ inline int notaEntradaGravada(int numero, const QDateTime& entrada, const QDateT
             it.setValue(QStringLiteral("RTC_REGISTRO"), i.situacaoIcms);
         if (i.pedido > 0)
             it.setValue(QStringLiteral("OC_REGISTRO"), i.pedido);
+        if (i.itemPedido > 0)
+            it.setValue(QStringLiteral("IT_CODIGO"), i.itemPedido);
         const Decimal total = dec(i.qtde) * dec(i.unitario);
         for (const char* c : {"IT_VLRSUBTOTAL", "IT_VLRTOTAL", "IT_VLRBASEICMS"})
             it.setValue(QLatin1String(c), total);
@@ -116,20 +119,26 @@ protected:
         c.EM_ESTADO = QStringLiteral("SP");
         exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')");
         exec("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_CARACTER_SUFIXO) values (1, '0001', '/')");
-        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', 2, "
+        exec("insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', "
+             "2, "
              "5, 'MATERIAL')");
-        exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA, FO_RAZAO, FO_EST, FO_TIPO, "
+        exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA, FO_RAZAO, FO_EST, "
+             "FO_TIPO, "
              "FO_CNPJ, DS_REGISTRO) values (3, '0001', '00003', 'ACME', 'ACME LTDA', 'SP', 'J', "
              "'11222333000144', 301)");
-        exec("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_INTERVALODIAS) "
-             "values (1, '1', '30/60/90', 3, 30)");
+        exec(
+            "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_INTERVALODIAS) "
+            "values (1, '1', '30/60/90', 3, 30)");
         exec("insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (1, 100, 'COMPRA')");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (5, '1102', 'COMPRA')");
-        exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, TP_REGISTRO, "
-             "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (2, '0001', '1', 'COMPRA', 'S', 12, 0, "
-             "8, 1, 5)");
-        exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, OS_REGISTRO, "
-             "NO_REGISTRO) values (3, '0001', '2', 'BONIFICACAO', 'N', 1, 5)");
+        exec(
+            "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, TP_REGISTRO, "
+            "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (2, '0001', '1', 'COMPRA', 'S', 12, "
+            "0, "
+            "8, 1, 5)");
+        exec(
+            "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, OS_REGISTRO, "
+            "NO_REGISTRO) values (3, '0001', '2', 'BONIFICACAO', 'N', 1, 5)");
         exec("insert into PRODUTOS (PR_REGISTRO, PR_CODIGO, PR_DESCRICAO, PR_TIPO, PR_UNDVENDA) values (1, "
              "'000001', 'PARAFUSO', 'P', 'UN')");
         // An approved order of ten screws, bought for requisition 7.
@@ -137,7 +146,8 @@ protected:
         exec("insert into ITENSAPROVADOS_REQ (IA_REGISTRO, RQ_REGISTRO, IT_ITEM, PR_REGISTRO, IA_STATUS) "
              "values (70, 7, 1, 1, 5)");
         exec("insert into ORDCOMPRA (OC_REGISTRO, OC_CODIGO, CECODEMP, CFCODIGO, OC_STATUS, OC_DTACOMPRA, "
-             "OE_REGISTRO, FO_REGISTRO, OC_VLRFRETE) values (40, 12, '0001', 3, '1', '2024-03-01', 3, 1, 7.5)");
+             "OE_REGISTRO, FO_REGISTRO, OC_VLRFRETE) values (40, 12, '0001', 3, '1', '2024-03-01', 3, 1, "
+             "7.5)");
         exec("insert into ORDCITENS (OC_REGISTRO, IT_CODIGO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, "
              "IT_VLRTOTAL, RQ_REGISTRO, IT_ITEM, IA_REGISTRO, OC_TIPO, OC_UNIDADE) "
              "values (40, 1, 1, 10, 10, 100, 7, 1, 70, 'P', 'UN')");
@@ -152,8 +162,9 @@ protected:
     using ItemDeNota = test::ItemDeNota;
     // An invoice written by the incoming invoice's own save (see
     // notaEntradaGravada), under this fixture's nature and payment term.
-    int gravarNotaEntrada(int numero, const QDateTime& entrada, const QDateTime& emissao, const char* fornecedor,
-                          const QList<ItemDeNota>& itens, const QVariantMap& valores = {}, const char* operacao = "1")
+    int gravarNotaEntrada(int numero, const QDateTime& entrada, const QDateTime& emissao,
+                          const char* fornecedor, const QList<ItemDeNota>& itens,
+                          const QVariantMap& valores = {}, const char* operacao = "1")
     {
         return notaEntradaGravada(numero, entrada, emissao, fornecedor, itens, valores,
                                   {operacao, "1102", "1"});
@@ -199,16 +210,16 @@ protected:
     // for a title settled in full on its due date.
     QString parcelasBaixadas(const QString& onde)
     {
-        return scalar(QStringLiteral("select list(L, ' ') from (select TI_PARCELA || ':' || iif(TI_BAIXADO = "
-                                     "'S' and TI_DTABAIXA = TI_DTAVENCIMENTO and TI_VLRBAIXADO = TI_VLRTITULO, "
-                                     "'S', 'N') L from FORTITULOS where %1 order by TI_PARCELA)")
-                          .arg(onde))
+        return scalar(
+                   QStringLiteral("select list(L, ' ') from (select TI_PARCELA || ':' || iif(TI_BAIXADO = "
+                                  "'S' and TI_DTABAIXA = TI_DTAVENCIMENTO and TI_VLRBAIXADO = TI_VLRTITULO, "
+                                  "'S', 'N') L from FORTITULOS where %1 order by TI_PARCELA)")
+                       .arg(onde))
             .toString();
     }
     // The dialog's answer with its second instalment marked to settle, as the
     // user marks it in the alteration dialog.
-    template <class Resposta>
-    static Resposta segundaMarcada(Resposta parcelas)
+    template <class Resposta> static Resposta segundaMarcada(Resposta parcelas)
     {
         return [parcelas](const finance::receivables::InstalmentDialogRequest& p) {
             auto r = parcelas(p);

@@ -1,13 +1,14 @@
 #include "PurchasingFixture.h"
+#include "db/DataSet.h"
 #include "platform/gui/ModalRunner.h"
 #include "purchasing/DecisoesRequisicao.h"
 #include "purchasing/GeracaoPedidosCotacao.h"
 #include "purchasing/ImportacaoRequisicao.h"
+#include "purchasing/RequisitionAnalysisReport.h"
 #include "purchasing/TDmCotacao.h"
 #include "purchasing/forms/TfrmGeraPedidoCot.h"
 #include "purchasing/forms/TfrmObsPedido.h"
 #include "support/FormDriving.h"
-#include "db/DataSet.h"
 #include "ui/forms/TfgpPesqQ.h"
 
 #include <QApplication>
@@ -148,6 +149,41 @@ TEST_F(QuotationOrdersTest, EachSupplierGetsOneOrderInItsOwnUnitAndTheApprovalsG
         scalar(QString("SELECT IA_STATUS FROM ITENSAPROVADOS_REQ WHERE RQ_REGISTRO = %1").arg(rq_)).toInt(),
         5);
     EXPECT_TRUE(PesquisarCotacoesParaPedido({}).isEmpty()) << "every product ordered";
+}
+
+// The requisition analysis follows an item ordered from a quotation to that
+// quotation: it shows its number and the filter "Cotação" finds the item.
+TEST_F(QuotationOrdersTest, TheRequisitionAnalysisShowsAndFiltersTheQuotationAnItemWasOrderedFrom)
+{
+    const int co = cotar({{"7", "5", "50"}});
+    std::vector<ParticipantePedido> ps = ParticipantesParaPedido(co);
+    MelhorOfertaPorItens(ps);
+    const ResultadoGeracaoPedidos r = GerarPedidosDoCarrinho(MontarCarrinho(ps), "obs", 7);
+    ASSERT_EQ(r.erros, QStringList());
+    ASSERT_EQ(r.pedidos.size(), 1);
+    const QString numero =
+        scalar(QString("SELECT CO_NUMERO FROM COTACAO WHERE CO_REGISTRO = %1").arg(co)).toString();
+    const QString pedido = scalar("SELECT OC_CODIGO FROM ORDCOMPRA").toString();
+    const auto analise = [&](const QString& codigo) {
+        RequisitionAnalysisFilter f;
+        f.filtroData = RequisitionAnalysisFilter::Datas::Nenhum;
+        f.filtroCodigo = RequisitionAnalysisFilter::Codigo::Cotacao;
+        f.codigo = codigo;
+        QVariantMap p;
+        db::DataSet q(RequisitionAnalysisReport::consulta(f, p));
+        for (auto it = p.cbegin(); it != p.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << QString("%1 %2 %3 %4")
+                       .arg(q.field("PR_REGISTRO").asString(), q.field("CO_NUMERO").asString(),
+                            q.field("OC_CODIGO").asString(), q.field("IT_VLRTOTAL").asString());
+        return out;
+    };
+    // The requisition's 10 of product 91 at 5,00 from supplier 00007: 50,00.
+    EXPECT_EQ(analise(numero), QStringList{QString("91 %1 %2 50").arg(numero, pedido)});
+    EXPECT_TRUE(analise(QString::number(numero.toInt() + 1)).isEmpty());
 }
 
 // A second run for a supplier that already has an order of the quotation

@@ -4,6 +4,8 @@
 #include "StockFixture.h"
 
 #include "common/ConfiguracaoGlobal.h"
+#include "stock/MovimentacaoAvulsa.h"
+#include "stock/PlanilhaCustos.h"
 #include "stock/forms/TfrmMovimentacaoAvulsa.h"
 #include "support/FormDriving.h"
 
@@ -165,6 +167,125 @@ TEST_F(ManualMovementFormTest, ATransferPostsBothLegsOfEveryLineUnderTheTypedNum
     EXPECT_EQ(p[5].section(' ', 4, 4), "13.0000");
     EXPECT_EQ(p[4].section(' ', 6, 6), "S");
     EXPECT_EQ(saldo(QDate(2024, 3, 1), 10, 2), "4.0000");
+}
+
+// One document typed and saved through the window: type, divisions (the
+// destination ones for a transfer), lines of product, quantity and unit
+// value ("" takes the value the window proposes).
+struct DocumentoDigitado {
+    const char* tipo;
+    const char* divisao;
+    const char* tipoDestino = "";
+    const char* divisaoDestino = "";
+    QList<std::pair<const char*, const char*>> linhas;
+};
+
+// A manual entry typed without an operation values the goods at its unit
+// value; a transfer moves them at the
+// origin's average, so division 2, empty before, stands at 10,00 and the
+// company's average over its divisions is the same before and after; a unit
+// leaving division 2 is proposed and posted at 10,00, as the cost sheet
+// shows.
+TEST_F(ManualMovementFormTest, AnEntryWithoutOperationValuesTheGoodsAndATransferCarriesTheirCost)
+{
+    const QDate dia(2024, 3, 1);
+    TfrmMovimentacaoAvulsa f;
+    f.show();
+    QStringList propostos;
+    const auto gravar = [&](const DocumentoDigitado& d) {
+        digitar(f.edtEMT_REGISTRO_O, d.tipo);
+        f.edtData->setText(dia.toString("dd/MM/yyyy"));
+        digitar(f.EdtDv_Registro_O, d.divisao);
+        if (*d.tipoDestino) {
+            digitar(f.edtEMT_REGISTRO_D, d.tipoDestino);
+            digitar(f.EdtDv_Registro_D, d.divisaoDestino);
+        }
+        for (const auto& [qtde, unitario] : d.linhas) {
+            digitar(f.edtCodProduto, "10");
+            propostos << f.edtVlUnitario->text();
+            f.edtQuantidade->setText(qtde);
+            if (*unitario)
+                f.edtVlUnitario->setText(unitario);
+            digitar(f.edtVlAdicional, "");
+            f.btnIncluir->click();
+        }
+        ASSERT_EQ(boxes_->count(), 0) << boxes_->last().text.toStdString();
+        ASSERT_TRUE(f.BtnGravarClick());
+    };
+
+    // 10 @ 10,00 without an operation: (0 x 0 + 10 x 10,00) / 10 = 10,00.
+    gravar({"1", "1", "", "", {{"10", "10,00"}}});
+    EXPECT_EQ(linhas(), QStringList{"E 10.0000 10.0000 10.0000"});
+    const QString empresa = QStringLiteral("0001");
+    const auto mediaDaEmpresa = [&] { return estoque.UltimoCustoMedio(empresa, 0, 10, 0, dia).toString(4); };
+    EXPECT_EQ(mediaDaEmpresa(), "10.0000");  // 10 x 10,00 / 10
+
+    // 4 to division 2 at the unit value proposed from division 1.
+    gravar({"6", "1", "1", "2", {{"4", ""}}});
+    EXPECT_EQ(propostos.last(), "10,0000");
+    // Division 2: (0 x 0 + 4 x 10,00) / 4 = 10,00; division 1 keeps 6 at 10,00.
+    EXPECT_EQ(linhas(10, 2), QStringList{"E 4.0000 4.0000 10.0000"});
+    EXPECT_EQ(saldo(dia, 10, 1), "6.0000");
+    EXPECT_EQ(custo(dia, 10, 1), "10.0000");
+    // The company: (6 x 10,00 + 4 x 10,00) / 10 = 10,00, as before.
+    EXPECT_EQ(mediaDaEmpresa(), "10.0000");
+
+    // One unit out of division 2, at the cost proposed there.
+    gravar({"2", "2", "", "", {{"1", ""}}});
+    EXPECT_EQ(propostos.last(), "10,0000");
+    EXPECT_EQ(linhas(10, 2), (QStringList{"E 4.0000 4.0000 10.0000", "S 1.0000 3.0000 10.0000"}));
+    const QStringList p = postados();
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[2].section(' ', 0, 5), "2 1 4.0000 10.0000 40.0000 10.0000") << "the destination leg";
+    EXPECT_EQ(p[3].section(' ', 0, 5), "2 2 1.0000 10.0000 10.0000 10.0000") << "the unit sold";
+
+    // The cost sheet of division 2 prints the same figures.
+    stock::FiltroPlanilhaCustos filtro;
+    filtro.empresa = empresa;
+    filtro.divisao = 2;
+    filtro.produto = 10;
+    filtro.dataInicial = filtro.dataFinal = dia;
+    const QList<stock::LinhaPlanilhaCustos> folha = stock::linhasPlanilhaCustos(filtro);
+    ASSERT_EQ(folha.size(), 2);
+    EXPECT_EQ(folha[0].QTDE_ENT.toString(2), "4.00");
+    EXPECT_EQ(folha[0].CUSTO_ENT.toString(2), "10.00");
+    EXPECT_EQ(folha[0].CUSTO_TOTAL_ENT.toString(2), "40.00");
+    EXPECT_EQ(folha[1].QTDE_SAI.toString(2), "1.00");
+    EXPECT_EQ(folha[1].CUSTO_SAI.toString(2), "10.00");
+    EXPECT_EQ(folha[1].CUSTO_TOTAL_SAI.toString(2), "10.00");
+    EXPECT_EQ(folha[1].SALDO_ATU.toString(2), "3.00");
+    EXPECT_EQ(folha[1].EM_CUSTO_MEDIO.toString(2), "10.00");
+}
+
+// A transfer saved through the manual movement's service, then an entry
+// back-dated before it in the origin: the origin's average at the transfer
+// changes, and the goods transferred follow it into the destination. A
+// line's additional cost goes with the goods.
+TEST_F(ManualMovementFormTest, ABackDatedEntryInTheOriginRepricesWhatWasTransferred)
+{
+    const QDate d1(2024, 3, 1), d2(2024, 3, 2), d3(2024, 3, 3);
+    mover(1, "E", d1, "10", "10.00");
+    stock::DocumentoAvulso t;
+    t.EMT_REGISTRO = 6;
+    t.EMT_TIPO = QStringLiteral("T");
+    t.data = d3;
+    t.DV_REGISTRO = 1;
+    t.EMT_REGISTRO_D = 1;
+    t.EMT_TIPO_D = QStringLiteral("E");
+    t.DV_REGISTRO_D = 2;
+    ASSERT_TRUE(t.incluir("10", "PARAFUSO", 10, dec("4"), dec("10.00"), dec("2.00")));
+    stock::GravarMovimentacaoAvulsa(QStringLiteral("0001"), t);
+    // Division 2: (4 x 10,00 + 2,00) / 4 = 10,50.
+    EXPECT_EQ(linhas(10, 2), QStringList{"E 4.0000 4.0000 10.5000"});
+
+    // 10 @ 20,00 on the day before the transfer: division 1 stands at
+    // (10 x 10,00 + 10 x 20,00) / 20 = 15,00 when the 4 leave, and division
+    // 2 takes them at (4 x 15,00 + 2,00) / 4 = 15,50.
+    mover(1, "E", d2, "10", "20.00");
+    EXPECT_EQ(custo(d3, 10, 1), "15.0000");
+    EXPECT_EQ(linhas(10, 2), QStringList{"E 4.0000 4.0000 15.5000"});
+    // The company: (16 x 15,00 + 4 x 15,50) / 20 = 15,10.
+    EXPECT_EQ(estoque.UltimoCustoMedio(QStringLiteral("0001"), 0, 10, 0, d3).toString(4), "15.1000");
 }
 
 TEST_F(ManualMovementFormTest, RefusedTypesCodesAndLinesWriteNothing)

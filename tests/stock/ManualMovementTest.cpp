@@ -35,7 +35,8 @@ TEST(ManualMovementLines, CostsFlagsAndNumbersAsPosted)
         {"4", "10.00", "2.00", "N", "42.0000", "10.5000", "S"},
         {"0", "0", "5.00", "N", "5.0000", "0.0000", "S"},
         {"3", "2.50", "0", "N", "7.5000", "2.5000", "N"},
-        {"3", "2.50", "0", "", "7.5000", "2.5000", ""},
+        // Without an operation the typed value is the goods' cost.
+        {"3", "2.50", "0", "", "7.5000", "2.5000", "S"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.total);

@@ -50,9 +50,9 @@ TEST_F(StockTest, EachKindMovesTheBalanceItsWay)
         const char* saldo;
     };
     const Caso casos[] = {
-        {7, "D", "2", "12.0000"},  {8, "R", "3", "7.0000"},   {6, "T", "4", "6.0000"},
-        {5, "A", "-1", "9.0000"},  {5, "A", "2", "12.0000"},  {4, "E", "50", "10.0000"},
-        {2, "S", "10", "0.0000"},  {2, "S", "11", "-1.0000"},
+        {7, "D", "2", "12.0000"}, {8, "R", "3", "7.0000"},   {6, "T", "4", "6.0000"},
+        {5, "A", "-1", "9.0000"}, {5, "A", "2", "12.0000"},  {4, "E", "50", "10.0000"},
+        {2, "S", "10", "0.0000"}, {2, "S", "11", "-1.0000"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.letra);
@@ -130,18 +130,29 @@ TEST_F(StockTest, DocumentNumbersAreFreshAndBalancesAreCompanyWide)
     EXPECT_NE(a, b);
     mover(1, "E", d1, "10", "5.00", "S", 10, 1);
     mover(1, "E", d1, "2.5", "5.00", "S", 10, 2);
-    EXPECT_EQ(scalar("select cast(SALDO as varchar(30)) from ESTOQUE_OBTER_SALDO_EMPRESA('0001', 10)").toString(),
-              "12.5000");
+    EXPECT_EQ(
+        scalar("select cast(SALDO as varchar(30)) from ESTOQUE_OBTER_SALDO_EMPRESA('0001', 10)").toString(),
+        "12.5000");
     // It answers with the company and product asked, to be joined on them.
     EXPECT_EQ(scalar("select SCECODEMP || '/' || SPR_REGISTRO from ESTOQUE_OBTER_SALDO_EMPRESA('0001', 10)")
                   .toString(),
               "0001/10");
     // The selectable procedures answer inside a select, one row per product.
-    EXPECT_EQ(scalar("select count(*) from PRODUTOS P where (select SALDO from ESTOQUE_OBTER_SALDO('0001', 1, "
-                     "P.PR_REGISTRO, '2024-03-09', 1)) > 0")
-                  .toInt(),
-              1);
-    EXPECT_EQ(scalar("select cast(QTDE as varchar(30)) from ESTOQUE_OBTER_QTDE_COMPRADA(10)").toString(), "0.0000");
+    EXPECT_EQ(
+        scalar("select count(*) from PRODUTOS P where (select SALDO from ESTOQUE_OBTER_SALDO('0001', 1, "
+               "P.PR_REGISTRO, '2024-03-09', 1)) > 0")
+            .toInt(),
+        1);
+    // Product 10 is on no purchase order nor sales order: nothing on order or
+    // reserved, one row each.
+    EXPECT_EQ(scalar("select cast(QTDE as varchar(30)) from ESTOQUE_OBTER_QTDE_COMPRADA(10)").toString(),
+              "0.0000");
+    EXPECT_EQ(
+        scalar(
+            "select count(*) from PRODUTOS P where (select QTDE from ESTOQUE_OBTER_RESERVA(P.PR_REGISTRO)) "
+            "= 0 and (select QTDE from ESTOQUE_OBTER_QTDE_COMPRADA(P.PR_REGISTRO)) = 0")
+            .toInt(),
+        2);
 }
 
 TEST_F(StockTest, AnOverflowIsAnErrorNotAFigure)
@@ -156,7 +167,9 @@ TEST_F(StockTest, TypesOneAndTwoShipAndAnEmptyNumberPassesOverTakenOnes)
     EXPECT_EQ(scalar("select EMT_TIPO from ESTOQUE_MOVIMENTO_TIPO where EMT_REGISTRO = 1").toString(), "E");
     EXPECT_EQ(scalar("select EMT_TIPO from ESTOQUE_MOVIMENTO_TIPO where EMT_REGISTRO = 2").toString(), "S");
     exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_DESCRICAO, EMT_TIPO) values ('NOVO', 'E')");
-    EXPECT_EQ(scalar("select max(EMT_REGISTRO) from ESTOQUE_MOVIMENTO_TIPO where EMT_DESCRICAO = 'NOVO'").toInt(), 9);
+    EXPECT_EQ(
+        scalar("select max(EMT_REGISTRO) from ESTOQUE_MOVIMENTO_TIPO where EMT_DESCRICAO = 'NOVO'").toInt(),
+        9);
 }
 
 }  // namespace

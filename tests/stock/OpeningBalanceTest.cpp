@@ -58,15 +58,18 @@ TEST_F(OpeningBalanceTest, SameProductAndDayKeepsTheLastOfItsCompany)
     ASSERT_FALSE(gravar("0002", "2026-03-01T08:00:00", "7", "3"));
     ASSERT_FALSE(gravar("0001", "2026-03-01T10:15:00", "10", "5"));
     ASSERT_FALSE(gravar("0001", "2026-03-01T16:40:00", "12", "5.5"));
-    EXPECT_EQ(linhas("select CECODEMP, SE_QTDE, SE_VALOR, OS_REGISTRO, TM_REGISTRO, SE_DATA from SALDOESTOQUE "
-                     "order by SE_REGISTRO")
-                  .toStdString(),
-              "0002,7,3,3,0,01/03/2026 08:00:00\n0001,12,5.5,3,0,01/03/2026 16:40:00");
+    EXPECT_EQ(
+        linhas("select CECODEMP, SE_QTDE, SE_VALOR, OS_REGISTRO, TM_REGISTRO, SE_DATA from SALDOESTOQUE "
+               "order by SE_REGISTRO")
+            .toStdString(),
+        "0002,7,3,3,0,01/03/2026 08:00:00\n0001,12,5.5,3,0,01/03/2026 16:40:00");
     // The balances count it once too.
-    EXPECT_EQ(scalar("select QTDE from SP_SALDO_ESTOQUE('2026-03-31') where CECODEMP = '0001'").toDouble(), 12);
-    // One first cost row per company, at the first posting's moment.
+    EXPECT_EQ(scalar("select QTDE from SP_SALDO_ESTOQUE('2026-03-31') where CECODEMP = '0001'").toDouble(),
+              12);
+    // One first cost row for the product, at its first posting's moment:
+    // the opening balances of 0001 find it there and write none.
     EXPECT_EQ(linhas("select CECODEMP, CP_DATA from CUSTO_MEDIO_PRODUTO order by CP_REGISTRO").toStdString(),
-              "0002,01/03/2026 08:00:00\n0001,01/03/2026 10:15:00");
+              "0002,01/03/2026 08:00:00");
 }
 
 TEST_F(OpeningBalanceTest, RefusalsChangeNothing)

@@ -50,6 +50,37 @@ protected:
         f.findChild<QToolButton*>("BtnGravar") ? f.findChild<QToolButton*>("BtnGravar")->click()
                                                : f.findChild<QPushButton*>("BtnGravar")->click();
     }
+    // An invoice of `qtde` motors (product 42) at 500,00 saved through the
+    // invoice's save; its key.
+    int venderMotores(double qtde)
+    {
+        invoicing::InteracaoGravacao interacao;
+        interacao.parcelas = [](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
+            InstalmentDialogResult res;
+            res.confirmado = true;
+            res.plano = r.plano;
+            return res;
+        };
+        interacao.imprimir = [] {};
+        interacao.gerarNFe = [] {};
+        novaNota();
+        dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
+        dm->formulario.ufParceiro = QStringLiteral("RJ");
+        dm->formulario.LimitarLinhasCorpo = false;
+        h().setValue("OD_REGISTRO", 1);
+        h().setValue("NO_REGISTRO", 2);
+        h().setValue("NF_CONDICAO", "10/10/2024");
+        const QByteArray total = QByteArray::number(500 * qtde);
+        adicionarItem({"0", "0", "0", total.constData(), total.constData()}, [qtde](db::DataSet& it) {
+            it.setValue("PR_REGISTRO", 42);
+            it.setValue("IT_PRODUTO", QStringLiteral("000042"));
+            it.setValue("IT_QUANTIDADE", qtde);
+            it.setValue("IT_VLRUNITARIO", Decimal(500));
+        });
+        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, interacao);
+        EXPECT_TRUE(r.gravada) << textos().join(" | ").toStdString();
+        return scalar("select max(NF_REGISTRO) from NOTASAIDA").toInt();
+    }
     QString series()
     {
         return scalar(
@@ -65,33 +96,23 @@ TEST_F(SerialsLeaveWithTheInvoiceTest, TheInvoiceSellingTheProductTakesItsWaitin
     registrar("44", "SN-2");
     ASSERT_EQ(series(), "SN-1=0A SN-2=0A") << "both wait for an outgoing invoice";
 
-    invoicing::InteracaoGravacao interacao;
-    interacao.parcelas = [](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
-        InstalmentDialogResult res;
-        res.confirmado = true;
-        res.plano = r.plano;
-        return res;
-    };
-    interacao.imprimir = [] {};
-    interacao.gerarNFe = [] {};
-    novaNota();
-    dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
-    dm->formulario.ufParceiro = QStringLiteral("RJ");
-    dm->formulario.LimitarLinhasCorpo = false;
-    h().setValue("OD_REGISTRO", 1);
-    h().setValue("NO_REGISTRO", 2);
-    h().setValue("NF_CONDICAO", "10/10/2024");
-    adicionarItem({"0", "0", "0", "500", "500"}, [](db::DataSet& it) {
-        it.setValue("PR_REGISTRO", 42);
-        it.setValue("IT_PRODUTO", QStringLiteral("000042"));
-        it.setValue("IT_QUANTIDADE", 1.0);
-        it.setValue("IT_VLRUNITARIO", Decimal(500));
-    });
-    const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, interacao);
-    ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
-    const int nota = scalar("select max(NF_REGISTRO) from NOTASAIDA").toInt();
+    const int nota = venderMotores(1);
     // The motor's serial leaves with the invoice, sold; the pump's waits on.
     EXPECT_EQ(series(), QStringLiteral("SN-1=%1V SN-2=0A").arg(nota));
+}
+
+// An invoice of 2 of the 3 motors waiting takes 2 numbers, the oldest; the
+// third waits for the next invoice.
+TEST_F(SerialsLeaveWithTheInvoiceTest, AnInvoiceTakesAsManyWaitingSerialsAsItSellsUnits)
+{
+    for (const char* serie : {"SN-1", "SN-2", "SN-3"})
+        registrar("42", serie);
+    ASSERT_EQ(series(), "SN-1=0A SN-2=0A SN-3=0A");
+
+    const int nota = venderMotores(2);
+    // 3 waiting - 2 sold = 1 waiting.
+    EXPECT_EQ(series(), QStringLiteral("SN-1=%1V SN-2=%1V SN-3=0A").arg(nota));
+    EXPECT_EQ(scalar("select count(*) from CONTROLESERIE where NF_REGISTRO_SAIDA = 0").toInt(), 1);
 }
 
 }  // namespace
