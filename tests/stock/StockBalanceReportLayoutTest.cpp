@@ -286,7 +286,8 @@ TEST_F(StockReportTest, MovementsOfThePeriodByKindAndOrder)
     for (const char* s : {"Relatório de Movimentação de Estoque", "Período: 02/03/2026 à 06/03/2026", "Usuário: ANA",
                           "PARAFUSO", "Data Tipo Movimentação Nota Fiscal Tipo Quantidade Custo Unitário Custo Total "
                           "Saldo Custo Médio Custo Médio Total",
-                          "06/03/2026 S SAIDA", "30,0000 0,0000 0,0000 70,0000 2,0000 140,0000"})
+                          // 30 leave at the average, 100 x 2,00 / 100 = 2,00: 60,00; 70 stay at 2,00.
+                          "06/03/2026 S SAIDA", "30,0000 2,0000 60,0000 70,0000 2,0000 140,0000"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains("FL.:"));
 }
