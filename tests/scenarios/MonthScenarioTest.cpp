@@ -6,6 +6,7 @@
 #include "MonthReports.h"
 #include "ScenarioBooks.h"
 
+#include "stock/ExtratoEstoque.h"
 #include "support/ScriptedAnswerer.h"
 
 #include <QTemporaryDir>
@@ -145,6 +146,99 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     // cheque: 3 + 2 + 1 = 6.
     EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("6")});
     aReturnReadAgainSettlesNothing(mes);
+}
+
+// What each company's reports read once its purchases and sales are saved
+// (steps 1 to 3), by hand, the same month for either company:
+//   the billing detail: the sales invoice 1 of 2,200.00 (goods 2,000.00 less
+//   the discount 100.00 plus the service 300.00), the month's outgoing total;
+//   the stock balance at the day of the sale, each good at its sale price:
+//   PARAFUSO 100 x 3.00 = 300.00, CHAPA 10 - 4 = 6, 6 x 100.00 = 600.00, MOTOR
+//   2 - 1 = 1 at 1,600.00;
+//   receivables, every title open: the invoice's 1,100.00 + 1,100.00 =
+//   2,200.00; payables, open: the order's 2 x 285.00 = 570.00 and the
+//   incoming invoice's 2 x 316.82 = 633.64, 570.00 + 633.64 = 1,203.64;
+//   the stock statement of the day: CHAPA in 10 and out 4, MOTOR in 2 and out
+//   1, PARAFUSO in 100, and the next day CHAPA's balance 6.
+void relatoriosDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, const QString& pasta)
+{
+    SCOPED_TRACE(c.empresa.toStdString());
+    const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
+    const QString dia = venda.emissao.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString detalhe = billingDetailText(c.empresa, inicio, inicio.addMonths(1).addDays(-1), pasta);
+    for (const QString& linha : {QStringLiteral("VENDA COMERCIAL BOA VISTA LTDA 1 %1 2.200,00").arg(dia),
+                                 QString::fromUtf8("TOTAL DE SAÍDAS: 2.200,00")})
+        EXPECT_TRUE(detalhe.contains(linha)) << linha.toStdString() << "\n" << detalhe.toStdString();
+    EXPECT_EQ(detalhe.count(QStringLiteral("COMERCIAL BOA VISTA")), 1) << detalhe.toStdString();
+    const QString saldo = stockBalanceText(c.empresa, venda.emissao, pasta);
+    for (const char* linha : {"PARAFUSO 000001 0,00 0,00% 3,00 100,00 0,00 300,00",
+                              "CHAPA DE ACO 000002 0,00 0,00% 100,00 6,00 0,00 600,00",
+                              "MOTOR ELETRICO 000003 0,00 0,00% 1.600,00 1,00 0,00 1.600,00"})
+        EXPECT_TRUE(saldo.contains(QLatin1String(linha))) << linha << "\n" << saldo.toStdString();
+    const QString receber = receivablesPortfolioText(c.empresa, inicio, inicio.addMonths(4), pasta);
+    for (const char* linha : {"Total de Títulos em Aberto 2.200,00", "Total Geral 2.200,00"})
+        EXPECT_TRUE(receber.contains(QString::fromUtf8(linha))) << linha << "\n" << receber.toStdString();
+    const QString pagar = payablesPortfolioText(c.empresa, inicio, inicio.addMonths(4), pasta);
+    for (const char* linha : {"Total de Títulos em Aberto 1.203,64", "Total Geral 1.203,64"})
+        EXPECT_TRUE(pagar.contains(QString::fromUtf8(linha))) << linha << "\n" << pagar.toStdString();
+
+    stock::FiltroExtratoEstoque f;
+    f.empresa = c.empresa;
+    f.dataInicial = f.dataFinal = dia;
+    f.coluna = QStringLiteral("PR_CODIGO");
+    QStringList extrato;
+    for (const stock::ProdutoExtrato& p : stock::ExtratoEstoque::produtos(f)) {
+        QStringList q;
+        for (const stock::MovimentoExtrato& m : stock::ExtratoEstoque::movimentos(f, p))
+            q << stock::ExtratoEstoque::quantidadeTexto(m.se_qtde2);
+        extrato << p.CECODEMP + QLatin1Char(' ') + p.PR_DESCRICAO + QLatin1Char(' ') +
+                       stock::ExtratoEstoque::quantidadeTexto(p.Qtde) + QStringLiteral(": ") + q.join(u' ');
+    }
+    const QString e = c.empresa;
+    EXPECT_TRUE(extrato.contains(e + QStringLiteral(" PARAFUSO 0,00: 100,00"))) << extrato.join('\n').toStdString();
+    EXPECT_TRUE(extrato.contains(e + QStringLiteral(" CHAPA DE ACO 0,00: 10,00 -4,00"))) << extrato.join('\n').toStdString();
+    EXPECT_TRUE(extrato.contains(e + QStringLiteral(" MOTOR ELETRICO 0,00: 2,00 -1,00"))) << extrato.join('\n').toStdString();
+    f.dataInicial = f.dataFinal = venda.emissao.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    bool chapa = false;
+    for (const stock::ProdutoExtrato& p : stock::ExtratoEstoque::produtos(f))
+        if (p.PR_REGISTRO == c.chapa) {
+            chapa = true;
+            EXPECT_EQ(p.Qtde, Decimal(6));
+        }
+    EXPECT_TRUE(chapa);
+}
+
+// Company 0002 uses 0001's client, supplier and product registers and runs
+// the same month of purchases and sales in documents of its own, saved by
+// the program's services as 0001's are. Each company's reports read its own
+// figures, and 0001's read again after 0002's month are unchanged.
+TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
+{
+    const ScenarioCodes um = codes();
+    const ScenarioCodes dois = segundaEmpresa(um);
+    ASSERT_NO_FATAL_FAILURE(referenciaDaEmpresa(dois, um.empresa));
+    PurchaseOutputs compra[2];
+    IncomingOutputs entrada[2];
+    SalesOutputs venda[2];
+    int i = 0;
+    for (const ScenarioCodes* c : {&um, &dois}) {
+        SCOPED_TRACE(c->empresa.toStdString());
+        ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(*c));
+        ASSERT_NO_FATAL_FAILURE(step1(*c, compra[i]));
+        ASSERT_NO_FATAL_FAILURE(step2(*c, compra[i], entrada[i]));
+        ASSERT_NO_FATAL_FAILURE(step3(*c, entrada[i], venda[i]));
+        relatoriosDaEmpresa(*c, venda[i], home());
+        ++i;
+    }
+    // 0002's documents are its own, on 0001's registers.
+    EXPECT_EQ(linhas(QStringLiteral("select N.CECODEMP, C.CECODEMP, N.NF_NUMERO from NOTASAIDA N join CLIENTES C on "
+                                    "C.CFCODIGO = N.CFCODIGO order by N.NF_REGISTRO")),
+              (QStringList{"0001 0001 1", "0002 0001 1"}));
+    EXPECT_EQ(venda[1].cliente, venda[0].cliente);
+    ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(um));
+    relatoriosDaEmpresa(um, venda[0], home());
+    stockEqualsItsMovements();
+    invoicesEqualTheirPartsTitlesAndNfe();
 }
 
 }  // namespace
