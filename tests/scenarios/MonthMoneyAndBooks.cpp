@@ -371,22 +371,23 @@ void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
     // titles VENDAS as BOLETO on the collecting account). No business row.
     executar(
         QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
-                       "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (71, '%1', '0001', 'FATURAMENTO', 'S', "
-                       "%2, %3, %4)")
+                       "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (%1, '%2', '0001', 'FATURAMENTO', 'S', "
+                       "%3, %4, %5)")
+            .arg(c.operacaoContrato)
             .arg(c.empresa)
             .arg(c.receita)
             .arg(c.tipoTitulo)
             .arg(c.conta));
     executar(QStringLiteral(
                  "update EMPRESAS set EM_NOTASERVICOS = 'S', EM_CLIENTECOD = '%1', EM_PRODUTOCOD = '%1' "
-                 "where CECODEMP = '%1'")
-                 .arg(c.empresa));
-    executar(QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = 1"));
-    configuracaoEmpresa().EM_CLIENTECOD = c.empresa;
-    configuracaoEmpresa().EM_PRODUTOCOD = c.empresa;
+                 "where CECODEMP = '%2'")
+                 .arg(c.cadastros, c.empresa));
+    executar(QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = %1").arg(c.configuracao));
+    configuracaoEmpresa().EM_CLIENTECOD = c.cadastros;
+    configuracaoEmpresa().EM_PRODUTOCOD = c.cadastros;
     m.produtoContrato = c.montagem;
     m.receitaContrato = c.receita;
-    m.operacaoContrato = 71;
+    m.operacaoContrato = c.operacaoContrato;
 }
 
 void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
@@ -653,7 +654,7 @@ namespace {
 // Every row the billing run leaves past the invoice `antes` (NF_REGISTRO),
 // without the keys it draws: its invoices, their items, their titles with
 // their lines, and the count of every receivable title.
-QStringList retratoDoFaturamento(int antes)
+QStringList retratoDoFaturamento(const QString& empresa, int antes)
 {
     QStringList r;
     r << rowsOf(
@@ -673,7 +674,7 @@ QStringList retratoDoFaturamento(int antes)
                     "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_REGISTRO > %1 "
                     "order by 1")
                     .arg(antes));
-    r << rowsOf(QStringLiteral("select count(*) from CLITITULOS"));
+    r << rowsOf(QStringLiteral("select count(*) from CLITITULOS where CECODEMP = '%1'").arg(empresa));
     return r;
 }
 
@@ -742,7 +743,7 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
             return t;
         }();
         EXPECT_EQ(feito.notas, 1);
-        const QStringList agora = retratoDoFaturamento(antes);
+        const QStringList agora = retratoDoFaturamento(m.empresa, antes);
         if (vez == 0)
             primeiro = agora;
         else

@@ -6,6 +6,7 @@
 #include "MonthReports.h"
 #include "ScenarioBooks.h"
 
+#include "finance/recurring/PreInvoiceReport.h"
 #include "stock/ExtratoEstoque.h"
 #include "support/ScriptedAnswerer.h"
 
@@ -160,7 +161,8 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
 //   incoming invoice's 2 x 316.82 = 633.64, 570.00 + 633.64 = 1,203.64;
 //   the stock statement of the day: CHAPA in 10 and out 4, MOTOR in 2 and out
 //   1, PARAFUSO in 100, and the next day CHAPA's balance 6.
-void relatoriosDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, const QString& pasta)
+void relatoriosDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, const QString& pasta,
+                         const char* receberEmAberto = "2.200,00")
 {
     SCOPED_TRACE(c.empresa.toStdString());
     const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
@@ -176,8 +178,9 @@ void relatoriosDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, cons
                               "MOTOR ELETRICO 000003 0,00 0,00% 1.600,00 1,00 0,00 1.600,00"})
         EXPECT_TRUE(saldo.contains(QLatin1String(linha))) << linha << "\n" << saldo.toStdString();
     const QString receber = receivablesPortfolioText(c.empresa, inicio, inicio.addMonths(4), pasta);
-    for (const char* linha : {"Total de Títulos em Aberto 2.200,00", "Total Geral 2.200,00"})
-        EXPECT_TRUE(receber.contains(QString::fromUtf8(linha))) << linha << "\n" << receber.toStdString();
+    for (const QString& linha : {QString::fromUtf8("Total de Títulos em Aberto %1").arg(receberEmAberto),
+                                 QStringLiteral("Total Geral %1").arg(receberEmAberto)})
+        EXPECT_TRUE(receber.contains(linha)) << linha.toStdString() << "\n" << receber.toStdString();
     const QString pagar = payablesPortfolioText(c.empresa, inicio, inicio.addMonths(4), pasta);
     for (const char* linha : {"Total de Títulos em Aberto 1.203,64", "Total Geral 1.203,64"})
         EXPECT_TRUE(pagar.contains(QString::fromUtf8(linha))) << linha << "\n" << pagar.toStdString();
@@ -235,8 +238,45 @@ TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
                                     "C.CFCODIGO = N.CFCODIGO order by N.NF_REGISTRO")),
               (QStringList{"0001 0001 1", "0002 0001 1"}));
     EXPECT_EQ(venda[1].cliente, venda[0].cliente);
+
+    // Each company's contract of the assembly service for the shared client,
+    // readjusted and billed (twice) by its own run: 1,500.00 + 4 % = 1,560.00
+    // (figures in MonthFigures.h). Each pre-invoice lists its company's
+    // contract alone, 1,560,00, and each company's receivables hold its sale's
+    // 2,200.00 and its contract's 1,560.00: 3,760.00.
+    i = 0;
+    for (const ScenarioCodes* c : {&um, &dois}) {
+        SCOPED_TRACE(c->empresa.toStdString());
+        ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(*c));
+        MonthMoney mes;
+        mes.empresa = c->empresa;
+        mes.cliente = c->clientePj;
+        contractOfTheCompany(mes, *c);
+        kv::test::ScriptedAnswerer caixas;
+        MoneyDone feito;
+        ASSERT_NO_FATAL_FAILURE(
+            billTheContract(mes, contratoDaNota(venda[i].emissao, mes.cliente), caixas, feito));
+        ++i;
+    }
+    i = 0;
+    for (const ScenarioCodes* c : {&um, &dois}) {
+        SCOPED_TRACE(c->empresa.toStdString());
+        ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(*c));
+        finance::recurring::PreInvoiceReport::Pedido p;
+        p.mes = venda[i].emissao.month();
+        p.ano = venda[i].emissao.year();
+        p.empresa = c->empresa;
+        const auto itens = finance::recurring::PreInvoiceReport::itens(c->clientePj, p);
+        ASSERT_EQ(itens.size(), 1);
+        EXPECT_EQ(itens[0].descricao, QStringLiteral("MONTAGEM"));
+        EXPECT_EQ(itens[0].total, Decimal::fromString(QStringLiteral("1560.00")));
+        relatoriosDaEmpresa(*c, venda[i], home(), "3.760,00");
+        ++i;
+    }
+    EXPECT_EQ(linhas(QStringLiteral("select CECODEMP, count(*), %1 from CLITITULOS group by 1 order by 1")
+                         .arg(dinheiro(QStringLiteral("sum(TI_VLRTITULO)")))),
+              (QStringList{"0001 3 3760.00", "0002 3 3760.00"}));
     ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(um));
-    relatoriosDaEmpresa(um, venda[0], home());
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
 }

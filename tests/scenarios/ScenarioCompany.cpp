@@ -152,6 +152,8 @@ ScenarioCodes segundaEmpresa(const ScenarioCodes& a)
     b.operacaoEntrada = 161;
     b.operacaoSaida = 170;
     b.vendedor = 122;
+    b.operacaoContrato = 171;
+    b.cadastros = a.empresa;
     b.serieMotor = QStringLiteral("MTB-");
     return b;
 }

@@ -84,6 +84,8 @@ struct ScenarioCodes {
 
     // ICMS situations (ICMSTRIB) and IPI situation (IPITRIB).
     int vendedor = 22;                            // DORA, the order's approver
+    int operacaoContrato = 71;                    // OPSAIDA 0001 "FATURAMENTO", the monthly billing's
+    QString cadastros = QStringLiteral("0001");   // the company whose client and product registers it uses
     QString serieMotor = QStringLiteral("MTR-");  // the serial numbers' prefix of the motors it receives
 
     int icmsTributada = 1;  // 000
