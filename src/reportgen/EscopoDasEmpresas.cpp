@@ -229,8 +229,8 @@ LeituraDaTabela EscopoDasEmpresas::leitura(const QString& tabela)
     const QString t = tabela.trimmed().toUpper();
     if (temColunaDeEmpresa(t))
         return LeituraDaTabela::ColunaDeEmpresa;
-    if (posses().contains(t))
-        return LeituraDaTabela::PeloDono;
+    if (const auto p = posses().constFind(t); p != posses().constEnd())
+        return p->cadastro == Cadastro::Nenhum ? LeituraDaTabela::PeloDono : LeituraDaTabela::PeloCadastro;
     if (comuns().contains(t))
         return LeituraDaTabela::Comum;
     return LeituraDaTabela::Recusada;

@@ -11,7 +11,8 @@ namespace kv::reportgen {
 // How the generator keeps a table's rows to the user's companies.
 enum class LeituraDaTabela {
     ColunaDeEmpresa,  // the table's own company column
-    PeloDono,         // through the document or party that owns each row
+    PeloDono,         // through the document that owns each row
+    PeloCadastro,     // a party's satellite, through the party's register
     Comum,            // reference rows shared by every company: nothing to keep
     Recusada,         // no owner can be named: only for a user of every company
 };

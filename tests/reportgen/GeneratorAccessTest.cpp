@@ -1,4 +1,5 @@
 #include "PartesSalvasFixture.h"
+#include "CatalogueWalk.h"
 #include "XmlDefinitions.h"
 
 #include "db/ReadOnlyQuery.h"
@@ -378,10 +379,8 @@ TEST_F(EscopoDoGeradorTest, TextLabelsInvoiceLabelsAndLetters)
 // Every table the data-source editor offers, read through a data source over
 // that table alone by a user kept to 0001 and by one kept to 0002 (companies
 // with registers of their own, each with its client, supplier, invoice and
-// the invoice's items and tax summary from the program's saves): a table is
-// open when the user kept to 0001 reads it with no condition of his
-// companies, or when both users read one same row. A table without a company
-// column was open before its owner was followed; none is open now.
+// the invoice's items and tax summary from the program's saves): none is
+// open, no row read by both.
 TEST_F(EscopoDoGeradorTest, NoCatalogueTableShowsAnotherCompanysRows)
 {
     exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (11, 'BIA')");
@@ -389,81 +388,13 @@ TEST_F(EscopoDoGeradorTest, NoCatalogueTableShowsAnotherCompanysRows)
     fornecedorSalvo("0001", "00001", {{"FO_RAZAO", "FORNECE UM"}});
     fornecedorSalvo("0002", "00002", {{"FO_RAZAO", "FORNECE DOIS"}});
     notaSalva("0002", 6, outra_);
-
-    TDaMoEtiqueta modulo;
-    const QStringList tabelas = modulo.tabelasDoCatalogo(modulo.novaChaveDeFonte());
-    ASSERT_GT(tabelas.size(), 100);
-    // The rows a data source over `tabela` and all its columns shows the
-    // logged-in user; nullopt when the generator refuses the table to him.
-    const auto ler = [&](const QString& tabela) -> std::optional<QStringList> {
-        const int fonte = modulo.novaChaveDeFonte();
-        modulo.adicionarTabela(fonte, tabela);
-        for (const CampoDoCatalogo& c : modulo.camposDoCatalogo(fonte, tabela))
-            modulo.adicionarCampo(fonte, tabela, c.nome);
-        modulo.salvarFonte(fonte, tabela);
-        ModeloDeRelatorio m;
-        m.nome = tabela;
-        m.fonteId = fonte;
-        m.modelo = "<x/>";
-        try {
-            QStringList linhas;
-            for (const QVariantList& l : ExecucaoDoModelo(modulo).linhasDaFonte(m).linhas) {
-                QStringList v;
-                for (const QVariant& c : l)
-                    v << c.toString();
-                linhas << v.join('|');
-            }
-            return linhas;
-        } catch (const TabelaSemEmpresaRecusada& e) {
-            EXPECT_TRUE(e.mensagem().contains(tabela)) << e.mensagem().toStdString();
-            return std::nullopt;
-        }
-    };
-    int semColuna = 0, pelaColuna = 0, peloDono = 0, comuns = 0, recusadas = 0, comLinhasDasDuas = 0;
-    QStringList abertas;
-    for (const QString& t : tabelas) {
-        const LeituraDaTabela leitura = EscopoDasEmpresas::leitura(t);
-        if (!EscopoDasEmpresas::temColunaDeEmpresa(t))
-            ++semColuna;
-        sessao_.reset();
-        sessao_ = std::make_unique<test::LoggedUserSession>(10);
-        const std::optional<QStringList> daUm = ler(t);
-        const QString condicao = daUm && leitura != LeituraDaTabela::Comum ? EscopoDasEmpresas().condicao(t, t) : "";
-        sessao_.reset();
-        sessao_ = std::make_unique<test::LoggedUserSession>(11);
-        const std::optional<QStringList> daDois = ler(t);
-        EXPECT_EQ(daUm.has_value(), daDois.has_value()) << t.toStdString();
-        switch (leitura) {
-        case LeituraDaTabela::ColunaDeEmpresa: ++pelaColuna; break;
-        case LeituraDaTabela::PeloDono: ++peloDono; break;
-        case LeituraDaTabela::Comum: ++comuns; break;
-        case LeituraDaTabela::Recusada: ++recusadas; break;
-        }
-        if (leitura == LeituraDaTabela::Recusada) {
-            EXPECT_FALSE(daUm) << t.toStdString() << " read by a user kept to 0001";
-            continue;
-        }
-        if (!daUm || leitura == LeituraDaTabela::Comum)
-            continue;
-        if (condicao.isEmpty())
-            abertas << t;
-        const QSet<QString> dois(daDois->begin(), daDois->end());
-        bool comum = false;
-        for (const QString& l : *daUm)
-            comum = comum || dois.contains(l);
-        if (comum)
-            abertas << t;
-        if (!daUm->isEmpty() && !daDois->isEmpty())
-            ++comLinhasDasDuas;
-    }
-    std::cout << "catalogue tables: " << tabelas.size() << "; without a company column (open before): " << semColuna
-              << "; kept by their company column: " << pelaColuna << ", through their owner: " << peloDono
-              << ", common reference: " << comuns << ", refused: " << recusadas
-              << "; read by both users, apart: " << comLinhasDasDuas << "; open now: " << abertas.size() << "\n";
-    EXPECT_EQ(abertas, QStringList{});
-    // The invoices' items and tax summaries, and the parties' addresses, are
-    // among the tables both companies hold rows of.
-    EXPECT_GE(comLinhasDasDuas, 6);
+    const catalogue::CaminhadaDoCatalogo r = catalogue::percorrerCatalogo(10, 11, false);
+    std::cout << r.resumo() << "\n";
+    ASSERT_GT(r.tabelas, 100);
+    EXPECT_EQ(r.abertas, QStringList{}) << r.resumo();
+    // The invoices' items and tax summaries and the parties' addresses and
+    // contacts are among the tables both companies hold rows of.
+    EXPECT_GE(r.lidasPorAmbos, 6) << r.resumo();
 }
 
 }  // namespace

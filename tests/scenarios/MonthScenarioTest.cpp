@@ -4,6 +4,7 @@
 #include "MonthPurchasesAndSales.h"
 
 #include "MonthReports.h"
+#include "../reportgen/CatalogueWalk.h"
 #include "ScenarioBooks.h"
 
 #include "finance/recurring/PreInvoiceReport.h"
@@ -11,6 +12,8 @@
 #include "support/ScriptedAnswerer.h"
 
 #include <QTemporaryDir>
+
+#include <iostream>
 
 namespace kv::scenario {
 namespace {
@@ -279,6 +282,18 @@ TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
     ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(um));
     stockEqualsItsMovements();
     invoicesEqualTheirPartsTitlesAndNfe();
+
+    // The report generator over the two companies' month: a user kept to
+    // 0001 and one kept to 0002 read no same row of any table the catalogue
+    // offers, but for the satellites of the registers they share.
+    executar(QStringLiteral("insert into USUARIOS (US_REGISTRO, US_NOME) values (8, 'BIA')"));
+    executar(QStringLiteral("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (8, '0001')"));
+    executar(QStringLiteral("insert into USUARIOS (US_REGISTRO, US_NOME) values (9, 'CAIO')"));
+    executar(QStringLiteral("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (9, '0002')"));
+    const reportgen::catalogue::CaminhadaDoCatalogo r = reportgen::catalogue::percorrerCatalogo(8, 9, true);
+    std::cout << r.resumo() << "\n";
+    EXPECT_EQ(r.abertas, QStringList{}) << r.resumo();
+    EXPECT_GE(r.lidasPorAmbos, 20) << r.resumo();
 }
 
 }  // namespace
