@@ -175,8 +175,9 @@ private:
     QString reduzidoDoCliente(const QSqlRecord& t) const
     {
         const QList<QSqlRecord> l = LinhasConsulta(
-            QStringLiteral("select fo.CL_REDUZIDO from clititulos ft join Clientes fo on (ft.CFCODIGO = fo.CFCODIGO) "
-                           "and (ft.cecodemp = fo.cecodemp) where ft.TI_REGISTRO = :Registro"),
+            QStringLiteral("select fo.CL_REDUZIDO from clititulos ft join Clientes fo on ") +
+                ParteDoTitulo(false, QStringLiteral("ft"), QStringLiteral("fo")) +
+                QStringLiteral(" where ft.TI_REGISTRO = :Registro"),
             {{QStringLiteral("Registro"), valorDoTitulo(t, "TI_REGISTRO")}});
         return l.isEmpty() ? QString() : TextoColuna(l.first(), QStringLiteral("CL_REDUZIDO"));
     }

@@ -11,6 +11,7 @@
 #include "stock/ExtratoEstoque.h"
 #include "support/ScriptedAnswerer.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -47,29 +48,47 @@ TEST_F(MonthScenarioTest, TheCompanysRegistriesComeFromTheirSaves)
     EXPECT_GT(c.fornecedorB, c.fornecedorA);
 }
 
-// The month in order, each step reading what the one before saved.
-TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
-{
+// What a company's month leaves for its closing.
+struct MesDaEmpresa {
     PurchaseOutputs compra;
-    ASSERT_NO_FATAL_FAILURE(step1(codes(), compra));
     IncomingOutputs entrada;
-    ASSERT_NO_FATAL_FAILURE(step2(codes(), compra, entrada));
     SalesOutputs venda;
-    ASSERT_NO_FATAL_FAILURE(step3(codes(), entrada, venda));
+    MonthMoney mes;
+    MoneyDone feito;
+};
+
+// The month of the company of `c` in order, each step reading what the one
+// before saved, its files in `pasta` and its books in `livros`. The bank
+// numbers the remittances it receives in one sequence, whichever company
+// sends them: `remessasAntes` were sent to it before this company's month.
+void mesDaEmpresa(const ScenarioCodes& c, const QString& pasta, const QString& livros, MesDaEmpresa& m,
+                  int remessasAntes = 0)
+{
+    const auto numero = [remessasAntes](int n) { return QByteArray::number(n + remessasAntes).rightJustified(7, '0'); };
+    const QByteArray arquivoDaNota = numero(1), arquivoDoContrato = numero(2);
+    SCOPED_TRACE(c.empresa.toStdString());
+    ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(c));
+    ASSERT_NO_FATAL_FAILURE(step1(c, m.compra));
+    ASSERT_NO_FATAL_FAILURE(step2(c, m.compra, m.entrada));
+    ASSERT_NO_FATAL_FAILURE(step3(c, m.entrada, m.venda));
+    const SalesOutputs& venda = m.venda;
     // The invoice's titles collected through the bank: boletos, the
     // remittance and the bank's return (MonthMoneyAndBooks).
-    MonthMoney mes = moneyOfTheCompany(codes(), home(), venda.titulos);
-    ASSERT_NO_FATAL_FAILURE(booksOfTheCompany(mes, codes(), livros_.path()));
-    MoneyDone feito;
+    m.mes = moneyOfTheCompany(c, pasta, venda.titulos);
+    MonthMoney& mes = m.mes;
+    MoneyDone& feito = m.feito;
+    ASSERT_NO_FATAL_FAILURE(booksOfTheCompany(mes, c, livros));
     ASSERT_NO_FATAL_FAILURE(putOnTheCollectingAccount(mes));
-    ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobrancaDaNota(venda.emissao), feito));
+    Cobranca cobranca = cobrancaDaNota(venda.emissao);
+    cobranca.numeroArquivo7 = arquivoDaNota.constData();
+    ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(mes, cobranca, feito));
     // A service payable with its tax withheld, paid by cheque from the cash
     // account; a transfer from the bank to it; the statement and balances.
-    ASSERT_NO_FATAL_FAILURE(payablesOfTheCompany(mes, codes()));
+    ASSERT_NO_FATAL_FAILURE(payablesOfTheCompany(mes, c));
     ASSERT_NO_FATAL_FAILURE(payWithWithholding(mes, pagamentoDaNota(venda.emissao), feito));
     ASSERT_NO_FATAL_FAILURE(transferAndBalances(mes, saldosDaNota(venda.emissao)));
     // A contract of the assembly service readjusted and billed twice.
-    contractOfTheCompany(mes, codes());
+    contractOfTheCompany(mes, c);
     {
         // The run's boxes, answered here (the steps before answered their
         // own).
@@ -89,20 +108,31 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
         MonthMoney contrato = mes;
         contrato.titulosReceber = {feito.tituloContrato};
         MoneyDone parte;
-        ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(contrato, cobrancaDoContrato(venda.emissao), parte));
+        Cobranca doContrato = cobrancaDoContrato(venda.emissao);
+        doContrato.numeroArquivo7 = arquivoDoContrato.constData();
+        ASSERT_NO_FATAL_FAILURE(collectThroughTheBank(contrato, doContrato, parte));
         feito.tituloResto = parte.tituloResto;
     }
 
     // Step 6: the books, the fiscal text file and the IN86 of the month.
     postTheBooks(mes, livrosDaNota(venda.emissao));
     fiscalFileOfTheMonth(mes, textoFiscalDaNota(venda.emissao));
-    in86OfTheMonth(mes, in86DaNota(venda.emissao, compra.dataPedido));
+    in86OfTheMonth(mes, in86DaNota(venda.emissao, m.compra.dataPedido));
+}
+
+// The reports and the closing of a company's month, read as its user reads
+// them.
+void fechamentoDoMes(const MesDaEmpresa& m, const QString& pasta)
+{
+    const MonthMoney& mes = m.mes;
+    const SalesOutputs& venda = m.venda;
+    SCOPED_TRACE(mes.empresa.toStdString());
     // The billing detail by invoice over the month: the sales invoice, goods
     // 400.00 + 1600.00 = 2000.00 less the invoice discount 100.00 plus the
     // service 300.00 = 2200.00, the month's outgoing total.
     {
         const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
-        const QString t = billingDetailText(mes.empresa, inicio, inicio.addMonths(1).addDays(-1), home());
+        const QString t = billingDetailText(mes.empresa, inicio, inicio.addMonths(1).addDays(-1), pasta);
         const QString dia = venda.emissao.toString(QStringLiteral("dd/MM/yyyy"));
         for (const QString& linha : {QStringLiteral("VENDA COMERCIAL BOA VISTA LTDA 1 %1 2.200,00").arg(dia),
                                      QString::fromUtf8("TOTAL DE SAÍDAS: 2.200,00")})
@@ -113,7 +143,7 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     // 6 x 100.00 = 600.00; MOTOR 2 received - 1 sold = 1, 1 x 1600.00 =
     // 1600.00.
     {
-        const QString t = stockBalanceText(mes.empresa, venda.emissao, home());
+        const QString t = stockBalanceText(mes.empresa, venda.emissao, pasta);
         for (const char* linha : {"PARAFUSO 000001 0,00 0,00% 3,00 100,00 0,00 300,00",
                                   "CHAPA DE ACO 000002 0,00 0,00% 100,00 6,00 0,00 600,00",
                                   "MOTOR ELETRICO 000003 0,00 0,00% 1.600,00 1,00 0,00 1.600,00"})
@@ -127,10 +157,10 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     // only: 570.00 + 633.64 + 12.00 = 1215.64.
     {
         const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
-        const QString receber = receivablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), home());
+        const QString receber = receivablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), pasta);
         for (const char* linha : {"Total de Títulos em Aberto 560,00", "Total Geral 3.760,00"})
             EXPECT_TRUE(receber.contains(QString::fromUtf8(linha))) << linha << "\n" << receber.toStdString();
-        const QString pagar = payablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), home());
+        const QString pagar = payablesPortfolioText(mes.empresa, inicio, inicio.addMonths(4), pasta);
         for (const char* linha : {"Total de Títulos em Aberto 1.215,64", "Total Geral 1.215,64", "12,00 IRRF A RECOLHER"})
             EXPECT_TRUE(pagar.contains(QString::fromUtf8(linha))) << linha << "\n" << pagar.toStdString();
     }
@@ -148,46 +178,33 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     openTitlesEqualTitlesLessSettlements(mes, true, "1215.64");
     // One bank movement for each receipt, each side of the transfer and the
     // cheque: 3 + 2 + 1 = 6.
-    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("6")});
+    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV where CECODEMP = '%1'").arg(mes.empresa)),
+              QStringList{QStringLiteral("6")});
     aReturnReadAgainSettlesNothing(mes);
 }
 
-// What each company's reports read once its purchases and sales are saved
-// (steps 1 to 3), by hand, the same month for either company:
-//   the billing detail: the sales invoice 1 of 2,200.00 (goods 2,000.00 less
-//   the discount 100.00 plus the service 300.00), the month's outgoing total;
-//   the stock balance at the day of the sale, each good at its sale price:
-//   PARAFUSO 100 x 3.00 = 300.00, CHAPA 10 - 4 = 6, 6 x 100.00 = 600.00, MOTOR
-//   2 - 1 = 1 at 1,600.00;
-//   receivables, every title open: the invoice's 1,100.00 + 1,100.00 =
-//   2,200.00; payables, open: the order's 2 x 285.00 = 570.00 and the
-//   incoming invoice's 2 x 316.82 = 633.64, 570.00 + 633.64 = 1,203.64;
-//   the stock statement of the day: CHAPA in 10 and out 4, MOTOR in 2 and out
-//   1, PARAFUSO in 100, and the next day CHAPA's balance 6.
-void relatoriosDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, const QString& pasta,
-                         const char* receberEmAberto = "2.200,00")
+TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
+{
+    MesDaEmpresa m;
+    ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(codes(), home(), livros_.path(), m));
+    fechamentoDoMes(m, home());
+}
+
+// What only a second company sharing the first one's registers adds to each
+// company's closing, by hand: its billing detail names its own sale alone;
+// its stock statement lists the goods its movements name, on the first
+// company's register, with its own movements of the day of the sale (CHAPA
+// in 10 and out 4, MOTOR in 2 and out 1, PARAFUSO in 100) and the next day
+// CHAPA's balance 10 - 4 = 6; its pre-invoice of the month lists its own
+// contract alone, 1,500.00 readjusted by 4 % = 1,560.00.
+void doMesSoDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, const QString& pasta)
 {
     SCOPED_TRACE(c.empresa.toStdString());
     const QDate inicio(venda.emissao.year(), venda.emissao.month(), 1);
-    const QString dia = venda.emissao.toString(QStringLiteral("dd/MM/yyyy"));
     const QString detalhe = billingDetailText(c.empresa, inicio, inicio.addMonths(1).addDays(-1), pasta);
-    for (const QString& linha : {QStringLiteral("VENDA COMERCIAL BOA VISTA LTDA 1 %1 2.200,00").arg(dia),
-                                 QString::fromUtf8("TOTAL DE SAÍDAS: 2.200,00")})
-        EXPECT_TRUE(detalhe.contains(linha)) << linha.toStdString() << "\n" << detalhe.toStdString();
-    EXPECT_EQ(detalhe.count(QStringLiteral("COMERCIAL BOA VISTA")), 1) << detalhe.toStdString();
-    const QString saldo = stockBalanceText(c.empresa, venda.emissao, pasta);
-    for (const char* linha : {"PARAFUSO 000001 0,00 0,00% 3,00 100,00 0,00 300,00",
-                              "CHAPA DE ACO 000002 0,00 0,00% 100,00 6,00 0,00 600,00",
-                              "MOTOR ELETRICO 000003 0,00 0,00% 1.600,00 1,00 0,00 1.600,00"})
-        EXPECT_TRUE(saldo.contains(QLatin1String(linha))) << linha << "\n" << saldo.toStdString();
-    const QString receber = receivablesPortfolioText(c.empresa, inicio, inicio.addMonths(4), pasta);
-    for (const QString& linha : {QString::fromUtf8("Total de Títulos em Aberto %1").arg(receberEmAberto),
-                                 QStringLiteral("Total Geral %1").arg(receberEmAberto)})
-        EXPECT_TRUE(receber.contains(linha)) << linha.toStdString() << "\n" << receber.toStdString();
-    const QString pagar = payablesPortfolioText(c.empresa, inicio, inicio.addMonths(4), pasta);
-    for (const char* linha : {"Total de Títulos em Aberto 1.203,64", "Total Geral 1.203,64"})
-        EXPECT_TRUE(pagar.contains(QString::fromUtf8(linha))) << linha << "\n" << pagar.toStdString();
+    EXPECT_EQ(detalhe.count(QStringLiteral("VENDA COMERCIAL BOA VISTA")), 1) << detalhe.toStdString();
 
+    const QString dia = venda.emissao.toString(QStringLiteral("dd/MM/yyyy"));
     stock::FiltroExtratoEstoque f;
     f.empresa = c.empresa;
     f.dataInicial = f.dataFinal = dia;
@@ -201,9 +218,10 @@ void relatoriosDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, cons
                        stock::ExtratoEstoque::quantidadeTexto(p.Qtde) + QStringLiteral(": ") + q.join(u' ');
     }
     const QString e = c.empresa;
-    EXPECT_TRUE(extrato.contains(e + QStringLiteral(" PARAFUSO 0,00: 100,00"))) << extrato.join('\n').toStdString();
-    EXPECT_TRUE(extrato.contains(e + QStringLiteral(" CHAPA DE ACO 0,00: 10,00 -4,00"))) << extrato.join('\n').toStdString();
-    EXPECT_TRUE(extrato.contains(e + QStringLiteral(" MOTOR ELETRICO 0,00: 2,00 -1,00"))) << extrato.join('\n').toStdString();
+    for (const QString& linha : {e + QStringLiteral(" PARAFUSO 0,00: 100,00"),
+                                 e + QStringLiteral(" CHAPA DE ACO 0,00: 10,00 -4,00"),
+                                 e + QStringLiteral(" MOTOR ELETRICO 0,00: 2,00 -1,00")})
+        EXPECT_TRUE(extrato.contains(linha)) << linha.toStdString() << "\n" << extrato.join('\n').toStdString();
     f.dataInicial = f.dataFinal = venda.emissao.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
     bool chapa = false;
     for (const stock::ProdutoExtrato& p : stock::ExtratoEstoque::produtos(f))
@@ -212,76 +230,46 @@ void relatoriosDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, cons
             EXPECT_EQ(p.Qtde, Decimal(6));
         }
     EXPECT_TRUE(chapa);
+
+    finance::recurring::PreInvoiceReport::Pedido p;
+    p.mes = venda.emissao.month();
+    p.ano = venda.emissao.year();
+    p.empresa = c.empresa;
+    const auto itens = finance::recurring::PreInvoiceReport::itens(c.clientePj, p);
+    ASSERT_EQ(itens.size(), 1);
+    EXPECT_EQ(itens[0].descricao, QStringLiteral("MONTAGEM"));
+    EXPECT_EQ(itens[0].total, Decimal::fromString(QStringLiteral("1560.00")));
 }
 
 // Company 0002 uses 0001's client, supplier and product registers and runs
-// the same month of purchases and sales in documents of its own, saved by
-// the program's services as 0001's are. Each company's reports read its own
-// figures, and 0001's read again after 0002's month are unchanged.
+// the same month in documents of its own, saved by the program's services as
+// 0001's are: each company's reports, portfolios, queries and runs read its
+// own figures (the month's, worked by hand in MonthFigures.h and the
+// steps), and 0001's read again after 0002's month are unchanged.
 TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
 {
     const ScenarioCodes um = codes();
     const ScenarioCodes dois = segundaEmpresa(um);
     ASSERT_NO_FATAL_FAILURE(referenciaDaEmpresa(dois, um.empresa));
-    PurchaseOutputs compra[2];
-    IncomingOutputs entrada[2];
-    SalesOutputs venda[2];
-    int i = 0;
-    for (const ScenarioCodes* c : {&um, &dois}) {
-        SCOPED_TRACE(c->empresa.toStdString());
-        ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(*c));
-        ASSERT_NO_FATAL_FAILURE(step1(*c, compra[i]));
-        ASSERT_NO_FATAL_FAILURE(step2(*c, compra[i], entrada[i]));
-        ASSERT_NO_FATAL_FAILURE(step3(*c, entrada[i], venda[i]));
-        relatoriosDaEmpresa(*c, venda[i], home());
-        ++i;
-    }
+    const QString pastaDois = QDir(home()).filePath(dois.empresa);
+    ASSERT_TRUE(QDir().mkpath(pastaDois));
+    QTemporaryDir livrosDois;
+    MesDaEmpresa m[2];
+    ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(um, home(), livros_.path(), m[0]));
+    fechamentoDoMes(m[0], home());
+    // 0001's month sent the bank two remittances: 0002's are its third and
+    // fourth files.
+    ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(dois, pastaDois, livrosDois.path(), m[1], 2));
+    fechamentoDoMes(m[1], pastaDois);
+    doMesSoDaEmpresa(dois, m[1].venda, pastaDois);
     // 0002's documents are its own, on 0001's registers.
     EXPECT_EQ(linhas(QStringLiteral("select N.CECODEMP, C.CECODEMP, N.NF_NUMERO from NOTASAIDA N join CLIENTES C on "
                                     "C.CFCODIGO = N.CFCODIGO order by N.NF_REGISTRO")),
-              (QStringList{"0001 0001 1", "0002 0001 1"}));
-    EXPECT_EQ(venda[1].cliente, venda[0].cliente);
-
-    // Each company's contract of the assembly service for the shared client,
-    // readjusted and billed (twice) by its own run: 1,500.00 + 4 % = 1,560.00
-    // (figures in MonthFigures.h). Each pre-invoice lists its company's
-    // contract alone, 1,560,00, and each company's receivables hold its sale's
-    // 2,200.00 and its contract's 1,560.00: 3,760.00.
-    i = 0;
-    for (const ScenarioCodes* c : {&um, &dois}) {
-        SCOPED_TRACE(c->empresa.toStdString());
-        ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(*c));
-        MonthMoney mes;
-        mes.empresa = c->empresa;
-        mes.cliente = c->clientePj;
-        contractOfTheCompany(mes, *c);
-        kv::test::ScriptedAnswerer caixas;
-        MoneyDone feito;
-        ASSERT_NO_FATAL_FAILURE(
-            billTheContract(mes, contratoDaNota(venda[i].emissao, mes.cliente), caixas, feito));
-        ++i;
-    }
-    i = 0;
-    for (const ScenarioCodes* c : {&um, &dois}) {
-        SCOPED_TRACE(c->empresa.toStdString());
-        ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(*c));
-        finance::recurring::PreInvoiceReport::Pedido p;
-        p.mes = venda[i].emissao.month();
-        p.ano = venda[i].emissao.year();
-        p.empresa = c->empresa;
-        const auto itens = finance::recurring::PreInvoiceReport::itens(c->clientePj, p);
-        ASSERT_EQ(itens.size(), 1);
-        EXPECT_EQ(itens[0].descricao, QStringLiteral("MONTAGEM"));
-        EXPECT_EQ(itens[0].total, Decimal::fromString(QStringLiteral("1560.00")));
-        relatoriosDaEmpresa(*c, venda[i], home(), "3.760,00");
-        ++i;
-    }
-    EXPECT_EQ(linhas(QStringLiteral("select CECODEMP, count(*), %1 from CLITITULOS group by 1 order by 1")
-                         .arg(dinheiro(QStringLiteral("sum(TI_VLRTITULO)")))),
-              (QStringList{"0001 3 3760.00", "0002 3 3760.00"}));
+              (QStringList{"0001 0001 1", "0001 0001 2", "0002 0001 1", "0002 0001 2"}));
+    // 0001's month read again after 0002's.
     ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(um));
-    stockEqualsItsMovements();
-    invoicesEqualTheirPartsTitlesAndNfe();
+    fechamentoDoMes(m[0], home());
+    doMesSoDaEmpresa(um, m[0].venda, home());
 
     // The report generator over the two companies' month: a user kept to
     // 0001 and one kept to 0002 read no same row of any table the catalogue

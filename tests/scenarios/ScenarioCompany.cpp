@@ -154,6 +154,7 @@ ScenarioCodes segundaEmpresa(const ScenarioCodes& a)
     b.vendedor = 122;
     b.operacaoContrato = 171;
     b.cadastros = a.empresa;
+    b.chaves = 1000;
     b.serieMotor = QStringLiteral("MTB-");
     return b;
 }
@@ -199,11 +200,11 @@ void referenciaDaEmpresa(const ScenarioCodes& c, const QString& cadastros)
             .arg(e),
         QStringLiteral("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_AGENCIADIG, "
                        "CT_CONTA, CT_DIG, CT_CARTEIRA, CT_CODEMPRESABANCO, CT_NOSSONUMERO, CT_TIPO) values (%1, '%2', "
-                       "1, %3, '001234', '5', '0005678901', '6', '09', '1234567', 0, 'C')")
+                       "%1, %3, '001234', '5', '0005678901', '6', '09', '1234567', 0, 'C')")
             .arg(c.conta)
             .arg(e)
             .arg(c.banco),
-        QStringLiteral("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_TIPO) values (%1, '%2', 2, 'C')")
+        QStringLiteral("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_TIPO) values (%1, '%2', %1, 'C')")
             .arg(c.contaCaixa)
             .arg(e),
         QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) values (%1, '%2', '1', "

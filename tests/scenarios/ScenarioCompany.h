@@ -86,6 +86,10 @@ struct ScenarioCodes {
     int vendedor = 22;                            // DORA, the order's approver
     int operacaoContrato = 71;                    // OPSAIDA 0001 "FATURAMENTO", the monthly billing's
     QString cadastros = QStringLiteral("0001");   // the company whose client and product registers it uses
+    // Added to the keys of the reference rows the month's money steps write
+    // for the company, so a second company's are its own.
+    int chaves = 0;
+    int chave(int k) const { return k + chaves; }
     QString serieMotor = QStringLiteral("MTR-");  // the serial numbers' prefix of the motors it receives
 
     int icmsTributada = 1;  // 000
