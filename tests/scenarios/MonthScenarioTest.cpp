@@ -57,6 +57,15 @@ struct MesDaEmpresa {
     MoneyDone feito;
 };
 
+// The fiscal files of a company's month, which read the whole month: the
+// fiscal text file and the IN86.
+void arquivosFiscaisDoMes(const MesDaEmpresa& m)
+{
+    SCOPED_TRACE(m.mes.empresa.toStdString());
+    fiscalFileOfTheMonth(m.mes, textoFiscalDaNota(m.venda.emissao));
+    in86OfTheMonth(m.mes, in86DaNota(m.venda.emissao, m.compra.dataPedido));
+}
+
 // The month of the company of `c` in order, each step reading what the one
 // before saved, its files in `pasta` and its books in `livros`. The bank
 // numbers the remittances it receives in one sequence, whichever company
@@ -116,8 +125,7 @@ void mesDaEmpresa(const ScenarioCodes& c, const QString& pasta, const QString& l
 
     // Step 6: the books, the fiscal text file and the IN86 of the month.
     postTheBooks(mes, livrosDaNota(venda.emissao));
-    fiscalFileOfTheMonth(mes, textoFiscalDaNota(venda.emissao));
-    in86OfTheMonth(mes, in86DaNota(venda.emissao, m.compra.dataPedido));
+    arquivosFiscaisDoMes(m);
 }
 
 // The reports and the closing of a company's month, read as its user reads
@@ -270,6 +278,9 @@ TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
     ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(um));
     fechamentoDoMes(m[0], home());
     doMesSoDaEmpresa(um, m[0].venda, home());
+    // Its books (fechamentoDoMes: each bank account equals its account in
+    // 0001's books, which 0002's run did not touch) and its fiscal files.
+    arquivosFiscaisDoMes(m[0]);
 
     // The report generator over the two companies' month: a user kept to
     // 0001 and one kept to 0002 read no same row of any table the catalogue
