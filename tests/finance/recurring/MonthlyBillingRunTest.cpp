@@ -184,6 +184,24 @@ protected:
                                    "G.NF_REGISTRO order by 1"));
         return r.join(QLatin1Char('\n'));
     }
+    // Company 0002, which uses 0001's client and product registers, with its
+    // configuration and its billing operation ("S": posting to receivables).
+    void filial(const char* integra)
+    {
+        exec(QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_NOTASERVICOS, EM_CLIENTECOD, "
+                            "EM_PRODUTOCOD) values ('0002', 'Marlo Filial', 'S', '0001', '0001')"));
+        exec(QStringLiteral("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_VLRMINIMOIRRF, CO_VLRMINIMOINSS, "
+                            "CO_BASEMINIMACOFINS, CO_SERIES1) values (2, '0002', 10, 10, 0, '1')"));
+        exec(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, "
+                            "TP_REGISTRO) values (2, '0002', '0001', '%1', 50, 1)")
+                 .arg(QLatin1String(integra)));
+    }
+    // The company the run bills, as the program loads it at log-in.
+    static void empresa(const char* codigo)
+    {
+        configuracaoEmpresa().CECODEMP = QString::fromLatin1(codigo);
+        configuracaoEmpresa().EM_CLIENTECOD = QStringLiteral("0001");
+    }
     QList<std::optional<QString>> respostas_;
     QStringList perguntas_;
 };
@@ -504,17 +522,8 @@ TEST_F(MonthlyBillingRunTest, AMonthRunTwiceOverManyClientsLeavesTheRowsOfOneRun
 // invoices alone.
 TEST_F(MonthlyBillingRunTest, EachCompanyBillsItsOwnContractsOfASharedClient)
 {
-    exec(QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_NOTASERVICOS, EM_CLIENTECOD, EM_PRODUTOCOD) "
-                        "values ('0002', 'Marlo Filial', 'S', '0001', '0001')"));
-    exec(QStringLiteral("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_VLRMINIMOIRRF, CO_VLRMINIMOINSS, "
-                        "CO_BASEMINIMACOFINS, CO_SERIES1) values (2, '0002', 10, 10, 0, '1')"));
-    exec(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, "
-                        "TP_REGISTRO) values (2, '0002', '0001', 'S', 50, 1)"));
+    filial("S");
     lancamento(2, {servico(9, "1000.00", 5)});
-    const auto empresa = [](const char* codigo) {
-        configuracaoEmpresa().CECODEMP = QString::fromLatin1(codigo);
-        configuracaoEmpresa().EM_CLIENTECOD = QStringLiteral("0001");
-    };
     empresa("0002");
     lancamento(2, {servico(9, "333.00", 5)});
     struct Passo {
@@ -552,18 +561,8 @@ TEST_F(MonthlyBillingRunTest, EachCompanyBillsItsOwnContractsOfASharedClient)
 // alone: Vera's commission is 333.00 x 5 % = 16.65.
 TEST_F(MonthlyBillingRunTest, ACommissionWithoutTitleStaysWithItsCompanysInvoice)
 {
-    exec(QStringLiteral(
-        "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_NOTASERVICOS, EM_CLIENTECOD, EM_PRODUTOCOD) "
-        "values ('0002', 'Marlo Filial', 'S', '0001', '0001')"));
-    exec(QStringLiteral("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_VLRMINIMOIRRF, CO_VLRMINIMOINSS, "
-                        "CO_BASEMINIMACOFINS, CO_SERIES1) values (2, '0002', 10, 10, 0, '1')"));
-    exec(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, "
-                        "TP_REGISTRO) values (2, '0002', '0001', 'N', 50, 1)"));
+    filial("N");
     lancamento(2, {servico(9, "1000.00", 5)});
-    const auto empresa = [](const char* codigo) {
-        configuracaoEmpresa().CECODEMP = QString::fromLatin1(codigo);
-        configuracaoEmpresa().EM_CLIENTECOD = QStringLiteral("0001");
-    };
     empresa("0002");
     FixedRevenues::Item comVendedor = servico(9, "333.00", 5);
     comVendedor.vendedor1 = 5;
