@@ -79,8 +79,9 @@ QString SqlContaBanco(bool pagar)
 
 QString ParteDoTitulo(bool pagar, const QString& titulo, const QString& parte)
 {
-    return QStringLiteral("(%1.CFCODIGO = %2.CFCODIGO and %2.CECODEMP = coalesce((select nullif(trim(E.%3), '') "
-                          "from EMPRESAS E where E.CECODEMP = %1.CECODEMP), %1.CECODEMP))")
+    return QStringLiteral(
+               "(%1.CFCODIGO = %2.CFCODIGO and %2.CECODEMP = coalesce((select nullif(trim(E.%3), '') "
+               "from EMPRESAS E where E.CECODEMP = %1.CECODEMP), %1.CECODEMP))")
         .arg(titulo, parte, pagar ? QStringLiteral("EM_FORNECEDORCOD") : QStringLiteral("EM_CLIENTECOD"));
 }
 

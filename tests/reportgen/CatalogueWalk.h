@@ -103,11 +103,21 @@ inline CaminhadaDoCatalogo percorrerCatalogo(int um, int outro, bool cadastrosPa
         }
         EXPECT_EQ(deUm.has_value(), deOutro.has_value()) << t.toStdString();
         switch (leitura) {
-        case LeituraDaTabela::ColunaDeEmpresa: ++r.pelaColuna; break;
-        case LeituraDaTabela::PeloDono: ++r.peloDono; break;
-        case LeituraDaTabela::PeloCadastro: ++r.peloCadastro; break;
-        case LeituraDaTabela::Comum: ++r.comuns; break;
-        case LeituraDaTabela::Recusada: ++r.recusadas; break;
+        case LeituraDaTabela::ColunaDeEmpresa:
+            ++r.pelaColuna;
+            break;
+        case LeituraDaTabela::PeloDono:
+            ++r.peloDono;
+            break;
+        case LeituraDaTabela::PeloCadastro:
+            ++r.peloCadastro;
+            break;
+        case LeituraDaTabela::Comum:
+            ++r.comuns;
+            break;
+        case LeituraDaTabela::Recusada:
+            ++r.recusadas;
+            break;
         }
         if (leitura == LeituraDaTabela::Recusada) {
             EXPECT_FALSE(deUm) << t.toStdString() << " read by a user kept to some companies";

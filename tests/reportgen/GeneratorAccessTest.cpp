@@ -1,5 +1,5 @@
-#include "PartesSalvasFixture.h"
 #include "CatalogueWalk.h"
+#include "PartesSalvasFixture.h"
 #include "XmlDefinitions.h"
 
 #include "db/ReadOnlyQuery.h"

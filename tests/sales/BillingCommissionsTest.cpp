@@ -11,11 +11,12 @@ class BillingCommissionsTest : public test::SalesFixture {
 protected:
     void titulo(int ti, const char* vencimento, const char* geradoAuto, const char* empresa = "0001")
     {
-        exec(QString("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
-                     "TI_DTAVENCIMENTO, TI_VLRTITULO, TI_GERADOAUTO) VALUES (%1, '%4', 1, '%1', '2026-03-01', "
-                     "'%2', 300, %3)")
-                 .arg(ti)
-                 .arg(vencimento, geradoAuto ? QString("'%1'").arg(geradoAuto) : QString("NULL"), empresa));
+        exec(
+            QString("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
+                    "TI_DTAVENCIMENTO, TI_VLRTITULO, TI_GERADOAUTO) VALUES (%1, '%4', 1, '%1', '2026-03-01', "
+                    "'%2', 300, %3)")
+                .arg(ti)
+                .arg(vencimento, geradoAuto ? QString("'%1'").arg(geradoAuto) : QString("NULL"), empresa));
     }
     static BilledCommissionItem item(BilledCommissionItem::Origem origem, int registro, int v1, const char* c1, int v2,
                                      const char* c2, const char* total)

@@ -367,20 +367,23 @@ void booksOfTheCompany(MonthMoney& m, const ScenarioCodes& c, const QString& pas
     executar(QStringLiteral("update RECEITAS set RE_LIBERACONTABILIDADE = 'S', RE_CTCRE = '00111', "
                             "RE_CONTACOMPLETACRED = '00111' where RE_REGISTRO = %1")
                  .arg(c.receita));
-    executar(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
-                            "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTCRE, RE_CONTACOMPLETACRED) values "
-                            "(%1, '%2', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N', 'S', '00201', '00201')")
+    executar(QStringLiteral(
+                 "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
+                 "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTCRE, RE_CONTACOMPLETACRED) values "
+                 "(%1, '%2', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N', 'S', '00201', '00201')")
                  .arg(c.chave(402))
                  .arg(c.empresa));
-    executar(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
-                            "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTDEB, RE_CONTACOMPLETA) values "
-                            "(%1, '%2', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S', 'S', '00220', '00220')")
-                 .arg(c.chave(403))
-                 .arg(c.empresa));
-    executar(QStringLiteral("update CODIGOS set CO_JURRECEITA = %1, CO_DESRECEITA = %2 where CO_REGISTRO = %3")
-                 .arg(c.chave(402))
-                 .arg(c.chave(403))
-                 .arg(c.configuracao));
+    executar(
+        QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
+                       "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTDEB, RE_CONTACOMPLETA) values "
+                       "(%1, '%2', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S', 'S', '00220', '00220')")
+            .arg(c.chave(403))
+            .arg(c.empresa));
+    executar(
+        QStringLiteral("update CODIGOS set CO_JURRECEITA = %1, CO_DESRECEITA = %2 where CO_REGISTRO = %3")
+            .arg(c.chave(402))
+            .arg(c.chave(403))
+            .arg(c.configuracao));
     configurarContabilidade(c.empresa, c.configuracao);
     ASSERT_NO_FATAL_FAILURE(prepararLivros(c.empresa, pastaContabil));
     m.pastaContabil = pastaContabil;
@@ -405,7 +408,8 @@ void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
                  "update EMPRESAS set EM_NOTASERVICOS = 'S', EM_CLIENTECOD = '%1', EM_PRODUTOCOD = '%1' "
                  "where CECODEMP = '%2'")
                  .arg(c.cadastros, c.empresa));
-    executar(QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = %1").arg(c.configuracao));
+    executar(
+        QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = %1").arg(c.configuracao));
     configuracaoEmpresa().EM_CLIENTECOD = c.cadastros;
     configuracaoEmpresa().EM_PRODUTOCOD = c.cadastros;
     m.produtoContrato = c.montagem;
@@ -418,9 +422,9 @@ void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
     // The tax authority, creditor of the withheld tax, as the supplier window
     // saves it.
     // A company that uses another's supplier register finds it there.
-    const QStringList registrada =
-        rowsOf(QStringLiteral("select CFCODIGO from FORNECEDORES where CECODEMP = '%1' and FO_REDUZIDO = '00009'")
-                   .arg(c.cadastros));
+    const QStringList registrada = rowsOf(
+        QStringLiteral("select CFCODIGO from FORNECEDORES where CECODEMP = '%1' and FO_REDUZIDO = '00009'")
+            .arg(c.cadastros));
     const int receita = !registrada.isEmpty() ? registrada.first().toInt()
                                               : gravarFornecedor(c.cadastros, QStringLiteral("00009"),
                                                                  {{"FO_RAZAO", "RECEITA FEDERAL"},
@@ -866,10 +870,10 @@ void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado)
     for (av->first(); !av->eof(); av->next())
         if (av->field(QStringLiteral("CECODEMP")).asString().trimmed() == m.empresa)
             vertical << QStringLiteral("%1|%2.%3|%4")
-                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
-                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
-                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
-                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
+                            .arg(av->field(QStringLiteral("CECODEMP")).asString())
+                            .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
+                            .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
+                            .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
     vertical.sort();
     // The figures name the first company; a second one's month has the same.
     QStringList esperadoVertical;

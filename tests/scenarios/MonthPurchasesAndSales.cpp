@@ -165,16 +165,19 @@ void step1(const ScenarioCodes& c, PurchaseOutputs& out)
     // Approved.
     ASSERT_TRUE(MudarSituacaoPedido(out.pedido, QStringLiteral("1"), out.dataPedido, c.usuario));
 
-    EXPECT_EQ(linhas(QStringLiteral("select CFCODIGO, OC_STATUS, %1, %2 from ORDCOMPRA where OC_REGISTRO = %3")
-                         .arg(dinheiro("OC_VLRSUBTOTAL"), dinheiro("OC_VLRTOTAL"))
-                         .arg(out.pedido)),
-              QStringList{QStringLiteral("%1 1 %2 %2").arg(c.fornecedorA).arg(compra::totalA)});
-    EXPECT_EQ(linhas(QStringLiteral("select PR_REGISTRO, cast(IT_QUANTIDADE as integer), "
-                                    "%1 from ORDCITENS where OC_REGISTRO = %2 order by PR_REGISTRO")
-                         .arg(dinheiro("IT_VLRUNITARIO"))
-                         .arg(out.pedido)),
-              (QStringList{QStringLiteral("%1 %2 %3").arg(c.parafuso).arg(compra::qtdParafuso).arg(compra::precoParafusoA),
-                           QStringLiteral("%1 %2 %3").arg(c.chapa).arg(compra::qtdChapa).arg(compra::precoChapaA)}));
+    EXPECT_EQ(
+        linhas(QStringLiteral("select CFCODIGO, OC_STATUS, %1, %2 from ORDCOMPRA where OC_REGISTRO = %3")
+                   .arg(dinheiro("OC_VLRSUBTOTAL"), dinheiro("OC_VLRTOTAL"))
+                   .arg(out.pedido)),
+        QStringList{QStringLiteral("%1 1 %2 %2").arg(c.fornecedorA).arg(compra::totalA)});
+    EXPECT_EQ(
+        linhas(QStringLiteral("select PR_REGISTRO, cast(IT_QUANTIDADE as integer), "
+                              "%1 from ORDCITENS where OC_REGISTRO = %2 order by PR_REGISTRO")
+                   .arg(dinheiro("IT_VLRUNITARIO"))
+                   .arg(out.pedido)),
+        (QStringList{
+            QStringLiteral("%1 %2 %3").arg(c.parafuso).arg(compra::qtdParafuso).arg(compra::precoParafusoA),
+            QStringLiteral("%1 %2 %3").arg(c.chapa).arg(compra::qtdChapa).arg(compra::precoChapaA)}));
     const QStringList titulos = linhas(
         QStringLiteral("select TI_PARCELA, %1, cast(TI_DTAVENCIMENTO as date), "
                        "CFCODIGO from FORTITULOS where OC_REGISTRO = %2 order by TI_PARCELA")
@@ -316,12 +319,13 @@ std::optional<finance::receivables::InstalmentDialogResult> confirmarParcelas(
 // balance and average cost.
 QString estoque(const QString& empresa, int produto)
 {
-    const QStringList l = linhas(QStringLiteral("select first 1 cast(EM_SALDO as varchar(24)), "
-                                                "cast(EM_CUSTO_MEDIO as varchar(24)) from "
-                                                "ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = %1 and CECODEMP = '%2' "
-                                                "order by EM_DATA desc, EM_ID desc")
-                                     .arg(produto)
-                                     .arg(empresa));
+    const QStringList l =
+        linhas(QStringLiteral("select first 1 cast(EM_SALDO as varchar(24)), "
+                              "cast(EM_CUSTO_MEDIO as varchar(24)) from "
+                              "ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = %1 and CECODEMP = '%2' "
+                              "order by EM_DATA desc, EM_ID desc")
+                   .arg(produto)
+                   .arg(empresa));
     return l.value(0);
 }
 
@@ -584,8 +588,9 @@ void imprimir(const SalesOutputs& out)
 // titles at the invoice opens no titles at the approval. Its key.
 int pedidoDeVenda(const ScenarioCodes& c, const QDate& hoje)
 {
-    executar(QStringLiteral("update or insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) "
-                            "values (4, 1, 'VENDEDOR', 'M') matching (NV_REGISTRO)"));
+    executar(QStringLiteral(
+        "update or insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) "
+        "values (4, 1, 'VENDEDOR', 'M') matching (NV_REGISTRO)"));
     executar(QStringLiteral("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) values "
                             "(%1, '%2', 6, 'DORA')")
                  .arg(c.vendedor)
@@ -771,8 +776,9 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     // links only the numbers waiting for it (mark 0), which the serial
     // registry writes and nothing in the invoice form does, so the sale
     // leaves both received numbers as they were.
-    EXPECT_EQ(linhas(QStringLiteral("select CS_SERIE, coalesce(NF_REGISTRO_SAIDA, -1), CS_STATUS from CONTROLESERIE "
-                                    "where PR_REGISTRO = %1 and CECODEMP = '%2' order by CS_SERIE")
+    EXPECT_EQ(linhas(QStringLiteral(
+                         "select CS_SERIE, coalesce(NF_REGISTRO_SAIDA, -1), CS_STATUS from CONTROLESERIE "
+                         "where PR_REGISTRO = %1 and CECODEMP = '%2' order by CS_SERIE")
                          .arg(c.motor)
                          .arg(c.empresa)),
               (QStringList{c.serieMotor + "0001 -1 A", c.serieMotor + "0002 -1 A"}));

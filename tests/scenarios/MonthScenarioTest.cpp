@@ -3,8 +3,8 @@
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
-#include "MonthReports.h"
 #include "../reportgen/CatalogueWalk.h"
+#include "MonthReports.h"
 #include "ScenarioBooks.h"
 
 #include "finance/recurring/PreInvoiceReport.h"
@@ -73,7 +73,9 @@ void arquivosFiscaisDoMes(const MesDaEmpresa& m)
 void mesDaEmpresa(const ScenarioCodes& c, const QString& pasta, const QString& livros, MesDaEmpresa& m,
                   int remessasAntes = 0)
 {
-    const auto numero = [remessasAntes](int n) { return QByteArray::number(n + remessasAntes).rightJustified(7, '0'); };
+    const auto numero = [remessasAntes](int n) {
+        return QByteArray::number(n + remessasAntes).rightJustified(7, '0');
+    };
     const QByteArray arquivoDaNota = numero(1), arquivoDoContrato = numero(2);
     SCOPED_TRACE(c.empresa.toStdString());
     ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(c));
@@ -226,10 +228,11 @@ void doMesSoDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, const Q
                        stock::ExtratoEstoque::quantidadeTexto(p.Qtde) + QStringLiteral(": ") + q.join(u' ');
     }
     const QString e = c.empresa;
-    for (const QString& linha : {e + QStringLiteral(" PARAFUSO 0,00: 100,00"),
-                                 e + QStringLiteral(" CHAPA DE ACO 0,00: 10,00 -4,00"),
-                                 e + QStringLiteral(" MOTOR ELETRICO 0,00: 2,00 -1,00")})
-        EXPECT_TRUE(extrato.contains(linha)) << linha.toStdString() << "\n" << extrato.join('\n').toStdString();
+    for (const QString& linha :
+         {e + QStringLiteral(" PARAFUSO 0,00: 100,00"), e + QStringLiteral(" CHAPA DE ACO 0,00: 10,00 -4,00"),
+          e + QStringLiteral(" MOTOR ELETRICO 0,00: 2,00 -1,00")})
+        EXPECT_TRUE(extrato.contains(linha)) << linha.toStdString() << "\n"
+                                             << extrato.join('\n').toStdString();
     f.dataInicial = f.dataFinal = venda.emissao.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
     bool chapa = false;
     for (const stock::ProdutoExtrato& p : stock::ExtratoEstoque::produtos(f))
@@ -271,8 +274,9 @@ TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
     fechamentoDoMes(m[1], pastaDois);
     doMesSoDaEmpresa(dois, m[1].venda, pastaDois);
     // 0002's documents are its own, on 0001's registers.
-    EXPECT_EQ(linhas(QStringLiteral("select N.CECODEMP, C.CECODEMP, N.NF_NUMERO from NOTASAIDA N join CLIENTES C on "
-                                    "C.CFCODIGO = N.CFCODIGO order by N.NF_REGISTRO")),
+    EXPECT_EQ(linhas(QStringLiteral(
+                  "select N.CECODEMP, C.CECODEMP, N.NF_NUMERO from NOTASAIDA N join CLIENTES C on "
+                  "C.CFCODIGO = N.CFCODIGO order by N.NF_REGISTRO")),
               (QStringList{"0001 0001 1", "0001 0001 2", "0002 0001 1", "0002 0001 2"}));
     // 0001's month read again after 0002's.
     ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(um));

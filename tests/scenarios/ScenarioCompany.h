@@ -83,9 +83,9 @@ struct ScenarioCodes {
     int divisao = 1;
 
     // ICMS situations (ICMSTRIB) and IPI situation (IPITRIB).
-    int vendedor = 22;                            // DORA, the order's approver
-    int operacaoContrato = 71;                    // OPSAIDA 0001 "FATURAMENTO", the monthly billing's
-    QString cadastros = QStringLiteral("0001");   // the company whose client and product registers it uses
+    int vendedor = 22;                           // DORA, the order's approver
+    int operacaoContrato = 71;                   // OPSAIDA 0001 "FATURAMENTO", the monthly billing's
+    QString cadastros = QStringLiteral("0001");  // the company whose client and product registers it uses
     // Added to the keys of the reference rows the month's money steps write
     // for the company, so a second company's are its own.
     int chaves = 0;
