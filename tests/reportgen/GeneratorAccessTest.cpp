@@ -261,6 +261,53 @@ TEST_F(EscopoDoGeradorTest, TextReportWithAJoinedLevel)
     EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)), QStringList{"ACME/" + QString::number(acme_)});
 }
 
+// A table without a company column: the invoice items are read through
+// their invoice (0001's invoice 4 holds one item of product 10, 0002's
+// invoice 5 one of product 20), in a text report and in an XML definition;
+// the cash-flow capture, which no company owns, is refused to the user kept
+// to 0001 with a sentence naming it, and read by a user of every company.
+TEST_F(EscopoDoGeradorTest, ItemTablesReadThroughTheirInvoiceAndUnownedTablesRefused)
+{
+    Dicionario::TabelaDoDicionario itens;
+    itens.arquivo = "NOTASAIDAITENS";
+    itens.campos = {{"PR_REGISTRO", "PRODUTO", "N", "N", 6, 0}, {"IT_PRODUTO", "CODIGO", "A", "N", 6, 0}};
+    Dicionario::gravarTabela(itens);
+    DefinicaoDoRelatorio d;
+    ItemDoRelatorio produto;
+    produto.arquivo = "NOTASAIDAITENS";
+    produto.campo = "PR_REGISTRO";
+    ItemDoRelatorio codigo;
+    codigo.arquivo = "NOTASAIDAITENS";
+    codigo.campo = "IT_PRODUTO";
+    d.itens = {produto, codigo};
+    EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)), QStringList{"10/000010"});
+    const TabelasDoRelatorio x = TabelasDoRelatorio::montar(documentoXml(mestreXml("NOTASAIDAITENS", "PR_REGISTRO")), {});
+    db::ReadOnlyQuery q(x.sql, {});
+    q.open();
+    QStringList produtos;
+    while (q.next())
+        produtos << q.row().value(0).toString();
+    EXPECT_EQ(produtos, QStringList{"10"});
+
+    Dicionario::TabelaDoDicionario fluxo;
+    fluxo.arquivo = "FLUXO_DE_CAIXA";
+    fluxo.campos = {{"CODIGO_EXECUCAO", "EXECUCAO", "A", "N", 10, 0}, {"SALDO", "SALDO", "N", "N", 15, 2}};
+    Dicionario::gravarTabela(fluxo);
+    DefinicaoDoRelatorio f;
+    ItemDoRelatorio execucao;
+    execucao.arquivo = "FLUXO_DE_CAIXA";
+    execucao.campo = "CODIGO_EXECUCAO";
+    f.itens = {execucao};
+    const QString recusa = recusaDoGerador([&] { ConsultaDoRelatorio::montar(f, {}, {}, false); });
+    EXPECT_EQ(recusa, QString::fromUtf8("A tabela FLUXO_DE_CAIXA não tem empresa e só pode ser lida no gerador de "
+                                        "relatórios por um usuário com acesso a todas as empresas."));
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (12, 'CAIO')");
+    sessao_.reset();
+    sessao_ = std::make_unique<test::LoggedUserSession>(12);  // no company listed: every company
+    EXPECT_EQ(recusaDoGerador([&] { ConsultaDoRelatorio::montar(f, {}, {}, false); }), QString());
+    EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)), (QStringList{"10/000010", "20/000010"}));
+}
+
 TEST_F(EscopoDoGeradorTest, DataSourceWithAndWithoutAJoin)
 {
     TDaMoEtiqueta modulo;
