@@ -268,20 +268,26 @@ TEST_F(EscopoDoGeradorTest, TextReportWithAJoinedLevel)
 // to 0001 with a sentence naming it, and read by a user of every company.
 TEST_F(EscopoDoGeradorTest, ItemTablesReadThroughTheirInvoiceAndUnownedTablesRefused)
 {
-    Dicionario::TabelaDoDicionario itens;
-    itens.arquivo = "NOTASAIDAITENS";
-    itens.campos = {{"PR_REGISTRO", "PRODUTO", "N", "N", 6, 0}, {"IT_PRODUTO", "CODIGO", "A", "N", 6, 0}};
-    Dicionario::gravarTabela(itens);
-    DefinicaoDoRelatorio d;
-    ItemDoRelatorio produto;
-    produto.arquivo = "NOTASAIDAITENS";
-    produto.campo = "PR_REGISTRO";
-    ItemDoRelatorio codigo;
-    codigo.arquivo = "NOTASAIDAITENS";
-    codigo.campo = "IT_PRODUTO";
-    d.itens = {produto, codigo};
+    // A text report of the columns of `tabela`, the table in the dictionary.
+    const auto relatorio = [](const char* tabela, const QList<Dicionario::CampoDoDicionario>& campos) {
+        Dicionario::TabelaDoDicionario t;
+        t.arquivo = tabela;
+        t.campos = campos;
+        Dicionario::gravarTabela(t);
+        DefinicaoDoRelatorio r;
+        for (const Dicionario::CampoDoDicionario& c : campos) {
+            ItemDoRelatorio i;
+            i.arquivo = tabela;
+            i.campo = c.campo;
+            r.itens << i;
+        }
+        return r;
+    };
+    const DefinicaoDoRelatorio d = relatorio("NOTASAIDAITENS", {{"PR_REGISTRO", "PRODUTO", "N", "N", 6, 0},
+                                                                {"IT_PRODUTO", "CODIGO", "A", "N", 6, 0}});
     EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)), QStringList{"10/000010"});
-    const TabelasDoRelatorio x = TabelasDoRelatorio::montar(documentoXml(mestreXml("NOTASAIDAITENS", "PR_REGISTRO")), {});
+    const TabelasDoRelatorio x =
+        TabelasDoRelatorio::montar(documentoXml(mestreXml("NOTASAIDAITENS", "PR_REGISTRO")), {});
     db::ReadOnlyQuery q(x.sql, {});
     q.open();
     QStringList produtos;
@@ -289,23 +295,18 @@ TEST_F(EscopoDoGeradorTest, ItemTablesReadThroughTheirInvoiceAndUnownedTablesRef
         produtos << q.row().value(0).toString();
     EXPECT_EQ(produtos, QStringList{"10"});
 
-    Dicionario::TabelaDoDicionario fluxo;
-    fluxo.arquivo = "FLUXO_DE_CAIXA";
-    fluxo.campos = {{"CODIGO_EXECUCAO", "EXECUCAO", "A", "N", 10, 0}, {"SALDO", "SALDO", "N", "N", 15, 2}};
-    Dicionario::gravarTabela(fluxo);
-    DefinicaoDoRelatorio f;
-    ItemDoRelatorio execucao;
-    execucao.arquivo = "FLUXO_DE_CAIXA";
-    execucao.campo = "CODIGO_EXECUCAO";
-    f.itens = {execucao};
+    const DefinicaoDoRelatorio f =
+        relatorio("FLUXO_DE_CAIXA", {{"CODIGO_EXECUCAO", "EXECUCAO", "A", "N", 10, 0}});
     const QString recusa = recusaDoGerador([&] { ConsultaDoRelatorio::montar(f, {}, {}, false); });
-    EXPECT_EQ(recusa, QString::fromUtf8("A tabela FLUXO_DE_CAIXA não tem empresa e só pode ser lida no gerador de "
-                                        "relatórios por um usuário com acesso a todas as empresas."));
+    EXPECT_EQ(recusa,
+              QString::fromUtf8("A tabela FLUXO_DE_CAIXA não tem empresa e só pode ser lida no gerador de "
+                                "relatórios por um usuário com acesso a todas as empresas."));
     exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (12, 'CAIO')");
     sessao_.reset();
     sessao_ = std::make_unique<test::LoggedUserSession>(12);  // no company listed: every company
     EXPECT_EQ(recusaDoGerador([&] { ConsultaDoRelatorio::montar(f, {}, {}, false); }), QString());
-    EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)), (QStringList{"10/000010", "20/000010"}));
+    EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)),
+              (QStringList{"10/000010", "20/000010"}));
 }
 
 TEST_F(EscopoDoGeradorTest, DataSourceWithAndWithoutAJoin)
