@@ -26,7 +26,20 @@ protected:
         fecharLivros();
         ScenarioCompany::TearDown();
     }
-    QTemporaryDir livros_;  // the accounting program's data folder
+    // Company 0002 on 0001's registers, its reference rows written, its
+    // files in a folder of its own.
+    void segundaEmpresaPronta()
+    {
+        um_ = codes();
+        dois_ = segundaEmpresa(um_);
+        ASSERT_NO_FATAL_FAILURE(referenciaDaEmpresa(dois_, um_.empresa));
+        pastaDois_ = QDir(home()).filePath(dois_.empresa);
+        ASSERT_TRUE(QDir().mkpath(pastaDois_));
+    }
+    QTemporaryDir livros_;      // the accounting program's data folder
+    QTemporaryDir livrosDois_;  // the second company's
+    ScenarioCodes um_, dois_;
+    QString pastaDois_;
 };
 
 // The registries came from their own saves: each client with its three
@@ -259,18 +272,16 @@ void doMesSoDaEmpresa(const ScenarioCodes& c, const SalesOutputs& venda, const Q
 // steps), and 0001's read again after 0002's month are unchanged.
 TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
 {
-    const ScenarioCodes um = codes();
-    const ScenarioCodes dois = segundaEmpresa(um);
-    ASSERT_NO_FATAL_FAILURE(referenciaDaEmpresa(dois, um.empresa));
-    const QString pastaDois = QDir(home()).filePath(dois.empresa);
-    ASSERT_TRUE(QDir().mkpath(pastaDois));
-    QTemporaryDir livrosDois;
+    ASSERT_NO_FATAL_FAILURE(segundaEmpresaPronta());
+    const ScenarioCodes& um = um_;
+    const ScenarioCodes& dois = dois_;
+    const QString& pastaDois = pastaDois_;
     MesDaEmpresa m[2];
     ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(um, home(), livros_.path(), m[0]));
     fechamentoDoMes(m[0], home());
     // 0001's month sent the bank two remittances: 0002's are its third and
     // fourth files.
-    ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(dois, pastaDois, livrosDois.path(), m[1], 2));
+    ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(dois, pastaDois, livrosDois_.path(), m[1], 2));
     fechamentoDoMes(m[1], pastaDois);
     doMesSoDaEmpresa(dois, m[1].venda, pastaDois);
     // 0002's documents are its own, on 0001's registers.
@@ -297,6 +308,26 @@ TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
     std::cout << r.resumo() << "\n";
     EXPECT_EQ(r.abertas, QStringList{}) << r.resumo();
     EXPECT_GE(r.lidasPorAmbos, 20) << r.resumo();
+}
+
+// The other way round: 0002's month first, then 0001's, whose every run
+// (the cash flow, the analyses, the comparative, the budget, the books,
+// the fiscal files) reads its own hand-worked figures with 0002's documents
+// already in the database; 0002's closing read again after 0001's month.
+TEST_F(MonthScenarioTest, TheFirstCompanysMonthAfterTheSecondsReadsItsOwnFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(segundaEmpresaPronta());
+    MesDaEmpresa m[2];
+    ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(dois_, pastaDois_, livrosDois_.path(), m[1]));
+    // 0002's month sent the bank two remittances: 0001's are its third and
+    // fourth files.
+    ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(um_, home(), livros_.path(), m[0], 2));
+    fechamentoDoMes(m[0], home());
+    doMesSoDaEmpresa(um_, m[0].venda, home());
+    ASSERT_NO_FATAL_FAILURE(entrarNaEmpresa(dois_));
+    fechamentoDoMes(m[1], pastaDois_);
+    doMesSoDaEmpresa(dois_, m[1].venda, pastaDois_);
+    arquivosFiscaisDoMes(m[1]);
 }
 
 }  // namespace
