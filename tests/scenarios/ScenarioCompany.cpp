@@ -156,7 +156,7 @@ ScenarioCodes segundaEmpresa(const ScenarioCodes& a)
     b.contaCaixa = 102;
     b.tipoTitulo = 112;
     b.operacaoCompra = 121;
-    b.operacaoEntrada = 161;
+    b.operacaoEntrada = 1061;
     b.operacaoSaida = 170;
     b.vendedor = 122;
     b.operacaoContrato = 171;
