@@ -174,10 +174,11 @@ private:
     // leave it out, and it is read by the title's key.
     QString reduzidoDoCliente(const QSqlRecord& t) const
     {
-        const QList<QSqlRecord> l = LinhasConsulta(
-            QStringLiteral("select fo.CL_REDUZIDO from clititulos ft join Clientes fo on (ft.CFCODIGO = fo.CFCODIGO) "
-                           "and (ft.cecodemp = fo.cecodemp) where ft.TI_REGISTRO = :Registro"),
-            {{QStringLiteral("Registro"), valorDoTitulo(t, "TI_REGISTRO")}});
+        const QList<QSqlRecord> l =
+            LinhasConsulta(QStringLiteral("select fo.CL_REDUZIDO from clititulos ft join Clientes fo on ") +
+                               ParteDoTitulo(false, QStringLiteral("ft"), QStringLiteral("fo")) +
+                               QStringLiteral(" where ft.TI_REGISTRO = :Registro"),
+                           {{QStringLiteral("Registro"), valorDoTitulo(t, "TI_REGISTRO")}});
         return l.isEmpty() ? QString() : TextoColuna(l.first(), QStringLiteral("CL_REDUZIDO"));
     }
     bool temColunas(const QSqlRecord& t, std::initializer_list<QString> colunas) const

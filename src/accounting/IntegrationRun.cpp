@@ -1,5 +1,6 @@
 #include "accounting/IntegrationRun.h"
 
+#include "accounting/IntegrationSettings.h"
 #include "platform/Win1252.h"
 
 #include <QSaveFile>
@@ -150,9 +151,7 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
     QStringList l;
     s.soBaixados = true;
     l << ColunasDosTitulos(true, colunasDoModelo, contas, true) << "from fortitulos ft "
-      << "  left join Fornecedores fo "
-      << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
-      << "     (ft.cecodemp = fo.cecodemp) "
+      << "  left join Fornecedores fo on " + ParteDoTitulo(true, QStringLiteral("ft"), QStringLiteral("fo"))
       << "  left join Contas ct "
       << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "     (ft.cecodemp = ct.cecodemp) "
@@ -179,9 +178,7 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
     QStringList l;
     s.soBaixados = true;
     l << ColunasDosTitulos(false, colunasDoModelo, contas, true) << "from clititulos ft "
-      << "  left join Clientes fo "
-      << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
-      << "     (ft.cecodemp = fo.cecodemp) "
+      << "  left join Clientes fo on " + ParteDoTitulo(false, QStringLiteral("ft"), QStringLiteral("fo"))
       << "  left join Contas ct "
       << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "     (ft.cecodemp = ct.cecodemp) "
@@ -207,8 +204,7 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
     SelecaoFonte s;
     QStringList l;
     l << ColunasDosTitulos(true, colunasDoModelo, contas, false) << "from fortitulos ft "
-      << "  left join Fornecedores fo  on (ft.CFCODIGO = fo.CFCODIGO) and "
-      << "  (ft.cecodemp = fo.cecodemp) "
+      << "  left join Fornecedores fo on " + ParteDoTitulo(true, QStringLiteral("ft"), QStringLiteral("fo"))
       << "  left join Contas ct on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "  (ft.cecodemp = ct.cecodemp) "
       << "where ";
@@ -232,9 +228,7 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
     SelecaoFonte s;
     QStringList l;
     l << ColunasDosTitulos(false, colunasDoModelo, contas, false) + " from clititulos ft "
-      << "  left join Clientes fo "
-      << "  on (ft.CFCODIGO = fo.CFCODIGO) and "
-      << "  (ft.cecodemp = fo.cecodemp) "
+      << "  left join Clientes fo on " + ParteDoTitulo(false, QStringLiteral("ft"), QStringLiteral("fo"))
       << "  left join Contas ct "
       << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "  (ft.cecodemp = ct.cecodemp) "

@@ -77,14 +77,22 @@ QString SqlContaBanco(bool pagar)
              pagar ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS"));
 }
 
+QString ParteDoTitulo(bool pagar, const QString& titulo, const QString& parte)
+{
+    return QStringLiteral(
+               "(%1.CFCODIGO = %2.CFCODIGO and %2.CECODEMP = coalesce((select nullif(trim(E.%3), '') "
+               "from EMPRESAS E where E.CECODEMP = %1.CECODEMP), %1.CECODEMP))")
+        .arg(titulo, parte, pagar ? QStringLiteral("EM_FORNECEDORCOD") : QStringLiteral("EM_CLIENTECOD"));
+}
+
 QString SqlContaParte(bool pagar)
 {
-    return QStringLiteral("select b.TI_REGISTRO, a.PL_CTA, a.%1 from %2 a "
-                          "inner join %3 b on b.CFCODIGO = a.CFCODIGO and b.CECODEMP = a.CECODEMP "
+    return QStringLiteral("select b.TI_REGISTRO, a.PL_CTA, a.%1 from %2 a inner join %3 b on %4 "
                           "where b.TI_REGISTRO = :Titulo")
         .arg(pagar ? QStringLiteral("FO_CONTACOMPLETA") : QStringLiteral("CL_CONTACOMPLETA"),
              pagar ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES"),
-             pagar ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS"));
+             pagar ? QStringLiteral("FORTITULOS") : QStringLiteral("CLITITULOS"),
+             ParteDoTitulo(pagar, QStringLiteral("b"), QStringLiteral("a")));
 }
 
 QString ContaDaLinha(const QList<QSqlRecord>& linhas, bool banco, bool pagar, ColunaConta coluna)

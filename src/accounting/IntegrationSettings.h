@@ -39,6 +39,12 @@ enum class ColunaConta { Reduzida, Completa };
 // once), and the account a title's rows of one of them give.
 QString SqlContaBanco(bool pagar);
 QString SqlContaParte(bool pagar);
+// The condition that the party row `parte` (a supplier when `pagar`, else a
+// client) is the one of the title `titulo`: its key, in the register the
+// title's company uses (EMPRESAS.EM_FORNECEDORCOD or EM_CLIENTECOD, the
+// company itself when blank). A company that shares another's register
+// posts its titles with that register's accounts.
+QString ParteDoTitulo(bool pagar, const QString& titulo, const QString& parte);
 QString ContaDaLinha(const QList<QSqlRecord>& linhas, bool banco, bool pagar, ColunaConta coluna);
 QString ContaBancoPagar(int tiRegistro, ColunaConta coluna);
 QString ContaBancoReceber(int tiRegistro, ColunaConta coluna);

@@ -35,8 +35,9 @@ public:
     // rows in print order (copies and blank labels of a duplicating label
     // model, `pular` counted only there). A number input that is not a
     // number throws RecusaDaFonte before anything is stored or run. Every
-    // table of the source with a company column is kept to the logged-in
-    // user's companies, here and in linhasDaFonte.
+    // table of the source is kept to the logged-in user's companies, here and
+    // in linhasDaFonte (EscopoDasEmpresas; a table it cannot keep throws
+    // TabelaSemEmpresaRecusada).
     LinhasDoModelo linhas(const ModeloDeRelatorio& m, const QList<FiltroPreenchido>& filtros, int pular = 0);
 
     // The rows the catalogue's viewer shows a template over: its source's

@@ -19,11 +19,14 @@ QVariant valorOuNulo(const Decimal& v)
 
 }  // namespace
 
-int BillingCommissions::tituloGerado(int cliente, const QDate& vencimento)
+int BillingCommissions::tituloGerado(const QString& empresa, int cliente, const QDate& vencimento)
 {
-    return readValue(QStringLiteral("select first 1 TI_REGISTRO from CLITITULOS where CFCODIGO = :C and "
-                                    "TI_DTAVENCIMENTO = :V and TI_GERADOAUTO = 'S' order by TI_REGISTRO"),
-                     {{QStringLiteral("C"), cliente}, {QStringLiteral("V"), vencimento}})
+    return readValue(
+               QStringLiteral("select first 1 TI_REGISTRO from CLITITULOS where CECODEMP = :E and CFCODIGO = "
+                              ":C and TI_DTAVENCIMENTO = :V and TI_GERADOAUTO = 'S' order by TI_REGISTRO"),
+               {{QStringLiteral("E"), empresa},
+                {QStringLiteral("C"), cliente},
+                {QStringLiteral("V"), vencimento}})
         .toInt();
 }
 
@@ -32,7 +35,10 @@ int BillingCommissions::gravarComissoesCliente(const BilledCommissionRun& run)
     if (run.itens.isEmpty())
         return 0;
     db::UnitOfWork work;
-    const int titulo = run.titulo > 0 ? run.titulo : tituloGerado(run.cliente, run.vencimento);
+    // Companies sharing a client register bill the same client on the same
+    // due day: another company's title would carry this company's
+    // commission, and that company's next run of the month would delete it.
+    const int titulo = run.titulo > 0 ? run.titulo : tituloGerado(run.empresa, run.cliente, run.vencimento);
     int gravadas = 0;
     for (const BilledCommissionItem& item : run.itens) {
         const bool primeiro = item.vendedor1 > 0 && item.comissao1 > Decimal();

@@ -27,6 +27,7 @@ struct BilledCommissionItem {
 // What the monthly billing of a client hands over once its invoice and
 // title are written.
 struct BilledCommissionRun {
+    QString empresa;  // the billing company
     int cliente = 0;
     QDate vencimento;  // the due date of the titles the run generated
     int titulo = 0;    // the invoice's own title; 0 looks it up by the due date
@@ -40,9 +41,9 @@ struct BilledCommissionRun {
 // commissions list.
 class BillingCommissions {
 public:
-    // The first title generated automatically for the client with that due
-    // date; 0 when none.
-    static int tituloGerado(int cliente, const QDate& vencimento);
+    // The first title `empresa` generated automatically for the client with
+    // that due date; 0 when none.
+    static int tituloGerado(const QString& empresa, int cliente, const QDate& vencimento);
 
     // One row through SP_COMISSAO_INSERT for each item with a seller of a
     // rate above 0, inside the caller's unit of work (one is opened when

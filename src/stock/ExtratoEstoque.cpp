@@ -35,27 +35,40 @@ QList<ProdutoExtrato> ExtratoEstoque::produtos(const FiltroExtratoEstoque& f)
 {
     const QString coluna = ColunaCodigoProduto(f.coluna);
     QVariantMap p;
-    QStringList condicoes;
+    QString daLista;
     if (!f.produtos.isEmpty()) {
         QVariantList chaves;
         for (int k : f.produtos)
             chaves << k;
-        condicoes << db::CondicaoEmLista(QStringLiteral("PR_REGISTRO"), chaves, QStringLiteral("P"), p);
+        daLista = QStringLiteral(" and ") +
+                  db::CondicaoEmLista(QStringLiteral("P.PR_REGISTRO"), chaves, QStringLiteral("P"), p);
     }
-    if (!f.empresa.trimmed().isEmpty()) {
-        condicoes << QStringLiteral("CECODEMP = :E");
-        p.insert(QStringLiteral("E"), f.empresa.trimmed().left(4));
+    // A company that shares another's product register moves products of
+    // that register: its statement lists its own products and every product
+    // its movements name, each under the company whose stock it shows.
+    QString sql;
+    const QString empresa = f.empresa.trimmed().left(4);
+    if (!empresa.isEmpty()) {
+        p.insert(QStringLiteral("E"), empresa);
+        sql = QStringLiteral(
+                  "select P.PR_REGISTRO, P.PR_DESCRICAO, cast(:E as varchar(4)) as CECODEMP, P.%1 as "
+                  "CODIGO from PRODUTOS P where (P.CECODEMP = :E or exists (select 1 from SALDOESTOQUE S "
+                  "where S.PR_REGISTRO = P.PR_REGISTRO and S.CECODEMP = :E))%2 order by 4")
+                  .arg(coluna, daLista);
+    } else {
+        sql = QStringLiteral(
+                  "select P.PR_REGISTRO, P.PR_DESCRICAO, P.CECODEMP, P.%1 as CODIGO from PRODUTOS P "
+                  "where 1 = 1%2 union select distinct P.PR_REGISTRO, P.PR_DESCRICAO, S.CECODEMP, P.%1 "
+                  "from SALDOESTOQUE S join PRODUTOS P on P.PR_REGISTRO = S.PR_REGISTRO where "
+                  "S.CECODEMP is not null%2 order by 3, 4")
+                  .arg(coluna, daLista);
     }
-    db::DataSet q(QStringLiteral("select PR_REGISTRO, PR_DESCRICAO, CECODEMP, %1 as CODIGO from PRODUTOS%2 "
-                                 "order by CECODEMP, %1")
-                      .arg(coluna, condicoes.isEmpty() ? QString()
-                                                       : QStringLiteral(" where ") +
-                                                             condicoes.join(QStringLiteral(" and "))));
+    db::DataSet q(sql);
     for (auto it = p.cbegin(); it != p.cend(); ++it)
         q.setParam(it.key(), it.value());
     q.open();
     QList<ProdutoExtrato> lista;
-    db::DataSet saldo(QStringLiteral("select QTDE, VALOR from SP_SALDO_PRODUTO(:P, :D)"));
+    db::DataSet saldo(QStringLiteral("select QTDE, VALOR from SP_SALDO_PRODUTO_EMPRESA(:P, :E, :D)"));
     const QDate anterior = dataDoRelatorioExtrato(f.dataInicial).addDays(-1);
     for (q.first(); !q.eof(); q.next()) {
         ProdutoExtrato e;
@@ -65,6 +78,7 @@ QList<ProdutoExtrato> ExtratoEstoque::produtos(const FiltroExtratoEstoque& f)
         e.PR_DESCRICAO = q.field(QStringLiteral("PR_DESCRICAO")).asString().trimmed();
         saldo.close();
         saldo.setParam(QStringLiteral("P"), e.PR_REGISTRO);
+        saldo.setParam(QStringLiteral("E"), e.CECODEMP);
         saldo.setParam(QStringLiteral("D"), QDateTime(anterior, QTime(0, 0)));
         saldo.open();
         if (!saldo.isEmpty()) {

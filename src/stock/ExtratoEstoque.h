@@ -14,9 +14,9 @@
 namespace kv::stock {
 
 struct FiltroExtratoEstoque {
-    QString empresa;  // blank: every company
+    QString empresa;                 // blank: every company
     QString dataInicial, dataFinal;  // dd/MM/yyyy as typed
-    QList<int> produtos;  // PR_REGISTRO; empty: every product of the company, of any type
+    QList<int> produtos;  // PR_REGISTRO; empty: every product of the company, of any type, and those it moved
     QString coluna;       // the purchases code column
     bool paisagem = true;
 };
@@ -52,7 +52,11 @@ public:
     // "Data inicial inválida.", "Data final inválida.", then a first date
     // after the last.
     static std::optional<RecusaExtratoEstoque> verificar(const FiltroExtratoEstoque& f);
-    // The products listed, by company and code, each with its previous stock.
+    // The products listed, by company and code, each with its stock in the
+    // company the row names on the day before the period. A company typed
+    // lists its own products and those its movements name (a shared product
+    // register); none lists each product under its own company and under
+    // every company that moved it.
     static QList<ProdutoExtrato> produtos(const FiltroExtratoEstoque& f);
     // The movements of the product in its company over the whole days of
     // the period, by moment and operation.

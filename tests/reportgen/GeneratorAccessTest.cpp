@@ -1,9 +1,11 @@
+#include "CatalogueWalk.h"
 #include "PartesSalvasFixture.h"
 #include "XmlDefinitions.h"
 
 #include "db/ReadOnlyQuery.h"
 #include "platform/Win1252.h"
 #include "reportgen/CartaPersonalizada.h"
+#include "reportgen/EscopoDasEmpresas.h"
 #include "reportgen/EtiquetaTexto.h"
 #include "reportgen/ExecucaoDoModelo.h"
 #include "reportgen/FiltroEtiquetas.h"
@@ -25,6 +27,8 @@
 #include <QToolButton>
 
 #include <functional>
+#include <iostream>
+#include <optional>
 
 namespace kv::reportgen {
 namespace {
@@ -257,6 +261,54 @@ TEST_F(EscopoDoGeradorTest, TextReportWithAJoinedLevel)
     EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)), QStringList{"ACME/" + QString::number(acme_)});
 }
 
+// A table without a company column: the invoice items are read through
+// their invoice (0001's invoice 4 holds one item of product 10, 0002's
+// invoice 5 one of product 20), in a text report and in an XML definition;
+// the cash-flow capture, which no company owns, is refused to the user kept
+// to 0001 with a sentence naming it, and read by a user of every company.
+TEST_F(EscopoDoGeradorTest, ItemTablesReadThroughTheirInvoiceAndUnownedTablesRefused)
+{
+    // A text report of the columns of `tabela`, the table in the dictionary.
+    const auto relatorio = [](const char* tabela, const QList<Dicionario::CampoDoDicionario>& campos) {
+        Dicionario::TabelaDoDicionario t;
+        t.arquivo = tabela;
+        t.campos = campos;
+        Dicionario::gravarTabela(t);
+        DefinicaoDoRelatorio r;
+        for (const Dicionario::CampoDoDicionario& c : campos) {
+            ItemDoRelatorio i;
+            i.arquivo = tabela;
+            i.campo = c.campo;
+            r.itens << i;
+        }
+        return r;
+    };
+    const DefinicaoDoRelatorio d = relatorio("NOTASAIDAITENS", {{"PR_REGISTRO", "PRODUTO", "N", "N", 6, 0},
+                                                                {"IT_PRODUTO", "CODIGO", "A", "N", 6, 0}});
+    EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)), QStringList{"10/000010"});
+    const TabelasDoRelatorio x =
+        TabelasDoRelatorio::montar(documentoXml(mestreXml("NOTASAIDAITENS", "PR_REGISTRO")), {});
+    db::ReadOnlyQuery q(x.sql, {});
+    q.open();
+    QStringList produtos;
+    while (q.next())
+        produtos << q.row().value(0).toString();
+    EXPECT_EQ(produtos, QStringList{"10"});
+
+    const DefinicaoDoRelatorio f =
+        relatorio("FLUXO_DE_CAIXA", {{"CODIGO_EXECUCAO", "EXECUCAO", "A", "N", 10, 0}});
+    const QString recusa = recusaDoGerador([&] { ConsultaDoRelatorio::montar(f, {}, {}, false); });
+    EXPECT_EQ(recusa,
+              QString::fromUtf8("A tabela FLUXO_DE_CAIXA não tem empresa e só pode ser lida no gerador de "
+                                "relatórios por um usuário com acesso a todas as empresas."));
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (12, 'CAIO')");
+    sessao_.reset();
+    sessao_ = std::make_unique<test::LoggedUserSession>(12);  // no company listed: every company
+    EXPECT_EQ(recusaDoGerador([&] { ConsultaDoRelatorio::montar(f, {}, {}, false); }), QString());
+    EXPECT_EQ(razaoENumero(ConsultaDoRelatorio::montar(d, {}, {}, false)),
+              (QStringList{"10/000010", "20/000010"}));
+}
+
 TEST_F(EscopoDoGeradorTest, DataSourceWithAndWithoutAJoin)
 {
     TDaMoEtiqueta modulo;
@@ -370,6 +422,27 @@ TEST_F(EscopoDoGeradorTest, TextLabelsInvoiceLabelsAndLetters)
     // The client-label window names only the user's clients.
     EXPECT_EQ(fantasiaDoClienteEtiqueta("00002"), "");
     EXPECT_EQ(fantasiaDoClienteEtiqueta("00001"), "ACME FANTASIA");
+}
+
+// Every table the data-source editor offers, read through a data source over
+// that table alone by a user kept to 0001 and by one kept to 0002 (companies
+// with registers of their own, each with its client, supplier, invoice and
+// the invoice's items and tax summary from the program's saves): none is
+// open, no row read by both.
+TEST_F(EscopoDoGeradorTest, NoCatalogueTableShowsAnotherCompanysRows)
+{
+    exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (11, 'BIA')");
+    exec("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (11, '0002')");
+    fornecedorSalvo("0001", "00001", {{"FO_RAZAO", "FORNECE UM"}});
+    fornecedorSalvo("0002", "00002", {{"FO_RAZAO", "FORNECE DOIS"}});
+    notaSalva("0002", 6, outra_);
+    const catalogue::CaminhadaDoCatalogo r = catalogue::percorrerCatalogo(10, 11, false);
+    std::cout << r.resumo() << "\n";
+    ASSERT_GT(r.tabelas, 100);
+    EXPECT_EQ(r.abertas, QStringList{}) << r.resumo();
+    // The invoices' items and tax summaries and the parties' addresses and
+    // contacts are among the tables both companies hold rows of.
+    EXPECT_GE(r.lidasPorAmbos, 6) << r.resumo();
 }
 
 }  // namespace

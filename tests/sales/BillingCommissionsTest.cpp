@@ -9,13 +9,14 @@ namespace {
 // database's procedure on the real engine.
 class BillingCommissionsTest : public test::SalesFixture {
 protected:
-    void titulo(int ti, const char* vencimento, const char* geradoAuto)
+    void titulo(int ti, const char* vencimento, const char* geradoAuto, const char* empresa = "0001")
     {
-        exec(QString("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
-                     "TI_DTAVENCIMENTO, TI_VLRTITULO, TI_GERADOAUTO) VALUES (%1, '0001', 1, '%1', '2026-03-01', "
-                     "'%2', 300, %3)")
-                 .arg(ti)
-                 .arg(vencimento, geradoAuto ? QString("'%1'").arg(geradoAuto) : QString("NULL")));
+        exec(
+            QString("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
+                    "TI_DTAVENCIMENTO, TI_VLRTITULO, TI_GERADOAUTO) VALUES (%1, '%4', 1, '%1', '2026-03-01', "
+                    "'%2', 300, %3)")
+                .arg(ti)
+                .arg(vencimento, geradoAuto ? QString("'%1'").arg(geradoAuto) : QString("NULL"), empresa));
     }
     static BilledCommissionItem item(BilledCommissionItem::Origem origem, int registro, int v1, const char* c1, int v2,
                                      const char* c2, const char* total)
@@ -46,14 +47,18 @@ protected:
 TEST_F(BillingCommissionsTest, OneRowPerItemWithARatedSellerTiedToTheGeneratedTitle)
 {
     using O = BilledCommissionItem::Origem;
-    titulo(501, "2026-04-10", nullptr);  // typed by hand: not the billing's
+    titulo(500, "2026-04-10", "S", "0002");  // another company's billing of the shared client
+    titulo(501, "2026-04-10", nullptr);      // typed by hand: not the billing's
     titulo(502, "2026-04-10", "S");
     titulo(503, "2026-04-10", "S");
     titulo(504, "2026-05-10", "S");
-    EXPECT_EQ(BillingCommissions::tituloGerado(1, QDate(2026, 4, 10)), 502);
-    EXPECT_EQ(BillingCommissions::tituloGerado(1, QDate(2026, 4, 11)), 0);
+    EXPECT_EQ(BillingCommissions::tituloGerado("0001", 1, QDate(2026, 4, 10)), 502);
+    EXPECT_EQ(BillingCommissions::tituloGerado("0002", 1, QDate(2026, 4, 10)), 500);
+    EXPECT_EQ(BillingCommissions::tituloGerado("0001", 1, QDate(2026, 4, 11)), 0);
+    EXPECT_EQ(BillingCommissions::tituloGerado("0003", 1, QDate(2026, 4, 10)), 0);
 
     BilledCommissionRun run;
+    run.empresa = "0001";
     run.cliente = 1;
     run.vencimento = QDate(2026, 4, 10);
     run.nota = 801;
@@ -73,6 +78,7 @@ TEST_F(BillingCommissionsTest, OneRowPerItemWithARatedSellerTiedToTheGeneratedTi
 TEST_F(BillingCommissionsTest, WithoutTitleOrInvoiceTheRowKeepsThemNullAndJoinsTheCallersWork)
 {
     BilledCommissionRun run;
+    run.empresa = "0001";
     run.cliente = 1;
     run.vencimento = QDate(2026, 4, 10);
     run.emissao = QDateTime(QDate(2026, 3, 31), QTime(0, 0));

@@ -142,7 +142,8 @@ void closeTheMonth(const MonthMoney& m, const MoneyDone& done)
     aReturnReadAgainSettlesNothing(m);
     // Every settled title has one bank movement of its own: the three
     // receipts, the transfer's two sides and the cheque, 3 + 2 + 1 = 6.
-    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV")), QStringList{QStringLiteral("6")});
+    EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV where CECODEMP = '%1'").arg(m.empresa)),
+              QStringList{QStringLiteral("6")});
     (void)done;
 }
 

@@ -253,17 +253,24 @@ MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const
 {
     executar(
         QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
-                       "values (90, '%1', '0090', 'COBRANCA', 'S')")
+                       "values (%1, '%2', '0090', 'COBRANCA', 'S')")
+            .arg(c.chave(90))
             .arg(c.empresa));
     MonthMoney m;
     m.empresa = c.empresa;
+    m.configuracao = c.configuracao;
+    m.cadastros = c.cadastros;
+    m.chaves = c.chaves;
     m.pasta = pasta;
     m.cliente = c.clientePj;
     m.contaCobranca = c.conta;
     m.codigoContaCobranca = QString::number(c.conta);
     m.contaPagadora = c.contaCaixa;
     m.codigoContaPagadora = QString::number(c.contaCaixa);
-    m.tipoCobranca = 90;
+    m.tipoCobranca = c.chave(90);
+    // The service supplier bills each company on an invoice of its own.
+    m.documentoServico = QStringLiteral("NFS%1").arg(c.chave(77));
+    m.documentoTransferencia = QStringLiteral("TR%1").arg(c.chave(321), 4, 10, QLatin1Char('0'));
     m.codigoTipoCobranca = QStringLiteral("0090");
     m.titulosReceber = titulos;
     return m;
@@ -293,43 +300,54 @@ namespace {
 // codes, IRRF of 1.5% withheld on the service (collected from 10.00, no base
 // limit) owed to `credor`, and the configuration record's interest expense
 // and minimums. No business row.
-void insertPayablesReferenceRows(const QString& empresa, int credor)
+void insertPayablesReferenceRows(const MonthMoney& m, int credor)
 {
-    const QString e = empresa;
+    const QString e = m.empresa;
+    const auto k = [&m](int chave) { return QString::number(chave + m.chaves); };
     executar(
         QStringLiteral("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
-                       "values (91, '%1', '0091', 'PAGAMENTO', 'S')")
-            .arg(e));
-    for (const char* d : {"(316, 1, 0, 'DESPESAS GERAIS', 'N')", "(312, 1, 3, 'JUROS PAGOS', 'S')",
-                          "(310, 3, 0, 'SERVICOS', 'N')", "(311, 3, 12, 'SERVICOS PRESTADOS', 'N')",
-                          "(313, 5, 0, 'IMPOSTOS', 'N')", "(314, 5, 1, 'IRRF RETIDO', 'N')",
-                          "(315, 5, 2, 'IRRF A RECOLHER', 'N')"})
-        executar(
-            QStringLiteral("insert into DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1, DS_JUROS, "
-                           "CECODEMP) values %1")
-                .arg(QString::fromLatin1(d).replace(QLatin1String("')"), QStringLiteral("', '%1')").arg(e))));
+                       "values (%1, '%2', '0091', 'PAGAMENTO', 'S')")
+            .arg(k(91), e));
+    const struct {
+        int chave;
+        const char* resto;
+    } despesas[] = {{316, "1, 0, 'DESPESAS GERAIS', 'N'"}, {312, "1, 3, 'JUROS PAGOS', 'S'"},
+                    {310, "3, 0, 'SERVICOS', 'N'"},        {311, "3, 12, 'SERVICOS PRESTADOS', 'N'"},
+                    {313, "5, 0, 'IMPOSTOS', 'N'"},        {314, "5, 1, 'IRRF RETIDO', 'N'"},
+                    {315, "5, 2, 'IRRF A RECOLHER', 'N'"}};
+    for (const auto& d : despesas)
+        executar(QStringLiteral("insert into DESPESAS (DS_REGISTRO, DS_COD1, DS_COD2, DS_DESC1, DS_JUROS, "
+                                "CECODEMP) values (%1, %2, '%3')")
+                     .arg(k(d.chave), QLatin1String(d.resto), e));
     // The expenses the books post to: services and interest paid.
     executar(QStringLiteral("update DESPESAS set DS_LIBERACONTABILIDADE = 'S' where CECODEMP = '%1'").arg(e));
     executar(QStringLiteral("update DESPESAS set DS_CTDEB = '00200', DS_CONTACOMPLETA = '00200' "
-                            "where DS_REGISTRO = 312"));
+                            "where DS_REGISTRO = %1")
+                 .arg(k(312)));
     executar(QStringLiteral("update DESPESAS set DS_CTDEB = '00100', DS_CONTACOMPLETA = '00100' "
-                            "where DS_REGISTRO = 311"));
+                            "where DS_REGISTRO = %1")
+                 .arg(k(311)));
     executar(
         QStringLiteral(
             "insert into IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
             "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
-            "CFCODIGO) values (1, 314, 315, '1708', 1.5, 10, 0, 'N', 'D', %1)")
+            "CFCODIGO) values (%1, %2, %3, '1708', 1.5, 10, 0, 'N', 'D', %4)")
+            .arg(k(1), k(314), k(315))
             .arg(credor));
     executar(QStringLiteral("insert into TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) "
-                            "values (311, 1, '%1')")
-                 .arg(e));
+                            "values (%1, %2, '%3')")
+                 .arg(k(311), k(1), e));
     executar(
-        QStringLiteral("update CODIGOS set CO_JURDESPESA = 312, CO_DESDESPESA = 312, CO_VLRMINIMOIRRF = 10, "
-                       "CO_VLRMINIMOINSS = 10, CO_BASEMINIMACOFINS = 0 where CO_REGISTRO = 1"));
-    executar(QStringLiteral("update EMPRESAS set EM_RECDESPCOD = '%1', EM_FORNECEDORCOD = '%1' "
+        QStringLiteral("update CODIGOS set CO_JURDESPESA = %1, CO_DESDESPESA = %1, CO_VLRMINIMOIRRF = 10, "
+                       "CO_VLRMINIMOINSS = 10, CO_BASEMINIMACOFINS = 0 where CO_REGISTRO = %2")
+            .arg(k(312))
+            .arg(m.configuracao));
+    // Its own expenses; the suppliers of the register it uses.
+    executar(QStringLiteral("update EMPRESAS set EM_RECDESPCOD = '%1', EM_FORNECEDORCOD = '%2' "
                             "where CECODEMP = '%1'")
-                 .arg(e));
+                 .arg(e, m.cadastros));
     configuracaoEmpresa().EM_RECDESPCOD = e;
+    configuracaoEmpresa().EM_FORNECEDORCOD = m.cadastros;
 }
 
 }  // namespace
@@ -349,16 +367,24 @@ void booksOfTheCompany(MonthMoney& m, const ScenarioCodes& c, const QString& pas
     executar(QStringLiteral("update RECEITAS set RE_LIBERACONTABILIDADE = 'S', RE_CTCRE = '00111', "
                             "RE_CONTACOMPLETACRED = '00111' where RE_REGISTRO = %1")
                  .arg(c.receita));
-    executar(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
-                            "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTCRE, RE_CONTACOMPLETACRED) values "
-                            "(402, '%1', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N', 'S', '00201', '00201')")
+    executar(QStringLiteral(
+                 "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
+                 "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTCRE, RE_CONTACOMPLETACRED) values "
+                 "(%1, '%2', 1, 2, 'JUROS RECEBIDOS', 'N', 'S', 'N', 'S', '00201', '00201')")
+                 .arg(c.chave(402))
                  .arg(c.empresa));
-    executar(QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
-                            "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTDEB, RE_CONTACOMPLETA) values "
-                            "(403, '%1', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S', 'S', '00220', '00220')")
-                 .arg(c.empresa));
-    executar(QStringLiteral("update CODIGOS set CO_JURRECEITA = 402, CO_DESRECEITA = 403 where CO_REGISTRO = 1"));
-    configurarContabilidade(c.empresa, 1);
+    executar(
+        QStringLiteral("insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1, RE_REDUTOR, "
+                       "RE_JUROS, RE_DESCONTO, RE_LIBERACONTABILIDADE, RE_CTDEB, RE_CONTACOMPLETA) values "
+                       "(%1, '%2', 1, 3, 'DESCONTOS CONCEDIDOS', 'S', 'N', 'S', 'S', '00220', '00220')")
+            .arg(c.chave(403))
+            .arg(c.empresa));
+    executar(
+        QStringLiteral("update CODIGOS set CO_JURRECEITA = %1, CO_DESRECEITA = %2 where CO_REGISTRO = %3")
+            .arg(c.chave(402))
+            .arg(c.chave(403))
+            .arg(c.configuracao));
+    configurarContabilidade(c.empresa, c.configuracao);
     ASSERT_NO_FATAL_FAILURE(prepararLivros(c.empresa, pastaContabil));
     m.pastaContabil = pastaContabil;
 }
@@ -371,38 +397,45 @@ void contractOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
     // titles VENDAS as BOLETO on the collecting account). No business row.
     executar(
         QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
-                       "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (71, '%1', '0001', 'FATURAMENTO', 'S', "
-                       "%2, %3, %4)")
+                       "RE_REGISTRO, TP_REGISTRO, CT_REGISTRO) values (%1, '%2', '0001', 'FATURAMENTO', 'S', "
+                       "%3, %4, %5)")
+            .arg(c.operacaoContrato)
             .arg(c.empresa)
             .arg(c.receita)
             .arg(c.tipoTitulo)
             .arg(c.conta));
     executar(QStringLiteral(
                  "update EMPRESAS set EM_NOTASERVICOS = 'S', EM_CLIENTECOD = '%1', EM_PRODUTOCOD = '%1' "
-                 "where CECODEMP = '%1'")
-                 .arg(c.empresa));
-    executar(QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = 1"));
-    configuracaoEmpresa().EM_CLIENTECOD = c.empresa;
-    configuracaoEmpresa().EM_PRODUTOCOD = c.empresa;
+                 "where CECODEMP = '%2'")
+                 .arg(c.cadastros, c.empresa));
+    executar(
+        QStringLiteral("update CODIGOS set CO_SERIES1 = '1' where CO_REGISTRO = %1").arg(c.configuracao));
+    configuracaoEmpresa().EM_CLIENTECOD = c.cadastros;
+    configuracaoEmpresa().EM_PRODUTOCOD = c.cadastros;
     m.produtoContrato = c.montagem;
     m.receitaContrato = c.receita;
-    m.operacaoContrato = 71;
+    m.operacaoContrato = c.operacaoContrato;
 }
 
 void payablesOfTheCompany(MonthMoney& m, const ScenarioCodes& c)
 {
     // The tax authority, creditor of the withheld tax, as the supplier window
     // saves it.
-    const int receita = gravarFornecedor(c.empresa, QStringLiteral("00009"),
-                                         {{"FO_RAZAO", "RECEITA FEDERAL"},
-                                          {"FO_CNPJ", "00394460000141"},
-                                          {"FO_EST", "DF"},
-                                          {"FO_CIDADE", "BRASILIA"}});
+    // A company that uses another's supplier register finds it there.
+    const QStringList registrada = rowsOf(
+        QStringLiteral("select CFCODIGO from FORNECEDORES where CECODEMP = '%1' and FO_REDUZIDO = '00009'")
+            .arg(c.cadastros));
+    const int receita = !registrada.isEmpty() ? registrada.first().toInt()
+                                              : gravarFornecedor(c.cadastros, QStringLiteral("00009"),
+                                                                 {{"FO_RAZAO", "RECEITA FEDERAL"},
+                                                                  {"FO_CNPJ", "00394460000141"},
+                                                                  {"FO_EST", "DF"},
+                                                                  {"FO_CIDADE", "BRASILIA"}});
     ASSERT_GT(receita, 0);
-    insertPayablesReferenceRows(c.empresa, receita);
+    insertPayablesReferenceRows(m, receita);
     m.fornecedor = c.fornecedorA;
     m.fornecedorReduzido = c.fornecedorAReduzido;
-    m.tipoPagamento = 91;
+    m.tipoPagamento = c.chave(91);
     m.codigoTipoPagamento = QStringLiteral("0091");
     m.despesaServico = QStringLiteral("003.012");
 }
@@ -430,7 +463,7 @@ void payWithWithholding(const MonthMoney& m, const Pagamento& pagamento, MoneyDo
         f.MaFo_ReduzidoExit();
         f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAEMISSAO"), pagamento.emissao);
         f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DTAVENCIMENTO"), pagamento.vencimento);
-        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QStringLiteral("NFS77"));
+        f.entrada->QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), m.documentoServico);
         f.DBGrid2->item(0, 0)->setText(m.despesaServico);
         f.DBGrid2->item(0, 2)->setText(QString::fromLatin1(pagamento.servicoDigitado));
         f.MaParcela->setText(QStringLiteral("001/001"));
@@ -495,7 +528,7 @@ void transferAndBalances(const MonthMoney& m, const Saldos& saldosEsperados)
     using namespace finance::bank;
     AccountTransfer::Transferencia t;
     t.data = saldosEsperados.data;
-    t.documento = QStringLiteral("TR0321");
+    t.documento = m.documentoTransferencia;
     t.valor = Decimal::fromString(saldosEsperados.valor);
     t.contaOrigem = m.codigoContaCobranca;
     t.contaDestino = m.codigoContaPagadora;
@@ -653,7 +686,7 @@ namespace {
 // Every row the billing run leaves past the invoice `antes` (NF_REGISTRO),
 // without the keys it draws: its invoices, their items, their titles with
 // their lines, and the count of every receivable title.
-QStringList retratoDoFaturamento(int antes)
+QStringList retratoDoFaturamento(const QString& empresa, int antes)
 {
     QStringList r;
     r << rowsOf(
@@ -673,7 +706,7 @@ QStringList retratoDoFaturamento(int antes)
                     "CLITITULOS T join NOTASAIDA N on N.NF_REGISTRO = T.NF_REGISTRO where N.NF_REGISTRO > %1 "
                     "order by 1")
                     .arg(antes));
-    r << rowsOf(QStringLiteral("select count(*) from CLITITULOS"));
+    r << rowsOf(QStringLiteral("select count(*) from CLITITULOS where CECODEMP = '%1'").arg(empresa));
     return r;
 }
 
@@ -742,7 +775,7 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
             return t;
         }();
         EXPECT_EQ(feito.notas, 1);
-        const QStringList agora = retratoDoFaturamento(antes);
+        const QStringList agora = retratoDoFaturamento(m.empresa, antes);
         if (vez == 0)
             primeiro = agora;
         else
@@ -833,14 +866,20 @@ void revenuesOfTheMonth(const MonthMoney& m, const ReceitasQuitadas& esperado)
     VerticalAnalysisRun::executar(fv, execucao, esperado.final);
     auto av = VerticalAnalysisRun::linhas(execucao, true);
     QStringList vertical;
+    // The run captures every company; the layouts read the chosen one's rows.
     for (av->first(); !av->eof(); av->next())
-        vertical << QStringLiteral("%1|%2.%3|%4")
-                        .arg(av->field(QStringLiteral("CECODEMP")).asString())
-                        .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
-                        .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
-                        .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
+        if (av->field(QStringLiteral("CECODEMP")).asString().trimmed() == m.empresa)
+            vertical << QStringLiteral("%1|%2.%3|%4")
+                            .arg(av->field(QStringLiteral("CECODEMP")).asString())
+                            .arg(av->field(QStringLiteral("RE_COD1")).asInteger())
+                            .arg(av->field(QStringLiteral("RE_COD2")).asInteger())
+                            .arg(av->field(QStringLiteral("VALOR")).asDecimal().toString(2));
     vertical.sort();
-    EXPECT_EQ(vertical, esperado.vertical);
+    // The figures name the first company; a second one's month has the same.
+    QStringList esperadoVertical;
+    for (const QString& v : esperado.vertical)
+        esperadoVertical << m.empresa + v.mid(v.indexOf(QLatin1Char('|')));
+    EXPECT_EQ(vertical, esperadoVertical);
 
     // The same revenues in one column for the period, a group as one line.
     HorizontalAnalysisFilter fh;
@@ -921,7 +960,9 @@ void fiscalFileOfTheMonth(const MonthMoney& m, const TextoFiscal& esperado)
     p.fim = esperado.fim;
     p.servicos = true;
     p.clientes = esperado.clientes;
-    p.empresa = p.empresaClientes = p.empresaFornecedores = m.empresa;
+    // The parties of the registers the company uses, as the window reads them.
+    p.empresa = m.empresa;
+    p.empresaClientes = p.empresaFornecedores = m.cadastros;
     p.destino = fiscal::DestinoTextoFiscal(m.pasta, p.inicio, p.fim);
     EXPECT_TRUE(p.destino.endsWith(esperado.nome)) << p.destino.toStdString();
     const int escritas = fiscal::GerarTextoFiscal(p);

@@ -22,6 +22,11 @@ namespace kv::scenario {
 // company's registries.
 struct MonthMoney {
     QString empresa = QStringLiteral("0001");
+    int configuracao = 1;                                       // its configuration record
+    QString cadastros = QStringLiteral("0001");                 // the company whose registers it uses
+    int chaves = 0;                                             // added to the keys of its reference rows
+    QString documentoServico = QStringLiteral("NFS77");         // the service supplier's invoice it pays
+    QString documentoTransferencia = QStringLiteral("TR0321");  // its transfer between its accounts
     QString pasta;                // where the steps write their files
     int cliente = 0;              // CFCODIGO of the sales client
     int fornecedor = 0;           // CFCODIGO of the service supplier

@@ -165,13 +165,19 @@ void step1(const ScenarioCodes& c, PurchaseOutputs& out)
     // Approved.
     ASSERT_TRUE(MudarSituacaoPedido(out.pedido, QStringLiteral("1"), out.dataPedido, c.usuario));
 
-    EXPECT_EQ(linhas(QStringLiteral("select CFCODIGO, OC_STATUS, %1, %2 from ORDCOMPRA")
-                         .arg(dinheiro("OC_VLRSUBTOTAL"), dinheiro("OC_VLRTOTAL"))),
-              QStringList{QStringLiteral("%1 1 %2 %2").arg(c.fornecedorA).arg(compra::totalA)});
-    EXPECT_EQ(linhas(QStringLiteral("select PR_REGISTRO, cast(IT_QUANTIDADE as integer), "
-                                    "%1 from ORDCITENS order by PR_REGISTRO").arg(dinheiro("IT_VLRUNITARIO"))),
-              (QStringList{QStringLiteral("%1 %2 %3").arg(c.parafuso).arg(compra::qtdParafuso).arg(compra::precoParafusoA),
-                           QStringLiteral("%1 %2 %3").arg(c.chapa).arg(compra::qtdChapa).arg(compra::precoChapaA)}));
+    EXPECT_EQ(
+        linhas(QStringLiteral("select CFCODIGO, OC_STATUS, %1, %2 from ORDCOMPRA where OC_REGISTRO = %3")
+                   .arg(dinheiro("OC_VLRSUBTOTAL"), dinheiro("OC_VLRTOTAL"))
+                   .arg(out.pedido)),
+        QStringList{QStringLiteral("%1 1 %2 %2").arg(c.fornecedorA).arg(compra::totalA)});
+    EXPECT_EQ(
+        linhas(QStringLiteral("select PR_REGISTRO, cast(IT_QUANTIDADE as integer), "
+                              "%1 from ORDCITENS where OC_REGISTRO = %2 order by PR_REGISTRO")
+                   .arg(dinheiro("IT_VLRUNITARIO"))
+                   .arg(out.pedido)),
+        (QStringList{
+            QStringLiteral("%1 %2 %3").arg(c.parafuso).arg(compra::qtdParafuso).arg(compra::precoParafusoA),
+            QStringLiteral("%1 %2 %3").arg(c.chapa).arg(compra::qtdChapa).arg(compra::precoChapaA)}));
     const QStringList titulos = linhas(
         QStringLiteral("select TI_PARCELA, %1, cast(TI_DTAVENCIMENTO as date), "
                        "CFCODIGO from FORTITULOS where OC_REGISTRO = %2 order by TI_PARCELA")
@@ -309,14 +315,17 @@ std::optional<finance::receivables::InstalmentDialogResult> confirmarParcelas(
     return r;
 }
 
-// The stock of a product after its last movement: balance and average cost.
-QString estoque(int produto)
+// The stock of a product in a company after its last movement there:
+// balance and average cost.
+QString estoque(const QString& empresa, int produto)
 {
-    const QStringList l = linhas(QStringLiteral("select first 1 cast(EM_SALDO as varchar(24)), "
-                                                "cast(EM_CUSTO_MEDIO as varchar(24)) from "
-                                                "ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = %1 "
-                                                "order by EM_DATA desc, EM_ID desc")
-                                     .arg(produto));
+    const QStringList l =
+        linhas(QStringLiteral("select first 1 cast(EM_SALDO as varchar(24)), "
+                              "cast(EM_CUSTO_MEDIO as varchar(24)) from "
+                              "ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = %1 and CECODEMP = '%2' "
+                              "order by EM_DATA desc, EM_ID desc")
+                   .arg(produto)
+                   .arg(empresa));
     return l.value(0);
 }
 
@@ -387,8 +396,8 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
     for (const QString& k : linhas(QStringLiteral("select TI_REGISTRO from FORTITULOS") + daNota +
                                    QStringLiteral(" order by TI_PARCELA")))
         out.titulos << k.toInt();
-    EXPECT_EQ(estoque(c.parafuso), QStringLiteral("100.0000 %1").arg(entrada::custoParafuso));
-    EXPECT_EQ(estoque(c.chapa), QStringLiteral("10.0000 %1").arg(entrada::custoChapa));
+    EXPECT_EQ(estoque(c.empresa, c.parafuso), QStringLiteral("100.0000 %1").arg(entrada::custoParafuso));
+    EXPECT_EQ(estoque(c.empresa, c.chapa), QStringLiteral("10.0000 %1").arg(entrada::custoChapa));
     TDmNotaEntrada::liberar();
 
     // The motor, through the classic invoice with its serial numbers.
@@ -421,8 +430,8 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
         ASSERT_GT(marca, 0);
         std::vector<SerieEntrada> series = SeriesParaDigitar(c.motor, marca, 2);
         ASSERT_EQ(series.size(), 2u);
-        series[0].serie = QStringLiteral("MTR-0001");
-        series[1].serie = QStringLiteral("MTR-0002");
+        series[0].serie = c.serieMotor + QStringLiteral("0001");
+        series[1].serie = c.serieMotor + QStringLiteral("0002");
         GravarSeriesEntrada(marca, series);
         InteracaoNotaClassica ic;
         ic.parcelas = confirmarParcelas;
@@ -439,8 +448,8 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
     out.seriesRecebidas = linhas(QStringLiteral("select CS_SERIE from CONTROLESERIE where NF_REGISTRO_ENTRADA = %1 "
                                                 "and NF_REGISTRO_SAIDA is null order by CS_SERIE")
                                      .arg(out.notaMotor));
-    EXPECT_EQ(out.seriesRecebidas, (QStringList{"MTR-0001", "MTR-0002"}));
-    EXPECT_EQ(estoque(c.motor), QStringLiteral("2.0000 %1").arg(entrada::custoMotor));
+    EXPECT_EQ(out.seriesRecebidas, (QStringList{c.serieMotor + "0001", c.serieMotor + "0002"}));
+    EXPECT_EQ(estoque(c.empresa, c.motor), QStringLiteral("2.0000 %1").arg(entrada::custoMotor));
 }
 // ---------------------------------------------------------------------------
 // Step 3. The sale to COMERCIAL BOA VISTA (SP, nature 5102): a sales order of
@@ -516,7 +525,7 @@ void gerarNfe(const ScenarioCodes& c, SalesOutputs& out)
     ASSERT_EQ(out.chaveNfe.size(), 44) << qPrintable(out.chaveNfe);
     // cUF 35, year and month of issue, the company's CNPJ, model 55, series 1, number 1.
     EXPECT_TRUE(out.chaveNfe.startsWith(QStringLiteral("35") + out.emissao.toString(QStringLiteral("yyMM")) +
-                                        QStringLiteral("1122233300018155001000000001")))
+                                        c.cnpj + QStringLiteral("55001000000001")))
         << qPrintable(out.chaveNfe);
 }
 
@@ -579,10 +588,13 @@ void imprimir(const SalesOutputs& out)
 // titles at the invoice opens no titles at the approval. Its key.
 int pedidoDeVenda(const ScenarioCodes& c, const QDate& hoje)
 {
-    executar(QStringLiteral("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) values "
-                            "(4, 1, 'VENDEDOR', 'M')"));
+    executar(QStringLiteral(
+        "update or insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO) "
+        "values (4, 1, 'VENDEDOR', 'M') matching (NV_REGISTRO)"));
     executar(QStringLiteral("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO) values "
-                            "(22, '0001', 6, 'DORA')"));
+                            "(%1, '%2', 6, 'DORA')")
+                 .arg(c.vendedor)
+                 .arg(c.empresa));
     executar(QStringLiteral("update OPSAIDA set OD_INTEGRANANOTA = 'S' where OD_REGISTRO = %1").arg(c.operacaoSaida));
     sales::SalesOrder o;
     o.header.insert(QStringLiteral("PV_TIPO"), QStringLiteral("PV"));
@@ -626,7 +638,7 @@ int pedidoDeVenda(const ScenarioCodes& c, const QDate& hoje)
     a.pvRegistro = r.registro;
     a.nivelEscolhido = 1;
     a.registroNivel = 4;
-    a.aprovador = 22;
+    a.aprovador = c.vendedor;
     a.data = hoje;
     a.usuario = c.usuario;
     a.produtos = sales::OrderApproval::lerPedido(r.registro)->produtos;
@@ -764,14 +776,16 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     // links only the numbers waiting for it (mark 0), which the serial
     // registry writes and nothing in the invoice form does, so the sale
     // leaves both received numbers as they were.
-    EXPECT_EQ(linhas(QStringLiteral("select CS_SERIE, coalesce(NF_REGISTRO_SAIDA, -1), CS_STATUS from CONTROLESERIE "
-                                    "where PR_REGISTRO = %1 order by CS_SERIE")
-                         .arg(c.motor)),
-              (QStringList{"MTR-0001 -1 A", "MTR-0002 -1 A"}));
+    EXPECT_EQ(linhas(QStringLiteral(
+                         "select CS_SERIE, coalesce(NF_REGISTRO_SAIDA, -1), CS_STATUS from CONTROLESERIE "
+                         "where PR_REGISTRO = %1 and CECODEMP = '%2' order by CS_SERIE")
+                         .arg(c.motor)
+                         .arg(c.empresa)),
+              (QStringList{c.serieMotor + "0001 -1 A", c.serieMotor + "0002 -1 A"}));
 
     // The goods left the stock at their average cost.
-    EXPECT_EQ(estoque(c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));
-    EXPECT_EQ(estoque(c.motor), QStringLiteral("1.0000 %1").arg(entrada::custoMotor));
+    EXPECT_EQ(estoque(c.empresa, c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));
+    EXPECT_EQ(estoque(c.empresa, c.motor), QStringLiteral("1.0000 %1").arg(entrada::custoMotor));
 }
 
 }  // namespace kv::scenario

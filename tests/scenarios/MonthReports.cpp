@@ -36,6 +36,9 @@ QString billingDetailText(const QString& empresa, const QDate& inicio, const QDa
     f.tipoRel = 1;
     f.dataInicial = inicio.toString(QStringLiteral("dd/MM/yyyy"));
     f.dataFinal = fim.toString(QStringLiteral("dd/MM/yyyy"));
+    // The company picked in the filter's company list, as a user who sees
+    // several companies reads one of them.
+    f.empresas.linhas = {empresa + QStringLiteral(" - ") + empresa};
     Regras::aplicarTipo(f);
     const sales::BillingDetailData d = sales::MontarRelatorio(f, empresa);
     std::optional<ui::BandedReport> r = sales::relatorioFaturamento(f, d, {QStringLiteral("ANA"), QString(), {}});

@@ -87,11 +87,7 @@ void ScenarioCompany::open()
 {
     referencia();
     // The company as the program loads it at log-in.
-    ConfiguracaoEmpresa& c = configuracaoEmpresa();
-    c = ConfiguracaoEmpresa();
-    c.caption = QStringLiteral("KvMarlo");
-    ASSERT_TRUE(registries::ConfiguratorService::carregarConfiguracao(c, codes_.empresa));
-    c.CECODEMP = codes_.empresa;
+    entrarNaEmpresa(codes_);
     users::configModulos().Usuario = codes_.usuario;
     sessao_ = std::make_unique<kv::test::LoggedUserSession>(codes_.usuario);
     clientes();
@@ -99,71 +95,182 @@ void ScenarioCompany::open()
     produtos();
 }
 
-// What no registry save of this suite writes: the company and its
-// configuration record, the user, the codes of taxation, the natures and
-// operations, payment forms, bank, accounts and title type.
+// What no registry save of this suite writes and every company reads: the
+// user, the codes of taxation, the natures, payment forms, the bank, the
+// stock operations.
 void ScenarioCompany::referencia()
 {
     const char* linhasReferencia[] = {
-        "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_PEDIDO, CO_PRODFORN, CO_CARACTER_SUFIXO, CO_PARTCOTACAO, "
-        "CO_COMPRASFIN, CO_VENDASFIN, CO_VENDASPRODUTO, CO_DEFAULT_TIPO_SUFIXO, CO_NFE, NFE_TIPO_EMISSAO, "
-        "CO_CASASSAIDA, CO_NFECERTIFICADO) values (1, '0001', 1, 'S', '/', 5, '1', '2', '0', '2', 2, '1', 2, 2)",
-        "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CNPJ, EM_ENDERECO, EM_NUMERO, EM_BAIRRO, "
-        "EM_CIDADE, EM_ESTADO, EM_CEP, EM_TELEFONE, EM_INSCESTADUAL, EM_CRT, MU_CODIGOMUNICIPIO, EM_TPIMP_DANFE, "
-        "NFE_QTDE_TENTATIVAS, CO_REGISTRO) values ('0001', 'KORVANE INDUSTRIA E COMERCIO LTDA', 'KORVANE', "
-        "'11222333000181', 'RUA DA CONSOLACAO', '1000', 'CENTRO', 'SAO PAULO', 'SP', '01302-000', '1133334444', "
-        "'111.222.333.444', 3, '3550308', '1', 3, 1)",
         "insert into TABELA_PAISES (CODIGO, SIGLA, NOME) values (1058, 'BR', 'BRASIL')",
         "insert into PISCOFINSTRIB (RTP_REGISTRO, RTP_CODIGO, RTP_DESCRICAO) values (1, '07', 'ISENTA')",
         "insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')",
-        "insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (7, '0001')",
-        "insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (41, '0001', 3, 'JOSE')",
         "insert into MOTIVO_REQUISICAO (MR_REGISTRO, MR_CODIGO, MR_DESCRICAO) values (50, 5, 'REPOSICAO')",
-        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (1, '000', "
+        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (1, "
+        "'000', "
         "'TRIBUTADA', '1', 'N')",
-        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (2, '040', "
+        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (2, "
+        "'040', "
         "'ISENTA', '2', 'N')",
-        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (3, '090', "
+        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (3, "
+        "'090', "
         "'OUTRAS', '3', 'N')",
-        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (4, '010', "
+        "insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_DESCRICAO, RTC_TIPO, SUBSTITUICAO) values (4, "
+        "'010', "
         "'TRIBUTADA COM ST', '1', 'S')",
-        "insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO, RTI_TIPO) values (1, '050', 'SAIDA TRIBUTADA', "
+        "insert into IPITRIB (RTI_REGISTRO, RTI_CODIGO, RTI_DESCRICAO, RTI_TIPO) values (1, '050', 'SAIDA "
+        "TRIBUTADA', "
         "'1')",
-        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (1, '5102', 'VENDA', '1')",
-        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (2, '6102', 'VENDA FORA', "
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (1, '5102', "
+        "'VENDA', '1')",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (2, '6102', 'VENDA "
+        "FORA', "
         "'1')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (3, '5933', 'SERVICO')",
         "insert into ALQICMS (AL_REGISTRO, AL_DESTINO, SP_, RJ_) values (1, 'SP', 18, 12)",
         "insert into ALQICMS (AL_REGISTRO, AL_DESTINO, SP_, RJ_) values (2, 'RJ', 12, 20)",
-        "insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('0001', 1, 'LOJA')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (5, '1102', 'COMPRA')",
-        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', 2, 5, "
-        "'MATERIAL')",
-        "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (401, '0001', 1, 1, "
-        "'VENDAS')",
         "insert into BANCOS (BC_CODIGO, BC_DESCRICAO, BC_NUMEROARQUIVO) values (237, 'BANCO 237', 1)",
-        "insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_AGENCIADIG, CT_CONTA, "
-        "CT_DIG, CT_CARTEIRA, CT_CODEMPRESABANCO, CT_NOSSONUMERO, CT_TIPO) values (1, '0001', 1, 237, '001234', "
-        "'5', '0005678901', '6', '09', '1234567', 0, 'C')",
-        "insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_TIPO) values (2, '0001', 2, 'C')",
-        "insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) values (12, '0001', '1', 'BOLETO')",
         "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
         "FO_INTERVALODIAS, FO_PARCELA01, FO_PARCELA02) values (51, '00030', '30/60 DIAS', 2, 30, 30, 30, 30)",
         "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
         "FO_INTERVALODIAS) values (52, '00001', 'A VISTA', 1, 0, 0)",
         "insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (1, 100, 'COMPRA')",
         "insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) values (2, 200, 'VENDA')",
-        "insert into OPCOMPRA (OR_REGISTRO, CECODEMP, OR_CODIGO, OR_DESCRICAO, OR_INTEGRA, DS_REGISTRO, "
-        "TP_REGISTRO, CT_REGISTRO) values (21, '0001', 1, 'COMPRA', 'S', 301, 12, 1)",
-        "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, TP_REGISTRO, "
-        "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (61, '0001', '0010', 'COMPRA', 'S', 12, 0, 1, "
-        "1, 5)",
-        "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO, OS_REGISTRO, OD_INTEGRA, "
-        "NO_REGISTRO, NO_REGISTRO1, NO_REGISTRO3, CT_REGISTRO, TP_REGISTRO, RE_REGISTRO) values (70, '0001', '0020', "
-        "'VENDA', 1, 2, 'S', 1, 1, 3, 1, 12, 401)",
     };
     for (const char* sql : linhasReferencia)
         executar(QString::fromUtf8(sql));
+    referenciaDaEmpresa(codes_, QString());
+}
+
+ScenarioCodes segundaEmpresa(const ScenarioCodes& a)
+{
+    ScenarioCodes b = a;
+    b.empresa = QStringLiteral("0002");
+    b.razao = QStringLiteral("KORVANE FILIAL CAMPINAS LTDA");
+    b.cnpj = QStringLiteral("11222333000262");
+    b.configuracao = 2;
+    b.comprador = 141;
+    b.despesa = 1301;
+    b.receita = 1401;
+    b.conta = 101;
+    b.contaCaixa = 102;
+    b.tipoTitulo = 112;
+    b.operacaoCompra = 121;
+    b.operacaoEntrada = 1061;
+    b.operacaoSaida = 170;
+    b.vendedor = 122;
+    b.operacaoContrato = 171;
+    b.cadastros = a.empresa;
+    b.chaves = 1000;
+    b.serieMotor = QStringLiteral("MTB-");
+    return b;
+}
+
+// The company's own rows: the company and its configuration record, its
+// buyer, division, expense, revenue, accounts, title type and operations;
+// the user granted it. `cadastros` names the company whose client, supplier
+// and product registers it uses (none: its own).
+void referenciaDaEmpresa(const ScenarioCodes& c, const QString& cadastros)
+{
+    const QString e = c.empresa;
+    const QString linhasReferencia[] = {
+        QStringLiteral(
+            "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_PEDIDO, CO_PRODFORN, CO_CARACTER_SUFIXO, "
+            "CO_PARTCOTACAO, CO_COMPRASFIN, CO_VENDASFIN, CO_VENDASPRODUTO, CO_DEFAULT_TIPO_SUFIXO, CO_NFE, "
+            "NFE_TIPO_EMISSAO, CO_CASASSAIDA, CO_NFECERTIFICADO) values (%1, '%2', 1, 'S', '/', 5, '1', "
+            "'2', '0', '2', 2, '1', 2, 2)")
+            .arg(c.configuracao)
+            .arg(e),
+        QStringLiteral(
+            "insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FANTASIA, EM_CNPJ, EM_ENDERECO, EM_NUMERO, "
+            "EM_BAIRRO, EM_CIDADE, EM_ESTADO, EM_CEP, EM_TELEFONE, EM_INSCESTADUAL, EM_CRT, "
+            "MU_CODIGOMUNICIPIO, EM_TPIMP_DANFE, NFE_QTDE_TENTATIVAS, CO_REGISTRO, EM_CLIENTECOD, "
+            "EM_FORNECEDORCOD, EM_PRODUTOCOD) values ('%1', '%2', 'KORVANE', '%3', 'RUA DA CONSOLACAO', "
+            "'1000', 'CENTRO', 'SAO PAULO', 'SP', '01302-000', '1133334444', '111.222.333.444', 3, "
+            "'3550308', '1', 3, %4, %5, %5, %5)")
+            .arg(e, c.razao, c.cnpj)
+            .arg(c.configuracao)
+            .arg(cadastros.isEmpty() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(cadastros)),
+        QStringLiteral("insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) values (%1, '%2')")
+            .arg(c.usuario)
+            .arg(e),
+        QStringLiteral(
+            "insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (%1, '%2', "
+            "%3, 'JOSE')")
+            .arg(c.comprador)
+            .arg(e, c.compradorCodigo),
+        QStringLiteral("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('%1', %2, 'LOJA')")
+            .arg(e)
+            .arg(c.divisao),
+        QStringLiteral(
+            "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (%1, '%2', 2, "
+            "5, 'MATERIAL')")
+            .arg(c.despesa)
+            .arg(e),
+        QStringLiteral(
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (%1, '%2', 1, "
+            "1, 'VENDAS')")
+            .arg(c.receita)
+            .arg(e),
+        QStringLiteral(
+            "insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO, CT_AGENCIA, CT_AGENCIADIG, "
+            "CT_CONTA, CT_DIG, CT_CARTEIRA, CT_CODEMPRESABANCO, CT_NOSSONUMERO, CT_TIPO) values (%1, '%2', "
+            "%1, %3, '001234', '5', '0005678901', '6', '09', '1234567', 0, 'C')")
+            .arg(c.conta)
+            .arg(e)
+            .arg(c.banco),
+        QStringLiteral(
+            "insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_TIPO) values (%1, '%2', %1, 'C')")
+            .arg(c.contaCaixa)
+            .arg(e),
+        QStringLiteral(
+            "insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO) values (%1, '%2', '1', "
+            "'BOLETO')")
+            .arg(c.tipoTitulo)
+            .arg(e),
+        QStringLiteral(
+            "insert into OPCOMPRA (OR_REGISTRO, CECODEMP, OR_CODIGO, OR_DESCRICAO, OR_INTEGRA, DS_REGISTRO, "
+            "TP_REGISTRO, CT_REGISTRO) values (%1, '%2', 1, 'COMPRA', 'S', %3, %4, %5)")
+            .arg(c.operacaoCompra)
+            .arg(e)
+            .arg(c.despesa)
+            .arg(c.tipoTitulo)
+            .arg(c.conta),
+        QStringLiteral(
+            "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, TP_REGISTRO, "
+            "DE_REGISTRO, CT_REGISTRO, OS_REGISTRO, NO_REGISTRO) values (%1, '%2', '%3', 'COMPRA', 'S', %4, "
+            "0, %5, %6, %7)")
+            .arg(c.operacaoEntrada)
+            .arg(e, c.operacaoEntradaCodigo)
+            .arg(c.tipoTitulo)
+            .arg(c.conta)
+            .arg(c.operacaoEstoqueEntrada)
+            .arg(c.naturezaCompra),
+        QStringLiteral(
+            "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, DV_REGISTRO, OS_REGISTRO, "
+            "OD_INTEGRA, NO_REGISTRO, NO_REGISTRO1, NO_REGISTRO3, CT_REGISTRO, TP_REGISTRO, RE_REGISTRO) "
+            "values (%1, '%2', '%3', 'VENDA', %4, %5, 'S', %6, %6, %7, %8, %9, %10)")
+            .arg(c.operacaoSaida)
+            .arg(e, c.operacaoSaidaCodigo)
+            .arg(c.divisao)
+            .arg(c.operacaoEstoqueSaida)
+            .arg(c.naturezaVenda)
+            .arg(c.naturezaServico)
+            .arg(c.conta)
+            .arg(c.tipoTitulo)
+            .arg(c.receita),
+    };
+    for (const QString& sql : linhasReferencia)
+        executar(sql);
+}
+
+void entrarNaEmpresa(const ScenarioCodes& codigos)
+{
+    ConfiguracaoEmpresa& c = configuracaoEmpresa();
+    c = ConfiguracaoEmpresa();
+    c.caption = QStringLiteral("KvMarlo");
+    ASSERT_TRUE(registries::ConfiguratorService::carregarConfiguracao(c, codigos.empresa));
+    c.CECODEMP = codigos.empresa;
 }
 
 // Two clients as the client window saves a new one: a company by its CNPJ in

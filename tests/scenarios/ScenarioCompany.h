@@ -23,6 +23,9 @@ namespace kv::scenario {
 // steps of the month to type as a user would.
 struct ScenarioCodes {
     QString empresa = QStringLiteral("0001");  // company and its configuration record 1
+    QString razao = QStringLiteral("KORVANE INDUSTRIA E COMERCIO LTDA");
+    QString cnpj = QStringLiteral("11222333000181");
+    int configuracao = 1;  // CO_REGISTRO
     QString estado = QStringLiteral("SP");
     int usuario = 7;  // ANA, logged in, requester and approver
     int comprador = 41;
@@ -80,6 +83,15 @@ struct ScenarioCodes {
     int divisao = 1;
 
     // ICMS situations (ICMSTRIB) and IPI situation (IPITRIB).
+    int vendedor = 22;                           // DORA, the order's approver
+    int operacaoContrato = 71;                   // OPSAIDA 0001 "FATURAMENTO", the monthly billing's
+    QString cadastros = QStringLiteral("0001");  // the company whose client and product registers it uses
+    // Added to the keys of the reference rows the month's money steps write
+    // for the company, so a second company's are its own.
+    int chaves = 0;
+    int chave(int k) const { return k + chaves; }
+    QString serieMotor = QStringLiteral("MTR-");  // the serial numbers' prefix of the motors it receives
+
     int icmsTributada = 1;  // 000
     int icmsSt = 4;         // 010
     int ipiTributada = 1;   // 050
@@ -111,6 +123,17 @@ private:
     ScenarioCodes codes_;
     std::unique_ptr<kv::test::LoggedUserSession> sessao_;
 };
+
+// The codes of company 0002, which uses the first company's client, supplier
+// and product registers (the same keys) and has reference rows of its own.
+ScenarioCodes segundaEmpresa(const ScenarioCodes& primeira);
+// The reference rows of `c`'s company (company row, configuration record,
+// accounts, operations ...), using the registers of `cadastros` (none: its
+// own), with the user granted it.
+void referenciaDaEmpresa(const ScenarioCodes& c, const QString& cadastros);
+// The company of `c` loaded as the program loads it at log-in: the steps
+// that follow work in it.
+void entrarNaEmpresa(const ScenarioCodes& c);
 
 // Reads of the scenario's database on the main connection, for the steps'
 // checks (never for their figures).

@@ -109,6 +109,50 @@ TEST_F(StockStatementReportTest, ProductsMovementsAndTheQuantityText)
     EXPECT_EQ(produtos.at(1).CECODEMP, "0002");
 }
 
+// Company 0002 shares 0001's product register and keeps its own stock of
+// PARAFUSO (0001's product 10): 30 bought on 01/03, 4 lost on 05/03. 0002's
+// statement lists PARAFUSO with 0002's balance, 30 on the day before 05/03
+// and 30 - 4 = 26 after; 0001's stays 1234567.5, untouched by 0002's rows.
+TEST_F(StockStatementReportTest, ACompanySharingTheProductRegisterListsWhatItMoved)
+{
+    exec("execute procedure SP_ESTOQUE_INSERT('0002', 10, '2026-03-01 08:00:00', 30, 3, 1, 1, 7, 0)");
+    exec("execute procedure SP_ESTOQUE_INSERT('0002', 10, '2026-03-05 16:00:00', 4, 3, 2, 1, 7, 0)");
+    FiltroExtratoEstoque f = filtro("05/03/2026", "05/03/2026");
+    f.empresa = QStringLiteral("0002");
+    const QList<stock::ProdutoExtrato> dela = ExtratoEstoque::produtos(f);
+    QStringList listados;
+    for (const stock::ProdutoExtrato& p : dela)
+        listados << p.CECODEMP + " " + p.Codigo + " " + p.PR_DESCRICAO;
+    // PORCA is 0002's own product, without movements.
+    EXPECT_EQ(listados, (QStringList{"0002 000010 PARAFUSO", "0002 000012 PORCA"}));
+    ASSERT_EQ(dela.size(), 2);
+    EXPECT_EQ(dela.at(0).Qtde, dec("30"));
+    EXPECT_EQ(dela.at(1).Qtde, dec("0"));
+    const QList<stock::MovimentoExtrato> m = ExtratoEstoque::movimentos(f, dela.at(0));
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m.at(0).OS_CODIGO, 250);
+    EXPECT_EQ(m.at(0).se_qtde2, dec("-4"));
+    f.dataInicial = f.dataFinal = QStringLiteral("06/03/2026");
+    EXPECT_EQ(ExtratoEstoque::produtos(f).at(0).Qtde, dec("26"));
+
+    f.empresa = QStringLiteral("0001");
+    const QList<stock::ProdutoExtrato> sua = ExtratoEstoque::produtos(f);
+    ASSERT_EQ(sua.size(), 2);
+    // 1234567.5 + 20 - 5 = 1234582.5 at the end of 05/03.
+    EXPECT_EQ(sua.at(0).Qtde, dec("1234582.5"));
+    EXPECT_EQ(ExtratoEstoque::movimentos(f, sua.at(0)).size(), 1) << "0001's own purchase of 06/03 alone";
+
+    // No company: PARAFUSO under each company that holds it.
+    f.empresa.clear();
+    f.produtos = {10};
+    const QList<stock::ProdutoExtrato> todas = ExtratoEstoque::produtos(f);
+    ASSERT_EQ(todas.size(), 2);
+    EXPECT_EQ(todas.at(0).CECODEMP, "0001");
+    EXPECT_EQ(todas.at(0).Qtde, dec("1234582.5"));
+    EXPECT_EQ(todas.at(1).CECODEMP, "0002");
+    EXPECT_EQ(todas.at(1).Qtde, dec("26"));
+}
+
 TEST_F(StockStatementReportTest, TheWindowPrintsTheStatementOrRefusesItsDates)
 {
     ScriptedAnswerer answers;

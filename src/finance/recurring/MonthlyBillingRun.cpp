@@ -36,6 +36,7 @@ void travarMes(const MonthlyBilling::Conferido& c)
 sales::BilledCommissionRun comissoesDaNota(const MonthlyBillingInvoices::Nota& n, const QDateTime& emissao)
 {
     sales::BilledCommissionRun run;
+    run.empresa = configuracaoEmpresa().CECODEMP;
     run.cliente = n.cliente;
     run.vencimento = n.vencimento;
     run.titulo = n.titulo;

@@ -111,14 +111,18 @@ QList<PreInvoiceReport::Item> PreInvoiceReport::itens(int cliente, const Pedido&
             "from FIXOS_RECEITAS F join "
             "FIXOS_RECEITAS_ITENS I on I.FR_REGISTRO = F.FR_REGISTRO left join PRODUTOS P on "
             "P.PR_REGISTRO = I.PR_REGISTRO join CLIENTES C on C.CFCODIGO = F.CFCODIGO where F.CFCODIGO = "
-            ":Cliente and I.IT_ATIVO_INATIVO = 'S' and I.%1 = 'S' "
+            ":Cliente and F.CECODEMP = :Empresa and I.IT_ATIVO_INATIVO = 'S' and I.%1 = 'S' "
             "union select P.PR_CODIGO, P.PR_DESCRICAO, cast(A.LA_VALOR as numeric(18,4)), A.LA_DIA, 2, "
             "C.CL_TIPO, C.CL_CNPJ, C.CL_CPF, P.PR_CHAVE01, P.PR_CHAVE02, P.PR_CHAVE03 from CLITITAVULSO A "
             "left join PRODUTOS P on P.PR_REGISTRO = A.PR_REGISTRO join CLIENTES C on C.CFCODIGO = "
-            "A.CFCODIGO where A.CFCODIGO = :Cliente and "
+            "A.CFCODIGO where A.CFCODIGO = :Cliente and A.CECODEMP = :Empresa and "
             "A.LA_MES = :Mes and A.LA_ANOS = :Ano order by 5, 1, 3, 4")
             .arg(flag));
     q.setParam(QStringLiteral("Cliente"), cliente);
+    // A client register shared by several companies holds each company's
+    // contracts and entries apart: the pre-invoice lists what the chosen
+    // company's run bills.
+    q.setParam(QStringLiteral("Empresa"), p.empresa);
     q.setParam(QStringLiteral("Mes"), p.mes);
     q.setParam(QStringLiteral("Ano"), p.ano);
     q.open();

@@ -184,6 +184,24 @@ protected:
                                    "G.NF_REGISTRO order by 1"));
         return r.join(QLatin1Char('\n'));
     }
+    // Company 0002, which uses 0001's client and product registers, with its
+    // configuration and its billing operation ("S": posting to receivables).
+    void filial(const char* integra)
+    {
+        exec(QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_NOTASERVICOS, EM_CLIENTECOD, "
+                            "EM_PRODUTOCOD) values ('0002', 'Marlo Filial', 'S', '0001', '0001')"));
+        exec(QStringLiteral("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_VLRMINIMOIRRF, CO_VLRMINIMOINSS, "
+                            "CO_BASEMINIMACOFINS, CO_SERIES1) values (2, '0002', 10, 10, 0, '1')"));
+        exec(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, "
+                            "TP_REGISTRO) values (2, '0002', '0001', '%1', 50, 1)")
+                 .arg(QLatin1String(integra)));
+    }
+    // The company the run bills, as the program loads it at log-in.
+    static void empresa(const char* codigo)
+    {
+        configuracaoEmpresa().CECODEMP = QString::fromLatin1(codigo);
+        configuracaoEmpresa().EM_CLIENTECOD = QStringLiteral("0001");
+    }
     QList<std::optional<QString>> respostas_;
     QStringList perguntas_;
 };
@@ -504,17 +522,8 @@ TEST_F(MonthlyBillingRunTest, AMonthRunTwiceOverManyClientsLeavesTheRowsOfOneRun
 // invoices alone.
 TEST_F(MonthlyBillingRunTest, EachCompanyBillsItsOwnContractsOfASharedClient)
 {
-    exec(QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_NOTASERVICOS, EM_CLIENTECOD, EM_PRODUTOCOD) "
-                        "values ('0002', 'Marlo Filial', 'S', '0001', '0001')"));
-    exec(QStringLiteral("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_VLRMINIMOIRRF, CO_VLRMINIMOINSS, "
-                        "CO_BASEMINIMACOFINS, CO_SERIES1) values (2, '0002', 10, 10, 0, '1')"));
-    exec(QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_INTEGRA, RE_REGISTRO, "
-                        "TP_REGISTRO) values (2, '0002', '0001', 'S', 50, 1)"));
+    filial("S");
     lancamento(2, {servico(9, "1000.00", 5)});
-    const auto empresa = [](const char* codigo) {
-        configuracaoEmpresa().CECODEMP = QString::fromLatin1(codigo);
-        configuracaoEmpresa().EM_CLIENTECOD = QStringLiteral("0001");
-    };
     empresa("0002");
     lancamento(2, {servico(9, "333.00", 5)});
     struct Passo {
@@ -543,6 +552,51 @@ TEST_F(MonthlyBillingRunTest, EachCompanyBillsItsOwnContractsOfASharedClient)
             << "step " << n;
         ++n;
     }
+}
+
+// 0002 shares 0001's client register and bills Beta through an operation
+// that writes no receivable, its contract with Vera at 5 %; 0001 bills Beta
+// on the same due day with a title. 0002's commission hangs on 0002's own
+// invoice, never on 0001's title, and 0001 billing its month again leaves it
+// alone: Vera's commission is 333.00 x 5 % = 16.65.
+TEST_F(MonthlyBillingRunTest, ACommissionWithoutTitleStaysWithItsCompanysInvoice)
+{
+    filial("N");
+    lancamento(2, {servico(9, "1000.00", 5)});
+    empresa("0002");
+    FixedRevenues::Item comVendedor = servico(9, "333.00", 5);
+    comVendedor.vendedor1 = 5;
+    comVendedor.comissao1 = dec("5");
+    lancamento(2, {comVendedor});
+
+    const auto comissao = [this] {
+        return lista(QStringLiteral(
+            "select N.CECODEMP || ' ' || N.NF_NUMERO || ' t' || coalesce(T.CECODEMP || ' ' || "
+            "T.TI_DUPLICATA, '-') || "
+            "' v' || C.VE_REGISTRO1 || ' ' || cast(C.CM_VLRPRODUTO * C.VE_COMISSAO1 / 100 as numeric(18,2)) "
+            "L from "
+            "COMISSAO C left join NOTASAIDA N on N.NF_REGISTRO = C.NF_REGISTRO left join CLITITULOS T on "
+            "T.TI_REGISTRO = C.TI_REGISTRO"));
+    };
+    empresa("0001");
+    ASSERT_TRUE(gerar(abril(), {QStringLiteral("41")}).gerado)
+        << textos().join(QLatin1Char('|')).toStdString();
+    empresa("0002");
+    boxes_->clear();
+    boxes_->reply(MessageButton::Yes);  // go on without receivables
+    boxes_->reply(MessageButton::Yes);  // the confirmation
+    ASSERT_TRUE(MonthlyBillingRun::executar(abril(), 3, respostas({QStringLiteral("499")}), nullptr,
+                                            QDate(2024, 4, 1))
+                    .gerado)
+        << textos().join(QLatin1Char('|')).toStdString();
+    const QString esperada = QStringLiteral("0002 500 t- v5 16.65");
+    EXPECT_EQ(comissao(), esperada);
+    empresa("0001");
+    ASSERT_TRUE(gerar(abril(), {QStringLiteral("41")}).gerado)
+        << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(comissao(), esperada) << "0001's run of the month left 0002's commission";
+    EXPECT_EQ(lista(QStringLiteral("select CECODEMP || ' ' || TI_VLRTITULO L from CLITITULOS order by 1")),
+              QStringLiteral("0001 1000.0000"));
 }
 
 // A second run of the company and month waits on the row the first holds

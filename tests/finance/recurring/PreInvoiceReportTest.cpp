@@ -126,6 +126,40 @@ TEST_F(PreInvoiceReportTest, TheMonthsItemsOfEachClientWithAddressesAndTotal)
     EXPECT_TRUE(texto.contains(QStringLiteral("RUA A, 10")));
 }
 
+// 0002 shares 0001's client register and keeps its own contract and manual
+// entry for PADARIA: each company's pre-invoice lists its own, as its run
+// bills them. 0001: 100,00 + 50,00 + 20,00 = 170,00; 0002: 333,00 + 12,00 =
+// 345,00.
+TEST_F(PreInvoiceReportTest, EachCompanyListsItsOwnContractsOfASharedClient)
+{
+    insert("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CLIENTECOD) VALUES ('0002', 'EMPRESA DOIS', '0001')",
+           {});
+    configuracaoEmpresa().CECODEMP = QStringLiteral("0002");
+    lancamento(1, {item("333.00", 4, 0, QDate(2020, 1, 1), true, 8)});
+    ManualRevenueEntries::Lancamento l;
+    l.cliente = 1;
+    l.clienteDigitado = l.servicoDigitado = true;
+    l.servico = 7;
+    l.valor = dec("12.00");
+    l.data = QDate(2024, 4, 15);
+    ManualRevenueEntries::gravar(l);
+    configuracaoEmpresa().CECODEMP = QStringLiteral("0001");
+
+    imprimir("04/2024");
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Total :\\s+170,00"))))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("333,00"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("12,00"))) << texto.toStdString();
+
+    form.MaEmpresa->setText(QStringLiteral("0002"));
+    leaveEdit(form.MaEmpresa);
+    imprimir("04/2024");
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Total :\\s+345,00"))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("RASTREAMENTO\\s+1\\s+333,00\\s+333,00"))));
+    EXPECT_FALSE(texto.contains(QStringLiteral("100,00"))) << texto.toStdString();
+}
+
 TEST_F(PreInvoiceReportTest, TheCodeColumnIsTheConfiguredProductCode)
 {
     exec(QStringLiteral("update PRODUTOS set PR_CHAVE01 = 'K1-MANUT', PR_CHAVE02 = 'K2-MANUT', PR_CHAVE03 = "
