@@ -6,8 +6,12 @@
 #include "invoicing/ItemTyping.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "nfe/NfeDanfe.h"
 #include "nfe/NfeDocumentBuild.h"
 #include "nfe/NfeExceptions.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace kv::nfe::test {
 namespace {
@@ -193,6 +197,65 @@ TEST_F(CombinedNfeTest, AnInvoiceDiscountLeavesTheBillingConsistent)
         xml.contains("<fat><nFat>201</nFat><vOrig>32.70</vOrig><vDesc>3.00</vDesc><vLiq>29.70</vLiq></fat>"))
         << qPrintable(xml);
     EXPECT_EQ(errosDeEsquema(xml, "nfe_v4.00.xsd").toStdString(), "");
+}
+
+// The DANFE of the combined invoice, read back by pdftotext: the ISSQN
+// block holds the services' total 2 x 100,00 = 200,00, their base 200,00
+// and ISS 2 x 5,00 = 10,00, and the printed totals add up to the invoice:
+// products 30,00 + IPI 3,00 + services 200,00 = 233,00.
+TEST_F(CombinedNfeTest, TheDanfePrintsTheIssqnBlockAndItsTotalsAddUpToTheInvoice)
+{
+    novaNota(202);
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {0, "100", 3}));
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {1, "900", 1, "100"}));
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {1, "900", 1, "100"}));
+    const QString xml = xmlAssinado(salvar());
+    ASSERT_FALSE(xml.isEmpty());
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("danfe.pdf");
+    salvarDanfePdf(xml, pdf, DanfeOpcoes{});
+    QProcess leitor;
+    leitor.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(leitor.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
+    const QStringList linhas = texto.split(u'\n');
+    const auto linhaDe = [&](const QString& rotulo) {
+        for (int i = 0; i + 1 < linhas.size(); ++i)
+            if (linhas[i].contains(rotulo))
+                return i;
+        return -1;
+    };
+    const int titulo = linhaDe(QStringLiteral("CÁLCULO DO ISSQN"));
+    ASSERT_GE(titulo, 0) << qPrintable(texto);
+    const int rotulos = linhaDe(QStringLiteral("VALOR TOTAL DOS SERVIÇOS"));
+    ASSERT_GT(rotulos, titulo);
+    EXPECT_TRUE(linhas[rotulos].contains(QStringLiteral("INSCRIÇÃO MUNICIPAL")));
+    EXPECT_TRUE(linhas[rotulos].contains(QStringLiteral("BASE DE CÁLCULO DO ISSQN")));
+    EXPECT_TRUE(linhas[rotulos].contains(QStringLiteral("VALOR DO ISSQN")));
+    // The values on the line below the labels, in their order.
+    const QStringList valores = linhas[rotulos + 1].simplified().split(u' ');
+    EXPECT_EQ(valores, QStringList({"200,00", "200,00", "10,00"})) << qPrintable(linhas[rotulos + 1]);
+    // The tax boxes' values under their labels: products last on the first
+    // row; freight, insurance, discount, other, IPI and the invoice's total
+    // on the second.
+    const auto valoresSob = [&](const QString& rotulo) {
+        const int i = linhaDe(rotulo);
+        QList<Decimal> v;
+        if (i >= 0)
+            for (QString t : linhas[i + 1].simplified().split(u' '))
+                v << Decimal::fromString(t.remove(u'.').replace(u',', u'.'));
+        return v;
+    };
+    const QList<Decimal> imposto = valoresSob(QStringLiteral("V. TOTAL PRODUTOS"));
+    const QList<Decimal> outros = valoresSob(QStringLiteral("V. TOTAL DA NOTA"));
+    ASSERT_EQ(imposto.size(), 5) << qPrintable(texto);
+    ASSERT_EQ(outros.size(), 6) << qPrintable(texto);
+    EXPECT_EQ(imposto[4], Decimal::fromString("30.00"));
+    EXPECT_EQ(outros[4], Decimal::fromString("3.00"));
+    EXPECT_EQ(outros[5], Decimal::fromString("233.00"));
+    const Decimal servicos = Decimal::fromString(QString(valores.value(0)).replace(u',', u'.'));
+    EXPECT_EQ(imposto[4] + outros[0] + outros[1] - outros[2] + outros[3] + outros[4] + servicos, outros[5]);
+    EXPECT_TRUE(xml.contains("<vNF>233.00</vNF>"));
 }
 
 TEST(NfeCampoNcm, EightDigitsOrTheServicesDoubleZero)
