@@ -258,6 +258,48 @@ TEST_F(CombinedNfeTest, TheDanfePrintsTheIssqnBlockAndItsTotalsAddUpToTheInvoice
     EXPECT_TRUE(xml.contains("<vNF>233.00</vNF>"));
 }
 
+// A company that never chose its DANFE's print kind: its NF-e states the
+// layout's default, portrait (tpImp 1), and xmllint finds the signed NF-e
+// valid against the schema the program ships.
+TEST_F(CombinedNfeTest, ACompanyWithoutADanfePrintKindGetsPortrait)
+{
+    exec("update EMPRESAS set EM_TPIMP_DANFE = null");
+    novaNota(203);
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {0, "100", 3}));
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {1, "900", 1, "100"}));
+    const QString xml = xmlAssinado(salvar());
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains("<tpImp>1</tpImp>")) << qPrintable(xml);
+    EXPECT_EQ(xmllintErros(xml, "nfe_v4.00.xsd").toStdString(), "");
+}
+
+// An NF-e the official schema refuses (the company's phone of four digits,
+// where the schema asks 6 to 14) is neither signed into the invoice nor
+// offered for sending: the refusal names the schema, the field and the
+// rule, the invoice keeps its NF-e status and nothing reaches the
+// authority.
+TEST_F(CombinedNfeTest, AnNfeTheSchemaRefusesIsNotStoredOrSentAndTheRefusalNamesTheField)
+{
+    exec("update EMPRESAS set EM_TELEFONE = '1234'");
+    novaNota(204);
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {0, "100", 3}));
+    const int nota = salvar();
+    const QString status = coluna("NFE_STATUS", nota);
+    abrir(nota);
+    boxes_->clear();
+    geracao->Gerar();
+    EXPECT_EQ(coluna("NFE_XMLASSINADO", nota), "");
+    EXPECT_EQ(coluna("NFE_ID", nota), "");
+    EXPECT_EQ(coluna("NFE_STATUS", nota), status);
+    EXPECT_TRUE(autoridade.requests().isEmpty());
+    ASSERT_EQ(boxes_->shown().size(), 1);
+    const QString recusa = boxes_->shown().first().text;
+    EXPECT_TRUE(recusa.startsWith("A NF-e não atende ao esquema oficial nfe_v4.00.xsd: campo fone: "))
+        << qPrintable(recusa);
+    EXPECT_TRUE(recusa.contains("[facet 'pattern']")) << qPrintable(recusa);
+    EXPECT_FALSE(recusa.contains("gerada com sucesso"));
+}
+
 TEST(NfeCampoNcm, EightDigitsOrTheServicesDoubleZero)
 {
     const struct {
