@@ -586,6 +586,10 @@ std::unique_ptr<TKvNFe> montarNfe(const NotaNfe& n, const MontagemNfe& m)
     itens(*nfe, n, m, s);
     cobranca(*nfe, n, s, m);
     totais(*nfe, n, s);
+    // The services' ISSQN is the municipality's: the issuer's municipal
+    // registration goes with it.
+    if (!nfe->Totalizadores.vServ.isEmpty())
+        nfe->Emitente.IM = aparado(n.nota, "EM_CCM").left(15);
     return nfe;
 }
 

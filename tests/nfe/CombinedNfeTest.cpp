@@ -200,11 +200,12 @@ TEST_F(CombinedNfeTest, AnInvoiceDiscountLeavesTheBillingConsistent)
 }
 
 // The DANFE of the combined invoice, read back by pdftotext: the ISSQN
-// block holds the services' total 2 x 100,00 = 200,00, their base 200,00
-// and ISS 2 x 5,00 = 10,00, and the printed totals add up to the invoice:
-// products 30,00 + IPI 3,00 + services 200,00 = 233,00.
+// block holds the company's municipal registration, the services' total 2 x 100,00 = 200,00, their base
+// 200,00 and ISS 2 x 5,00 = 10,00, and the printed totals add up to the invoice: products 30,00 + IPI 3,00 +
+// services 200,00 = 233,00.
 TEST_F(CombinedNfeTest, TheDanfePrintsTheIssqnBlockAndItsTotalsAddUpToTheInvoice)
 {
+    exec("update EMPRESAS set EM_CCM = '45678901'");
     novaNota(202);
     ASSERT_TRUE(kv::test::digitarItem(*dm, {0, "100", 3}));
     ASSERT_TRUE(kv::test::digitarItem(*dm, {1, "900", 1, "100"}));
@@ -234,7 +235,9 @@ TEST_F(CombinedNfeTest, TheDanfePrintsTheIssqnBlockAndItsTotalsAddUpToTheInvoice
     EXPECT_TRUE(linhas[rotulos].contains(QStringLiteral("VALOR DO ISSQN")));
     // The values on the line below the labels, in their order.
     const QStringList valores = linhas[rotulos + 1].simplified().split(u' ');
-    EXPECT_EQ(valores, QStringList({"200,00", "200,00", "10,00"})) << qPrintable(linhas[rotulos + 1]);
+    EXPECT_EQ(valores, QStringList({"45678901", "200,00", "200,00", "10,00"}))
+        << qPrintable(linhas[rotulos + 1]);
+    EXPECT_TRUE(xml.contains("<IE>111222333444</IE><IM>45678901</IM><CRT>3</CRT>")) << qPrintable(xml);
     // The tax boxes' values under their labels: products last on the first
     // row; freight, insurance, discount, other, IPI and the invoice's total
     // on the second.
@@ -253,7 +256,7 @@ TEST_F(CombinedNfeTest, TheDanfePrintsTheIssqnBlockAndItsTotalsAddUpToTheInvoice
     EXPECT_EQ(imposto[4], Decimal::fromString("30.00"));
     EXPECT_EQ(outros[4], Decimal::fromString("3.00"));
     EXPECT_EQ(outros[5], Decimal::fromString("233.00"));
-    const Decimal servicos = Decimal::fromString(QString(valores.value(0)).replace(u',', u'.'));
+    const Decimal servicos = Decimal::fromString(QString(valores.value(1)).replace(u',', u'.'));
     EXPECT_EQ(imposto[4] + outros[0] + outros[1] - outros[2] + outros[3] + outros[4] + servicos, outros[5]);
     EXPECT_TRUE(xml.contains("<vNF>233.00</vNF>"));
 }
