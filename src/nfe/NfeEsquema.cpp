@@ -99,7 +99,8 @@ xmlSchemaPtr compilado(const QString& esquema)
 QString frase(const xmlError* erro)
 {
     QString m = QString::fromUtf8(erro->message ? erro->message : "").trimmed();
-    static const QRegularExpression ns(QStringLiteral("\\{[^}]*\\}"));
+    // Namespaces only ("{http://...}"), not a pattern's repetition ("{6,14}").
+    static const QRegularExpression ns(QStringLiteral("\\{[a-z]+:[^}]*\\}"));
     m.replace(ns, QString());
     QString campo;
     if (erro->node) {

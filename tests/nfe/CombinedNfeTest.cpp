@@ -299,7 +299,10 @@ TEST_F(CombinedNfeTest, AnNfeTheSchemaRefusesIsNotStoredOrSentAndTheRefusalNames
     const QString recusa = boxes_->shown().first().text;
     EXPECT_TRUE(recusa.startsWith("A NF-e não atende ao esquema oficial nfe_v4.00.xsd: campo fone: "))
         << qPrintable(recusa);
-    EXPECT_TRUE(recusa.contains("[facet 'pattern']")) << qPrintable(recusa);
+    EXPECT_TRUE(
+        recusa.endsWith("campo fone: [facet 'pattern'] The value '1234' is not accepted by the pattern "
+                        "'[0-9]{6,14}'."))
+        << qPrintable(recusa);
     EXPECT_FALSE(recusa.contains("gerada com sucesso"));
 }
 
