@@ -45,5 +45,26 @@ TEST_F(ContinuationTest, AServiceInvoiceGoesOnWithTheServiceFormsContinuationWha
     }
 }
 
+// A service form whose last sheet ends in a form feed (layouts 3 and 9)
+// ends each sheet it continues from with one too: the sheet line just
+// before it, and the next sheet's header right after.
+TEST_F(ContinuationTest, AServiceFormEndingInAFormFeedEndsEachContinuedSheetWithOne)
+{
+    salvarServico();
+    exec("update CODIGOS set CO_ITENSNF_SERVICO = 1, CO_NFSAIDAITENS_LIMITE = 'N'");
+    for (const int n : {3, 9}) {
+        SCOPED_TRACE(n);
+        layoutServico(n);
+        const QList<QByteArray> l = linhasServico(1300);
+        const int folha = int(l.indexOf("\x0f"
+                                        "Folha 1/2 - Continua ")) +
+                          1;
+        ASSERT_GT(folha, 0);
+        EXPECT_EQ(l.at(folha), "\x0c");
+        EXPECT_EQ(l.last(), "\x0c");
+        EXPECT_EQ(l.mid(folha + 1, 10), l.mid(0, 10));
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
