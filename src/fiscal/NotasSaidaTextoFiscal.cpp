@@ -53,14 +53,15 @@ QVariant val(const Decimal& d)
 QList<Linha> notasDoPeriodo(const PedidoTextoFiscal& p, bool entradas)
 {
     return linhasDe(SelecionarTextoFiscal(
-        QStringLiteral("SELECT ns.*, np.NO_CODIGO as NOCODIGO, np.NO_FLG_DEVOLUCAO FROM notasaida ns\n"
-                       "left join naturezaope np on (ns.no_registro = np.no_registro)\n"
-                       "WHERE (ns.nf_dtaemissao >= :DATA1) AND (ns.nf_dtaemissao <= :DATA2) and (ns.cecodemp = "
-                       ":EMPRESA)\n"
-                       "and ((ns.nf_tipo = 'M') or (ns.nf_tipo = 'C'))\n"
-                       "and (ns.nf_status <> '2')\n"
-                       "and %1((np.no_codigo like '1%') or (np.no_codigo like '2%') or (np.no_codigo like '3%'))\n"
-                       "Order by ns.nf_numero, ns.nf_registro")
+        QStringLiteral(
+            "SELECT ns.*, np.NO_CODIGO as NOCODIGO, np.NO_FLG_DEVOLUCAO FROM notasaida ns\n"
+            "left join naturezaope np on (ns.no_registro = np.no_registro)\n"
+            "WHERE (ns.nf_dtaemissao >= :DATA1) AND (ns.nf_dtaemissao <= :DATA2) and (ns.cecodemp = "
+            ":EMPRESA)\n"
+            "and ((ns.nf_tipo = 'M') or (ns.nf_tipo = 'C'))\n"
+            "and (ns.nf_status <> '2')\n"
+            "and %1((np.no_codigo like '1%') or (np.no_codigo like '2%') or (np.no_codigo like '3%'))\n"
+            "Order by ns.nf_numero, ns.nf_registro")
             .arg(entradas ? QString() : QStringLiteral("not")),
         {{"DATA1", QDateTime(p.inicio, QTime(0, 0))},
          {"DATA2", QDateTime(p.fim, QTime(23, 59, 59))},
@@ -70,13 +71,14 @@ QList<Linha> notasDoPeriodo(const PedidoTextoFiscal& p, bool entradas)
 QList<Linha> itensDaNota(const QVariant& nota, const char* tabela = "notasaidaitens")
 {
     return linhasDe(SelecionarTextoFiscal(
-        QStringLiteral("select i.*, p.PR_CODIGO, p.PR_CLASSFISCAL, p.PR_ALQMARGEM, p.GR_REGISTRO as PRODUTO_GRUPO, "
-                       "g.GR_CODGRUPO, n.NO_CODIGO as NATUREZA_ITEM\n"
-                       "from %1 i\n"
-                       "left join produtos p on (p.pr_registro = i.pr_registro)\n"
-                       "left join grupoproduto g on (g.gr_registro = p.gr_registro)\n"
-                       "left join naturezaope n on (n.no_registro = i.no_registro)\n"
-                       "where i.nf_registro = :NF order by i.IT_NUMERO")
+        QStringLiteral(
+            "select i.*, p.PR_CODIGO, p.PR_CLASSFISCAL, p.PR_ALQMARGEM, p.GR_REGISTRO as PRODUTO_GRUPO, "
+            "g.GR_CODGRUPO, n.NO_CODIGO as NATUREZA_ITEM\n"
+            "from %1 i\n"
+            "left join produtos p on (p.pr_registro = i.pr_registro)\n"
+            "left join grupoproduto g on (g.gr_registro = p.gr_registro)\n"
+            "left join naturezaope n on (n.no_registro = i.no_registro)\n"
+            "where i.nf_registro = :NF order by i.IT_NUMERO")
             .arg(QLatin1String(tabela)),
         {{"NF", nota}}));
 }
@@ -228,8 +230,8 @@ public:
         const auto it = tipos_.constFind(codigo);
         if (it != tipos_.constEnd())
             return *it;
-        const SelecaoTextoFiscal s =
-            SelecionarTextoFiscal(QStringLiteral("select RTC_TIPO from ICMSTRIB where RTC_CODIGO = :C"), {{"C", codigo}});
+        const SelecaoTextoFiscal s = SelecionarTextoFiscal(
+            QStringLiteral("select RTC_TIPO from ICMSTRIB where RTC_CODIGO = :C"), {{"C", codigo}});
         const int t = s.linhas.isEmpty() ? 0 : int(NumeroOuZero(s.linhas.first().value(0)));
         tipos_.insert(codigo, t);
         return t;
@@ -242,15 +244,16 @@ private:
 QString participanteCliente(const QVariant& cliente, const QString& empresa, QString& uf)
 {
     const QList<Linha> c = linhasDe(SelecionarTextoFiscal(
-        QStringLiteral("select CL_TIPO, CL_CNPJ, CL_CPF, CL_EST from clientes where CFCODIGO = :C and cecodemp = :E"),
+        QStringLiteral(
+            "select CL_TIPO, CL_CNPJ, CL_CPF, CL_EST from clientes where CFCODIGO = :C and cecodemp = :E"),
         {{"C", cliente}, {"E", empresa}}));
     if (c.isEmpty()) {
         uf = QString(2, ' ');
         return QString(15, ' ');
     }
     uf = txt(c.first(), "CL_EST").trimmed().left(2);
-    return DocumentoParticipante(txt(c.first(), "CL_TIPO").trimmed() == QLatin1String("1"), txt(c.first(), "CL_CNPJ"),
-                                 txt(c.first(), "CL_CPF"));
+    return DocumentoParticipante(txt(c.first(), "CL_TIPO").trimmed() == QLatin1String("1"),
+                                 txt(c.first(), "CL_CNPJ"), txt(c.first(), "CL_CPF"));
 }
 
 // The observation an incoming invoice keeps as an amount, typed in the
@@ -261,8 +264,9 @@ Decimal valorObservacao(const Linha& n)
     const QString texto = txt(n, "NFOBS2");
     const std::optional<Decimal> v = ValorDigitado(texto);
     if (!v)
-        throw ErroCampoArquivo(QString::fromUtf8("Nota fiscal de entrada %1: a observação \"%2\" não é um valor.")
-                                   .arg(txt(n, "NF_NUMERO").trimmed(), texto.trimmed()));
+        throw ErroCampoArquivo(
+            QString::fromUtf8("Nota fiscal de entrada %1: a observação \"%2\" não é um valor.")
+                .arg(txt(n, "NF_NUMERO").trimmed(), texto.trimmed()));
     return *v;
 }
 
@@ -300,13 +304,33 @@ struct ResumoFaixa {
 QVariantList camposResumo(const char* registro, const Linha& n, const ResumoFaixa& r)
 {
     const Faixa& f = r.valores;
-    return {registro,         r.natureza,       r.participante,   QString(),
-            r.uf,             n.value("NF_NUMERO"), n.value("NF_NUMERO"), txt(n, "NF_SERIE"),
-            especie(n),       r.data,           n.value("NF_DTAEMISSAO").toDate(), val(r.total),
-            val(f.base),      val(Decimal(r.faixa)), val(f.icms),  val(r.isentas),
-            val(r.outras),    val(f.baseIpi),   val(r.aliquotaIpi), val(f.ipi),
-            val(f.isentasIpi), val(f.outrasIpi), val(Decimal()),    val(f.baseSt),
-            val(f.aliquotaSt), val(f.st),       val(f.retido)};
+    return {registro,
+            r.natureza,
+            r.participante,
+            QString(),
+            r.uf,
+            n.value("NF_NUMERO"),
+            n.value("NF_NUMERO"),
+            txt(n, "NF_SERIE"),
+            especie(n),
+            r.data,
+            n.value("NF_DTAEMISSAO").toDate(),
+            val(r.total),
+            val(f.base),
+            val(Decimal(r.faixa)),
+            val(f.icms),
+            val(r.isentas),
+            val(r.outras),
+            val(f.baseIpi),
+            val(r.aliquotaIpi),
+            val(f.ipi),
+            val(f.isentasIpi),
+            val(f.outrasIpi),
+            val(Decimal()),
+            val(f.baseSt),
+            val(f.aliquotaSt),
+            val(f.st),
+            val(f.retido)};
 }
 
 }  // namespace
@@ -328,38 +352,37 @@ QList<NotaTextoFiscal> EntradasEmitidasTextoFiscal(const PedidoTextoFiscal& p)
         QStringList carimbo;
         for (int i = 1; i <= 5; ++i)
             carimbo << txt(n, QStringLiteral("NF_CARIMBO1LINHA%1").arg(i).toLatin1().constData());
-        nota.linhas.append(
-            {&Registro20Emitida(),
-             {"20",
-              codigoNatureza(txt(n, "NOCODIGO")),
-              participante,
-              QString(),
-              f.isEmpty() ? QString() : txt(f.first(), "FO_EST").left(2),
-              n.value("NF_NUMERO"),
-              QString(),
-              txt(n, "NF_SERIE"),
-              especie(n),
-              dataSaida(n),
-              n.value("NF_DTAEMISSAO").toDate(),
-              val(dec(n, "NF_VLRTOTALNF")),
-              val(dec(n, "NF_VLRBASEICMS")),
-              val(dec(n, "NF_ALQICMS")),
-              val(dec(n, "NF_VLRICMS")),
-              val(dec(n, "NF_VLRISENTASICMS")),
-              val(dec(n, "NF_VLROUTRASICMS")),
-              val(dec(n, "NF_VLRBASEIPI")),
-              "000000",
-              val(dec(n, "NF_VLRIPI")),
-              val(dec(n, "NF_VLRISENTASIPI")),
-              val(dec(n, "NF_VLROUTRASIPI")),
-              val(Decimal()),
-              val(dec(n, "NF_VLRBASESUBTRIB")),
-              "000000",
-              val(dec(n, "NF_VLRSUBSICMS")),
-              val(dec(n, "NF_VLRRETIDO")),
-              devolucao ? carimbo.join(QLatin1Char(' ')) : QString(),
-              val(devolucao ? dec(n, "NF_VLROUTRASDESP") : Decimal()),
-              "F"}});
+        nota.linhas.append({&Registro20Emitida(),
+                            {"20",
+                             codigoNatureza(txt(n, "NOCODIGO")),
+                             participante,
+                             QString(),
+                             f.isEmpty() ? QString() : txt(f.first(), "FO_EST").left(2),
+                             n.value("NF_NUMERO"),
+                             QString(),
+                             txt(n, "NF_SERIE"),
+                             especie(n),
+                             dataSaida(n),
+                             n.value("NF_DTAEMISSAO").toDate(),
+                             val(dec(n, "NF_VLRTOTALNF")),
+                             val(dec(n, "NF_VLRBASEICMS")),
+                             val(dec(n, "NF_ALQICMS")),
+                             val(dec(n, "NF_VLRICMS")),
+                             val(dec(n, "NF_VLRISENTASICMS")),
+                             val(dec(n, "NF_VLROUTRASICMS")),
+                             val(dec(n, "NF_VLRBASEIPI")),
+                             "000000",
+                             val(dec(n, "NF_VLRIPI")),
+                             val(dec(n, "NF_VLRISENTASIPI")),
+                             val(dec(n, "NF_VLROUTRASIPI")),
+                             val(Decimal()),
+                             val(dec(n, "NF_VLRBASESUBTRIB")),
+                             "000000",
+                             val(dec(n, "NF_VLRSUBSICMS")),
+                             val(dec(n, "NF_VLRRETIDO")),
+                             devolucao ? carimbo.join(QLatin1Char(' ')) : QString(),
+                             val(devolucao ? dec(n, "NF_VLROUTRASDESP") : Decimal()),
+                             "F"}});
         for (const Linha& i : itensDaNota(n.value("NF_REGISTRO")))
             nota.linhas.append({&Registro24Emitida(), linha24Emitida(i)});
         r << nota;
@@ -381,8 +404,8 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
         std::map<Chave, QList<const Linha*>> linhasResumo;
         for (const Linha& i : itens) {
             const QVariant natureza = i.value("NO_REGISTRO");
-            linhasResumo[Chave{!natureza.isNull(), NumeroOuZero(natureza), dec(i, "IT_ALQICMS"), txt(i, "IT_RTICMS"),
-                               txt(i, "IT_RTIPI"), dec(i, "IT_ALQIPI")}]
+            linhasResumo[Chave{!natureza.isNull(), NumeroOuZero(natureza), dec(i, "IT_ALQICMS"),
+                               txt(i, "IT_RTICMS"), txt(i, "IT_RTIPI"), dec(i, "IT_ALQIPI")}]
                 .append(&i);
         }
         QString uf;
@@ -396,6 +419,7 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
             Decimal isentas, outras, aliquotaIpi;
             bool primeira = true;
             Decimal ultimaAliquota;
+            bool soServicos = true;
             const Linha* primeiroItem = grupo->second.first();
             for (; grupo != linhasResumo.end() &&
                    std::make_pair(std::get<0>(grupo->first), std::get<1>(grupo->first)) == natureza;
@@ -410,6 +434,7 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                 Faixa& f = faixas[faixaDaAliquota(aliquota)];
                 Decimal subtotal;
                 for (const Linha* i : grupo->second) {
+                    soServicos = soServicos && txt(*i, "IT_TIPOPRODUTO").trimmed() == QLatin1String("S");
                     subtotal += dec(*i, "IT_VLRSUBTOTAL");
                     f.aliquotaSt = std::max(f.aliquotaSt, dec(*i, "IT_ALQSUBSICMS"));
                     if (faixaDaAliquota(aliquota) != 0) {
@@ -438,9 +463,12 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                     }
                 }
             }
-            // Items without rate whose invoice's totals give a band exactly.
+            // Goods without rate whose invoice's totals give a band exactly.
+            // The invoice's ICMS is its goods': the services of a combined
+            // invoice under a nature of their own take none of it, or the
+            // goods' band would be written twice.
             const Decimal icmsNota = dec(n, "NF_VLRICMS"), baseNota = dec(n, "NF_VLRBASEICMS_CALC");
-            if (ultimaAliquota.isZero() && icmsNota.sign() > 0 && baseNota.sign() > 0)
+            if (!soServicos && ultimaAliquota.isZero() && icmsNota.sign() > 0 && baseNota.sign() > 0)
                 for (int k : {7, 12, 18, 25})
                     if (baseNota * Decimal(k) == icmsNota * Decimal(100)) {
                         faixas[k].base = baseNota;
@@ -454,13 +482,13 @@ QList<NotaTextoFiscal> NotasSaidaTextoFiscal(const PedidoTextoFiscal& p)
                 if (k == 0 ? (isentas + outras).sign() <= 0 : f.icms.sign() <= 0)
                     continue;
                 const bool comTotal = !total.isZero();
-                const ResumoFaixa resumo{natura, participante, uf, dataSaida(n), total, k, f, isentas, outras,
-                                         aliquotaIpi};
-                nota.linhas.append({&Registro21(),
-                                    camposResumo("21", n, resumo)
+                const ResumoFaixa resumo{natura, participante, uf,     dataSaida(n), total, k,
+                                         f,      isentas,      outras, aliquotaIpi};
+                nota.linhas.append(
+                    {&Registro21(), camposResumo("21", n, resumo)
                                         << QString()
-                                        << val(devolucao && comTotal ? dec(n, "NF_VLROUTRASDESP") : Decimal()) << "C"
-                                        << QString() << camposNota(n, true)});
+                                        << val(devolucao && comTotal ? dec(n, "NF_VLROUTRASDESP") : Decimal())
+                                        << "C" << QString() << camposNota(n, true)});
                 // The items of this nature at this band's rate, and those without rate.
                 for (const Linha& i : itens) {
                     const QVariant natureza2 = i.value("NO_REGISTRO");
@@ -487,11 +515,12 @@ QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p)
     TiposSituacao situacoes;
     QList<NotaTextoFiscal> r;
     const QList<Linha> notas = linhasDe(SelecionarTextoFiscal(
-        QStringLiteral("SELECT ne.*, n.NO_CODIGO as NOCODIGO FROM notaentrada ne\n"
-                       "left join naturezaope n on (n.no_registro = ne.no_registro)\n"
-                       "WHERE (ne.nf_dtaentrada >= :DATA1) AND (ne.nf_dtaentrada <= :DATA2) and (ne.cecodemp = "
-                       ":EMPRESA)\n"
-                       "order by ne.nf_registro"),
+        QStringLiteral(
+            "SELECT ne.*, n.NO_CODIGO as NOCODIGO FROM notaentrada ne\n"
+            "left join naturezaope n on (n.no_registro = ne.no_registro)\n"
+            "WHERE (ne.nf_dtaentrada >= :DATA1) AND (ne.nf_dtaentrada <= :DATA2) and (ne.cecodemp = "
+            ":EMPRESA)\n"
+            "order by ne.nf_registro"),
         {{"DATA1", QDateTime(p.inicio, QTime(0, 0))},
          {"DATA2", QDateTime(p.fim, QTime(23, 59, 59))},
          {"EMPRESA", p.empresa}}));
@@ -507,10 +536,10 @@ QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p)
             linhasResumo[Chave{!i.value("IT_ALQICMS").isNull(), dec(i, "IT_ALQICMS"), txt(i, "IT_RTICMS"),
                                txt(i, "RTI_CODIGO"), dec(i, "IT_ALQIPI")}]
                 .append(&i);
-        const QList<Linha> f = linhasDe(SelecionarTextoFiscal(
-            QStringLiteral(
-                "select FO_TIPO, FO_CNPJ, FO_CPF, FO_EST from fornecedores where CFCODIGO = :C and cecodemp = :E"),
-            {{"C", n.value("CFCODIGO")}, {"E", p.empresaFornecedores}}));
+        const QList<Linha> f = linhasDe(
+            SelecionarTextoFiscal(QStringLiteral("select FO_TIPO, FO_CNPJ, FO_CPF, FO_EST from fornecedores "
+                                                 "where CFCODIGO = :C and cecodemp = :E"),
+                                  {{"C", n.value("CFCODIGO")}, {"E", p.empresaFornecedores}}));
         const QString participante =
             f.isEmpty() ? QString(15, ' ')
                         : DocumentoParticipante(txt(f.first(), "FO_TIPO").trimmed() == QLatin1String("J"),
@@ -576,12 +605,11 @@ QList<NotaTextoFiscal> NotasEntradaTextoFiscal(const PedidoTextoFiscal& p)
                                      isentas,
                                      outras,
                                      aliquotaIpi};
-            nota.linhas.append({&Registro20(),
-                                camposResumo("20", n, resumo)
-                                    << txt(n, "NFOBS1")
-                                    << val(obs2.isNull() ? Decimal() : valorObservacao(n)) << "F"
-                                    << val(obs2.isNull() ? Decimal() : dec(n, "NFDIFALIQ")) << QString()
-                                    << camposNota(n, false)});
+            nota.linhas.append(
+                {&Registro20(), camposResumo("20", n, resumo)
+                                    << txt(n, "NFOBS1") << val(obs2.isNull() ? Decimal() : valorObservacao(n))
+                                    << "F" << val(obs2.isNull() ? Decimal() : dec(n, "NFDIFALIQ"))
+                                    << QString() << camposNota(n, false)});
             // The items at exactly this band's rate.
             for (const Linha& i : itens)
                 if (!i.value("IT_ALQICMS").isNull() && dec(i, "IT_ALQICMS") == Decimal(k))

@@ -4,14 +4,13 @@
 #include "invoiceprint/CabecalhoMercantil.h"
 #include "invoiceprint/CabecalhoServico.h"
 #include "invoiceprint/CompletarCorpoMercantil.h"
+#include "invoiceprint/EstadoImpressao.h"
 #include "invoiceprint/ItemConsolidada.h"
 #include "invoiceprint/ItemMercantil.h"
 #include "invoiceprint/ItemServico.h"
 #include "invoiceprint/RodapeConsolidada.h"
-#include "invoiceprint/RodapeContinuacao.h"
 #include "invoiceprint/RodapeMercantil.h"
 #include "invoiceprint/RodapeServico.h"
-#include "invoiceprint/EstadoImpressao.h"
 #include "invoiceprint/ServicosConsolidada.h"
 
 namespace kv::invoiceprint {
@@ -67,11 +66,6 @@ public:
 };
 
 }  // namespace
-
-void BlocosFamilia::rodapeContinuacao(EstadoImpressao& e)
-{
-    RodapeContinuacao(e);
-}
 
 std::unique_ptr<BlocosFamilia> blocosDaFamilia(Familia familia)
 {

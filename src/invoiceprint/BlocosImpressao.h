@@ -21,8 +21,6 @@ public:
     virtual void item(EstadoImpressao& e) = 0;
     // After the invoice's last item: end of body and footer.
     virtual void fimDaNota(EstadoImpressao& e) = 0;
-    // Closes a sheet the invoice goes on from; the next sheet's number.
-    virtual void rodapeContinuacao(EstadoImpressao& e);
 };
 
 std::unique_ptr<BlocosFamilia> blocosDaFamilia(Familia familia);

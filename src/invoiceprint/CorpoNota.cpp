@@ -46,8 +46,9 @@ void ContarLinhasCarimbos(const RegistroImpressao& r, int layoutNota, int coluna
     case 18:
         // Not trimmed: a stamp line of one blank counts.
         for (int m = 0; m < 5; ++m)
-            n += !r.Carimbo[0][m].isEmpty() || !r.Carimbo[1][m].isEmpty() || !r.DadosAdicionais[m].isEmpty() ? 1
-                                                                                                            : 0;
+            n += !r.Carimbo[0][m].isEmpty() || !r.Carimbo[1][m].isEmpty() || !r.DadosAdicionais[m].isEmpty()
+                     ? 1
+                     : 0;
         break;
     case 21:
         for (int m = 0; m < 5; ++m)
@@ -89,12 +90,6 @@ void ContarLinhasCarimbos(const RegistroImpressao& r, int layoutNota, int coluna
     c.LinhasCarimbos = n;
     if (n > 0)
         c.TemDesconto = 1;
-}
-
-void PularLinhas(TextPrintStream& saida, int n)
-{
-    for (int i = 0; i < n; ++i)
-        ImprimirLinha(saida, QString());
 }
 
 }  // namespace kv::invoiceprint

@@ -1,19 +1,15 @@
 #pragma once
 
-namespace kv {
-class TextPrintStream;
-}
-
 namespace kv::invoiceprint {
 
 struct RegistroImpressao;
 
 // The end-of-body counts of the invoice on the current sheet.
 struct ContagemCorpo {
-    int LinhasCarimbos = 0;    // stamp lines the end of the body leaves room for
-    int LinhasDesconto = 0;    // discount text lines
-    int TemDesconto = 0;       // 1: one empty line before discount texts and stamps
-    bool CarimboExtra = false; // one more empty line between the two stamp groups
+    int LinhasCarimbos = 0;     // stamp lines the end of the body leaves room for
+    int LinhasDesconto = 0;     // discount text lines
+    int TemDesconto = 0;        // 1: one empty line before discount texts and stamps
+    bool CarimboExtra = false;  // one more empty line between the two stamp groups
 };
 
 // Counts the stamp lines of `layoutNota` (recounted on every sheet; the
@@ -21,8 +17,5 @@ struct ContagemCorpo {
 // at least one, and CarimboExtra for layouts 17 and 27 when both groups
 // count; clears neither.
 void ContarLinhasCarimbos(const RegistroImpressao& r, int layoutNota, int colunasCarimbos, ContagemCorpo& c);
-
-// n empty lines; none for n <= 0.
-void PularLinhas(TextPrintStream& saida, int n);
 
 }  // namespace kv::invoiceprint

@@ -7,14 +7,11 @@
 #include "invoiceprint/DuplicatasNota.h"
 #include "invoiceprint/FamiliaImpressao.h"
 #include "invoiceprint/RegistroImpressao.h"
+#include "invoiceprint/SaidaNota.h"
 
 #include <QVariantMap>
 
 #include <optional>
-
-namespace kv {
-class TextPrintStream;
-}
 
 namespace kv::invoiceprint {
 
@@ -29,8 +26,8 @@ struct EstadoImpressao {
     TabelaClasseFiscal classes;  // slots and A-codes last for the run
     ContagemCorpo corpo;
 
-    QVariantMap nota;  // the invoice row being printed
-    QVariantMap item;  // the item row being printed
+    QVariantMap nota;             // the invoice row being printed
+    QVariantMap item;             // the item row being printed
     QList<QVariantMap> servicos;  // the invoice's service items ('S'), in item order
 
     // The invoice's duplicatas and the one the next header reads first:
@@ -45,15 +42,15 @@ struct EstadoImpressao {
     std::optional<QList<Duplicata>> duplicatasLidas;
     std::optional<QString> cfopsLidos;
 
-    int LinhaCorpo = 0;    // body lines printed on the current sheet
-    int FolhaAtual = 1;    // the current sheet of the invoice
-    int TotalFolhas = 1;   // the invoice's sheet count
-    int LinhasNota = 0;    // body lines the invoice's items need (its services on a service form)
-    int TotalItens = 0;    // item rows after the family's filter
+    int LinhaCorpo = 0;   // body lines printed on the current sheet
+    int FolhaAtual = 1;   // the current sheet of the invoice
+    int TotalFolhas = 1;  // the invoice's sheet count
+    int LinhasNota = 0;   // body lines the invoice's items need (its services on a service form)
+    int TotalItens = 0;   // item rows after the family's filter
     int ContadorServicos = 0;
     bool PrimeiraVez = false;
 
-    TextPrintStream* saida = nullptr;
+    SaidaNota* saida = nullptr;
 };
 
 }  // namespace kv::invoiceprint

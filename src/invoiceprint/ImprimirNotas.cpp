@@ -9,6 +9,8 @@
 #include "invoiceprint/DuplicatasNota.h"
 #include "invoiceprint/EstadoImpressao.h"
 #include "invoiceprint/FolhasNota.h"
+#include "invoiceprint/RodapeContinuacao.h"
+#include "invoiceprint/SaidaNota.h"
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/LinhasNota.h"
 #include "platform/TextPrintStream.h"
@@ -16,6 +18,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace kv::invoiceprint {
@@ -40,8 +43,9 @@ QList<QVariantMap> notasDoIntervalo(const PedidoImpressaoNotas& p)
     QVariantMap params{{QStringLiteral("empresa"), empresaImpressao()},
                        {QStringLiteral("inicial"), p.notaInicial},
                        {QStringLiteral("final"), p.notaFinal}};
-    QString sql = QStringLiteral("select * from NOTASAIDA where CECODEMP = :empresa and NF_NUMERO >= :inicial "
-                                 "and NF_NUMERO <= :final");
+    QString sql =
+        QStringLiteral("select * from NOTASAIDA where CECODEMP = :empresa and NF_NUMERO >= :inicial "
+                       "and NF_NUMERO <= :final");
     if (p.registro > 0) {
         sql += QStringLiteral(" and NF_REGISTRO = :registro");
         params.insert(QStringLiteral("registro"), p.registro);
@@ -69,7 +73,8 @@ public:
         // Each invoice's lines leave together at its flush, before its mark
         // is committed, rather than one write at a time.
         saida.holdUntilFlush(true);
-        e_.saida = &saida;
+        SaidaNota linhas(&saida);
+        e_.saida = &linhas;
         AbrirImpressora(saida, resultado.destino, pedido_.modo, 1);
         const bool fila = !TextPrintStream::queueOf(resultado.destino).isEmpty();
         // A queue takes the job whole or not at all: its marks wait for it.
@@ -91,7 +96,13 @@ public:
                 // mark and the lines go in the unit.
                 QList<QVariantMap> itens = carregar(nota);
                 db::UnitOfWork daNota;
+                linhas.novaNota();
                 imprimirNota(nota, itens);
+                // A layout the family has no form for writes no line of the
+                // invoice: it is not printed, so it is not marked either
+                // (its unit rolls back) and the run stops on the sentence.
+                if (linhas.linhasDaNota() == 0)
+                    throw std::runtime_error(semFormulario(nota).toStdString());
                 saida.flush();
                 daNota.commit();
                 ++resultado.impressas;
@@ -123,19 +134,60 @@ private:
         }
         db::StoredProcedure sp(QStringLiteral("SP_NOTASAIDA_STATUS"));
         sp.setParam(QStringLiteral("REGISTRO"), nota.value(QStringLiteral("NF_REGISTRO")).toInt());
-        sp.setParam(QStringLiteral("STATUS"), e_.config.sugerirDataSaida ? QStringLiteral("4") : QStringLiteral("3"));
+        sp.setParam(QStringLiteral("STATUS"),
+                    e_.config.sugerirDataSaida ? QStringLiteral("4") : QStringLiteral("3"));
         sp.setParam(QStringLiteral("GERANF"), 0);
         const QVariantMap out = sp.execute();
         e_.r.DataSaida = dataSaidaDe(out.value(QStringLiteral("DATASAIDA")));
         e_.r.HoraSaida = out.value(QStringLiteral("HORASAIDA")).toString();
     }
 
+    // "O layout 1 não imprime nota consolidada ...".
+    QString semFormulario(const QVariantMap& nota) const
+    {
+        const bool servico = e_.familia.familia == Familia::Servico;
+        const QString tipo = servico                                    ? QStringLiteral("de serviços")
+                             : e_.familia.familia == Familia::Mercantil ? QStringLiteral("mercantil")
+                                                                        : QStringLiteral("consolidada");
+        return QStringLiteral(
+                   "O layout %1 não imprime nota fiscal %2: a nota %3 não foi impressa nem marcada "
+                   "como impressa. Escolha o layout da nota na configuração da empresa.")
+            .arg(servico ? e_.config.layoutServico : e_.config.layoutNota)
+            .arg(tipo)
+            .arg(nota.value(QStringLiteral("NF_NUMERO")).toInt());
+    }
+
+    // The length of the invoice's form: its header and the end of an
+    // invoice whose body is empty, which the end blocks fill to the form's
+    // foot. Measured once per invoice, at its first sheet break, on a copy
+    // that writes nowhere.
+    FolhaFormulario folhaDoFormulario()
+    {
+        if (!folha_) {
+            SaidaNota medida;
+            EstadoImpressao copia = e_;
+            copia.saida = &medida;
+            copia.LinhaCorpo = 0;
+            blocos_->fimDaNota(copia);
+            folha_ = FolhaFormulario{linhasDoCabecalho_ + medida.linhasDaFolha(),
+                                     medida.terminouEmSaltoDePagina()};
+        }
+        return *folha_;
+    }
+
+    void cabecalho()
+    {
+        e_.saida->novaFolha();
+        blocos_->cabecalho(e_);
+        linhasDoCabecalho_ = e_.saida->linhasDaFolha();
+    }
+
     void novaFolha(int pular)
     {
         PularLinhas(*e_.saida, pular);
         ImprimirLinha(*e_.saida, QString(QChar(15)));
-        blocos_->rodapeContinuacao(e_);
-        blocos_->cabecalho(e_);
+        RodapeContinuacao(e_, folhaDoFormulario());
+        cabecalho();
         ContarLinhasCarimbos(e_.r, e_.config.layoutNota, e_.config.colunasCarimbos, e_.corpo);
         e_.LinhaCorpo = 0;
     }
@@ -206,7 +258,8 @@ private:
         marcar(nota);
         const ContextoCarga ctx = e_.contexto();
         blocos_->inicioDaNota(e_);
-        blocos_->cabecalho(e_);
+        folha_.reset();
+        cabecalho();
         ContarLinhasCarimbos(e_.r, e_.config.layoutNota, e_.config.colunasCarimbos, e_.corpo);
         e_.LinhaCorpo = 0;
         e_.FolhaAtual = 1;
@@ -227,8 +280,10 @@ private:
 
     PedidoImpressaoNotas pedido_;
     EstadoImpressao e_;
-    int linhasPorFolha_ = 0;  // body lines of a sheet of the invoice being printed
-    QList<QVariantMap> produtos_;  // the product row of each item, in item order
+    int linhasPorFolha_ = 0;                // body lines of a sheet of the invoice being printed
+    int linhasDoCabecalho_ = 0;             // lines of the current sheet's header
+    std::optional<FolhaFormulario> folha_;  // the invoice's form, once measured
+    QList<QVariantMap> produtos_;           // the product row of each item, in item order
     std::unique_ptr<BlocosFamilia> blocos_;
 };
 

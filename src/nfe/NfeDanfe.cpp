@@ -168,7 +168,8 @@ QString documento(const DanfeDados& d, const QString& grupo)
 {
     const QString cnpj = d.valor(grupo + QStringLiteral("/CNPJ"));
     if (cnpj.size() == 14)
-        return cnpj.left(2) + u'.' + cnpj.mid(2, 3) + u'.' + cnpj.mid(5, 3) + u'/' + cnpj.mid(8, 4) + u'-' + cnpj.mid(12);
+        return cnpj.left(2) + u'.' + cnpj.mid(2, 3) + u'.' + cnpj.mid(5, 3) + u'/' + cnpj.mid(8, 4) + u'-' +
+               cnpj.mid(12);
     const QString cpf = d.valor(grupo + QStringLiteral("/CPF"));
     if (cpf.size() == 11)
         return cpf.left(3) + u'.' + cpf.mid(3, 3) + u'.' + cpf.mid(6, 3) + u'-' + cpf.mid(9);
@@ -196,10 +197,17 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
     const double alturaCabecalho = 520;
     const double alturaPrimeira = 1500;  // everything above the items on page 1
     const double rodape = 330;           // the additional information on page 1
-    const int porPrimeira = std::max(1, int((altura - margem - alturaPrimeira - rodape - 80) / linhaItem));
+    // An invoice with services shows their ISSQN above the additional
+    // information, so that the totals printed add up to the invoice's.
+    const bool issqn = !d.valor(QStringLiteral("total/ISSQNtot/vServ")).isEmpty() ||
+                       !d.valor(QStringLiteral("total/ISSQNtot/vISS")).isEmpty();
+    const double alturaIssqn = issqn ? 160 : 0;
+    const int porPrimeira =
+        std::max(1, int((altura - margem - alturaPrimeira - rodape - alturaIssqn - 80) / linhaItem));
     const int porSeguinte = std::max(1, int((altura - margem - alturaCabecalho - 120) / linhaItem));
     const int nItens = int(d.itens.size());
-    const int paginas = nItens <= porPrimeira ? 1 : 1 + (nItens - porPrimeira + porSeguinte - 1) / porSeguinte;
+    const int paginas =
+        nItens <= porPrimeira ? 1 : 1 + (nItens - porPrimeira + porSeguinte - 1) / porSeguinte;
 
     const bool contingencia = !d.valor(QStringLiteral("ide/tpEmis")).isEmpty() &&
                               d.valor(QStringLiteral("ide/tpEmis")) != QLatin1String("1");
@@ -213,12 +221,15 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         const double wEmit = largura * 0.42, wDanfe = largura * 0.18, wChave = largura - wEmit - wDanfe;
         doc.rect(QRectF(margem, y, wEmit, 420));
         p.texto(20, y + 70, d.valor(QStringLiteral("emit/xNome")), 9, true);
-        p.texto(20, y + 130, d.valor(QStringLiteral("emit/enderEmit/xLgr")) + QStringLiteral(", ") +
-                                 d.valor(QStringLiteral("emit/enderEmit/nro")));
-        p.texto(20, y + 175, d.valor(QStringLiteral("emit/enderEmit/xBairro")) + QStringLiteral(" - CEP ") +
-                                 d.valor(QStringLiteral("emit/enderEmit/CEP")));
-        p.texto(20, y + 220, d.valor(QStringLiteral("emit/enderEmit/xMun")) + QStringLiteral(" - ") +
-                                 d.valor(QStringLiteral("emit/enderEmit/UF")));
+        p.texto(20, y + 130,
+                d.valor(QStringLiteral("emit/enderEmit/xLgr")) + QStringLiteral(", ") +
+                    d.valor(QStringLiteral("emit/enderEmit/nro")));
+        p.texto(20, y + 175,
+                d.valor(QStringLiteral("emit/enderEmit/xBairro")) + QStringLiteral(" - CEP ") +
+                    d.valor(QStringLiteral("emit/enderEmit/CEP")));
+        p.texto(20, y + 220,
+                d.valor(QStringLiteral("emit/enderEmit/xMun")) + QStringLiteral(" - ") +
+                    d.valor(QStringLiteral("emit/enderEmit/UF")));
         p.texto(20, y + 265, QStringLiteral("Fone: ") + d.valor(QStringLiteral("emit/enderEmit/fone")));
         doc.rect(QRectF(margem + wEmit, y, wDanfe, 420));
         p.texto(wEmit + 30, y + 70, QStringLiteral("DANFE"), 12, true);
@@ -229,7 +240,8 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         doc.rect(QRectF(margem + wEmit + wDanfe - 90, y + 170, 60, 50));
         p.texto(wEmit + wDanfe - 75, y + 210, d.valor(QStringLiteral("ide/tpNF")), 9, true);
         p.texto(wEmit + 20, y + 280, QStringLiteral("Nº ") + d.valor(QStringLiteral("ide/nNF")), 8, true);
-        p.texto(wEmit + 20, y + 325, QStringLiteral("SÉRIE ") + d.valor(QStringLiteral("ide/serie")), 8, true);
+        p.texto(wEmit + 20, y + 325, QStringLiteral("SÉRIE ") + d.valor(QStringLiteral("ide/serie")), 8,
+                true);
         p.texto(wEmit + 20, y + 370, QStringLiteral("FOLHA %1/%2").arg(pagina).arg(paginas), 7);
         const double xChave = margem + wEmit + wDanfe;
         doc.rect(QRectF(xChave, y, wChave, 420));
@@ -248,74 +260,107 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         const double x0 = 2 * std::ceil((xChave + (wChave - larguraSimbolo * modulo) / 2) / 2);
         for (const QRectF& b : barras)
             doc.rect(QRectF(x0 + b.x() * modulo, y + 30, b.width() * modulo, 140), true);
-        p.caixa(wEmit + wDanfe, y + 200, wChave, 90, QStringLiteral("CHAVE DE ACESSO"), chaveEmGrupos(d.chave), 6, true);
-        p.texto(wEmit + wDanfe + 20, y + 340, QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"), 5);
-        p.texto(wEmit + wDanfe + 20, y + 370, QStringLiteral("www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora"), 5);
+        p.caixa(wEmit + wDanfe, y + 200, wChave, 90, QStringLiteral("CHAVE DE ACESSO"),
+                chaveEmGrupos(d.chave), 6, true);
+        p.texto(wEmit + wDanfe + 20, y + 340,
+                QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"), 5);
+        p.texto(wEmit + wDanfe + 20, y + 370,
+                QStringLiteral("www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora"), 5);
         y += 420;
-        p.caixa(0, y, largura * 0.6, 80, QStringLiteral("NATUREZA DA OPERAÇÃO"), d.valor(QStringLiteral("ide/natOp")));
+        p.caixa(0, y, largura * 0.6, 80, QStringLiteral("NATUREZA DA OPERAÇÃO"),
+                d.valor(QStringLiteral("ide/natOp")));
         const QString protocolo = d.valor(QStringLiteral("protNFe/infProt/nProt"));
         const QString recebido = d.valor(QStringLiteral("protNFe/infProt/dhRecbto"));
         p.caixa(largura * 0.6, y, largura * 0.4, 80, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"),
-                protocolo.isEmpty() ? QString() : protocolo + QStringLiteral(" - ") + dataBr(recebido) + u' ' + recebido.mid(11, 8));
+                protocolo.isEmpty()
+                    ? QString()
+                    : protocolo + QStringLiteral(" - ") + dataBr(recebido) + u' ' + recebido.mid(11, 8));
         y += 80;
-        p.caixa(0, y, largura / 3, 80, QStringLiteral("INSCRIÇÃO ESTADUAL"), d.valor(QStringLiteral("emit/IE")));
-        p.caixa(largura / 3, y, largura / 3, 80, QStringLiteral("INSC. ESTADUAL DO SUBST. TRIB."), d.valor(QStringLiteral("emit/IEST")));
-        p.caixa(2 * largura / 3, y, largura / 3, 80, QStringLiteral("CNPJ"), documento(d, QStringLiteral("emit")));
+        p.caixa(0, y, largura / 3, 80, QStringLiteral("INSCRIÇÃO ESTADUAL"),
+                d.valor(QStringLiteral("emit/IE")));
+        p.caixa(largura / 3, y, largura / 3, 80, QStringLiteral("INSC. ESTADUAL DO SUBST. TRIB."),
+                d.valor(QStringLiteral("emit/IEST")));
+        p.caixa(2 * largura / 3, y, largura / 3, 80, QStringLiteral("CNPJ"),
+                documento(d, QStringLiteral("emit")));
         y += 80;
 
         if (pagina == 1) {
             y += 40;
             p.titulo(y, QStringLiteral("DESTINATÁRIO / REMETENTE"));
-            p.caixa(0, y, largura * 0.6, 80, QStringLiteral("NOME / RAZÃO SOCIAL"), d.valor(QStringLiteral("dest/xNome")));
-            p.caixa(largura * 0.6, y, largura * 0.25, 80, QStringLiteral("CNPJ / CPF"), documento(d, QStringLiteral("dest")));
-            p.caixa(largura * 0.85, y, largura * 0.15, 80, QStringLiteral("DATA DA EMISSÃO"), dataBr(d.valor(QStringLiteral("ide/dhEmi"))));
+            p.caixa(0, y, largura * 0.6, 80, QStringLiteral("NOME / RAZÃO SOCIAL"),
+                    d.valor(QStringLiteral("dest/xNome")));
+            p.caixa(largura * 0.6, y, largura * 0.25, 80, QStringLiteral("CNPJ / CPF"),
+                    documento(d, QStringLiteral("dest")));
+            p.caixa(largura * 0.85, y, largura * 0.15, 80, QStringLiteral("DATA DA EMISSÃO"),
+                    dataBr(d.valor(QStringLiteral("ide/dhEmi"))));
             y += 80;
             p.caixa(0, y, largura * 0.5, 80, QStringLiteral("ENDEREÇO"),
-                    d.valor(QStringLiteral("dest/enderDest/xLgr")) + QStringLiteral(", ") + d.valor(QStringLiteral("dest/enderDest/nro")));
-            p.caixa(largura * 0.5, y, largura * 0.25, 80, QStringLiteral("BAIRRO / DISTRITO"), d.valor(QStringLiteral("dest/enderDest/xBairro")));
-            p.caixa(largura * 0.75, y, largura * 0.1, 80, QStringLiteral("CEP"), d.valor(QStringLiteral("dest/enderDest/CEP")));
-            p.caixa(largura * 0.85, y, largura * 0.15, 80, QStringLiteral("DATA DA SAÍDA"), dataBr(d.valor(QStringLiteral("ide/dhSaiEnt"))));
+                    d.valor(QStringLiteral("dest/enderDest/xLgr")) + QStringLiteral(", ") +
+                        d.valor(QStringLiteral("dest/enderDest/nro")));
+            p.caixa(largura * 0.5, y, largura * 0.25, 80, QStringLiteral("BAIRRO / DISTRITO"),
+                    d.valor(QStringLiteral("dest/enderDest/xBairro")));
+            p.caixa(largura * 0.75, y, largura * 0.1, 80, QStringLiteral("CEP"),
+                    d.valor(QStringLiteral("dest/enderDest/CEP")));
+            p.caixa(largura * 0.85, y, largura * 0.15, 80, QStringLiteral("DATA DA SAÍDA"),
+                    dataBr(d.valor(QStringLiteral("ide/dhSaiEnt"))));
             y += 80;
-            p.caixa(0, y, largura * 0.5, 80, QStringLiteral("MUNICÍPIO"), d.valor(QStringLiteral("dest/enderDest/xMun")));
-            p.caixa(largura * 0.5, y, largura * 0.1, 80, QStringLiteral("UF"), d.valor(QStringLiteral("dest/enderDest/UF")));
-            p.caixa(largura * 0.6, y, largura * 0.25, 80, QStringLiteral("FONE / FAX"), d.valor(QStringLiteral("dest/enderDest/fone")));
-            p.caixa(largura * 0.85, y, largura * 0.15, 80, QStringLiteral("INSCRIÇÃO ESTADUAL"), d.valor(QStringLiteral("dest/IE")));
+            p.caixa(0, y, largura * 0.5, 80, QStringLiteral("MUNICÍPIO"),
+                    d.valor(QStringLiteral("dest/enderDest/xMun")));
+            p.caixa(largura * 0.5, y, largura * 0.1, 80, QStringLiteral("UF"),
+                    d.valor(QStringLiteral("dest/enderDest/UF")));
+            p.caixa(largura * 0.6, y, largura * 0.25, 80, QStringLiteral("FONE / FAX"),
+                    d.valor(QStringLiteral("dest/enderDest/fone")));
+            p.caixa(largura * 0.85, y, largura * 0.15, 80, QStringLiteral("INSCRIÇÃO ESTADUAL"),
+                    d.valor(QStringLiteral("dest/IE")));
             y += 120;
             p.titulo(y, QStringLiteral("FATURA / DUPLICATAS"));
             QStringList dups;
             for (const QVariantMap& dup : d.duplicatas)
-                dups << dup.value(QStringLiteral("nDup")).toString() + u' ' + dataBr(dup.value(QStringLiteral("dVenc")).toString()) +
-                            u' ' + dinheiroBr(dup.value(QStringLiteral("vDup")).toString());
+                dups << dup.value(QStringLiteral("nDup")).toString() + u' ' +
+                            dataBr(dup.value(QStringLiteral("dVenc")).toString()) + u' ' +
+                            dinheiroBr(dup.value(QStringLiteral("vDup")).toString());
             doc.rect(QRectF(margem, y, largura, 80));
             p.texto(20, y + 50, dups.join(QStringLiteral("   ")), 6);
             y += 120;
             p.titulo(y, QStringLiteral("CÁLCULO DO IMPOSTO"));
-            const char* t1[][2] = {{"BASE DE CÁLC. DO ICMS", "vBC"}, {"VALOR DO ICMS", "vICMS"},
-                                   {"BASE DE CÁLC. ICMS S.T.", "vBCST"}, {"VALOR DO ICMS SUBST.", "vST"},
+            const char* t1[][2] = {{"BASE DE CÁLC. DO ICMS", "vBC"},
+                                   {"VALOR DO ICMS", "vICMS"},
+                                   {"BASE DE CÁLC. ICMS S.T.", "vBCST"},
+                                   {"VALOR DO ICMS SUBST.", "vST"},
                                    {"V. TOTAL PRODUTOS", "vProd"}};
             const char* t2[][2] = {{"VALOR DO FRETE", "vFrete"}, {"VALOR DO SEGURO", "vSeg"},
-                                   {"DESCONTO", "vDesc"}, {"OUTRAS DESPESAS", "vOutro"},
-                                   {"VALOR DO IPI", "vIPI"}, {"V. TOTAL DA NOTA", "vNF"}};
+                                   {"DESCONTO", "vDesc"},        {"OUTRAS DESPESAS", "vOutro"},
+                                   {"VALOR DO IPI", "vIPI"},     {"V. TOTAL DA NOTA", "vNF"}};
             for (int i = 0; i < 5; ++i)
-                p.caixa(i * largura / 5, y, largura / 5, 80, QString::fromUtf8(t1[i][0]),
-                        dinheiroBr(d.valor(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(t1[i][1]))));
+                p.caixa(
+                    i * largura / 5, y, largura / 5, 80, QString::fromUtf8(t1[i][0]),
+                    dinheiroBr(d.valor(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(t1[i][1]))));
             y += 80;
             for (int i = 0; i < 6; ++i)
                 p.caixa(i * largura / 6, y, largura / 6, 80, QString::fromUtf8(t2[i][0]),
-                        dinheiroBr(d.valor(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(t2[i][1]))), 8, i == 5);
+                        dinheiroBr(d.valor(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(t2[i][1]))),
+                        8, i == 5);
             y += 120;
             p.titulo(y, QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
             const QString mod = d.valor(QStringLiteral("transp/modFrete"));
-            p.caixa(0, y, largura * 0.45, 80, QStringLiteral("NOME / RAZÃO SOCIAL"), d.valor(QStringLiteral("transp/transporta/xNome")));
+            p.caixa(0, y, largura * 0.45, 80, QStringLiteral("NOME / RAZÃO SOCIAL"),
+                    d.valor(QStringLiteral("transp/transporta/xNome")));
             p.caixa(largura * 0.45, y, largura * 0.2, 80, QStringLiteral("FRETE POR CONTA"), mod);
-            p.caixa(largura * 0.65, y, largura * 0.15, 80, QStringLiteral("PLACA DO VEÍCULO"), d.valor(QStringLiteral("transp/veicTransp/placa")));
-            p.caixa(largura * 0.8, y, largura * 0.2, 80, QStringLiteral("CNPJ / CPF"), documento(d, QStringLiteral("transp/transporta")));
+            p.caixa(largura * 0.65, y, largura * 0.15, 80, QStringLiteral("PLACA DO VEÍCULO"),
+                    d.valor(QStringLiteral("transp/veicTransp/placa")));
+            p.caixa(largura * 0.8, y, largura * 0.2, 80, QStringLiteral("CNPJ / CPF"),
+                    documento(d, QStringLiteral("transp/transporta")));
             y += 80;
-            p.caixa(0, y, largura * 0.2, 80, QStringLiteral("QUANTIDADE"), d.valor(QStringLiteral("transp/vol/qVol")));
-            p.caixa(largura * 0.2, y, largura * 0.2, 80, QStringLiteral("ESPÉCIE"), d.valor(QStringLiteral("transp/vol/esp")));
-            p.caixa(largura * 0.4, y, largura * 0.2, 80, QStringLiteral("MARCA"), d.valor(QStringLiteral("transp/vol/marca")));
-            p.caixa(largura * 0.6, y, largura * 0.2, 80, QStringLiteral("PESO BRUTO"), d.valor(QStringLiteral("transp/vol/pesoB")));
-            p.caixa(largura * 0.8, y, largura * 0.2, 80, QStringLiteral("PESO LÍQUIDO"), d.valor(QStringLiteral("transp/vol/pesoL")));
+            p.caixa(0, y, largura * 0.2, 80, QStringLiteral("QUANTIDADE"),
+                    d.valor(QStringLiteral("transp/vol/qVol")));
+            p.caixa(largura * 0.2, y, largura * 0.2, 80, QStringLiteral("ESPÉCIE"),
+                    d.valor(QStringLiteral("transp/vol/esp")));
+            p.caixa(largura * 0.4, y, largura * 0.2, 80, QStringLiteral("MARCA"),
+                    d.valor(QStringLiteral("transp/vol/marca")));
+            p.caixa(largura * 0.6, y, largura * 0.2, 80, QStringLiteral("PESO BRUTO"),
+                    d.valor(QStringLiteral("transp/vol/pesoB")));
+            p.caixa(largura * 0.8, y, largura * 0.2, 80, QStringLiteral("PESO LÍQUIDO"),
+                    d.valor(QStringLiteral("transp/vol/pesoL")));
             y += 80;
             y = std::max(y, margem + alturaPrimeira - 40);
         }
@@ -326,11 +371,11 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
             const char* rotulo;
             const char* campo;
             double fracao;
-        } colunas[] = {{"CÓDIGO", "prod/cProd", 0.08},   {"DESCRIÇÃO", "prod/xProd", 0.30},
-                       {"NCM", "prod/NCM", 0.07},        {"CFOP", "prod/CFOP", 0.05},
-                       {"UN", "prod/uCom", 0.04},        {"QUANT.", "prod/qCom", 0.08},
+        } colunas[] = {{"CÓDIGO", "prod/cProd", 0.08},    {"DESCRIÇÃO", "prod/xProd", 0.30},
+                       {"NCM", "prod/NCM", 0.07},         {"CFOP", "prod/CFOP", 0.05},
+                       {"UN", "prod/uCom", 0.04},         {"QUANT.", "prod/qCom", 0.08},
                        {"V. UNIT.", "prod/vUnCom", 0.09}, {"V. TOTAL", "prod/vProd", 0.09},
-                       {"BC ICMS", "ICMS/vBC", 0.07},    {"V. ICMS", "ICMS/vICMS", 0.07},
+                       {"BC ICMS", "ICMS/vBC", 0.07},     {"V. ICMS", "ICMS/vICMS", 0.07},
                        {"V. IPI", "IPITrib/vIPI", 0.06}};
         double x = 0;
         doc.rect(QRectF(margem, y, largura, 50));
@@ -360,6 +405,20 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         }
         doc.rect(QRectF(margem, topoItens, largura, y - topoItens + 10));
 
+        if (pagina == 1 && issqn) {
+            const double yIss = altura - rodape - alturaIssqn + 40;
+            p.titulo(yIss, QStringLiteral("CÁLCULO DO ISSQN"));
+            const QString caixas[][2] = {
+                {QStringLiteral("INSCRIÇÃO MUNICIPAL"), d.valor(QStringLiteral("emit/IM"))},
+                {QStringLiteral("VALOR TOTAL DOS SERVIÇOS"),
+                 dinheiroBr(d.valor(QStringLiteral("total/ISSQNtot/vServ")))},
+                {QStringLiteral("BASE DE CÁLCULO DO ISSQN"),
+                 dinheiroBr(d.valor(QStringLiteral("total/ISSQNtot/vBC")))},
+                {QStringLiteral("VALOR DO ISSQN"),
+                 dinheiroBr(d.valor(QStringLiteral("total/ISSQNtot/vISS")))}};
+            for (int i = 0; i < 4; ++i)
+                p.caixa(i * largura / 4, yIss, largura / 4, 80, caixas[i][0], caixas[i][1]);
+        }
         if (pagina == 1) {
             const double yAd = altura - rodape;
             p.titulo(yAd, QStringLiteral("DADOS ADICIONAIS"));
@@ -367,7 +426,8 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
             doc.rect(QRectF(margem + largura * 0.7, yAd, largura * 0.3, rodape - 20));
             p.texto(8, yAd + 26, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), 5);
             p.texto(largura * 0.7 + 8, yAd + 26, QStringLiteral("RESERVADO AO FISCO"), 5);
-            const QStringList linhas = linhasInfCpl(d.valor(QStringLiteral("infAdic/infCpl")), o.colunasInfCpl, o.linhasInfCpl);
+            const QStringList linhas =
+                linhasInfCpl(d.valor(QStringLiteral("infAdic/infCpl")), o.colunasInfCpl, o.linhasInfCpl);
             double yl = yAd + 64;
             for (const QString& l : linhas) {
                 p.mono(8, yl, l, o.paisagem ? 6 : 4.2);
@@ -378,10 +438,12 @@ ui::ReportDocument desenharDanfe(const QString& xml, const DanfeOpcoes& o)
         }
         if (contingencia)
             p.texto(largura * 0.2, margem + alturaCabecalho + 20,
-                    QStringLiteral("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS"), 9, true);
+                    QStringLiteral("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS"), 9,
+                    true);
         // Below the items, clear of the boxes.
         if (homologacao)
-            p.texto(largura * 0.3, altura - (pagina == 1 ? rodape : 0) - 60, QStringLiteral("SEM VALOR FISCAL"), 28, true);
+            p.texto(largura * 0.3, altura - (pagina == 1 ? rodape + alturaIssqn : 0) - 60,
+                    QStringLiteral("SEM VALOR FISCAL"), 28, true);
     }
     return doc;
 }
@@ -395,7 +457,8 @@ void salvarDanfeJpg(const QString& xml, const QString& arquivo, const DanfeOpcoe
 {
     const ui::ReportDocument doc = desenharDanfe(xml, opcoes);
     const double escala = 150.0 / doc.unitsPerInch;
-    QImage imagem(QSize(int(doc.pageSize.width() * escala), int(doc.pageSize.height() * escala)), QImage::Format_RGB32);
+    QImage imagem(QSize(int(doc.pageSize.width() * escala), int(doc.pageSize.height() * escala)),
+                  QImage::Format_RGB32);
     imagem.fill(Qt::white);
     QPainter painter(&imagem);
     doc.render(0, painter, QRectF(QPointF(0, 0), imagem.size()));

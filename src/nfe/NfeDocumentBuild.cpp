@@ -57,10 +57,14 @@ void identificacao(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m)
     d.dhSaiEnt = DataHoraXml(h.value("NF_DTASAIDA"), m.fuso);
     const QString uf = aparado(h, "CL_EST");
     d.idDest = uf == QLatin1String("EX") ? "3" : uf != aparado(h, "EM_ESTADO") ? "2" : "1";
-    d.tpImp = bruto(h, "EM_TPIMP_DANFE");
-    d.indFinal = somenteDigitos(bruto(h, "CL_CNPJ")).size() > 12 && aparado(h, "NO_CONSUMIDOR") != QLatin1String("S")
-                     ? "0"
-                     : "1";
+    // A company that never chose its DANFE's print kind gets the layout's
+    // default, portrait.
+    const QString tpImp = aparado(h, "EM_TPIMP_DANFE");
+    d.tpImp = tpImp.isEmpty() ? QStringLiteral("1") : tpImp;
+    d.indFinal =
+        somenteDigitos(bruto(h, "CL_CNPJ")).size() > 12 && aparado(h, "NO_CONSUMIDOR") != QLatin1String("S")
+            ? "0"
+            : "1";
     d.indPres = "1";
     const int gravado = h.value("NFE_TIPO_EMISSAO").toInt();
     if (gravado > 1 || m.tipoEmissao > 1) {
@@ -77,7 +81,7 @@ void identificacao(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m)
     d.finNFe = aparado(h, "NF_COMPLEMENTAR") == QLatin1String("S") ? "2"
                : aparado(h, "NF_AJUSTE") == QLatin1String("S")     ? "3"
                : aparado(h, "NF_DEVOLUCAO") == QLatin1String("S")  ? "4"
-                                                                    : "1";
+                                                                   : "1";
     d.procEmi = "0";
     d.verProc = m.versaoPrograma;
 }
@@ -149,7 +153,9 @@ void destinatario(TKvNFe& nfe, const QVariantMap& h, const MontagemNfe& m)
     const bool exterior = aparado(h, "CL_EST") == QLatin1String("EX");
     const QString cnpj = bruto(h, "CL_CNPJ");
     if (!m.clienteProprio.isEmpty() && aparado(h, "CFCODIGO") == m.clienteProprio.trimmed() && !exterior) {
-        d.CNPJCPF = cnpj.size() == 11 ? UltimosDigitos(cnpj, 11) : cnpj.isEmpty() ? QString() : UltimosDigitos(cnpj, 14);
+        d.CNPJCPF = cnpj.size() == 11 ? UltimosDigitos(cnpj, 11)
+                    : cnpj.isEmpty()  ? QString()
+                                      : UltimosDigitos(cnpj, 14);
         d.IE = somenteDigitos(bruto(h, "CL_INSC"));
         d.xNome = limpo(h, "CL_RAZAO");
         if (!bruto(h, "CL_ENDERECO").isEmpty()) {
@@ -159,7 +165,8 @@ void destinatario(TKvNFe& nfe, const QVariantMap& h, const MontagemNfe& m)
             d.xLgr = ".";
             d.nro = "1";
         }
-        d.CEP = bruto(h, "CL_CEP").isEmpty() ? QStringLiteral("00000000") : somenteDigitos(bruto(h, "CL_CEP"));
+        d.CEP =
+            bruto(h, "CL_CEP").isEmpty() ? QStringLiteral("00000000") : somenteDigitos(bruto(h, "CL_CEP"));
         d.xBairro = bruto(h, "CL_BAIRRO").isEmpty() ? QStringLiteral(".") : limpo(h, "CL_BAIRRO");
         if (!aparado(h, "MU_CODIGOMUNICIPIO").isEmpty()) {
             d.cMun = bruto(h, "MU_CODIGOMUNICIPIO");
@@ -175,7 +182,7 @@ void destinatario(TKvNFe& nfe, const QVariantMap& h, const MontagemNfe& m)
     } else {
         if (!exterior) {
             d.CNPJCPF = aparado(h, "CL_TIPO") == QLatin1String("F") ? UltimosDigitos(bruto(h, "CL_CPF"), 11)
-                                                                     : UltimosDigitos(cnpj, 14);
+                                                                    : UltimosDigitos(cnpj, 14);
             d.cMun = bruto(h, "MU_CODIGOMUNICIPIO");
             d.xMun = limpo(h, "CL_CIDADE");
             d.cPais = "1058";
@@ -205,7 +212,7 @@ void transporte(TKvNFe& nfe, const QVariantMap& h)
 {
     TNFeDadosTransporte& t = nfe.Transporte;
     const QString frete = aparado(h, "NF_FRETE");
-    t.modFrete = frete.isEmpty()                 ? QStringLiteral("9")
+    t.modFrete = frete.isEmpty()               ? QStringLiteral("9")
                  : frete == QLatin1String("S") ? QStringLiteral("0")
                  : frete == QLatin1String("N") ? QStringLiteral("1")
                                                : frete;
@@ -240,8 +247,9 @@ void adicionaisDoFisco(TKvNFe& nfe, const QVariantMap& h)
 {
     QStringList linhas;
     for (int i = 1; i <= 5; ++i)
-        linhas << TrocarQuebras(LimparTexto(h.value(QStringLiteral("NF_CARIMBO1LINHA%1").arg(i)).toString()).trimmed(),
-                                QStringLiteral(" "));
+        linhas << TrocarQuebras(
+            LimparTexto(h.value(QStringLiteral("NF_CARIMBO1LINHA%1").arg(i)).toString()).trimmed(),
+            QStringLiteral(" "));
     // Blank stamps leave no blanks behind (the layout refuses a text of blanks).
     nfe.Adicionais.infAdFisco = TrocarQuebras(linhas.join(u' '), QStringLiteral(" ")).trimmed();
 }
@@ -292,7 +300,8 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
         it->nItem = QString::number(++numero);
         it->cProd = bruto(i, "IT_PRODUTO");
         const QString barras = aparado(i, "PR_BARRAS");
-        const bool gtin = barras.size() == 8 || barras.size() == 12 || barras.size() == 13 || barras.size() == 14;
+        const bool gtin =
+            barras.size() == 8 || barras.size() == 12 || barras.size() == 13 || barras.size() == 14;
         it->cEAN = gtin ? barras : QString();
         it->cEANTrib = it->cEAN;
         QString descricao = (aparado(i, "IT_DESCRICAO") + u' ' + aparado(i, "IT_COMPL_DESCR")).trimmed();
@@ -310,8 +319,8 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
         it->CFOP = servico ? cfopServico(h, cfop) : cfop;
         it->uCom = limpo(i, "IT_UNIDADE");
         it->uTrib = it->uCom;
-        const Decimal quantidade = aparado(i, "IT_OPERACAO") == QLatin1String("2") ? dec(i, "IT_PESO")
-                                                                                      : dec(i, "IT_QUANTIDADE");
+        const Decimal quantidade =
+            aparado(i, "IT_OPERACAO") == QLatin1String("2") ? dec(i, "IT_PESO") : dec(i, "IT_QUANTIDADE");
         it->qCom = FormatarValorXml(quantidade, m.casasSaida);
         it->qTrib = it->qCom;
         it->vUnCom = FormatarValorXml(dec(i, "IT_VLRUNITARIO"), m.casasSaida);
@@ -475,7 +484,8 @@ void itens(TKvNFe& nfe, const NotaNfe& n, const MontagemNfe& m, Somas& s)
         }
         nfe.AddItem(std::move(it));
     }
-    nfe.Adicionais.infCpl = TrocarQuebras(LimparTexto(bruto(h, "NF_DADOSADICIONAIS")), QStringLiteral("|")).trimmed();
+    nfe.Adicionais.infCpl =
+        TrocarQuebras(LimparTexto(bruto(h, "NF_DADOSADICIONAIS")), QStringLiteral("|")).trimmed();
 }
 
 void cobranca(TKvNFe& nfe, const NotaNfe& n, const Somas& s, const MontagemNfe& m)
@@ -576,6 +586,10 @@ std::unique_ptr<TKvNFe> montarNfe(const NotaNfe& n, const MontagemNfe& m)
     itens(*nfe, n, m, s);
     cobranca(*nfe, n, s, m);
     totais(*nfe, n, s);
+    // The services' ISSQN is the municipality's: the issuer's municipal
+    // registration goes with it.
+    if (!nfe->Totalizadores.vServ.isEmpty())
+        nfe->Emitente.IM = aparado(n.nota, "EM_CCM").left(15);
     return nfe;
 }
 

@@ -276,6 +276,7 @@ void DadosDoEmitente(NfeDataSets& ds, const TKvNFe& nfe)
     aparado(ds, "fone_C16", e.fone);
     aparado(ds, "IE_C17", e.IE.trimmed() == QLatin1String("ISENTO") ? QString() : e.IE.texto());
     aparado(ds, "IEST_C18", e.IEST);
+    aparado(ds, "IM_C19", e.IM);
     aparado(ds, "xCpl_C08", e.xCpl);
     aparado(ds, "crt_C21", e.CRT);
 }

@@ -1,5 +1,6 @@
 #include "nfe/NfeWebServices.h"
 
+#include "nfe/NfeEsquema.h"
 #include "nfe/NfeExceptions.h"
 #include "nfe/NfeSigner.h"
 #include "nfe/NfeSoapClient.h"
@@ -81,6 +82,8 @@ QString NfeWebServices::url(const QString& servico) const
 
 QString NfeWebServices::chamar(const QString& servico, const QString& operacao, const QString& mensagem) const
 {
+    // Nothing leaves that the authority's schema refuses.
+    ExigirEsquemaDaMensagem(mensagem);
     const NfeSoapClient cliente(cfg_.chave, cfg_.caBundle, cfg_.timeoutSegundos);
     return cliente.chamar({url(servico), servico, operacao, mensagem});
 }
@@ -103,7 +106,12 @@ QString NfeWebServices::lerLog(const QString& caminho) const
 
 QString NfeWebServices::assinarNFe(const QString& xml) const
 {
-    return NfeSigner::assinar(xml, QStringLiteral("infNFe"), cfg_.chave);
+    // Checked before it is signed and once signed: an NF-e the schema
+    // refuses is never stored as generated.
+    ExigirEsquema(xml, QStringLiteral("nfe_v4.00.xsd"), QStringLiteral("A NF-e"), true);
+    const QString assinado = NfeSigner::assinar(xml, QStringLiteral("infNFe"), cfg_.chave);
+    ExigirEsquema(assinado, QStringLiteral("nfe_v4.00.xsd"), QStringLiteral("A NF-e assinada"));
+    return assinado;
 }
 
 QString NfeWebServices::enviarLote(const QString& lote, const QString& xmlAssinado)
@@ -120,13 +128,15 @@ QString NfeWebServices::enviarLote(const QString& lote, const QString& xmlAssina
     // lot never finds another's.
     const QString nome = idLote + QStringLiteral("-env-lot.xml");
     const QString caminho = cfg_.diretorioLog + nome;
+    ExigirEsquemaDaMensagem(mensagem);
     escrever(caminho, mensagem);
     const QRegularExpression id(QStringLiteral("Id=\"NFe([0-9]{44})\""));
     for (auto m = id.globalMatch(nfe); m.hasNext();)
         lotes_.insert(m.next().captured(1), nome);
     if (log_)
         log_(QStringLiteral("env-lot"), caminho);
-    const QString resposta = chamar(QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"), mensagem);
+    const QString resposta =
+        chamar(QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"), mensagem);
     escrever(cfg_.diretorioLog + idLote + QStringLiteral("-rec.xml"), resposta);
     return resposta;
 }
@@ -198,7 +208,8 @@ QString NfeWebServices::montarNfeProc(const QString& chave, const QString& lote,
             NfeSoapClient::conteudoElemento(prot, QStringLiteral("cStat")).trimmed() != QLatin1String("100"))
             continue;
         if (!prot.contains(QLatin1String("xmlns=")))
-            prot.replace(0, int(QStringLiteral("<protNFe").size()), QStringLiteral("<protNFe xmlns=\"%1\"").arg(kNs));
+            prot.replace(0, int(QStringLiteral("<protNFe").size()),
+                         QStringLiteral("<protNFe xmlns=\"%1\"").arg(kNs));
         return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                               "<nfeProc xmlns=\"%1\" versao=\"%2\">%3%4</nfeProc>")
             .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), nfe, prot);
@@ -221,9 +232,9 @@ void NfeWebServices::gravarAutorizada(const QString& resposta)
     }
 }
 
-QString NfeWebServices::evento(const QString& chave, const QString& tpEvento, int sequencia, const QDateTime& quando,
-                               const QString& fuso, const QString& cOrgao, const QString& detalhe,
-                               const QString& lote)
+QString NfeWebServices::evento(const QString& chave, const QString& tpEvento, int sequencia,
+                               const QDateTime& quando, const QString& fuso, const QString& cOrgao,
+                               const QString& detalhe, const QString& lote)
 {
     const QString ch = somenteDigitos(chave);
     const QString seq = QString::number(sequencia);
@@ -234,16 +245,19 @@ QString NfeWebServices::evento(const QString& chave, const QString& tpEvento, in
                        "<CNPJ>%6</CNPJ><chNFe>%7</chNFe><dhEvento>%8</dhEvento><tpEvento>%9</tpEvento>")
             .arg(kNs, somenteDigitos(lote).isEmpty() ? QStringLiteral("1") : somenteDigitos(lote), id, cOrgao,
                  QString::number(cfg_.ambiente), cfg_.cnpj, ch, dataHoraXml(quando, fuso), tpEvento) +
-        QStringLiteral("<nSeqEvento>%1</nSeqEvento><verEvento>1.00</verEvento>%2</infEvento></evento></envEvento>")
+        QStringLiteral(
+            "<nSeqEvento>%1</nSeqEvento><verEvento>1.00</verEvento>%2</infEvento></evento></envEvento>")
             .arg(seq, detalhe);
     const QString assinado = NfeSigner::assinar(xml, QStringLiteral("infEvento"), cfg_.chave);
-    escrever(cfg_.diretorioLog + ch + QLatin1Char('-') + tpEvento + QLatin1Char('-') + seq + QStringLiteral("-ped-evento.xml"),
+    escrever(cfg_.diretorioLog + ch + QLatin1Char('-') + tpEvento + QLatin1Char('-') + seq +
+                 QStringLiteral("-ped-evento.xml"),
              assinado);
     return chamar(QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("nfeRecepcaoEvento"), assinado);
 }
 
 QString NfeWebServices::cancelar(const QString& chave, const QString& protocolo, const QString& justificativa,
-                                 const QDateTime& quando, int sequencia, const QString& fuso, const QString& lote)
+                                 const QDateTime& quando, int sequencia, const QString& fuso,
+                                 const QString& lote)
 {
     const QString detalhe = QStringLiteral("<detEvento versao=\"1.00\"><descEvento>Cancelamento</descEvento>"
                                            "<nProt>%1</nProt><xJust>%2</xJust></detEvento>")
@@ -253,19 +267,24 @@ QString NfeWebServices::cancelar(const QString& chave, const QString& protocolo,
 }
 
 QString NfeWebServices::enviarCCe(const QString& chave, const QString& correcao, const QDateTime& quando,
-                                  const QString& cOrgao, const QString& lote, int sequencia, const QString& fuso)
+                                  const QString& cOrgao, const QString& lote, int sequencia,
+                                  const QString& fuso)
 {
     const QString detalhe =
         QStringLiteral("<detEvento versao=\"1.00\"><descEvento>%1</descEvento><xCorrecao>%2</xCorrecao>"
                        "<xCondUso>%3</xCondUso></detEvento>")
-            .arg(QString::fromUtf16(u"Carta de Correção"), escapar(correcao.trimmed()),
-                 QString::fromUtf16(
-                     u"A Carta de Correção é disciplinada pelo § 1º-A do art. 7º do Convênio S/N, de 15 de "
-                     u"dezembro de 1970 e pode ser utilizada para regularização de erro ocorrido na emissão de "
-                     u"documento fiscal, desde que o erro não esteja relacionado com: I - as variáveis que "
-                     u"determinam o valor do imposto tais como: base de cálculo, alíquota, diferença de preço, "
-                     u"quantidade, valor da operação ou da prestação; II - a correção de dados cadastrais que "
-                     u"implique mudança do remetente ou do destinatário; III - a data de emissão ou de saída."));
+            .arg(
+                QString::fromUtf16(u"Carta de Correção"), escapar(correcao.trimmed()),
+                QString::fromUtf16(
+                    u"A Carta de Correção é disciplinada pelo § 1º-A do art. 7º do Convênio S/N, de 15 de "
+                    u"dezembro de 1970 e pode ser utilizada para regularização de erro ocorrido na emissão "
+                    u"de "
+                    u"documento fiscal, desde que o erro não esteja relacionado com: I - as variáveis que "
+                    u"determinam o valor do imposto tais como: base de cálculo, alíquota, diferença de "
+                    u"preço, "
+                    u"quantidade, valor da operação ou da prestação; II - a correção de dados cadastrais que "
+                    u"implique mudança do remetente ou do destinatário; III - a data de emissão ou de "
+                    u"saída."));
     const QString orgao =
         somenteDigitos(cOrgao).isEmpty() ? somenteDigitos(chave).left(2) : somenteDigitos(cOrgao);
     return evento(chave, QStringLiteral("110110"), sequencia, quando, fuso, orgao, detalhe, lote);
@@ -285,7 +304,8 @@ QString NfeWebServices::inutilizar(const QString& ano, const QString& cnpj, cons
                        "<xServ>INUTILIZAR</xServ><cUF>%5</cUF><ano>%6</ano><CNPJ>%7</CNPJ><mod>%8</mod>")
             .arg(kNs, QLatin1String(NfeXmlWriter::kVersao), id, QString::number(cfg_.ambiente), cUF,
                  somenteDigitos(ano).right(2), somenteDigitos(cnpj), somenteDigitos(modelo)) +
-        QStringLiteral("<serie>%1</serie><nNFIni>%2</nNFIni><nNFFin>%3</nNFFin><xJust>%4</xJust></infInut></inutNFe>")
+        QStringLiteral(
+            "<serie>%1</serie><nNFIni>%2</nNFIni><nNFFin>%3</nNFFin><xJust>%4</xJust></infInut></inutNFe>")
             .arg(semZerosAEsquerda(serie), semZerosAEsquerda(inicio), semZerosAEsquerda(fim),
                  escapar(justificativa.trimmed()));
     const QString assinado = NfeSigner::assinar(xml, QStringLiteral("infInut"), cfg_.chave);

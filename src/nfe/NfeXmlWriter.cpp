@@ -23,7 +23,7 @@ const char* const kCampos =
     "refNFe_BA02 cUF_BA11 AAMM_BA12 CNPJ_BA13 mod_BA16 serie_BA17 nNF_BA18 mod_BA21 nECF_BA22 nCOO_BA23 "
     // issuer
     "CNPJ_C02 xNome_C03 xFant_C04 xLgr_C06 nro_C07 xCpl_C08 xBairro_C09 cMun_C10 xMun_C11 UF_C12 CEP_C13 "
-    "cPais_C14 xPais_C15 fone_C16 IE_C17 IEST_C18 crt_C21 "
+    "cPais_C14 xPais_C15 fone_C16 IE_C17 IEST_C18 IM_C19 crt_C21 "
     // recipient
     "CNPJ_E02 CPF_E03 xNome_E04 xLgr_E06 nro_E07 xCpl_E08 xBairro_E09 cMun_E10 xMun_E11 UF_E12 CEP_E13 "
     "cPais_E14 xPais_E15 fone_E16 indIEDest_E16a IE_E17 EMAIL_E19 "
@@ -92,7 +92,10 @@ public:
     void abrir(const char* elemento) { w_.writeStartElement(QLatin1String(elemento)); }
     void fechar() { w_.writeEndElement(); }
     void atributo(const char* nome, const QString& valor) { w_.writeAttribute(QLatin1String(nome), valor); }
-    void texto(const char* elemento, const QString& valor) { w_.writeTextElement(QLatin1String(elemento), valor); }
+    void texto(const char* elemento, const QString& valor)
+    {
+        w_.writeTextElement(QLatin1String(elemento), valor);
+    }
 
     // The element when its field holds something.
     bool campo(const Registro& r, const char* elemento, const char* nome)
@@ -220,6 +223,7 @@ void emitente(EscritorXml& x, const Registro& n)
     // An exempt issuer reaches the data sets with an empty registration.
     x.exigido(n, "IE", "IE_C17", QStringLiteral("ISENTO"));
     x.campo(n, "IEST", "IEST_C18");
+    x.campo(n, "IM", "IM_C19");
     x.campo(n, "CRT", "crt_C21");
     x.fechar();
 }
@@ -252,18 +256,27 @@ void dest(EscritorXml& x, const Registro& n)
 // The elements of one ICMS group in the order of its layout.
 void grupo(EscritorXml& x, const Registro& i, const char* nome, std::initializer_list<const char*> campos)
 {
-    static const QMap<QString, const char*> elementos{
-        {QStringLiteral("orig_N11"), "orig"},       {QStringLiteral("CST_N12"), "CST"},
-        {QStringLiteral("CSOSN_N12a"), "CSOSN"},    {QStringLiteral("modBC_N13"), "modBC"},
-        {QStringLiteral("pRedBC_N14"), "pRedBC"},   {QStringLiteral("vBC_N15"), "vBC"},
-        {QStringLiteral("pICMS_N16"), "pICMS"},     {QStringLiteral("vICMSOp_N16a"), "vICMSOp"},
-        {QStringLiteral("vICMSDif_N16c"), "vICMSDif"}, {QStringLiteral("vICMS_N17"), "vICMS"},
-        {QStringLiteral("modBCST_N18"), "modBCST"}, {QStringLiteral("pMVAST_N19"), "pMVAST"},
-        {QStringLiteral("pRedBCST_N20"), "pRedBCST"}, {QStringLiteral("vBCST_N21"), "vBCST"},
-        {QStringLiteral("pICMSST_N22"), "pICMSST"}, {QStringLiteral("vICMSST_N23"), "vICMSST"},
-        {QStringLiteral("vBCSTRet_N26"), "vBCSTRet"}, {QStringLiteral("pST_N26a"), "pST"},
-        {QStringLiteral("vICMSSTRet_N27"), "vICMSSTRet"}, {QStringLiteral("pCredSN_N29"), "pCredSN"},
-        {QStringLiteral("vCredICMSSN_N30"), "vCredICMSSN"}};
+    static const QMap<QString, const char*> elementos{{QStringLiteral("orig_N11"), "orig"},
+                                                      {QStringLiteral("CST_N12"), "CST"},
+                                                      {QStringLiteral("CSOSN_N12a"), "CSOSN"},
+                                                      {QStringLiteral("modBC_N13"), "modBC"},
+                                                      {QStringLiteral("pRedBC_N14"), "pRedBC"},
+                                                      {QStringLiteral("vBC_N15"), "vBC"},
+                                                      {QStringLiteral("pICMS_N16"), "pICMS"},
+                                                      {QStringLiteral("vICMSOp_N16a"), "vICMSOp"},
+                                                      {QStringLiteral("vICMSDif_N16c"), "vICMSDif"},
+                                                      {QStringLiteral("vICMS_N17"), "vICMS"},
+                                                      {QStringLiteral("modBCST_N18"), "modBCST"},
+                                                      {QStringLiteral("pMVAST_N19"), "pMVAST"},
+                                                      {QStringLiteral("pRedBCST_N20"), "pRedBCST"},
+                                                      {QStringLiteral("vBCST_N21"), "vBCST"},
+                                                      {QStringLiteral("pICMSST_N22"), "pICMSST"},
+                                                      {QStringLiteral("vICMSST_N23"), "vICMSST"},
+                                                      {QStringLiteral("vBCSTRet_N26"), "vBCSTRet"},
+                                                      {QStringLiteral("pST_N26a"), "pST"},
+                                                      {QStringLiteral("vICMSSTRet_N27"), "vICMSSTRet"},
+                                                      {QStringLiteral("pCredSN_N29"), "pCredSN"},
+                                                      {QStringLiteral("vCredICMSSN_N30"), "vCredICMSSN"}};
     x.abrir(nome);
     for (const char* c : campos)
         x.campo(i, elementos.value(QLatin1String(c)), c);
@@ -297,7 +310,8 @@ void icms(EscritorXml& x, const Registro& i)
                    "pICMSST_N22", "vICMSST_N23"});
             break;
         case 500:
-            grupo(x, i, "ICMSSN500", {"orig_N11", "CSOSN_N12a", "vBCSTRet_N26", "pST_N26a", "vICMSSTRet_N27"});
+            grupo(x, i, "ICMSSN500",
+                  {"orig_N11", "CSOSN_N12a", "vBCSTRet_N26", "pST_N26a", "vICMSSTRet_N27"});
             break;
         case 900:
             grupo(x, i, "ICMSSN900",
@@ -506,10 +520,12 @@ void item(EscritorXml& x, const Registro& i, int ordem)
         x.exigido(i, "vIOF", "vIOF_P05", kZero);
         x.fechar();
     }
-    contribuicao(x, i, {"PIS", "CST_Q06", "vBC_Q07", "pPIS_Q08", "vPIS_Q09", "qBCProd_Q10", "vAliqProd_Q11", "pPIS",
-                        "vPIS"});
-    contribuicao(x, i, {"COFINS", "CST_S06", "vBC_S07", "pCOFINS_S08", "vCOFINS_S11", "qBCProd_S09",
-                        "vAliqProd_S10", "pCOFINS", "vCOFINS"});
+    contribuicao(x, i,
+                 {"PIS", "CST_Q06", "vBC_Q07", "pPIS_Q08", "vPIS_Q09", "qBCProd_Q10", "vAliqProd_Q11", "pPIS",
+                  "vPIS"});
+    contribuicao(x, i,
+                 {"COFINS", "CST_S06", "vBC_S07", "pCOFINS_S08", "vCOFINS_S11", "qBCProd_S09",
+                  "vAliqProd_S10", "pCOFINS", "vCOFINS"});
     if (!i.value(QStringLiteral("pICMSInterPart_NA11")).isEmpty()) {
         x.abrir("ICMSUFDest");
         x.exigido(i, "vBCUFDest", "vBCUFDest_NA03", kZero);

@@ -59,6 +59,7 @@ struct TNFeDadosEmitente {
     NfeCampo fone{R::Obrigatorio, u"Fone do Emitente vazio"};
     NfeCampo IE{R::Obrigatorio, u"IE do Emitente vazio"};
     NfeCampo IEST, CRT;
+    QString IM;  // municipal registration, stated when the invoice has services
 };
 
 // Recipient (group E).
@@ -93,7 +94,8 @@ struct TNFeDadosTotalizadores {
 // Transport (group X).
 struct TNFeDadosTransporte {
     NfeCampo modFrete{R::Obrigatorio, u"Modalidade do Frete vazio"};
-    NfeCampo CNPJ, CPF, xNome, IE, xEnder, xMun, UF, placa, UFVeic, RNTC, qVol, esp, marca, nVol, pesoL, pesoB;
+    NfeCampo CNPJ, CPF, xNome, IE, xEnder, xMun, UF, placa, UFVeic, RNTC, qVol, esp, marca, nVol, pesoL,
+        pesoB;
 };
 
 // Additional information (group Z).

@@ -133,8 +133,8 @@ bool TNfeGeracao::Abrir()
     const bool placa = !nota_.texto(QStringLiteral("NF_PLACA")).trimmed().isEmpty();
     const bool ufPlaca = !nota_.texto(QStringLiteral("NF_VEICULOUF")).trimmed().isEmpty();
     if (placa != ufPlaca) {
-        MessageService::information(Modulo(),
-                                    QStringLiteral("Número da placa e UF do veículo devem ser ambos informados ou nulos."));
+        MessageService::information(
+            Modulo(), QStringLiteral("Número da placa e UF do veículo devem ser ambos informados ou nulos."));
         return false;
     }
     criarModulo({});
@@ -148,7 +148,7 @@ bool TNfeGeracao::Abrir()
         return true;
     }
     avisarCertificado(e, QStringLiteral("O(s) certificado(s) cadastrado(s) na empresa não estão válidos\r"
-                                         " para emissão de nota eletrônica nesta máquina."));
+                                        " para emissão de nota eletrônica nesta máquina."));
     return false;
 }
 
@@ -159,8 +159,9 @@ void TNfeGeracao::lerProcessamento()
     // be stored with this company's certificate.
     QSqlQuery q = db::executeStatement(
         db::connection(db::kSecondConnection),
-        QStringLiteral("select NF_REGISTRO, NF_NUMERO, NF_SERIE, NF_DTAEMISSAO, NFE_ID, NFE_RECIBO from NOTASAIDA "
-                       "where NFE_STATUS = 'X' and CECODEMP = :E order by NF_REGISTRO"),
+        QStringLiteral(
+            "select NF_REGISTRO, NF_NUMERO, NF_SERIE, NF_DTAEMISSAO, NFE_ID, NFE_RECIBO from NOTASAIDA "
+            "where NFE_STATUS = 'X' and CECODEMP = :E order by NF_REGISTRO"),
         [this](const QString&) { return std::optional<QVariant>(o_.empresa); });
     while (db::nextRow(q)) {
         QVariantMap m;
@@ -254,9 +255,10 @@ void TNfeGeracao::Gerar()
         AdicionarLog(HoraLog() + QStringLiteral("Assinando... "));
         if (dm_ && dm_->AssinarNFe(*nfe)) {
             const int gravado = nota_.valor(QStringLiteral("NFE_TIPO_EMISSAO")).toInt();
-            QVariantMap c{{QStringLiteral("NFE_ID"), nfe->Retorno.NFeId},
-                          {QStringLiteral("NFE_XMLASSINADO"), nfe->Retorno.XML},
-                          {QStringLiteral("NFE_STATUS"), QString(NfeStatus::aposAssinatura(gravado, TipoEmissao))}};
+            QVariantMap c{
+                {QStringLiteral("NFE_ID"), nfe->Retorno.NFeId},
+                {QStringLiteral("NFE_XMLASSINADO"), nfe->Retorno.XML},
+                {QStringLiteral("NFE_STATUS"), QString(NfeStatus::aposAssinatura(gravado, TipoEmissao))}};
             if (!NfeStatus::mantemTipoEmissao(gravado))
                 c.insert(QStringLiteral("NFE_TIPO_EMISSAO"), TipoEmissao);
             gravarColunasNfe(registro_, c);
@@ -266,12 +268,15 @@ void TNfeGeracao::Gerar()
             AnexarLog(HoraLog() + QStringLiteral("OK! "));
             assinado = true;
         } else if (dm_ && !nfe->Retorno.Mensagem.isEmpty()) {
+            // Nothing was stored: the invoice keeps its NF-e status.
             AnexarLog(nfe->Retorno.Mensagem);
+            MessageService::error(Modulo(), nfe->Retorno.Mensagem);
         }
         // The text copy of what the XML page holds, in every environment.
         const QString pasta = o_.pastaPrograma + QStringLiteral("TXTHomologacao");
         QDir().mkpath(pasta);
-        QFile copia(pasta + u'/' + nota_.texto(QStringLiteral("NF_NUMERO")).trimmed() + QStringLiteral(".txt"));
+        QFile copia(pasta + u'/' + nota_.texto(QStringLiteral("NF_NUMERO")).trimmed() +
+                    QStringLiteral(".txt"));
         if (copia.open(QIODevice::WriteOnly | QIODevice::Truncate))
             copia.write(xml.toUtf8());
     } catch (const std::exception& e) {
@@ -280,7 +285,8 @@ void TNfeGeracao::Gerar()
         return;
     }
     if (assinado && TipoEmissao != 2 && TipoEmissao != 5 &&
-        MessageService::question(Modulo(), QStringLiteral("Nota Eletrônica gerada com sucesso! Deseja enviá-la?")) ==
+        MessageService::question(Modulo(),
+                                 QStringLiteral("Nota Eletrônica gerada com sucesso! Deseja enviá-la?")) ==
             MessageButton::Yes)
         Enviar();
 }
@@ -297,12 +303,13 @@ void TNfeGeracao::Enviar()
     if (status() == u'X' && !nota_.texto(QStringLiteral("NFE_RECIBO")).trimmed().isEmpty()) {
         if (!nota_.texto(QStringLiteral("NFE_PROTOCOLO")).trimmed().isEmpty() &&
             !nota_.texto(QStringLiteral("NFE_NOMEARQENVIO")).trimmed().isEmpty()) {
-            if (MessageService::question(Modulo(), QStringLiteral("Nota Eletrônica Já Enviada Anteriormente! Deseja "
-                                                                  "Resgatar o Número do Protocolo?")) ==
-                MessageButton::Yes)
+            if (MessageService::question(
+                    Modulo(), QStringLiteral("Nota Eletrônica Já Enviada Anteriormente! Deseja "
+                                             "Resgatar o Número do Protocolo?")) == MessageButton::Yes)
                 ConsultarNFe();
         } else {
-            MessageService::information(Modulo(), QStringLiteral("Nota Eletrônica Já Enviada Anteriormente!"));
+            MessageService::information(Modulo(),
+                                        QStringLiteral("Nota Eletrônica Já Enviada Anteriormente!"));
         }
         mostrarColunas();
         return;
@@ -314,14 +321,15 @@ void TNfeGeracao::Enviar()
         nfe.Retorno.Lote = QString::number(registro_);
         nfe.Retorno.XML = nota_.texto(QStringLiteral("NFE_XMLASSINADO"));
         if (dm_->EnviarNFe(nfe)) {
-            gravarColunasNfe(registro_, {{QStringLiteral("NFE_RECIBO"), nfe.Retorno.Recibo},
-                                         {QStringLiteral("NFE_LOTE"), nfe.Retorno.Lote},
-                                         {QStringLiteral("NFE_STATUS"), nfe.Retorno.Status},
-                                         {QStringLiteral("NFE_NOMEARQENVIO"), nfe.Retorno.NomeArqEnvio},
-                                         {QStringLiteral("NFE_XMLLOG"), nfe.Retorno.XMLLog},
-                                         {QStringLiteral("NFE_USUARIOENVIOXML"), o_.usuario},
-                                         {QStringLiteral("NFE_DATAENVIOXML"), agora()},
-                                         {QStringLiteral("NFE_MENSAGEM"), QVariant(QMetaType::fromType<QString>())}});
+            gravarColunasNfe(registro_,
+                             {{QStringLiteral("NFE_RECIBO"), nfe.Retorno.Recibo},
+                              {QStringLiteral("NFE_LOTE"), nfe.Retorno.Lote},
+                              {QStringLiteral("NFE_STATUS"), nfe.Retorno.Status},
+                              {QStringLiteral("NFE_NOMEARQENVIO"), nfe.Retorno.NomeArqEnvio},
+                              {QStringLiteral("NFE_XMLLOG"), nfe.Retorno.XMLLog},
+                              {QStringLiteral("NFE_USUARIOENVIOXML"), o_.usuario},
+                              {QStringLiteral("NFE_DATAENVIOXML"), agora()},
+                              {QStringLiteral("NFE_MENSAGEM"), QVariant(QMetaType::fromType<QString>())}});
             AnexarLog(HoraLog() + QStringLiteral("OK! "));
             reabrir();
             idNfe = nfe.Retorno.NFeId;
@@ -471,7 +479,8 @@ void TNfeGeracao::Cancelar()
     nfe.Retorno.NFeId = nota_.texto(QStringLiteral("NFE_ID"));
     nfe.Retorno.Protocolo = nota_.texto(QStringLiteral("NFE_PROTOCOLO"));
     nfe.Retorno.Status = nota_.texto(QStringLiteral("NFE_STATUS"));
-    const std::optional<QString> justificativa = o_.pedirJustificativa ? o_.pedirJustificativa() : std::nullopt;
+    const std::optional<QString> justificativa =
+        o_.pedirJustificativa ? o_.pedirJustificativa() : std::nullopt;
     if (!justificativa || justificativa->trimmed().size() < 15) {
         MessageService::information(Modulo(), QStringLiteral("Justificativa inválida!"));
         return;
@@ -480,7 +489,8 @@ void TNfeGeracao::Cancelar()
         AdicionarLog(HoraLog() + QStringLiteral("Cancelando NF-e... "));
         if (!dm_->CancelarNFe(nfe, *justificativa)) {
             AdicionarLog(HoraLog() + QStringLiteral("ERRO: ") + nfe.Retorno.Mensagem);
-            MessageService::information(Modulo(), QStringLiteral("Não foi possível fazer o cancelamento da NF-e."));
+            MessageService::information(Modulo(),
+                                        QStringLiteral("Não foi possível fazer o cancelamento da NF-e."));
             xml = nfe.Retorno.XMLRetorno;
             return;
         }
@@ -514,12 +524,15 @@ void TNfeGeracao::Cancelar()
             gravarColunasNfe(registro_, {{QStringLiteral("NFE_STATUS"), st}});
             reabrir();
             if (st == QLatin1String("C") &&
-                MessageService::question(Modulo(), QStringLiteral("NF-e cancelada com sucesso! \rDeseja cancelar a Nota "
-                                                                  "Fiscal correspondente?")) == MessageButton::Yes) {
+                MessageService::question(
+                    Modulo(), QStringLiteral("NF-e cancelada com sucesso! \rDeseja cancelar a Nota "
+                                             "Fiscal correspondente?")) == MessageButton::Yes) {
                 const bool ok = o_.cancelarNotaFiscal && o_.cancelarNotaFiscal(nota_);
                 if (!ok)
                     MessageService::information(
-                        Modulo(), QStringLiteral("Não foi possível fazer o cancelamento da Nota Fiscal correspondente."));
+                        Modulo(),
+                        QStringLiteral(
+                            "Não foi possível fazer o cancelamento da Nota Fiscal correspondente."));
                 else
                     reabrir();  // the invoice as the cancellation left it
             }
@@ -527,7 +540,8 @@ void TNfeGeracao::Cancelar()
         }
     } catch (const std::exception& e) {
         AdicionarLog(HoraLog() + QStringLiteral("ERRO: ") + texto(e));
-        MessageService::information(Modulo(), QStringLiteral("Não foi possível fazer o cancelamento da NF-e."));
+        MessageService::information(Modulo(),
+                                    QStringLiteral("Não foi possível fazer o cancelamento da NF-e."));
     }
     xml = nfe.Retorno.XMLRetorno;
 }
@@ -536,7 +550,8 @@ bool TNfeGeracao::PodeEmitirCCe()
 {
     if (status() == u'A')
         return true;
-    MessageService::information(Modulo(), QStringLiteral("Nota Fiscal Inválida para Emissão de Carta Eletrônica."));
+    MessageService::information(Modulo(),
+                                QStringLiteral("Nota Fiscal Inválida para Emissão de Carta Eletrônica."));
     return false;
 }
 
@@ -606,7 +621,8 @@ void TNfeGeracao::EnviarNFSe()
 
 void TNfeGeracao::CancelarNFSe()
 {
-    const std::optional<QString> codigo = o_.pedirCodigoCancelamento ? o_.pedirCodigoCancelamento() : std::nullopt;
+    const std::optional<QString> codigo =
+        o_.pedirCodigoCancelamento ? o_.pedirCodigoCancelamento() : std::nullopt;
     if (!codigo)
         return;
     try {
@@ -728,8 +744,9 @@ void TNfeGeracao::Email()
     modelosDanfe();
     QString caminhoXml, caminhoPdf;
     if (!dm_->GerarDanfe(nfe, 1, caminhoXml, caminhoPdf, true) || caminhoPdf.isEmpty()) {
-        MessageService::information(QStringLiteral("ALERTA"), QStringLiteral("O Sistema não esta conseguindo gerar os "
-                                                                              "arquivos! Falta de Informações!"));
+        MessageService::information(QStringLiteral("ALERTA"),
+                                    QStringLiteral("O Sistema não esta conseguindo gerar os "
+                                                   "arquivos! Falta de Informações!"));
         return;
     }
     EmailNfe m = montarEmailNfe(nota_);

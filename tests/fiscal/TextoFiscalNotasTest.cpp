@@ -18,14 +18,16 @@ protected:
     void SetUp() override
     {
         NotaSaidaTest::SetUp();
-        exec("update CLIENTES set CECODEMP = '0001', CL_TIPO = '1', CL_CNPJ = '12345678000199' where CFCODIGO = 1");
+        exec("update CLIENTES set CECODEMP = '0001', CL_TIPO = '1', CL_CNPJ = '12345678000199' where "
+             "CFCODIGO = 1");
         exec("update NATUREZAOPE set NO_DIPI = 'S' where NO_REGISTRO = 1");
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODSERVICO, PR_DESCRICAO) values (30, "
              "'0001', 'S', '01070001', 'MANUTENCAO')");
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_DESCRICAO) values (31, '0001', 'S', "
              "'INSTALACAO')");
-        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CLASSFISCAL, PR_DESCRICAO) values (32, "
-             "'0001', 'P', '8471.30.12', 'COMPUTADOR PORTATIL')");
+        exec(
+            "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CLASSFISCAL, PR_DESCRICAO) values (32, "
+            "'0001', 'P', '8471.30.12', 'COMPUTADOR PORTATIL')");
     }
 
     // A service item as the service grid posts it (of a nature when given).
@@ -57,10 +59,7 @@ protected:
         gravar();
     }
 
-    PedidoTextoFiscal pedido() const
-    {
-        return PedidoMarco2024(home());
-    }
+    PedidoTextoFiscal pedido() const { return PedidoMarco2024(home()); }
 };
 
 TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDipiItemsRecords50)
@@ -68,7 +67,8 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
     // A combined invoice: a goods item and two service items, the one without
     // a service code first by that code.
     salvar(10, "C", 2, [&] {
-        adicionarItem({.cfop = 2, .cfopCodigo = "6102"}, [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
+        adicionarItem({.cfop = 2, .cfopCodigo = "6102"},
+                      [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
         servico(30, "100", "5", "5");
         servico(31, "50", "2", "1");
     });
@@ -103,14 +103,53 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
     const QByteArray zeros(18, '0');
     const QByteArray cauda40 = "NFS  T";
     const QByteArray esperado[] = {
-        "50" "000000014" "1  " "012345678000199" "510200" "84713012" "   " + descricao + "000000000000123450"
-        "2024" "03",
-        "40" "     " "000000010" "000000010" "1  " "05032024" "000000000000015000" "000200" "000000000000000600" +
-            zeros + zeros + QByteArray(23, ' ') + "012345678000199" "    " "000000000000000150" "000000000000001100" +
-            cauda40 + "000000000000000600" "      " + zeros + "      " + zeros + "      " + zeros,
-        "40" "01070" "000000011" "000000011" "1  " "05032024" "000000000000009999" "000500" "000000000000000501" +
-            zeros + zeros + QByteArray(23, ' ') + "012345678000199" "0001" "000000000000000150" "000000000000001100" +
-            cauda40 + "000000000000000501" "      " + zeros + "      " + zeros + "      " + zeros,
+        "50"
+        "000000014"
+        "1  "
+        "012345678000199"
+        "510200"
+        "84713012"
+        "   " +
+            descricao +
+            "000000000000123450"
+            "2024"
+            "03",
+        "40"
+        "     "
+        "000000010"
+        "000000010"
+        "1  "
+        "05032024"
+        "000000000000015000"
+        "000200"
+        "000000000000000600" +
+            zeros + zeros + QByteArray(23, ' ') +
+            "012345678000199"
+            "    "
+            "000000000000000150"
+            "000000000000001100" +
+            cauda40 +
+            "000000000000000600"
+            "      " +
+            zeros + "      " + zeros + "      " + zeros,
+        "40"
+        "01070"
+        "000000011"
+        "000000011"
+        "1  "
+        "05032024"
+        "000000000000009999"
+        "000500"
+        "000000000000000501" +
+            zeros + zeros + QByteArray(23, ' ') +
+            "012345678000199"
+            "0001"
+            "000000000000000150"
+            "000000000000001100" +
+            cauda40 +
+            "000000000000000501"
+            "      " +
+            zeros + "      " + zeros + "      " + zeros,
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -125,7 +164,8 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
 TEST_F(TextoFiscalNotasTest, ACombinedInvoicesServicesWriteTheirItemNumbersWithinFourPositions)
 {
     salvar(40, "C", 2, [&] {
-        adicionarItem({.cfop = 2, .cfopCodigo = "6102"}, [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
+        adicionarItem({.cfop = 2, .cfopCodigo = "6102"},
+                      [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
         servico(30, "100", "5", "5", 2);
         servico(31, "50", "2", "1", 2);
     });
@@ -166,10 +206,16 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
     // 12 %, 0 % exempt, and 4 % (counted as other, not written as an item).
     salvar(21, "M", 1, [&] {
         adicionarItem({.aliquota = "12", .base = "100", .icms = "12"}, produto("B1"));
-        adicionarItem({.aliquota = "0", .base = "0", .icms = "0", .subtotal = "50", .total = "50", .rtIcms = "040",
+        adicionarItem({.aliquota = "0",
+                       .base = "0",
+                       .icms = "0",
+                       .subtotal = "50",
+                       .total = "50",
+                       .rtIcms = "040",
                        .tipo = 2},
                       produto("B2"));
-        adicionarItem({.aliquota = "4", .base = "80", .icms = "3.2", .subtotal = "80", .total = "80"}, produto("B3"));
+        adicionarItem({.aliquota = "4", .base = "80", .icms = "3.2", .subtotal = "80", .total = "80"},
+                      produto("B3"));
     });
     // An entry issued on the form, and a cancelled invoice.
     salvar(22, "M", 3, [&] { adicionarItem({.cfop = 3, .cfopCodigo = "1202"}, produto("C1")); });
@@ -177,10 +223,11 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
     exec("update NOTASAIDA set NF_STATUS = '2' where NF_NUMERO = 23");
     const auto total = [&](int numero) {
         return QByteArray("000000000000") +
-               QByteArray::number(qRound64(scalar(QStringLiteral("select NF_VLRTOTALNF from NOTASAIDA where NF_NUMERO = %1")
-                                                      .arg(numero))
-                                               .toDouble() *
-                                           100))
+               QByteArray::number(
+                   qRound64(scalar(QStringLiteral("select NF_VLRTOTALNF from NOTASAIDA where NF_NUMERO = %1")
+                                       .arg(numero))
+                                .toDouble() *
+                            100))
                    .rightJustified(6, '0');
     };
 
@@ -244,6 +291,46 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
         SCOPED_TRACE(QStringLiteral("linha %1 posição %2").arg(c.linha).arg(c.inicio).toStdString());
         EXPECT_EQ(l[c.linha].mid(c.inicio - 1, c.tamanho), c.texto);
     }
+}
+
+// A combined invoice whose goods carry 12 % ICMS (3,60 on 30,00) and whose
+// services are of a nature of their own: the goods' band is written once,
+// by the goods; the services' group carries no ICMS band of the invoice's.
+TEST_F(TextoFiscalNotasTest, ACombinedInvoiceWritesItsGoodsIcmsBandOnceAndItsServicesTakeNone)
+{
+    exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_FLG_DEVOLUCAO) values (3, '5933', 'N')");
+    salvar(50, "C", 2, [&] {
+        adicionarItem({.aliquota = "12",
+                       .base = "30",
+                       .icms = "3.6",
+                       .subtotal = "30",
+                       .total = "30",
+                       .cfop = 2,
+                       .cfopCodigo = "6102"},
+                      [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
+        servico(30, "200", "5", "10", 3);
+    });
+    ASSERT_EQ(scalar("select NF_VLRICMS from NOTASAIDA where NF_NUMERO = 50").toDouble(), 3.6);
+    PedidoTextoFiscal p = pedido();
+    p.mercantil = true;
+    GerarTextoFiscal(p);
+    QList<QByteArray> registros21;
+    for (const QByteArray& x : LinhasDoArquivo(p.destino))
+        if (x.startsWith("21"))
+            registros21 << x;
+    // By hand: base 30,00 and ICMS 30,00 x 12 % = 3,60, once, on the
+    // goods' nature 6102 at 12 %.
+    qint64 base = 0, icms = 0;
+    for (const QByteArray& x : registros21) {
+        base += x.mid(90, 18).toLongLong();
+        icms += x.mid(114, 18).toLongLong();
+    }
+    EXPECT_EQ(base, 3000);
+    EXPECT_EQ(icms, 360);
+    ASSERT_EQ(registros21.size(), 1);
+    EXPECT_EQ(registros21[0].mid(2, 6), "610200");
+    EXPECT_EQ(registros21[0].mid(108, 6), "001200");
+    EXPECT_EQ(registros21[0].mid(114, 18), "000000000000000360");
 }
 
 }  // namespace

@@ -16,12 +16,21 @@ using namespace impresso;
 int linhasDoCabecalho(int layout)
 {
     switch (layout) {
-    case 8: case 14: case 25: return layout == 8 ? 18 : 20;
-    case 10: return 20;
-    case 15: case 19: return 22;
-    case 20: return 21;
-    case 23: return 26;
-    default: return 0;
+    case 8:
+    case 14:
+    case 25:
+        return layout == 8 ? 18 : 20;
+    case 10:
+        return 20;
+    case 15:
+    case 19:
+        return 22;
+    case 20:
+        return 21;
+    case 23:
+        return 26;
+    default:
+        return 0;
     }
 }
 
@@ -66,7 +75,8 @@ TEST_F(CombinedHeaderTest, TheMarkFollowsTheNaturesFirstCharacter)
             SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(m.layout).arg(codigo).toStdString());
             exec(QStringLiteral("update NATUREZAOPE set NO_CODIGO = '%1' where NO_REGISTRO = 2").arg(codigo));
             const QChar c = QString::fromLatin1(codigo).isEmpty() ? QChar() : QChar(codigo[0]);
-            const bool saida = c >= QChar('5') || (c == QChar('4') && m.layout != 8) || (c.isNull() && m.layout == 23);
+            const bool saida =
+                c >= QChar('5') || (c == QChar('4') && m.layout != 8) || (c.isNull() && m.layout == 23);
             const QList<QByteArray> l = linhasConsolidada();
             ASSERT_GT(l.size(), m.linha);
             EXPECT_EQ(l.at(m.linha).indexOf(kN + "X"), m.antes + (saida ? m.saida : m.entrada));
@@ -109,13 +119,19 @@ TEST_F(CombinedHeaderTest, FiveDuplicatasAndSevenOnLayoutTwentyThree)
     EXPECT_FALSE(cabecalho.contains("000001401/07"));
     // Two columns of the same shape: the first duplicata, then the fourth.
     const auto valor = [&](int d) {
-        return dir(QString::number(scalar(QStringLiteral("select TI_VLRTITULO from CLITITULOS where TI_DUPLICATA = "
-                                                         "'000001401/0%1'").arg(d)).toDouble(), 'f', 2)
-                       .replace('.', ',').toLatin1(), 24);
+        return dir(
+            QString::number(scalar(QStringLiteral("select TI_VLRTITULO from CLITITULOS where TI_DUPLICATA = "
+                                                  "'000001401/0%1'")
+                                       .arg(d))
+                                .toDouble(),
+                            'f', 2)
+                .replace('.', ',')
+                .toLatin1(),
+            24);
     };
-    EXPECT_EQ(linhasConsolidada(1401).at(21), bl(18) + kC + bl(1) + "000001401/01" + bl(6) + "10/10/2024" +
-                                                  bl(6) + valor(1) + bl(4) + kC + kC + bl(1) + "000001401/04" + bl(6) +
-                                              "10/01/2025" + bl(6) + valor(4) + bl(4) + kC);
+    EXPECT_EQ(linhasConsolidada(1401).at(21),
+              bl(18) + kC + bl(1) + "000001401/01" + bl(6) + "10/10/2024" + bl(6) + valor(1) + bl(4) + kC +
+                  kC + bl(1) + "000001401/04" + bl(6) + "10/01/2025" + bl(6) + valor(4) + bl(4) + kC);
 }
 
 // Layout 20 reads three duplicatas per header: a second sheet's line
@@ -135,9 +151,10 @@ TEST_F(CombinedHeaderTest, LayoutTwentysDuplicataLineGrowsSheetBySheet)
     EXPECT_TRUE(linhas[0].contains("/03") && !linhas[0].contains("/04"));
     EXPECT_TRUE(linhas[1].contains("/05"));
     EXPECT_TRUE(linhas[1].endsWith("240,00"));
-    EXPECT_EQ(linhas[0], QByteArray("000001400/01") + bl(9) + "10/10/2024" + bl(3) + dir("240,00", 12) + bl(3) + kN +
-                             kC + bl(1) + "000001400/02" + bl(9) + "10/11/2024" + bl(3) + dir("240,00", 12) + bl(3) +
-                             kN + kC + bl(1) + "000001400/03" + bl(9) + "10/12/2024" + bl(3) + dir("240,00", 12));
+    EXPECT_EQ(linhas[0], QByteArray("000001400/01") + bl(9) + "10/10/2024" + bl(3) + dir("240,00", 12) +
+                             bl(3) + kN + kC + bl(1) + "000001400/02" + bl(9) + "10/11/2024" + bl(3) +
+                             dir("240,00", 12) + bl(3) + kN + kC + bl(1) + "000001400/03" + bl(9) +
+                             "10/12/2024" + bl(3) + dir("240,00", 12));
 }
 
 // A nature cut before it is padded: 40 characters stand whole on layout
@@ -151,25 +168,34 @@ TEST_F(CombinedHeaderTest, TheNatureIsCutFirstAndPaddedAfter)
              .arg(QString::fromLatin1(quarenta)));
     salvarConsolidada();
     layout(8);
-    const QByteArray cfops = (scalar("select NO_CODIGO from NATUREZAOPE where NO_REGISTRO = 1").toString() +
-                              "/" + scalar("select NO_CODIGO from NATUREZAOPE where NO_REGISTRO = 2").toString())
-                                 .toLatin1();
+    const QByteArray cfops =
+        (scalar("select NO_CODIGO from NATUREZAOPE where NO_REGISTRO = 1").toString() + "/" +
+         scalar("select NO_CODIGO from NATUREZAOPE where NO_REGISTRO = 2").toString())
+            .toLatin1();
     EXPECT_EQ(linhasConsolidada().at(7), kC + quarenta + bl(2) + cfops + bl(8) + "77.123.456");
     layout(20);
-    EXPECT_EQ(linhasConsolidada().at(8), bl(1) + kN + quarenta.left(22) + kN + bl(2) + "6102" + bl(4) + "77.123.456");
+    EXPECT_EQ(linhasConsolidada().at(8),
+              bl(1) + kN + quarenta.left(22) + kN + bl(2) + "6102" + bl(4) + "77.123.456");
 }
 
 // A layout outside the family prints nothing and still looks the
 // operation up.
-TEST_F(CombinedHeaderTest, OtherNumbersPrintNothingButRefreshTheOperation)
+// A number the combined blocks have no lines for prints no line of the
+// invoice: the run refuses it by the layout's number and marks nothing.
+TEST_F(CombinedHeaderTest, OtherNumbersAreRefusedAndMarkNothing)
 {
     salvarConsolidada();
     layout(9);
-    invoiceprint::RegistroImpressao r;
-    const QList<QByteArray> l = linhasConsolidada(1400, [&](const invoiceprint::EstadoImpressao& e) { r = e.r; });
-    EXPECT_TRUE(l.isEmpty());
-    EXPECT_FALSE(r.CfopOperacao.isEmpty());
-    EXPECT_EQ(r.DescricaoOperacao, "PRESTACAO SERVICOS");
+    try {
+        linhasConsolidada(1400);
+        ADD_FAILURE() << "printed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(
+            QString::fromStdString(e.what()),
+            "O layout 9 não imprime nota fiscal consolidada: a nota 1400 não foi impressa nem marcada como "
+            "impressa. Escolha o layout da nota na configuração da empresa.");
+    }
+    EXPECT_EQ(scalar("select NF_STATUS from NOTASAIDA where NF_NUMERO = 1400").toString(), "1");
 }
 
 // The goods line's quantity: as loaded on 8, its integer centred on the
@@ -196,7 +222,8 @@ TEST_F(CombinedHeaderTest, TheGoodsLinesQuantityAndLayoutEightsComplement)
 
     const struct {
         int layout, coluna, largura;
-    } centradas[] = {{10, 85, 6}, {14, 79, 6}, {15, 74, 6}, {19, 89, 6}, {20, 75, 7}, {23, 91, 9}, {25, 79, 6}};
+    } centradas[] = {{10, 85, 6}, {14, 79, 6}, {15, 74, 6}, {19, 89, 6},
+                     {20, 75, 7}, {23, 91, 9}, {25, 79, 6}};
     for (const auto& k : centradas) {
         SCOPED_TRACE(k.layout);
         layout(k.layout);

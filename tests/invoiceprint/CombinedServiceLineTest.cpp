@@ -42,7 +42,8 @@ protected:
         TextPrintStream saida;
         const QString arquivo = dir_.filePath("linha.prn");
         saida.open(arquivo);
-        e.saida = &saida;
+        invoiceprint::SaidaNota linhas(&saida);
+        e.saida = &linhas;
         invoiceprint::ItemServicoConsolidada(e);
         saida.close();
         e.saida = nullptr;
@@ -64,8 +65,8 @@ TEST_F(CombinedServiceLine, EachLayoutsMarkedIndicesEndInTheirBoxValue)
     const QByteArray q = dir("2,00", 8), d = esq("SERVICO", 40);
     const QByteArray l8 = kC + bl(1) + q + bl(3) + d + bl(10) + dir("50,00", 12) + bl(3) + dir("100,00", 15);
     const QByteArray l14 = kC + bl(1) + q + bl(3) + dir("HR", 8) + bl(5) + d + bl(35) + dir("100,00", 15);
-    const QByteArray l19 = kC + bl(1) + esq("000020", 18) + esq("SERVICO", 35) + dir("HR", 5) + dir("2,00", 11) +
-                           dir("50,00", 13) + dir("100,00", 16) + bl(6) + esq("5,00", 25);
+    const QByteArray l19 = kC + bl(1) + esq("000020", 18) + esq("SERVICO", 35) + dir("HR", 5) +
+                           dir("2,00", 11) + dir("50,00", 13) + dir("100,00", 16) + bl(6) + esq("5,00", 25);
     const QByteArray l23 = kC + esq("HR", 5) + bl(1) + dir("2,00", 7) + bl(2) + d + bl(43);
     const struct {
         int layout, indice;
@@ -77,8 +78,9 @@ TEST_F(CombinedServiceLine, EachLayoutsMarkedIndicesEndInTheirBoxValue)
         {8, 4, l8 + bl(10) + kN + esq("300,00", 15)},
         {10, 2, l8 + kN},
         // The rate, the ISS and the services value in place of the item's values.
-        {10, 3, kC + bl(1) + q + bl(3) + d + bl(44) + dir("5,00", 12) + bl(8) + dir("10,00", 10) + bl(3) +
-                    dir("290,00", 21) + kN},
+        {10, 3,
+         kC + bl(1) + q + bl(3) + d + bl(44) + dir("5,00", 12) + bl(8) + dir("10,00", 10) + bl(3) +
+             dir("290,00", 21) + kN},
         {10, 4, l8 + bl(10) + kN + esq("300,00", 15)},
         {14, 0, l14 + bl(10) + kN},
         {14, 5, l14 + bl(1) + kN + dir("10,00", 11)},

@@ -1,6 +1,8 @@
 #include "CombinedFixture.h"
 #include "LinhaImpressa.h"
 
+#include "invoiceprint/forms/TfrmPrintNfSaida.h"
+#include "invoicing/BarraNota.h"
 #include "support/QStringPrinting.h"
 
 namespace kv::test {
@@ -102,7 +104,9 @@ TEST_F(CombinedServicesTest, LayoutTenListsThreeServiceLines)
 {
     layout(10);
     const QByteArray vazio = kC + bl(1) + bl(8) + bl(3);
-    const auto linha = [&](const QByteArray& d) { return vazio + esq(d, 40) + bl(10) + bl(12) + bl(3) + bl(15) + kN; };
+    const auto linha = [&](const QByteArray& d) {
+        return vazio + esq(d, 40) + bl(10) + bl(12) + bl(3) + bl(15) + kN;
+    };
     const auto caixas = [](const char* total) {
         return bl(44) + dir("5,00", 12) + bl(8) + dir("10,00", 10) + bl(3) + dir(total, 21) + kN;
     };
@@ -214,6 +218,36 @@ TEST_F(CombinedServicesTest, LayoutTwentyFivePrintsOnlyTheIcmsDiscount)
     const QByteArray tudo = linhasConsolidada().join('\n');
     EXPECT_TRUE(tudo.contains(kC + bl(19) + "* Desconto ICMS 7% -> " + dir("7,00", 19) + kN));
     EXPECT_FALSE(tudo.contains("Mercadoria"));
+}
+
+// The print form opened on its own has no invoice kind and prints on the
+// combined forms: on layout 14 with the combined kind's settings, so its
+// service area holds the ISS box (10,00) and the services' total
+// (120,00 + 80,00 = 200,00), byte for byte the combined kind's print.
+TEST_F(CombinedServicesTest, TheStandAlonePrintOfLayoutFourteenPrintsTheCombinedKindsServiceArea)
+{
+    salvarConsolidada();
+    layout(14);
+    const QByteArray combinada = imprimirConsolidada();
+    desmarcar();
+    invoicing::TipoNotaModulo().clear();
+    invoiceprint::TfrmPrintNfSaida form;
+    form.ModoSaida = 1;
+    form.NotaInicial = form.NotaFinal = 1400;
+    ASSERT_TRUE(form.ImprimirNotas(form.TipoNota)) << boxesText().toStdString();
+    const QByteArray sozinha = bytes(porta);
+    EXPECT_EQ(sozinha, combinada);
+    const QList<QByteArray> l = linhasImpressas(sozinha);
+    // The boxes' lines: blanks and the value alone, right-aligned.
+    const auto caixa = [&](const QByteArray& valor) {
+        return std::count_if(l.begin(), l.end(), [&](const QByteArray& x) {
+            const QByteArray t = x.simplified();
+            return t == valor || t == "\x12" + valor || t == "\x12 " + valor;
+        });
+    };
+    EXPECT_EQ(caixa("10,00"), 1);
+    EXPECT_EQ(caixa("200,00"), 1);
+    EXPECT_EQ(scalar("select NF_STATUS from NOTASAIDA where NF_NUMERO = 1400").toString(), "3");
 }
 
 }  // namespace

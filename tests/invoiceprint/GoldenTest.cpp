@@ -15,6 +15,8 @@ protected:
 
 TEST_F(PrintGoldenTest, TheRunsOwnLinesOfAContinuedInvoice)
 {
+    // Goods layout 8 has no lines: the run's own alone.
+    exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '8'");
     salvar(1, 21);
     const QByteArray esperado = golden("run_continuada");
     ASSERT_FALSE(esperado.isEmpty());

@@ -25,7 +25,8 @@ TEST_F(GoodsHeaderTest, EveryGoodsLayoutsHeaderOfAnExitAndAnEntry)
     for (const int n : kLayouts) {
         layout(n);
         for (const auto& [numero, nome] : {std::pair{1234, "saida"}, std::pair{1235, "entrada"}}) {
-            const QString caso = QStringLiteral("cabecalho_%1_%2").arg(n, 2, 10, QChar('0')).arg(QLatin1String(nome));
+            const QString caso =
+                QStringLiteral("cabecalho_%1_%2").arg(n, 2, 10, QChar('0')).arg(QLatin1String(nome));
             SCOPED_TRACE(caso.toStdString());
             desmarcar();
             const QByteArray impresso = previa(imprimir(numero, numero).destino);
@@ -54,19 +55,32 @@ QByteArray linha(const QByteArray& impresso, int n)
     return linhas(impresso).value(n - 1).chopped(1);
 }
 
-TEST_F(GoodsHeaderCases, OtherLayoutNumbersPrintNothingButStillTakeTheOperationsCfops)
+// Numbers without goods lines print no line of the invoice: each is refused
+// by its number and the invoice stays unprinted. The operation's CFOPs come
+// from the natures of both directions, the missing one left empty.
+TEST_F(GoodsHeaderCases, OtherLayoutNumbersAreRefusedAndTheOperationsCfopsComeFromBothDirections)
 {
     salvarNota(2);
-    QString cfop;
-    const auto observar = [&](const invoiceprint::EstadoImpressao& e) { cfop = e.r.CfopOperacao; };
     for (const int n : {8, 10, 14, 15, 19, 20, 23, 24, 25, 0, -1, 32}) {
         SCOPED_TRACE(n);
         layout(n);
-        desmarcar();
-        cfop.clear();
-        EXPECT_EQ(previa(imprimir(1234, 1234, 0, 2, "M", observar).destino), QByteArray("\x0f"));
-        EXPECT_EQ(cfop, "5102/6102");
+        try {
+            imprimir(1234, 1234, 0, 2, "M");
+            ADD_FAILURE() << "printed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(
+                QStringLiteral("O layout %1 não imprime nota fiscal mercantil: a nota 1234 "
+                               "não foi impressa")
+                    .arg(n)))
+                << e.what();
+        }
+        EXPECT_EQ(scalar("select NF_STATUS from NOTASAIDA where NF_NUMERO = 1234").toString(), "1");
     }
+    QString cfop;
+    const auto observar = [&](const invoiceprint::EstadoImpressao& e) { cfop = e.r.CfopOperacao; };
+    layout(1);
+    imprimir(1234, 1234, 0, 2, "M", observar);
+    EXPECT_EQ(cfop, "5102/6102");
     exec("update OPSAIDA set NO_REGISTRO = 0 where OD_REGISTRO = 1");
     desmarcar();
     imprimir(1234, 1234, 0, 2, "M", observar);
@@ -193,24 +207,29 @@ TEST_F(GoodsHeaderCases, LayoutElevenStopsTheRunAtAnIssueDateThatIsNoDate)
     EXPECT_EQ(bytes(dados.filePath(previas[0])).count("\r\n"), 16);
 }
 
-TEST_F(GoodsHeaderCases, ASecondSheetsHeaderEqualsTheFirstOnEveryLayout)
+// 21 items of one line each on a body of 20 make two sheets of the form's
+// length, which is the length of the same invoice's one sheet with a single
+// item: the second sheet's header starts on the form's first line and
+// repeats the first sheet's; the break's line follows item 20.
+TEST_F(GoodsHeaderCases, ASecondSheetStartsOnTheFormsFirstLineAndRepeatsTheHeaderOnEveryLayout)
 {
-    // 21 items of one line each on a body of 20: 20 items, the break's line,
-    // the second header, item 21.
-    const QMap<int, int> cabecalhos{{1, 29}, {2, 18}, {3, 25},  {4, 24},  {5, 27},  {6, 25},  {7, 20},  {9, 24},
-                                    {11, 25}, {12, 26}, {13, 23}, {16, 22}, {17, 19}, {18, 27}, {21, 19}, {22, 25},
-                                    {26, 29}, {27, 22}, {28, 22}, {29, 29}, {30, 21}, {31, 28}};
+    const QMap<int, int> cabecalhos{{1, 29},  {2, 18},  {3, 25},  {4, 24},  {5, 27},  {6, 25},
+                                    {7, 20},  {9, 24},  {11, 25}, {12, 26}, {13, 23}, {16, 22},
+                                    {17, 19}, {18, 27}, {21, 19}, {22, 25}, {26, 29}, {27, 22},
+                                    {28, 22}, {29, 29}, {30, 21}, {31, 28}};
     salvarNota(2, 2, 2000, 21);
+    salvarNota(2, 2, 2001, 1);
     for (const int n : kLayouts) {
         SCOPED_TRACE(n);
         layout(n);
         desmarcar();
+        const int folha = int(linhas(previa(imprimir(2001, 2001).destino)).size()) - 1;
         const QList<QByteArray> l = linhas(previa(imprimir(2000, 2000).destino));
         const int cabecalho = cabecalhos.value(n);
-        // The continuation footer of the layouts that have one comes first.
-        const int continuacao = QMap<int, int>{{27, 28}, {29, 30}, {31, 26}}.value(n);
-        ASSERT_GT(l.size(), 2 * cabecalho + 21 + continuacao);
-        EXPECT_EQ(l.mid(0, cabecalho), l.mid(cabecalho + 21 + continuacao, cabecalho));
+        ASSERT_GT(folha, cabecalho + 20);
+        // Two whole sheets, the last line ends the file.
+        EXPECT_EQ(l.size() - 1, 2 * folha);
+        EXPECT_EQ(l.mid(0, cabecalho), l.mid(folha, cabecalho));
         EXPECT_EQ(l.at(cabecalho + 20), "\x0f\r");
     }
 }

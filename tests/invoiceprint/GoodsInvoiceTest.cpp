@@ -38,10 +38,10 @@ TEST_F(GoodsInvoiceTest, TheWholeInvoiceOnEveryGoodsLayout)
 }  // namespace
 }  // namespace kv::test
 
+#include "invoiceprint/forms/TfrmPrintNfSaida.h"
 #include "invoicing/forms/InvoicingForms.h"
 #include "invoicing/forms/TFrmPrint.h"
 #include "invoicing/forms/TfmNotaSaida.h"
-#include "invoiceprint/forms/TfrmPrintNfSaida.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TextPreviewForm.h"
@@ -68,11 +68,14 @@ TEST_F(GoodsSheetsTest, AFullBodyGoesOnAfterALineOfCondensedPrintAndAnotherHeade
         adicionarItem({});
     gravar();
     const QList<QByteArray> l = linhasImpressas(previa(imprimir(1, 1, 0, 2, "M", observar).destino));
-    // Header 29 lines, 20 items, the break, header 29, item 21.
-    ASSERT_GT(l.size(), 29 + 20 + 1 + 29 + 1);
+    // Header 29 lines, 20 items, the break, the sheet filled to the form's
+    // length (the second sheet's, which holds one item), header 29, item 21.
+    ASSERT_EQ(l.size() % 2, 0);
+    const int folha = int(l.size()) / 2;
+    ASSERT_GT(folha, 29 + 20 + 1);
     EXPECT_EQ(l.at(29 + 20), "\x0f");
-    EXPECT_EQ(l.mid(0, 29), l.mid(50, 29));
-    EXPECT_EQ(l.at(79), l.at(29));  // item 21 prints as item 1 did
+    EXPECT_EQ(l.mid(0, 29), l.mid(folha, 29));
+    EXPECT_EQ(l.at(folha + 29), l.at(29));  // item 21 prints as item 1 did
     EXPECT_EQ(folhas, QList<int>{2});
 
     // Without stamps too.
@@ -108,10 +111,10 @@ TEST_F(GoodsSheetsTest, TheLastFooterOfThreeSheetsCarriesTheSheetText)
         QList<int> folhas, total;
         QString totalNota;
         const QByteArray tres = previa(imprimir(3, 3, 0, 2, "M", [&](const invoiceprint::EstadoImpressao& e) {
-            folhas << e.FolhaAtual;
-            total << e.TotalFolhas;
-            totalNota = e.r.ValorTotalNota;
-        }).destino);
+                                           folhas << e.FolhaAtual;
+                                           total << e.TotalFolhas;
+                                           totalNota = e.r.ValorTotalNota;
+                                       }).destino);
         EXPECT_EQ(folhas, QList<int>{3});
         EXPECT_EQ(total, QList<int>{3});
         // The two sheets it goes on from, then the last footer's sheet text.
@@ -164,13 +167,14 @@ TEST_F(GoodsSheetsTest, LayoutEighteensExtraDescriptionsFillTheBodyAndASecondSuc
                  .arg(nota)
                  .arg(QLatin1String(d)));
     QList<int> folhas;
-    const QList<QByteArray> l = linhasImpressas(previa(imprimir(18, 18, 0, 2, "M", [&](const invoiceprint::EstadoImpressao& e) {
-        folhas << e.FolhaAtual;
-    }).destino));
+    const QList<QByteArray> l =
+        linhasImpressas(previa(imprimir(18, 18, 0, 2, "M", [&](const invoiceprint::EstadoImpressao& e) {
+                                   folhas << e.FolhaAtual;
+                               }).destino));
     ASSERT_GT(l.size(), 27 + 25);
     EXPECT_TRUE(l.at(27).contains("PRIMEIRA DESCRICAO")) << l.at(27).toStdString();
-    EXPECT_EQ(l.at(28), QByteArray(6, ' ') + QByteArray("SEGUNDA DESCRICAO").leftJustified(50) + QByteArray(10, ' ') +
-                            "\x0f\x12");
+    EXPECT_EQ(l.at(28), QByteArray(6, ' ') + QByteArray("SEGUNDA DESCRICAO").leftJustified(50) +
+                            QByteArray(10, ' ') + "\x0f\x12");
     // Fill lines to index 24, the stamp texts at 7, 17 and 23.
     EXPECT_EQ(l.at(27 + 7), QByteArray(66, ' ') + "\x0f" + "CARIMBO TRES" + "\x12");
     EXPECT_EQ(l.at(27 + 17), QByteArray(66, ' ') + "\x0f" + "CARIMBO QUATRO" + "\x12");
@@ -199,22 +203,30 @@ TEST_F(GoodsSheetsTest, TheItemLinesEdgeCases)
     const QList<Caso> casos{
         {28, "12345678", "", "0", "0",
          [](const QByteArray& l, const QByteArray&) {
-             EXPECT_TRUE(l.startsWith(" " + QByteArray("12345678 PECA").leftJustified(63) + " ")) << l.toStdString();
+             EXPECT_TRUE(l.startsWith(" " + QByteArray("12345678 PECA").leftJustified(63) + " "))
+                 << l.toStdString();
          }},
         {28, "1234567", "", "0", "0",
-         [](const QByteArray& l, const QByteArray&) { EXPECT_TRUE(l.startsWith(" 1234567 PECA" + QByteArray(51, ' ') + " ")) << l.toStdString();
+         [](const QByteArray& l, const QByteArray&) {
+             EXPECT_TRUE(l.startsWith(" 1234567 PECA" + QByteArray(51, ' ') + " ")) << l.toStdString();
              // No decimal places: the unit value has no point.
-             EXPECT_TRUE(l.contains("       100   ")) << l.toStdString(); }},
+             EXPECT_TRUE(l.contains("       100   ")) << l.toStdString();
+         }},
         {22, "1", "", "12.5", "1.25",
-         [](const QByteArray& l, const QByteArray&) { EXPECT_TRUE(l.endsWith("   12    1,25\x12")) << l.toStdString(); }},
+         [](const QByteArray& l, const QByteArray&) {
+             EXPECT_TRUE(l.endsWith("   12    1,25\x12")) << l.toStdString();
+         }},
         {22, "1", "", "0", "0",
-         [](const QByteArray& l, const QByteArray&) { EXPECT_TRUE(l.endsWith("       \x12")) << l.toStdString(); }},
+         [](const QByteArray& l, const QByteArray&) {
+             EXPECT_TRUE(l.endsWith("       \x12")) << l.toStdString();
+         }},
         {2, "1", "   ", "0", "0",
          [](const QByteArray&, const QByteArray& s) { EXPECT_EQ(s, "\x0f" + QByteArray(13 + 60, ' ')); }},
         {9, "1", "", "0", "0",
          [](const QByteArray& l, const QByteArray&) {
              // Five blanks stand where the other layouts print the ICMS rate.
-             EXPECT_TRUE(l.endsWith("100,00" + QByteArray(5, ' ') + QByteArray(10, ' ') + "\x12")) << l.toStdString();
+             EXPECT_TRUE(l.endsWith("100,00" + QByteArray(5, ' ') + QByteArray(10, ' ') + "\x12"))
+                 << l.toStdString();
          }},
     };
     int numero = 60;

@@ -22,8 +22,8 @@ protected:
         NotaSaidaTest::SetUp();
         porta = home() + "/porta.prn";
         impressora("1", true, "1", porta);
-        // Layout 8 has no goods lines: the run's own lines alone.
-        exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '8', CO_CODIGO_LAYOUT_NF_SERVICO = '1', "
+        // Goods layout 1, service layout 1.
+        exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '1', CO_CODIGO_LAYOUT_NF_SERVICO = '1', "
              "CO_NFSAIDAITENS = 20, CO_NFSAIDACARIMBOS = 2");
     }
 
@@ -59,9 +59,9 @@ protected:
             .toString();
     }
 
-    invoiceprint::ResultadoImpressaoNotas imprimir(
-        int inicial, int final, int registro = 0, int modo = 2, const QString& tipo = "M",
-        const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
+    invoiceprint::ResultadoImpressaoNotas
+    imprimir(int inicial, int final, int registro = 0, int modo = 2, const QString& tipo = "M",
+             const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
     {
         invoiceprint::PedidoImpressaoNotas p;
         p.registro = registro;

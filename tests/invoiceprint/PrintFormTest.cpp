@@ -64,10 +64,13 @@ protected:
 
 TEST_F(PrintFormTest, TheInvoicesPrintDialogReachesTheRegisteredFormWhichPrintsAndShowsThePreview)
 {
-    const ui::RegisterForms::Entry* entry = ui::RegisterForms::find(QString::fromLatin1(invoicing::kPrintNfSaida.className));
+    const ui::RegisterForms::Entry* entry =
+        ui::RegisterForms::find(QString::fromLatin1(invoicing::kPrintNfSaida.className));
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->entryPoint.has_value());
-    EXPECT_EQ(entry->entryPoint->types.describe(), (ui::FormEntryTypes::of<invoicing::ImpressaoNotaRequest, invoicing::ImpressaoNotaResult>().describe()));
+    EXPECT_EQ(entry->entryPoint->types.describe(),
+              (ui::FormEntryTypes::of<invoicing::ImpressaoNotaRequest, invoicing::ImpressaoNotaResult>()
+                   .describe()));
 
     const int nota = salvar(12, 21);
     invoicing::TFrmPrint dialogo;
@@ -77,7 +80,7 @@ TEST_F(PrintFormTest, TheInvoicesPrintDialogReachesTheRegisteredFormWhichPrintsA
     dialogo.BtnImprimir->click();
     EXPECT_EQ(status(nota), "3");
     ASSERT_EQ(previas.size(), 1);
-    EXPECT_EQ(previas[0], QByteArray("\x0f\x0f\r\n"));
+    EXPECT_TRUE(previas[0].contains("Folha 1/2 - Continua "));
     EXPECT_TRUE(boxes_->shown().isEmpty()) << textos().join("|").toStdString();
 }
 
@@ -106,6 +109,7 @@ TEST_F(PrintFormTest, AFailedInvoiceShowsItsMessageAndNeitherThePreviewNorTheEdi
     const int c = salvar(3);
     falharMarca(b, "A nota 2 está bloqueada");
     TfrmPrintNfSaida form;
+    form.TipoNota = "M";
     form.Nu1->setText("1");
     form.Nu2->setText("3");
     form.BtnPrint->click();
@@ -170,10 +174,31 @@ TEST_F(PrintFormTest, TheCaptionTakesTheKindOnceAndThePrinterModeKeepsTheCheckBo
     EXPECT_FALSE(form.CheckBoxVisualizar->isChecked());
     EXPECT_TRUE(previas.isEmpty());
     EXPECT_EQ(form.destino(), porta);
-    EXPECT_EQ(bytes(porta), QByteArray("\x0f"));
+    EXPECT_TRUE(bytes(porta).startsWith("\x0f\r\n"));
     form.show();
     EXPECT_EQ(form.windowTitle(), "Impressão de Nota Fiscal M");
     takeShot(form, "TfrmPrintNfSaida");
+}
+
+// Opened on its own the form prints with no invoice kind, on the combined
+// forms: goods layout 1 has none, so the invoice is refused by the layout's
+// number, it stays unprinted and no blank preview is shown.
+TEST_F(PrintFormTest, WithoutAnInvoiceKindALayoutWithoutCombinedFormIsRefusedAndNothingIsMarked)
+{
+    const int nota = salvar(602);
+    TfrmPrintNfSaida form;
+    formulario = &form;
+    form.Nu1->setText("602");
+    form.Nu2->setText("602");
+    form.BtnPrint->click();
+    EXPECT_EQ(status(nota), "1");
+    EXPECT_TRUE(previas.isEmpty());
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(textos()[0],
+              "O layout 1 não imprime nota fiscal consolidada: a nota 602 não foi impressa nem marcada "
+              "como impressa. Escolha o layout da nota na configuração da empresa.");
+    EXPECT_EQ(form.Nu1->text(), "602");
+    EXPECT_TRUE(form.BtnPrint->isEnabled());
 }
 
 TEST_F(PrintFormTest, ThePreviewOfAContinuedInvoiceAsTheUserSeesIt)

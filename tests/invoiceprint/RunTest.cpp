@@ -27,10 +27,10 @@ TEST(PrintFamilies, TheTypeTextChoosesTheFamilyTheTextTheBlocksSeeAndTheKind)
         const char* letra;
     };
     const Caso casos[] = {
-        {"M", Familia::Mercantil, "M", "M"},         {"MERCANTIL", Familia::Mercantil, "MERCANTIL", "M"},
-        {"MC", Familia::Mercantil, "M", "P"},        {"SERVICO", Familia::Servico, "SERVICO", "S"},
-        {"C", Familia::Consolidada, "C", "C"},       {"S", Familia::Consolidada, "C", "P"},
-        {"", Familia::Consolidada, "C", "P"},        {"m", Familia::Consolidada, "C", "P"},
+        {"M", Familia::Mercantil, "M", "M"},   {"MERCANTIL", Familia::Mercantil, "MERCANTIL", "M"},
+        {"MC", Familia::Mercantil, "M", "P"},  {"SERVICO", Familia::Servico, "SERVICO", "S"},
+        {"C", Familia::Consolidada, "C", "C"}, {"S", Familia::Consolidada, "C", "P"},
+        {"", Familia::Consolidada, "C", "P"},  {"m", Familia::Consolidada, "C", "P"},
     };
     for (const Caso& c : casos) {
         const invoiceprint::EscolhaFamilia e = invoiceprint::escolherFamilia(QString::fromLatin1(c.tipo));
@@ -95,9 +95,13 @@ TEST_F(PrintRunTest, CancelledInvoicesAreSkippedAndEachPrintedOneIsMarked)
     EXPECT_EQ(status(a), "3");
     EXPECT_EQ(status(b), "2");
     EXPECT_EQ(status(c), "3");
-    EXPECT_TRUE(QRegularExpression("^TMP\\d{3}\\d{2}\\.PRN$").match(QFileInfo(r.destino).fileName()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^TMP\\d{3}\\d{2}\\.PRN$").match(QFileInfo(r.destino).fileName()).hasMatch())
         << r.destino.toStdString();
-    EXPECT_EQ(bytes(r.destino), QByteArray("\x0f"));
+    // Two invoices of one sheet each, the cancelled one left out.
+    const QByteArray impresso = bytes(r.destino);
+    EXPECT_TRUE(impresso.startsWith("\x0f\r\n"));
+    EXPECT_EQ(impresso.count("\r\n") % 2, 0);
 
     configuracaoEmpresa().codigos["CO_SUGERIR_DT_SAIDA_NF"] = "S";
     const int d = salvar(4);
@@ -122,10 +126,13 @@ TEST_F(PrintRunTest, AKeyOutsideTheRangeOrOnlyCancelledInvoicesPrintNothingButTh
 
 TEST_F(PrintRunTest, AReprintOfAStatusFourInvoiceTakesTheStoredExitDateAndTime)
 {
-    const int a = salvar(7, 1, [&] {
-        h().setValue("NF_DTASAIDA", QDateTime(QDate(2024, 9, 11), QTime(0, 0)));
-        h().setValue("NF_HORASAIDA", "1430");
-    }, "4");
+    const int a = salvar(
+        7, 1,
+        [&] {
+            h().setValue("NF_DTASAIDA", QDateTime(QDate(2024, 9, 11), QTime(0, 0)));
+            h().setValue("NF_HORASAIDA", "1430");
+        },
+        "4");
     // The status call would fail: it is not made.
     falharMarca(0, "marcada");
     QString data, hora;
@@ -158,13 +165,13 @@ TEST_F(PrintRunTest, AnUnwritablePathMarksNothing)
     EXPECT_EQ(status(a), "1");
 }
 
-// Without layouts yet, the run's own lines: the opening and, on a full body,
-// the continuation sheet's line of condensed print.
+// The same bytes whichever the destination: the preview file, the port's
+// path, a queue.
 TEST_F(PrintRunTest, APrinterPathAndAQueueGetThePreviewsBytes)
 {
     salvar(1, 21);
     const QByteArray preview = previa(imprimir(1, 1).destino);
-    EXPECT_EQ(preview, QByteArray("\x0f\x0f\r\n"));
+    EXPECT_TRUE(preview.contains("Folha 1/2 - Continua "));
     exec("update NOTASAIDA set NF_STATUS = '1'");
     const invoiceprint::ResultadoImpressaoNotas r = imprimir(1, 1, 0, 1);
     EXPECT_EQ(r.destino, porta);
@@ -215,13 +222,15 @@ TEST_F(PrintRunTest, AFullBodyStartsANewSheetWhateverTheStampsUnlessTheLimitIsOn
     folhas.clear();
     const invoiceprint::ResultadoImpressaoNotas r = imprimir(1, 1, 0, 2, "M", observar);
     EXPECT_EQ(folhas, QList<int>{1});
-    EXPECT_EQ(bytes(r.destino), QByteArray("\x0f"));
+    EXPECT_FALSE(bytes(r.destino).contains("Continua"));
 }
 
 TEST_F(PrintRunTest, TheLastItemOnTheLastFreeLineGoesOnWhenTheStampsNeedMoreRoom)
 {
     // 20 items on a body of 20 with two stamp lines: the 20th item is the
-    // last one and finds one line left, too few for the stamps.
+    // last one and finds one line left, too few for the stamps. Goods
+    // layout 8 has no lines: the run's own alone.
+    exec("update CODIGOS set CO_CODIGO_LAYOUT_NF = '8'");
     salvar(1, 20, [&] {
         h().setValue("NF_CARIMBO1LINHA1", "ISENTO");
         h().setValue("NF_CARIMBO1LINHA2", "DE IPI");
@@ -230,7 +239,9 @@ TEST_F(PrintRunTest, TheLastItemOnTheLastFreeLineGoesOnWhenTheStampsNeedMoreRoom
     const invoiceprint::ResultadoImpressaoNotas r =
         imprimir(1, 1, 0, 2, "M", [&](const EstadoImpressao& e) { folhas << e.FolhaAtual; });
     EXPECT_EQ(folhas, QList<int>{2});
-    EXPECT_EQ(bytes(r.destino), QByteArray("\x0f\r\n\x0f\r\n"));
+    // The break's condensed line, and the sheet's: the items count one
+    // sheet, so it holds no sheet numbers.
+    EXPECT_EQ(bytes(r.destino), QByteArray("\x0f\r\n\x0f\r\n\x0f\r\n"));
 }
 
 }  // namespace

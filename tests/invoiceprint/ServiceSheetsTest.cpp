@@ -72,5 +72,44 @@ TEST_F(ServiceSheetsTest, ServicesBeyondTheServiceBodyGoOnASecondSheet)
         EXPECT_FALSE(t > itens.at(14) && t < segundoCabecalho) << "line " << t;
 }
 
+// The same invoice as the form's sheets. Its service layout 1 form is 54
+// lines: the header's 31, then in the 15-line body the retention block's 4
+// lines (counted as 3 body lines), the end's empty line before the stamps
+// and the filler of 15 - 2 (stamp lines) - 1 - 3 - 1 = 8 lines for an empty
+// body, then the footer's 10 (an empty line, the total, 8 empty). By hand,
+// in file lines: sheet 1 is lines 1 to 54, services 1 to 15 on 32 to 46,
+// the break's condensed line on 47 and the sheet line on 54; sheet 2 starts
+// on 55, its services 16 to 18 on 55 + 31 = 86 to 88, its total
+// 18 x 50,00 = 900,00 on 108 - 8 = 100, and it ends on 108.
+TEST_F(ServiceSheetsTest, EachSheetOfAContinuedServiceInvoiceTakesTheFormsLength)
+{
+    salvarServicos(18);
+    const QList<QByteArray> l = linhasServico(1310);
+    const auto linha = [&](int n) { return l.value(n - 1); };
+    ASSERT_EQ(l.size(), 2 * 54);
+    QList<int> itens, cabecalhos;
+    for (int i = 0; i < l.size(); ++i) {
+        if (l.at(i).contains("TREINAMENTO DE EQUIPE"))
+            itens << i + 1;
+        if (l.at(i).contains("COMERCIAL ATLANTICO DE FERRAGENS"))
+            cabecalhos << i + 1;
+    }
+    ASSERT_EQ(itens.size(), 18);
+    EXPECT_EQ(itens.first(), 32);
+    EXPECT_EQ(itens.at(14), 46);
+    EXPECT_EQ(itens.at(15), 86);
+    EXPECT_EQ(itens.last(), 88);
+    ASSERT_EQ(cabecalhos.size(), 2);
+    EXPECT_EQ(cabecalhos.at(1) - cabecalhos.at(0), 54);
+    // Both sheets begin alike: sheet 2's first line is the form's first.
+    EXPECT_EQ(l.mid(54, 31), l.mid(0, 31));
+    EXPECT_EQ(linha(47), "\x0f");
+    EXPECT_EQ(linha(54), "\x0f"
+                         "Folha 1/2 - Continua ");
+    EXPECT_TRUE(linha(100).endsWith("900,00")) << linha(100).toStdString();
+    // The first sheet's foot holds no total.
+    EXPECT_FALSE(l.mid(47, 7).join().contains("900,00"));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -53,16 +53,17 @@ protected:
     void cartaGravada(int lancamento, int seq, const QString& texto)
     {
         insert("insert into NOTASAIDA_CCE (CECODEMP, CCE_LANCAMENTO, NFE_ID, CCE_ID, CCE_COD_EVENTO, "
-               "CCE_SEQ_EVENTO, CCE_CARTA_TEXTO, CCE_STATUS_DESC_REGISTRO, CCE_STATUS_DATA, CCE_DATA_HORA_EVENTO) "
+               "CCE_SEQ_EVENTO, CCE_CARTA_TEXTO, CCE_STATUS_DESC_REGISTRO, CCE_STATUS_DATA, "
+               "CCE_DATA_HORA_EVENTO) "
                "values ('0001', ?, ?, ?, 110110, ?, ?, 'Evento registrado', ?, ?)",
                {lancamento, chave, chave + QString::number(seq).rightJustified(2, '0'), seq, texto,
                 QDateTime(QDate(2024, 9, 11), QTime(10, 0)), QDateTime(QDate(2024, 9, 11), QTime(9, seq))});
     }
     void registrar(int cStat)
     {
-        autoridade.script(kEvento, NfeAuthorityStandIn::retEnvEvento(chave, "110110", cStat,
-                                                                     cStat == 135 ? kProtocoloCarta : QString(),
-                                                                     "2024-09-12T09:30:20-03:00"));
+        autoridade.script(kEvento, NfeAuthorityStandIn::retEnvEvento(
+                                       chave, "110110", cStat, cStat == 135 ? kProtocoloCarta : QString(),
+                                       "2024-09-12T09:30:20-03:00"));
     }
     int cartas() { return scalar("select count(*) from NOTASAIDA_CCE").toInt(); }
 };
@@ -109,8 +110,10 @@ TEST_F(CartaTest, ARegisteredLetterIsStoredWithItsAnswer)
     EXPECT_FALSE(carta.editando);
     const auto pedidos = autoridade.requests();
     ASSERT_FALSE(pedidos.isEmpty());
-    EXPECT_TRUE(pedidos.last().valid) << qPrintable(pedidos.last().errors.join("; "));  // CC-e schema, infEvento signature
-    EXPECT_TRUE(pedidos.last().message.contains("<xCorrecao>ONDE SE LE PRODUTO A LEIA-SE PRODUTO B NO ITEM 1</xCorrecao>"));
+    EXPECT_TRUE(pedidos.last().valid)
+        << qPrintable(pedidos.last().errors.join("; "));  // CC-e schema, infEvento signature
+    EXPECT_TRUE(pedidos.last().message.contains(
+        "<xCorrecao>ONDE SE LE PRODUTO A LEIA-SE PRODUTO B NO ITEM 1</xCorrecao>"));
 
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec("select * from NOTASAIDA_CCE"));
@@ -151,11 +154,17 @@ TEST_F(CartaTest, ARefusedLetterStoresNothingAndStaysInEditing)
     EXPECT_TRUE(carta.mensagem.contains("573")) << qPrintable(carta.mensagem);
     EXPECT_TRUE(carta.historico.isEmpty());
 
-    // Over a thousand characters go out whole (the authority's schema refuses them).
+    // Over a thousand characters the official schema refuses: the letter is
+    // checked before it leaves, so nothing is sent and the refusal names the
+    // field.
     const QString longo = QString(1001, u'A');
+    const qsizetype pedidos = autoridade.requests().size();
     EXPECT_FALSE(carta.Enviar(*geracao->modulo(), longo));
-    EXPECT_TRUE(autoridade.requests().last().message.contains("<xCorrecao>" + longo + "</xCorrecao>"));
+    EXPECT_EQ(autoridade.requests().size(), pedidos);
+    EXPECT_TRUE(carta.mensagem.contains("envCCe_v1.00.xsd")) << qPrintable(carta.mensagem);
+    EXPECT_TRUE(carta.mensagem.contains("campo xCorrecao")) << qPrintable(carta.mensagem);
     EXPECT_EQ(cartas(), 0);
+    EXPECT_TRUE(carta.editando);
 }
 
 TEST_F(CartaTest, TheStoredTextKeepsItsFirstThousandCharacters)
@@ -206,9 +215,9 @@ TEST_F(CartaTest, ThePrintedLetterAndItsLogo)
         return n;
     };
     const QString texto = textoPdf(carta.Documento(), home());
-    for (const QString& t : {QString("ONDE SE LE CAIXA LEIA-SE PACOTE"), QString("CLIENTE DESTINO S/A"),
-                             QString("EMPRESA TESTE LTDA"), QString("135240000077777"), chave + "02",
-                             QString("01001-000")})
+    for (const QString& t :
+         {QString("ONDE SE LE CAIXA LEIA-SE PACOTE"), QString("CLIENTE DESTINO S/A"),
+          QString("EMPRESA TESTE LTDA"), QString("135240000077777"), chave + "02", QString("01001-000")})
         EXPECT_TRUE(texto.contains(t)) << qPrintable(t) << "\n" << qPrintable(texto);
     EXPECT_FALSE(texto.contains("PRIMEIRA CORRECAO"));
 

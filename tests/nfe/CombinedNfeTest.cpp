@@ -6,8 +6,12 @@
 #include "invoicing/ItemTyping.h"
 #include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "nfe/NfeDanfe.h"
 #include "nfe/NfeDocumentBuild.h"
 #include "nfe/NfeExceptions.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace kv::nfe::test {
 namespace {
@@ -193,6 +197,113 @@ TEST_F(CombinedNfeTest, AnInvoiceDiscountLeavesTheBillingConsistent)
         xml.contains("<fat><nFat>201</nFat><vOrig>32.70</vOrig><vDesc>3.00</vDesc><vLiq>29.70</vLiq></fat>"))
         << qPrintable(xml);
     EXPECT_EQ(errosDeEsquema(xml, "nfe_v4.00.xsd").toStdString(), "");
+}
+
+// The DANFE of the combined invoice, read back by pdftotext: the ISSQN
+// block holds the company's municipal registration, the services' total 2 x 100,00 = 200,00, their base
+// 200,00 and ISS 2 x 5,00 = 10,00, and the printed totals add up to the invoice: products 30,00 + IPI 3,00 +
+// services 200,00 = 233,00.
+TEST_F(CombinedNfeTest, TheDanfePrintsTheIssqnBlockAndItsTotalsAddUpToTheInvoice)
+{
+    exec("update EMPRESAS set EM_CCM = '45678901'");
+    novaNota(202);
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {0, "100", 3}));
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {1, "900", 1, "100"}));
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {1, "900", 1, "100"}));
+    const QString xml = xmlAssinado(salvar());
+    ASSERT_FALSE(xml.isEmpty());
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("danfe.pdf");
+    salvarDanfePdf(xml, pdf, DanfeOpcoes{});
+    QProcess leitor;
+    leitor.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(leitor.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
+    const QStringList linhas = texto.split(u'\n');
+    const auto linhaDe = [&](const QString& rotulo) {
+        for (int i = 0; i + 1 < linhas.size(); ++i)
+            if (linhas[i].contains(rotulo))
+                return i;
+        return -1;
+    };
+    const int titulo = linhaDe(QStringLiteral("CÁLCULO DO ISSQN"));
+    ASSERT_GE(titulo, 0) << qPrintable(texto);
+    const int rotulos = linhaDe(QStringLiteral("VALOR TOTAL DOS SERVIÇOS"));
+    ASSERT_GT(rotulos, titulo);
+    EXPECT_TRUE(linhas[rotulos].contains(QStringLiteral("INSCRIÇÃO MUNICIPAL")));
+    EXPECT_TRUE(linhas[rotulos].contains(QStringLiteral("BASE DE CÁLCULO DO ISSQN")));
+    EXPECT_TRUE(linhas[rotulos].contains(QStringLiteral("VALOR DO ISSQN")));
+    // The values on the line below the labels, in their order.
+    const QStringList valores = linhas[rotulos + 1].simplified().split(u' ');
+    EXPECT_EQ(valores, QStringList({"45678901", "200,00", "200,00", "10,00"}))
+        << qPrintable(linhas[rotulos + 1]);
+    EXPECT_TRUE(xml.contains("<IE>111222333444</IE><IM>45678901</IM><CRT>3</CRT>")) << qPrintable(xml);
+    // The tax boxes' values under their labels: products last on the first
+    // row; freight, insurance, discount, other, IPI and the invoice's total
+    // on the second.
+    const auto valoresSob = [&](const QString& rotulo) {
+        const int i = linhaDe(rotulo);
+        QList<Decimal> v;
+        if (i >= 0)
+            for (QString t : linhas[i + 1].simplified().split(u' '))
+                v << Decimal::fromString(t.remove(u'.').replace(u',', u'.'));
+        return v;
+    };
+    const QList<Decimal> imposto = valoresSob(QStringLiteral("V. TOTAL PRODUTOS"));
+    const QList<Decimal> outros = valoresSob(QStringLiteral("V. TOTAL DA NOTA"));
+    ASSERT_EQ(imposto.size(), 5) << qPrintable(texto);
+    ASSERT_EQ(outros.size(), 6) << qPrintable(texto);
+    EXPECT_EQ(imposto[4], Decimal::fromString("30.00"));
+    EXPECT_EQ(outros[4], Decimal::fromString("3.00"));
+    EXPECT_EQ(outros[5], Decimal::fromString("233.00"));
+    const Decimal servicos = Decimal::fromString(QString(valores.value(1)).replace(u',', u'.'));
+    EXPECT_EQ(imposto[4] + outros[0] + outros[1] - outros[2] + outros[3] + outros[4] + servicos, outros[5]);
+    EXPECT_TRUE(xml.contains("<vNF>233.00</vNF>"));
+}
+
+// A company that never chose its DANFE's print kind: its NF-e states the
+// layout's default, portrait (tpImp 1), and xmllint finds the signed NF-e
+// valid against the schema the program ships.
+TEST_F(CombinedNfeTest, ACompanyWithoutADanfePrintKindGetsPortrait)
+{
+    exec("update EMPRESAS set EM_TPIMP_DANFE = null");
+    novaNota(203);
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {0, "100", 3}));
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {1, "900", 1, "100"}));
+    const QString xml = xmlAssinado(salvar());
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains("<tpImp>1</tpImp>")) << qPrintable(xml);
+    EXPECT_EQ(xmllintErros(xml, "nfe_v4.00.xsd").toStdString(), "");
+}
+
+// An NF-e the official schema refuses (the company's phone of four digits,
+// where the schema asks 6 to 14) is neither signed into the invoice nor
+// offered for sending: the refusal names the schema, the field and the
+// rule, the invoice keeps its NF-e status and nothing reaches the
+// authority.
+TEST_F(CombinedNfeTest, AnNfeTheSchemaRefusesIsNotStoredOrSentAndTheRefusalNamesTheField)
+{
+    exec("update EMPRESAS set EM_TELEFONE = '1234'");
+    novaNota(204);
+    ASSERT_TRUE(kv::test::digitarItem(*dm, {0, "100", 3}));
+    const int nota = salvar();
+    const QString status = coluna("NFE_STATUS", nota);
+    abrir(nota);
+    boxes_->clear();
+    geracao->Gerar();
+    EXPECT_EQ(coluna("NFE_XMLASSINADO", nota), "");
+    EXPECT_EQ(coluna("NFE_ID", nota), "");
+    EXPECT_EQ(coluna("NFE_STATUS", nota), status);
+    EXPECT_TRUE(autoridade.requests().isEmpty());
+    ASSERT_EQ(boxes_->shown().size(), 1);
+    const QString recusa = boxes_->shown().first().text;
+    EXPECT_TRUE(recusa.startsWith("A NF-e não atende ao esquema oficial nfe_v4.00.xsd: campo fone: "))
+        << qPrintable(recusa);
+    EXPECT_TRUE(
+        recusa.endsWith("campo fone: [facet 'pattern'] The value '1234' is not accepted by the pattern "
+                        "'[0-9]{6,14}'."))
+        << qPrintable(recusa);
+    EXPECT_FALSE(recusa.contains("gerada com sucesso"));
 }
 
 TEST(NfeCampoNcm, EightDigitsOrTheServicesDoubleZero)

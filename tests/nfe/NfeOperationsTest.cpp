@@ -35,7 +35,8 @@ protected:
     }
     void TearDown() override { qunsetenv("KORVANE_NFE_SENHA_CERTIFICADO"); }
 
-    std::unique_ptr<TdmNfe> modulo(const QString& caBundle = NfeTestPki::instance().caCertificate(), int tpEmis = 1)
+    std::unique_ptr<TdmNfe> modulo(const QString& caBundle = NfeTestPki::instance().caCertificate(),
+                                   int tpEmis = 1)
     {
         TdmNfe::Opcoes o;
         o.Ambiente = 2;
@@ -79,7 +80,8 @@ TEST_F(NfeOperations, SentReceivedAndAuthorisedIntoTheRecipientFolder)
     const QString chave = nfe->Retorno.NFeId;
     ASSERT_EQ(chave.size(), 44);
     autoridade_.script(kAutorizacao, NfeAuthorityStandIn::retEnviNFe(103, kRecibo));
-    autoridade_.script(kRetorno, NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100, "135240000012345"));
+    autoridade_.script(kRetorno,
+                       NfeAuthorityStandIn::retConsReciNFe(kRecibo, 104, chave, 100, "135240000012345"));
 
     EXPECT_TRUE(dm->EnviarNFe(*nfe));
     EXPECT_EQ(nfe->Retorno.Status, "E");
@@ -100,22 +102,31 @@ TEST_F(NfeOperations, SentReceivedAndAuthorisedIntoTheRecipientFolder)
     todosValidos();
 }
 
-TEST_F(NfeOperations, TheStandInRefusesABrokenSignatureOrSchema)
+TEST_F(NfeOperations, TheStandInRefusesABrokenSignatureAndTheProgramALotOutsideTheSchema)
 {
     auto dm = modulo();
     auto nfe = assinado(*dm);
     const QString assinado = nfe->Retorno.XML;
     nfe->Retorno.XML.replace("<vNF>100.00</vNF>", "<vNF>100.01</vNF>");
     EXPECT_THROW(dm->EnviarNFe(*nfe), NfeError);
+    // A lot the official schema refuses never leaves: the program's own
+    // check names the field and the rule.
     nfe->Retorno.XML = assinado;
     nfe->Retorno.XML.replace("<natOp>", "<natOpX>").replace("</natOp>", "</natOpX>");
-    EXPECT_THROW(dm->EnviarNFe(*nfe), NfeError);
+    QString recusa;
+    try {
+        dm->EnviarNFe(*nfe);
+    } catch (const NfeError& e) {
+        recusa = QString::fromStdString(e.what());
+    }
+    EXPECT_TRUE(recusa.startsWith("O lote não atende ao esquema oficial enviNFe_v4.00.xsd: campo natOpX: "))
+        << qPrintable(recusa);
+    EXPECT_TRUE(recusa.contains("This element is not expected. Expected is ( natOp )")) << qPrintable(recusa);
     const auto pedidos = autoridade_.requests();
-    ASSERT_EQ(pedidos.size(), 2);
+    ASSERT_EQ(pedidos.size(), 1);
     EXPECT_FALSE(pedidos[0].valid);
-    EXPECT_TRUE(pedidos[0].errors.join("").startsWith("signature:")) << qPrintable(pedidos[0].errors.join(""));
-    EXPECT_FALSE(pedidos[1].valid);
-    EXPECT_TRUE(pedidos[1].errors.join("").contains("schema:"));
+    EXPECT_TRUE(pedidos[0].errors.join("").startsWith("signature:"))
+        << qPrintable(pedidos[0].errors.join(""));
 }
 
 TEST_F(NfeOperations, ContingencyGoesToTheVirtualAuthority)
@@ -175,10 +186,11 @@ TEST_F(NfeOperations, ReceiptCodesGiveTheirStatus)
         nfe.Retorno.Recibo = kRecibo;
         // 105 and 104 are lot codes without a protocol; the others an NF-e's.
         const bool doLote = c.codigo == 105 || c.codigo == 104 || c.codigo == 103;
-        autoridade_.script(kRetorno,
-                           doLote ? NfeAuthorityStandIn::retConsReciNFe(kRecibo, c.codigo, {}, 0, {})
-                                  : NfeAuthorityStandIn::retConsReciNFe(
-                                        kRecibo, 104, "35240912345678000195550010000001231000012345", c.codigo, {}));
+        autoridade_.script(
+            kRetorno, doLote
+                          ? NfeAuthorityStandIn::retConsReciNFe(kRecibo, c.codigo, {}, 0, {})
+                          : NfeAuthorityStandIn::retConsReciNFe(
+                                kRecibo, 104, "35240912345678000195550010000001231000012345", c.codigo, {}));
         EXPECT_TRUE(dm->ConsultarRecibo(nfe)) << c.codigo;
         EXPECT_EQ(nfe.Retorno.Status, c.status) << c.codigo;
         EXPECT_EQ(nfe.Retorno.Mensagem, DescricaoRetorno(c.codigo)) << c.codigo;
@@ -192,9 +204,10 @@ TEST_F(NfeOperations, ConsultationByKey)
     TKvNFe nfe;
     nfe.Retorno.NFeId = QStringLiteral("35240912345678000195550010000001231000012345");
     autoridade_.script(kConsulta, NfeAuthorityStandIn::retConsSitNFe(nfe.Retorno.NFeId, 128, {},
-                                                                      "2024-09-05T14:03:27-03:00"));
-    autoridade_.script(kConsulta, NfeAuthorityStandIn::retConsSitNFe(nfe.Retorno.NFeId, 100, "135240000012345",
-                                                                      "2024-09-05T14:03:27-03:00"));
+                                                                     "2024-09-05T14:03:27-03:00"));
+    autoridade_.script(kConsulta,
+                       NfeAuthorityStandIn::retConsSitNFe(nfe.Retorno.NFeId, 100, "135240000012345",
+                                                          "2024-09-05T14:03:27-03:00"));
     EXPECT_TRUE(dm->ConsultarNFe(nfe));
     EXPECT_EQ(nfe.Retorno.Status, "R");
     EXPECT_EQ(nfe.Retorno.DataHoraRecebimento, "05/09/2024 14:03:27");
@@ -203,7 +216,8 @@ TEST_F(NfeOperations, ConsultationByKey)
     EXPECT_FALSE(dm->ConsultarNFe(nfe));
     EXPECT_EQ(nfe.Retorno.Status, "A");
     EXPECT_EQ(nfe.Retorno.Protocolo, "135240000012345");
-    EXPECT_TRUE(nfe.Retorno.Mensagem.startsWith(QString::fromUtf16(u"ERRO: Não foi possível encontrar o arquivo XML ")))
+    EXPECT_TRUE(nfe.Retorno.Mensagem.startsWith(
+        QString::fromUtf16(u"ERRO: Não foi possível encontrar o arquivo XML ")))
         << qPrintable(nfe.Retorno.Mensagem);
 
     TKvNFe semChave;
@@ -237,7 +251,8 @@ TEST_F(NfeOperations, AnUnknownAuthorityCertificateIsRefused)
     auto dm = modulo(NfeTestPki::instance().otherCaCertificate());
     auto nfe = assinado(*dm);
     // An earlier answer's receipt must not pass for this sending's.
-    nfe->Retorno.XMLRetorno = QStringLiteral("<retEnviNFe><infRec><nRec>351000000000001</nRec></infRec></retEnviNFe>");
+    nfe->Retorno.XMLRetorno =
+        QStringLiteral("<retEnviNFe><infRec><nRec>351000000000001</nRec></infRec></retEnviNFe>");
     EXPECT_THROW(dm->EnviarNFe(*nfe), NfeError);
     EXPECT_TRUE(nfe->Retorno.Recibo.isEmpty());
     // The lot's log and the status are recorded before the failure goes on.
@@ -254,9 +269,10 @@ TEST_F(NfeOperations, Cancellation)
     nfe.Retorno.Protocolo = QStringLiteral("135240000012345");
     nfe.Retorno.Status = QStringLiteral("A");
     autoridade_.script(kEvento, NfeAuthorityStandIn::retEnvEvento(nfe.Retorno.NFeId, "110111", 218, {},
-                                                                   "2024-09-05T15:00:00-03:00"));
-    autoridade_.script(kEvento, NfeAuthorityStandIn::retEnvEvento(nfe.Retorno.NFeId, "110111", 135,
-                                                                   "135240000099999", "2024-09-05T15:00:00-03:00"));
+                                                                  "2024-09-05T15:00:00-03:00"));
+    autoridade_.script(kEvento,
+                       NfeAuthorityStandIn::retEnvEvento(nfe.Retorno.NFeId, "110111", 135, "135240000099999",
+                                                         "2024-09-05T15:00:00-03:00"));
     EXPECT_TRUE(dm->CancelarNFe(nfe, QStringLiteral("Pedido cancelado pelo cliente")));
     EXPECT_EQ(nfe.Retorno.Status, "A");
     EXPECT_EQ(nfe.Retorno.Mensagem, DescricaoRetorno(218));
@@ -265,7 +281,8 @@ TEST_F(NfeOperations, Cancellation)
     const auto pedidos = autoridade_.requests();
     ASSERT_EQ(pedidos.size(), 2);
     EXPECT_TRUE(pedidos[1].message.contains("<tpEvento>110111</tpEvento>"));
-    EXPECT_TRUE(pedidos[1].message.contains("Id=\"ID11011135240912345678000195550010000001231000012345" "01\""));
+    EXPECT_TRUE(pedidos[1].message.contains("Id=\"ID11011135240912345678000195550010000001231000012345"
+                                            "01\""));
     EXPECT_TRUE(pedidos[1].message.contains(dm->fuso() + "</dhEvento>"));
     todosValidos();
 }
@@ -306,9 +323,9 @@ TEST_F(NfeOperations, CorrectionLetter)
     cc.idLote = QStringLiteral("1");
     cc.nSeqEvento = QStringLiteral("1");
     autoridade_.script(kEvento, NfeAuthorityStandIn::retEnvEvento(cc.chNFe, "110110", 135, "135240000088888",
-                                                                   "2024-09-05T16:00:05-03:00"));
-    autoridade_.script(kEvento, NfeAuthorityStandIn::retEnvEvento(cc.chNFe, "110110", 573, {},
-                                                                   "2024-09-05T16:01:00-03:00"));
+                                                                  "2024-09-05T16:00:05-03:00"));
+    autoridade_.script(
+        kEvento, NfeAuthorityStandIn::retEnvEvento(cc.chNFe, "110110", 573, {}, "2024-09-05T16:01:00-03:00"));
     EXPECT_TRUE(dm->EnviarCCe(nfe));
     EXPECT_EQ(cc.Id, cc.chNFe + "01");
     EXPECT_EQ(nfe.Retorno.Status, "135");
@@ -332,9 +349,11 @@ TEST(NfeStandInAnswers, TheScriptedAnswersHaveTheOfficialShapes)
          "retConsReciNFe_v4.00.xsd"},
         {NfeAuthorityStandIn::retConsSitNFe(chave, 100, "135240000012345", "2024-09-05T14:03:27-03:00"),
          "retConsSitNFe_v4.00.xsd"},
-        {NfeAuthorityStandIn::retEnvEvento(chave, "110111", 135, "135240000099999", "2024-09-05T15:00:00-03:00"),
+        {NfeAuthorityStandIn::retEnvEvento(chave, "110111", 135, "135240000099999",
+                                           "2024-09-05T15:00:00-03:00"),
          "retEnvEventoCancNFe_v1.00.xsd"},
-        {NfeAuthorityStandIn::retEnvEvento(chave, "110110", 135, "135240000088888", "2024-09-05T15:00:00-03:00"),
+        {NfeAuthorityStandIn::retEnvEvento(chave, "110110", 135, "135240000088888",
+                                           "2024-09-05T15:00:00-03:00"),
          "retEnvCCe_v1.00.xsd"},
         {NfeAuthorityStandIn::retInutNFe(102, "135240000077777"), "retInutNFe_v4.00.xsd"},
     };

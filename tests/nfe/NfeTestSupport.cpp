@@ -179,6 +179,24 @@ QString errosDeEsquema(const QString& xml, const QString& xsd)
     return erros;
 }
 
+QString xmllintErros(const QString& xml, const QString& xsd)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("nfe.xml"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0)
+        return QStringLiteral("cannot write %1").arg(arquivo);
+    f.close();
+    QProcess xmllint;
+    xmllint.setProcessChannelMode(QProcess::MergedChannels);
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                              QDir(QStringLiteral(KV_NFE_SCHEMAS)).filePath(xsd), arquivo});
+    if (!xmllint.waitForFinished(60000))
+        return QStringLiteral("xmllint did not finish");
+    const QString saida = QString::fromUtf8(xmllint.readAll());
+    return xmllint.exitCode() == 0 ? QString() : saida;
+}
+
 bool assinaturaConfere(const QString& xml, const QString& elemento, QString* saida)
 {
     QTemporaryDir dir;

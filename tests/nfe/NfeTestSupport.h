@@ -12,6 +12,10 @@ namespace kv::nfe::test {
 // emission, one taxed item, two instalments; each test changes what it needs.
 std::unique_ptr<TKvNFe> documentoValido();
 
+// What xmllint says of a text against one of the official schemas the
+// program ships; empty when it validates.
+QString xmllintErros(const QString& xml, const QString& xsd);
+
 // The libxml2 errors of a text against one of the official schemas; empty when valid.
 QString errosDeEsquema(const QString& xml, const QString& xsd);
 // xmlsec1 --verify with the test CA; true when the signature holds.

@@ -1,6 +1,7 @@
 #include "invoiceprint/forms/TfrmPrintNfSaida.h"
 
 #include "common/NextKeys.h"
+#include "invoiceprint/FamiliaImpressao.h"
 #include "invoiceprint/ImprimirNotas.h"
 #include "invoicing/BarraNota.h"
 #include "platform/MessageService.h"
@@ -31,7 +32,8 @@ std::optional<int> numeroDigitado(const QLineEdit& edit, const QString& campo)
     const int n = edit.text().trimmed().toInt(&ok);
     if (ok)
         return n;
-    MessageService::warning(kLegenda, QStringLiteral("%1: \"%2\" não é um número inteiro.").arg(campo, edit.text()));
+    MessageService::warning(kLegenda,
+                            QStringLiteral("%1: \"%2\" não é um número inteiro.").arg(campo, edit.text()));
     return std::nullopt;
 }
 
@@ -73,7 +75,8 @@ TfrmPrintNfSaida::TfrmPrintNfSaida(QWidget* parent) : QDialog(parent)
 
     try {
         // The kind letter the invoice's print dialog left for the module.
-        config_ = carregarConfiguracao(invoicing::TipoNotaModulo().left(1));
+        letraConfig_ = invoicing::TipoNotaModulo().left(1);
+        config_ = carregarConfiguracao(letraConfig_);
         ProximoNumero = ProximoCodigoEmpresa(QStringLiteral("NotaSaida"), QStringLiteral("NF_NUMERO"),
                                              empresaImpressao());
     } catch (const std::exception& e) {
@@ -124,6 +127,12 @@ bool TfrmPrintNfSaida::ImprimirNotas(const QString& tipo)
     habilitar(false);
     ResultadoImpressaoNotas r;
     try {
+        // A combined run prints on the combined form's settings (its
+        // service lines, its stamp columns) however the form was opened.
+        if (escolherFamilia(tipo).familia == Familia::Consolidada && letraConfig_ != QLatin1String("C")) {
+            letraConfig_ = QStringLiteral("C");
+            config_ = carregarConfiguracao(letraConfig_);
+        }
         r = invoiceprint::ImprimirNotas(pedido, config_);
     } catch (const std::exception& e) {
         habilitar(true);

@@ -35,7 +35,7 @@ public:
     int ModoSaida = 0;     // 1 printer, 2 preview, 0 the check box decides
     int RegistroNota = 0;  // 0: the whole range
     int NotaInicial = 0, NotaFinal = 0;
-    QString TipoNota;      // the type text of the form's own button
+    QString TipoNota;  // the type text of the form's own button
     int ProximoNumero = 0;
 
     // The run over the invoices, then the preview in mode 2; an error shows
@@ -63,6 +63,7 @@ private:
     void habilitar(bool sim);
 
     ConfiguracaoImpressao config_;
+    QString letraConfig_;  // the kind letter config_ was read for
     QString destino_;
     bool impresso_ = false;
     bool atendido_ = false;
