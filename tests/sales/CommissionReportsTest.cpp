@@ -1,12 +1,19 @@
 #include "SalesFixture.h"
+#include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/ReceivableTitleEntry.h"
+#include "finance/receivables/ReceivableTitleSave.h"
+#include "sales/BillingCommissions.h"
 #include "sales/CommissionTables.h"
 #include "sales/ContractCommissions.h"
 #include "sales/OrderReads.h"
 #include "sales/OrdersByProductReport.h"
 #include "sales/SalesByPeriodReport.h"
 #include "ui/ReportDocument.h"
+#include "ui/TKvQuery.h"
 
 #include <QProcess>
+
+#include <utility>
 
 namespace kv::sales {
 namespace {
@@ -16,8 +23,8 @@ Decimal dec(const char* t)
     return Decimal::fromString(QString::fromLatin1(t));
 }
 
-// Commission tables and additions, the contract commissions, the seller
-// commission report and the two sales reports, on one company's rows.
+// Commission tables and additions, the contract commissions and the two
+// sales reports, on one company's rows.
 class CommissionReportsTest : public test::SalesFixture {
 protected:
     void SetUp() override
@@ -33,6 +40,19 @@ protected:
         exec("UPDATE OR INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_IPICOMISSAO) VALUES (1, '0001', 'S') "
              "MATCHING "
              "(CECODEMP)");
+        // What the receivable titles are typed and received with, and the
+        // contracts' product.
+        exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0001' WHERE CECODEMP = '0001'");
+        exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (101, '0001', "
+             "1, 1, "
+             "'VENDAS')");
+        exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) VALUES (7, '0001', 70)");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) VALUES (31, "
+             "'0001', "
+             "'0001', 'CARTEIRA', 'N')");
+        exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (74, '0001', "
+             "'000300', "
+             "'MANUTENCAO')");
     }
 
     QStringList paginas(const ui::ReportDocument& doc, const QString& nome)
@@ -64,19 +84,63 @@ protected:
                 .arg(comissoes)
                 .arg(total));
     }
-    void titulo(int ti, int nf, const char* dup, const char* emissao, const char* vencimento,
-                const char* baixa, const char* valor, const char* baixado = "S")
+    // A receivable title of client 1 typed in the title entry (one line of
+    // revenue 1.1 of its value, issued on 1 March) and saved in one
+    // instalment; received in full through the receivables settlement when
+    // `baixa` is valid. Its key.
+    int titulo(const char* documento, const QDate& vencimento, const char* valor, const QDate& baixa = {})
     {
-        exec(QString("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, CFCODIGO, TI_DUPLICATA, "
-                     "TI_DTAEMISSAO, "
-                     "TI_DTAVENCIMENTO, TI_DTABAIXA, TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO) VALUES (%1, "
-                     "'0001', %2, 1, "
-                     "'%3', '%4', '%5', %6, %7, %8, %9)")
-                 .arg(ti)
-                 .arg(nf)
-                 .arg(dup, emissao, vencimento, baixa ? QString("'%1'").arg(baixa) : QString("NULL"),
-                      baixado ? QString("'%1'").arg(baixado) : QString("NULL"), valor,
-                      baixa ? QString(valor) : QString("0")));
+        using namespace finance::receivables;
+        ReceivableTitleEntry entrada;
+        entrada.usuario = 7;
+        entrada.incluir(QStringLiteral("0001"));
+        db::DataSet& t = *entrada.QuTitulosR;
+        t.setValue(QStringLiteral("CFCODIGO"), 1);
+        t.setValue(QStringLiteral("TI_DTAEMISSAO"), QDate(2026, 3, 1));
+        t.setValue(QStringLiteral("TI_DTAVENCIMENTO"), vencimento);
+        t.setValue(QStringLiteral("TI_DUPLICATA"), QString::fromLatin1(documento));
+        t.setValue(QStringLiteral("TI_PARCELATOTAL"), 1);
+        EXPECT_TRUE(entrada.novaLinha());
+        EXPECT_EQ(entrada.definirReceita(QStringLiteral("1.1")), QString());
+        entrada.definirValor(dec(valor));
+        EXPECT_TRUE(entrada.gravarLinha());
+        ReceivableTitleSave::Novo novo;
+        novo.plano = ReceivableTitleSave::planoInicial(vencimento, 1, 1, dec(valor), false, false);
+        const int chave = ReceivableTitleSave::gravarNovo(entrada, novo).ultimoTitulo;
+        if (baixa.isValid()) {
+            ReceivableSettlement::Pedido p;
+            p.registro = chave;
+            p.empresa = QStringLiteral("0001");
+            p.dataBaixa = p.dataCompensacao = baixa;
+            p.contaRegistro = 7;
+            p.tipoCodigo = QStringLiteral("1");
+            p.valorTitulo = p.valorBaixado = dec(valor);
+            ReceivableSettlement::baixar(p);
+        }
+        return chave;
+    }
+    // The commission of one monthly billing of client 1 on `emissao` tied to
+    // title `ti` (0: none): an item of product MANUTENCAO (74) from contract
+    // 1 or from manual entry 1, written by the billing's commission writer.
+    static void comissao(int ti, const QDate& emissao, int vendedor1, const char* c1, int vendedor2,
+                         const char* c2, const char* valor, bool avulso = false)
+    {
+        BilledCommissionItem i;
+        i.origem = avulso ? BilledCommissionItem::Origem::Avulso : BilledCommissionItem::Origem::Contrato;
+        i.registro = 1;
+        i.produto = 74;
+        i.vendedor1 = vendedor1;
+        i.comissao1 = dec(c1);
+        i.vendedor2 = vendedor2;
+        i.comissao2 = dec(c2);
+        i.valorTotal = dec(valor);
+        BilledCommissionRun run;
+        run.cliente = 1;
+        run.titulo = ti;
+        run.valorTitulo = dec("100");
+        run.emissao = QDateTime(emissao, QTime(0, 0));
+        run.itens << i;
+        EXPECT_EQ(BillingCommissions::gravarComissoesCliente(run), 1);
     }
 };
 
@@ -150,22 +214,15 @@ TEST_F(CommissionReportsTest, AdditionsSellerLookupAndNavigation)
 
 TEST_F(CommissionReportsTest, ContractCommissionsPerSellerPositionAndTotals)
 {
-    exec(
-        "INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (73, '0001', '000300', "
-        "'MANUTENCAO')");
     exec("INSERT INTO CLITITAVULSO (LA_REGISTRO, LA_COMPLEMENTO) VALUES (1, 'AVULSO MARCO')");
-    titulo(801, 0, "00000801", "2026-03-01", "2026-03-10", nullptr, "100", "N");
-    titulo(802, 0, "00000802", "2026-03-01", "2026-03-10", nullptr, "100", nullptr);
-    titulo(803, 0, "00000803", "2026-03-01", "2026-04-10", "2026-04-10", "100");
+    const int aberto = titulo("00000801", QDate(2026, 3, 10), "100");
+    const int avulso = titulo("00000802", QDate(2026, 3, 10), "100");
+    const int pago = titulo("00000803", QDate(2026, 4, 10), "100", QDate(2026, 4, 10));
     // Commission 1: two sellers; 2 and 3: seller 21 alone; 4: no title.
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (801, 73, NULL, 21, 22, 5, 10, 100, '2026-03-05', 1, NULL, "
-         "200)");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (802, 73, NULL, 21, NULL, 5, NULL, 100, '2026-03-06', NULL, "
-         "1, 100)");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (803, 73, NULL, 21, NULL, 5, NULL, 100, '2026-04-06', NULL, "
-         "NULL, 100)");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (NULL, 73, NULL, 22, NULL, 3, NULL, 100, '2026-03-07', NULL, "
-         "NULL, 50)");
+    comissao(aberto, QDate(2026, 3, 5), 21, "5", 22, "10", "200");
+    comissao(avulso, QDate(2026, 3, 6), 21, "5", 0, "0", "100", true);
+    comissao(pago, QDate(2026, 4, 6), 21, "5", 0, "0", "100");
+    comissao(0, QDate(2026, 3, 7), 22, "3", 0, "0", "50");
 
     ContractCommissionFilter f;
     QList<OrderRow> rows = ContractCommissions::listar(f);
@@ -174,7 +231,7 @@ TEST_F(CommissionReportsTest, ContractCommissionsPerSellerPositionAndTotals)
     EXPECT_EQ(decimalOf(rows.at(0), "VALORCOMISSAO"), dec("10"));  // 5 % of 200
     EXPECT_EQ(textOf(rows.at(1), "LA_COMPLEMENTO").trimmed(), "AVULSO MARCO");
     const ContractCommissionTotals t = ContractCommissions::totais(rows);
-    EXPECT_EQ(t.abertos, 4);  // the null flag and the commission without title count open
+    EXPECT_EQ(t.abertos, 4);  // the commission without title counts open
     EXPECT_EQ(t.pagos, 1);
     EXPECT_EQ(t.percentualAbertos, dec("80"));
 
@@ -227,9 +284,7 @@ TEST_F(CommissionReportsTest, ContractCommissionsPerSellerPositionAndTotals)
 
 TEST_F(CommissionReportsTest, ContractCommissionLayoutsCarryDateAndUser)
 {
-    titulo(801, 0, "00000801", "2026-03-01", "2026-03-10", nullptr, "100", "N");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (801, 71, NULL, 21, 22, 5, 10, 100, '2026-03-05', 1, NULL, "
-         "200)");
+    comissao(titulo("00000801", QDate(2026, 3, 10), "100"), QDate(2026, 3, 5), 21, "5", 22, "10", "200");
     const QList<OrderRow> rows = ContractCommissions::listar({});
     const QList<OrderRow> v = ContractCommissions::vendedores(rows);
     ASSERT_EQ(v.size(), 2);
@@ -311,19 +366,25 @@ TEST_F(CommissionReportsTest, OrdersByProductCallsWithTheDayBefore)
     exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (73, '0001', "
          "'000050', 'ARRUELA')");
     exec("EXECUTE PROCEDURE SP_ESTOQUE_INSERT('0001', 71, '2026-03-10 00:00:00', 5, 0, 3, 1, 901, 0)");
-    for (int pv : {601, 602, 603}) {
-        exec(QString("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, PV_TIPO, CFCODIGO, "
-                     "PV_DTAEMISSAO) "
-                     "VALUES (%1, '0001', %1, 'PV', 1, '%2')")
-                 .arg(pv)
-                 .arg(pv == 603 ? "2026-03-09" : "2026-03-10"));
-        exec(QString("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE) "
-                     "VALUES (%1, 1, "
-                     "71, 2)")
-                 .arg(pv));
+    // Orders of 2 PARAFUSO saved by the order save: two of the 10th, one of
+    // the 9th; the first of the 10th also has 1 ARRUELA.
+    bool primeiro = true;
+    for (const QDate& dia : {QDate(2026, 3, 10), QDate(2026, 3, 10), QDate(2026, 3, 9)}) {
+        SalesOrder o = pedido(0);
+        o.header.insert("PV_DTAEMISSAO", dia);
+        OrderRow i = produto(1, 2, "50.00");
+        calcularItemProduto(i);
+        o.produtos << i;
+        if (std::exchange(primeiro, false)) {
+            OrderRow a = produto(2, 1, "1.00");
+            a.insert("IT_PRODUTO", "000050");
+            a.insert("PR_REGISTRO", 73);
+            a.insert("IT_DESCRICAO", "ARRUELA");
+            calcularItemProduto(a);
+            o.produtos << a;
+        }
+        ASSERT_GT(gravar(o).registro, 0);
     }
-    exec("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE) VALUES (601, 2, "
-         "73, 1)");
     const auto st = OrdersByProductReport::montar(QDate(2026, 3, 10), QDate(2026, 3, 10), false);
     EXPECT_EQ(st.params.value("ANTES").toDate(), QDate(2026, 3, 9));
     const QList<OrderRow> l = OrdersByProductReport::linhas(QDate(2026, 3, 10), QDate(2026, 3, 10), false);
