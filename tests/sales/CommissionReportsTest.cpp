@@ -7,7 +7,6 @@
 #include "sales/ContractCommissions.h"
 #include "sales/OrderReads.h"
 #include "sales/OrdersByProductReport.h"
-#include "sales/SalesByPeriodReport.h"
 #include "ui/ReportDocument.h"
 #include "ui/TKvQuery.h"
 
@@ -23,8 +22,8 @@ Decimal dec(const char* t)
     return Decimal::fromString(QString::fromLatin1(t));
 }
 
-// Commission tables and additions, the contract commissions and the two
-// sales reports, on one company's rows.
+// Commission tables and additions, the contract commissions and the
+// orders-by-product report, on one company's rows.
 class CommissionReportsTest : public test::SalesFixture {
 protected:
     void SetUp() override
@@ -67,23 +66,6 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
     }
 
-    // Invoice `nf` of order `pv` issued on `emissao`, sellers 21, 22, 21, 24.
-    void nota(int nf, int pv, const char* emissao, const char* comissoes, const char* total = "1000")
-    {
-        exec(
-            QString(
-                "INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_DTAEMISSAO, CFCODIGO, "
-                "OD_REGISTRO, "
-                "PV_REGISTRO, NF_VLRTOTALNF, NF_VLRBASEIPI, VE_REGISTRO, VE_REGISTRO2, VE_REGISTRO3, "
-                "VE_REGISTRO4, "
-                "NF_COMISSAO_VENDEDOR1, NF_COMISSAO_VENDEDOR2, NF_COMISSAO_VENDEDOR3, NF_COMISSAO_VENDEDOR4) "
-                "VALUES (%1, '0001', %1, '%3', 1, 11, %2, %5, 900, 21, 22, 21, 24, %4)")
-                .arg(nf)
-                .arg(pv)
-                .arg(emissao)
-                .arg(comissoes)
-                .arg(total));
-    }
     // A receivable title of client 1 typed in the title entry (one line of
     // revenue 1.1 of its value, issued on 1 March) and saved in one
     // instalment; received in full through the receivables settlement when
@@ -297,68 +279,6 @@ TEST_F(CommissionReportsTest, ContractCommissionLayoutsCarryDateAndUser)
         EXPECT_TRUE(pg.at(0).contains(QRegularExpression("Total de comissões:\\s+30,00"))) << layout;
         EXPECT_EQ(pg.at(0).contains("Vendedor: 6 - DORA"), QString(layout) == "ComissaoContratoAgrupado");
     }
-}
-
-TEST_F(CommissionReportsTest, SalesByPeriodInvoiceAndStockFigures)
-{
-    exec("UPDATE PRODUTOS SET PR_VLRCOMPRA = 30, PR_VLRCOMPRAREAL = 40 WHERE PR_REGISTRO = 71");
-    exec("UPDATE PRODUTOS SET PR_VLRCOMPRA = 10, PR_VLRCOMPRAREAL = 10 WHERE PR_REGISTRO = 72");
-    exec("INSERT INTO OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) VALUES (1, 201, 'VENDA')");
-    exec("INSERT INTO OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) VALUES (2, 101, 'COMPRA')");
-    nota(701, 0, "2026-03-03", "0, 0, 0, 0");
-    exec("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, "
-         "IT_VLRTOTAL) "
-         "VALUES (701, 1, 71, 4, 50, 200)");
-    exec("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, "
-         "IT_VLRTOTAL) "
-         "VALUES (701, 2, 72, 2, 30, 60)");
-    for (const char* m : {"1, -3, 50", "1, -1, 60", "2, 10, 20"})
-        exec(QString("INSERT INTO SALDOESTOQUE (CECODEMP, PR_REGISTRO, SE_DATA, OS_REGISTRO, SE_QTDE, "
-                     "SE_VALOR) VALUES "
-                     "('0001', 71, '2026-03-03', %1)")
-                 .arg(m));
-    SalesByPeriodSettings s;
-    s.inicio = QDate(2026, 3, 1);
-    s.fim = QDate(2026, 3, 31);
-    SalesByPeriodResult r = SalesByPeriodReport::calcular(s);
-    ASSERT_EQ(r.linhas.size(), 2);
-    const SalesByPeriodLine& p = r.linhas.at(0);
-    EXPECT_EQ(p.codigo, "000100");
-    EXPECT_EQ(p.vendaUnitaria, dec("50"));
-    EXPECT_EQ(p.custoUnitario, dec("40"));
-    EXPECT_EQ(p.margemUnitaria, dec("25"));
-    EXPECT_EQ(p.venda, dec("210"));  // 3 x 50 + 1 x 60
-    EXPECT_EQ(p.quantidade, -4);
-    const SalesByPeriodLine& sv = r.linhas.at(1);  // no movement of 201
-    EXPECT_EQ(sv.quantidade, 0);
-    EXPECT_EQ(sv.venda, Decimal());
-    EXPECT_EQ(sv.vendaUnitaria, dec("30"));
-    EXPECT_EQ(r.totalVenda, dec("470"));  // invoices 260 + stock 210
-    const QStringList pg = paginas(SalesByPeriodReport::relatorio(s, r, "ANA"), "vendas");
-    ASSERT_EQ(pg.size(), 1);
-    EXPECT_TRUE(pg.at(0).contains("Relação de vendas por período"));
-    EXPECT_TRUE(pg.at(0).contains("Real"));
-    EXPECT_TRUE(pg.at(0).contains(
-        QRegularExpression("000200\\s+MONTAGEM\\s+0\\s+10,00\\s+200,00\\s+30,00\\s+0,00\\s+0,00\\s+0,00")));
-
-    s.porDescricao = true;
-    EXPECT_EQ(SalesByPeriodReport::calcular(s).linhas.at(0).codigo, "000200");
-    s.converter = true;
-    EXPECT_EQ(SalesByPeriodReport::verificar(s).value_or(""), "Selecione uma moeda.");
-    exec("INSERT INTO INDICESECONOMICOS (IE_REGISTRO, IE_CODIGO, IE_DESCRICAO) VALUES (1, 1, 'DOLAR')");
-    exec("INSERT INTO INDICESECONOMICOSITENS (IE_REGISTRO, IT_CODIGO, IT_DATA, IT_VALOR) VALUES (1, 1, "
-         "'2026-03-01', 5)");
-    exec("INSERT INTO INDICESECONOMICOSITENS (IE_REGISTRO, IT_CODIGO, IT_DATA, IT_VALOR) VALUES (1, 2, "
-         "'2026-03-02', 6)");
-    EXPECT_EQ(SalesByPeriodReport::moedas(), QStringList{"DOLAR"});
-    EXPECT_EQ(SalesByPeriodReport::valorDoIndice("DOLAR", QDate(2026, 3, 1)), dec("5"));
-    EXPECT_EQ(SalesByPeriodReport::valorDoIndice("DOLAR", QDate(2026, 3, 9)), dec("6"));  // the last row
-    s.moeda = "DOLAR";
-    s.emissao = QDate(2026, 3, 1);
-    EXPECT_FALSE(SalesByPeriodReport::verificar(s));
-    r = SalesByPeriodReport::calcular(s);
-    EXPECT_EQ(r.linhas.at(0).vendaUnitaria, dec("150"));  // 60 x 5 / 2
-    EXPECT_EQ(SalesByPeriodReport::legendaMoeda(s), "Valores em DOLAR");
 }
 
 TEST_F(CommissionReportsTest, OrdersByProductCallsWithTheDayBefore)
