@@ -6,13 +6,13 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
-#include "finance/receivables/ReceivableSettlement.h"
 #include "invoicing/GravacaoNota.h"
 #include "sales/OrderApproval.h"
 #include "sales/OrderValues.h"
 #include "sales/SalesOrder.h"
 #include "sales/SalesOrderStore.h"
 #include "support/LoggedUserSession.h"
+#include "support/TitleSettlements.h"
 #include "users/TConfigModulos.h"
 
 #include <gtest/gtest.h>
@@ -559,15 +559,10 @@ TEST_F(InvoiceSaveFlowTest, ASettledTitleKeepsTheTitlesAsTheyAre)
     exec("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) values (31, "
          "'0001', "
          "'0001', 'CARTEIRA', 'N')");
-    finance::receivables::ReceivableSettlement::Pedido baixa;
-    baixa.registro =
+    const int titulo =
         scalar(QStringLiteral("select TI_REGISTRO from CLITITULOS where NF_REGISTRO = %1").arg(id)).toInt();
-    baixa.empresa = QStringLiteral("0001");
-    baixa.dataBaixa = baixa.dataCompensacao = QDate::currentDate();
-    baixa.contaRegistro = 70;
-    baixa.tipoCodigo = QStringLiteral("1");
-    baixa.valorTitulo = baixa.valorBaixado = dec("1000");
-    finance::receivables::ReceivableSettlement::baixar(baixa);
+    ASSERT_FALSE(receberTitulo(titulo, QStringLiteral("0001"), QDate::currentDate(), dec("1000"), dec("1000"),
+                               {70, QStringLiteral("70"), 31, QStringLiteral("1")}));
     ASSERT_EQ(
         scalar(QStringLiteral("select TI_BAIXADO from CLITITULOS where NF_REGISTRO = %1").arg(id)).toString(),
         "S");

@@ -87,14 +87,7 @@ protected:
         ASSERT_TRUE(invoicing::GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
         const QString s = QString::fromLatin1(status);
         if (s == QLatin1String("2")) {
-            caixas().reply(MessageButton::Yes);
-            invoicing::PedidoCancelamento p;
-            p.empresa = e;
-            p.serie = QStringLiteral("1");
-            p.numero = QString::number(numero);
-            p.tipo = QString::fromLatin1(tipo);
-            p.motivo = QStringLiteral("DESFEITA");
-            ASSERT_TRUE(invoicing::CancelarNotaSaida(p).cancelada) << textos().join(" | ").toStdString();
+            cancelar(numero, tipo, empresa);
         } else if (s == QLatin1String("4")) {
             // No save of this program writes a packing-list note: the suite's
             // other modules mark it afterwards.
@@ -104,6 +97,20 @@ protected:
                      .arg(numero));
         }
         configuracaoEmpresa().CECODEMP = QStringLiteral("0001");
+    }
+
+    // Invoice `numero` of series "1" cancelled through the cancellation
+    // service, its confirmation answered Yes.
+    void cancelar(int numero, const char* tipo = "M", const char* empresa = "0001")
+    {
+        caixas().reply(MessageButton::Yes);
+        invoicing::PedidoCancelamento p;
+        p.empresa = QString::fromLatin1(empresa);
+        p.serie = QStringLiteral("1");
+        p.numero = QString::number(numero);
+        p.tipo = QString::fromLatin1(tipo);
+        p.motivo = QStringLiteral("DESFEITA");
+        ASSERT_TRUE(invoicing::CancelarNotaSaida(p).cancelada) << textos().join(" | ").toStdString();
     }
 
     int operacao = 0;  // the operation the next invoices are typed under; 0: by company

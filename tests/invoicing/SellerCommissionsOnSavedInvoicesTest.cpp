@@ -1,7 +1,6 @@
-#include "CabecalhoFixture.h"
+#include "NotasSalvasFixture.h"
 
 #include "db/UnitOfWork.h"
-#include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/ReceivablesServices.h"
 #include "invoicing/CancelamentoNotaSaida.h"
 #include "invoicing/GravacaoNota.h"
@@ -18,6 +17,7 @@
 #include "sales/SellerCommissionReport.h"
 #include "stock/SaldoInicial.h"
 #include "support/PdfText.h"
+#include "support/TitleSettlements.h"
 #include "ui/ReportDocument.h"
 #include "users/TConfigModulos.h"
 
@@ -30,7 +30,6 @@ namespace {
 
 using finance::receivables::InstalmentDialogRequest;
 using finance::receivables::InstalmentDialogResult;
-using finance::receivables::ReceivableSettlement;
 using sales::SellerCommissionGroup;
 using sales::SellerCommissionReport;
 using sales::SellerCommissionSettings;
@@ -42,11 +41,11 @@ using sales::SellerCommissionSettings;
 // form 51 in one instalment at 30 days, 52 in two at 30 and 60), the titles
 // received through the receivables settlement. Sellers CARLOS (21, code 5,
 // registry 3 %), DORA (22, code 6), EVA (24, code 7) and FABIO (25, code 8).
-class SellerCommissionsOnSavedInvoicesTest : public CabecalhoTest {
+class SellerCommissionsOnSavedInvoicesTest : public NotasSalvasTest {
 protected:
     void SetUp() override
     {
-        CabecalhoTest::SetUp();
+        NotasSalvasTest::SetUp();
         ConfiguracaoEmpresa& c = configuracaoEmpresa();
         c.caption = QStringLiteral("KvMarlo");
         c.codigos.insert(QStringLiteral("CO_JURRECEITA"), 201);
@@ -215,19 +214,6 @@ protected:
         });
     }
 
-    // Invoice `numero` cancelled through the cancellation service.
-    void cancelar(int numero)
-    {
-        caixas().reply(MessageButton::Yes);
-        invoicing::PedidoCancelamento p;
-        p.empresa = QStringLiteral("0001");
-        p.serie = QStringLiteral("1");
-        p.numero = QString::number(numero);
-        p.tipo = QStringLiteral("M");
-        p.motivo = QStringLiteral("DESFEITA");
-        ASSERT_TRUE(invoicing::CancelarNotaSaida(p).cancelada) << textos().join(" | ").toStdString();
-    }
-
     // The report's pages as pdftotext reads them.
     QStringList paginas(const ui::ReportDocument& doc, const QString& nome)
     {
@@ -261,28 +247,14 @@ protected:
     // fine typed when it is above the title.
     void receber(int ti, const QDate& data, const char* recebido, const char* juros = "0")
     {
-        ReceivableSettlement::Pedido p;
-        p.registro = ti;
-        p.empresa = QStringLiteral("0001");
-        p.dataBaixa = p.dataCompensacao = data;
-        p.contaRegistro = 7;
-        p.tipoCodigo = QStringLiteral("1");
-        p.valorTitulo =
+        const Decimal valor =
             Decimal::fromString(
                 scalar(QStringLiteral("select TI_VLRTITULO from CLITITULOS where TI_REGISTRO = %1").arg(ti))
                     .toString())
                 .rounded(2);
-        p.valorBaixado = dec(recebido);
-        const auto v = ReceivableSettlement::aoSairDoValorBaixado(p.valorTitulo, p.valorBaixado);
-        p.juros = v.juros;
-        p.desconto = v.desconto;
-        if (p.valorBaixado > p.valorTitulo) {
-            p.juros = dec(juros);
-            p.multa = ReceivableSettlement::multaPelosJuros(p.valorTitulo, p.valorBaixado, p.juros);
-        }
-        ASSERT_FALSE(ReceivableSettlement::verificar(p))
-            << ReceivableSettlement::verificar(p)->texto.toStdString();
-        ReceivableSettlement::baixar(p);
+        const auto recusa = receberTitulo(ti, QStringLiteral("0001"), data, valor, dec(recebido),
+                                          {7, QStringLiteral("70"), 31, QStringLiteral("1")}, dec(juros));
+        ASSERT_FALSE(recusa) << recusa->toStdString();
     }
 
     static SellerCommissionSettings marco(SellerCommissionSettings::Tipo tipo)

@@ -1,5 +1,4 @@
 #include "SalesFixture.h"
-#include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/ReceivableTitleEntry.h"
 #include "finance/receivables/ReceivableTitleSave.h"
 #include "sales/BillingCommissions.h"
@@ -7,6 +6,7 @@
 #include "sales/ContractCommissions.h"
 #include "sales/OrderReads.h"
 #include "sales/OrdersByProductReport.h"
+#include "support/TitleSettlements.h"
 #include "ui/ReportDocument.h"
 #include "ui/TKvQuery.h"
 
@@ -89,16 +89,9 @@ protected:
         ReceivableTitleSave::Novo novo;
         novo.plano = ReceivableTitleSave::planoInicial(vencimento, 1, 1, dec(valor), false, false);
         const int chave = ReceivableTitleSave::gravarNovo(entrada, novo).ultimoTitulo;
-        if (baixa.isValid()) {
-            ReceivableSettlement::Pedido p;
-            p.registro = chave;
-            p.empresa = QStringLiteral("0001");
-            p.dataBaixa = p.dataCompensacao = baixa;
-            p.contaRegistro = 7;
-            p.tipoCodigo = QStringLiteral("1");
-            p.valorTitulo = p.valorBaixado = dec(valor);
-            ReceivableSettlement::baixar(p);
-        }
+        if (baixa.isValid())
+            EXPECT_FALSE(kv::test::receberTitulo(chave, QStringLiteral("0001"), baixa, dec(valor), dec(valor),
+                                                 {7, QStringLiteral("70"), 31, QStringLiteral("1")}));
         return chave;
     }
     // The commission of one monthly billing of client 1 on `emissao` tied to

@@ -5,8 +5,8 @@
 #include "finance/bankfiles/OcorrenciasPagamento.h"
 #include "finance/bankfiles/RemessaErro.h"
 #include "finance/bankfiles/RetornoTitulosPagar.h"
-#include "finance/payables/PayableSettlement.h"
 #include "support/QStringPrinting.h"
+#include "support/TitleSettlements.h"
 
 #include <QSqlQuery>
 
@@ -256,16 +256,8 @@ TEST_F(RetornoTitulosPagarTest, AnotherBanksReturnSettlesWhatItsCodesSayWasPaid)
     tituloPagar(33, "49.00");
     tituloPagar(34, "100.00");
     // Already paid at the counter before the bank's file came back.
-    payables::PayableSettlement::Pedido pago;
-    pago.registro = 34;
-    pago.empresa = pago.empresaTitulo = QStringLiteral("0001");
-    pago.contaCodigo = QStringLiteral("99");
-    pago.contaRegistro = 45;
-    pago.tipoCodigo = QStringLiteral("0001");
-    pago.tipoRegistro = 7;
-    pago.dataBaixa = QDate(2026, 12, 15);
-    pago.valorTitulo = pago.valorBaixado = Decimal::fromString("100.00");
-    payables::PayableSettlement::baixar(pago);
+    kv::test::pagarTitulo(34, QStringLiteral("0001"), QDate(2026, 12, 15), Decimal::fromString("100.00"),
+                          {45, QStringLiteral("99"), 7, QStringLiteral("0001")});
     ASSERT_EQ(coluna(34, "TI_BAIXADO"), "S");
     const QString caminho = arquivo(
         "RET0330000001.TXT", {cabecalho033(), loteCnab("HAHB"), jCnab(31, "BD  00"), jCnab(32, "01BD"),

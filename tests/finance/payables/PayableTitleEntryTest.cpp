@@ -1,6 +1,6 @@
 #include "finance/payables/PayableTitleEntry.h"
 #include "PayableTitleFixture.h"
-#include "finance/payables/PayableSettlement.h"
+#include "support/TitleSettlements.h"
 #include "ui/TKvQuery.h"
 
 #include <QSqlQuery>
@@ -176,21 +176,14 @@ TEST_F(PayableTitleEntryTest, ACumulativeTaxCountsTheSuppliersMonth)
         novoTitulo(fornecedor, emissao);
         linha("003012", valor);
         const int chave = entrada->gravar();
-        PayableSettlement::Pedido p;
-        p.registro = chave;
-        p.empresa = p.empresaTitulo = QStringLiteral("0001");
-        p.contaCodigo = QStringLiteral("70");
-        p.contaRegistro = 7;
-        p.tipoCodigo = QStringLiteral("0001");
-        p.tipoRegistro = 11;
-        p.dataBaixa = pagamento;
-        p.valorTitulo = p.valorBaixado =
+        kv::test::pagarTitulo(
+            chave, QStringLiteral("0001"), pagamento,
             Decimal::fromString(
                 scalar(
                     QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(chave))
                     .toString())
-                .rounded(2);
-        PayableSettlement::baixar(p);
+                .rounded(2),
+            {7, QStringLiteral("70"), 11, QStringLiteral("0001")});
         return chave;
     };
     // March: 5500 of the service, above the limit on its own: 1 % = 55 withheld.
