@@ -52,6 +52,30 @@ protected:
         }
         return l.join(QLatin1Char(' '));
     }
+    // A title typed with one service line of `valor`, saved, then paid in
+    // full on `pagamento` from account 70 under the type 0001. Its key.
+    int tituloPago(int fornecedor, const QDate& emissao, const char* valor, const QDate& pagamento)
+    {
+        if (scalar("SELECT COUNT(*) FROM CONTAS WHERE CT_REGISTRO = 7").toInt() == 0) {
+            exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO) VALUES (1, 'BANCO UM')");
+            exec(
+                "INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) VALUES (7, '0001', 70, 1)");
+            exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                 "VALUES (11, '0001', '0001', 'CARTEIRA', 'N')");
+        }
+        novoTitulo(fornecedor, emissao);
+        linha("003012", valor);
+        const int chave = entrada->gravar();
+        const Decimal titulo =
+            Decimal::fromString(
+                scalar(
+                    QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(chave))
+                    .toString())
+                .rounded(2);
+        kv::test::pagarTitulo(chave, QStringLiteral("0001"), pagamento, titulo,
+                              {7, QStringLiteral("70"), 11, QStringLiteral("0001")});
+        return chave;
+    }
     std::unique_ptr<PayableTitleEntry> entrada;
 };
 
@@ -167,35 +191,16 @@ TEST_F(PayableTitleEntryTest, ACumulativeTaxCountsTheSuppliersMonth)
     imposto("S", "1", "0", "5000");
     exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (2, '0001', '00002', "
          "'B')");
-    exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO) VALUES (1, 'BANCO UM')");
-    exec("INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) VALUES (7, '0001', 70, 1)");
-    exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
-         "VALUES (11, '0001', '0001', 'CARTEIRA', 'N')");
-    // Each title typed with one service line, saved, then paid in full.
-    const auto pago = [&](int fornecedor, const QDate& emissao, const char* valor, const QDate& pagamento) {
-        novoTitulo(fornecedor, emissao);
-        linha("003012", valor);
-        const int chave = entrada->gravar();
-        kv::test::pagarTitulo(
-            chave, QStringLiteral("0001"), pagamento,
-            Decimal::fromString(
-                scalar(
-                    QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(chave))
-                    .toString())
-                .rounded(2),
-            {7, QStringLiteral("70"), 11, QStringLiteral("0001")});
-        return chave;
-    };
     // March: 5500 of the service, above the limit on its own: 1 % = 55 withheld.
-    const int marco = pago(1, QDate(2026, 3, 2), "5500", QDate(2026, 3, 5));
+    const int marco = tituloPago(1, QDate(2026, 3, 2), "5500", QDate(2026, 3, 5));
     EXPECT_EQ(scalar(QStringLiteral("select sum(IT_VLRTOTAL) from FORTITITENS where TI_REGISTRO = %1 and "
                                     "RETENCAO = 'S' and IP_REGISTRO = 1")
                          .arg(marco))
                   .toInt(),
               -55);
     // Another supplier's March and the supplier's February do not count.
-    pago(2, QDate(2026, 3, 2), "9000", QDate(2026, 3, 5));
-    pago(1, QDate(2026, 2, 3), "9000", QDate(2026, 2, 5));
+    tituloPago(2, QDate(2026, 3, 2), "9000", QDate(2026, 3, 5));
+    tituloPago(1, QDate(2026, 2, 3), "9000", QDate(2026, 2, 5));
 
     // 2000 more in March: 1 % of 5500 + 2000 = 75, of which 55 was withheld.
     novoTitulo(1, QDate(2026, 3, 20));
@@ -263,10 +268,10 @@ TEST_F(PayableTitleEntryTest, EditingRefusalsAndTheDefaultExpense)
     exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, FLG_UTILIZACAO, "
          "TI_REGISTROPAISALDO) "
          "VALUES (600, '0001', 1, 'S', 'S', 7)");
-    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO) VALUES (601, '0001', 1, 'S')");
+    const int pago = tituloPago(1, QDate(2026, 3, 2), "100", QDate(2026, 3, 5));
     entrada->localizar(600);
     EXPECT_TRUE(entrada->editar(true).startsWith(QString::fromUtf8("Esse título foi baixado através")));
-    entrada->localizar(601);
+    entrada->localizar(pago);
     EXPECT_EQ(entrada->editar(false), QString::fromUtf8("Título já baixado, não é possível alterar."));
     EXPECT_FALSE(entrada->editando());
     EXPECT_EQ(entrada->editar(true), "");
