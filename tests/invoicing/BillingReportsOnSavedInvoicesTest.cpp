@@ -1,4 +1,4 @@
-#include "CabecalhoFixture.h"
+#include "NotasSalvasFixture.h"
 
 #include "invoicing/CancelamentoNotaSaida.h"
 #include "invoicing/GravacaoNota.h"
@@ -39,11 +39,11 @@ using sales::BillingByProductReport;
 // client 1): goods PARAFUSO (71), ARRUELA (73), CHAPA (123) and TUBO (12),
 // and the service MONTAGEM (72). A cancelled invoice is cancelled by the
 // cancellation service.
-class BillingReportsOnSavedInvoicesTest : public CabecalhoTest {
+class BillingReportsOnSavedInvoicesTest : public NotasSalvasTest {
 protected:
     void SetUp() override
     {
-        CabecalhoTest::SetUp();
+        NotasSalvasTest::SetUp();
         exec("update CODIGOS set CO_SERIEM1 = '1'");
         exec("insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_SERIEM1) values (2, '0002', '1')");
         exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, CO_REGISTRO) values ('0002', 'FILIAL', 2)");
@@ -70,90 +70,6 @@ protected:
                      "values (%1, '0001', '%2', '%3', '%4')")
                      .arg(p.registro)
                      .arg(QLatin1String(p.codigo), QLatin1String(p.descricao), QLatin1String(p.tipo)));
-    }
-
-    // (product, quantity, value) of one line.
-    using Linha = std::tuple<int, double, const char*>;
-
-    // Invoice `numero` of `empresa` issued on `data` (yyyy-MM-dd), of kind
-    // "M" (its lines goods) or "S" (its lines services), saved by the invoice
-    // save; status "2" cancels it afterwards through the cancellation
-    // service, "4" marks it a packing-list note.
-    void nota(int numero, const char* data, const char* tipo, const char* status, QList<Linha> linhas,
-              const char* empresa = "0001")
-    {
-        const QString e = QString::fromLatin1(empresa);
-        configuracaoEmpresa().CECODEMP = e;
-        dm->LocalizarRegistro(0);
-        const bool servico = QLatin1String(tipo) == QLatin1String("S");
-        novaNota(tipo);
-        dm->formulario.notaServico = servico;
-        dm->formulario.paginaItem = servico ? 1 : 0;
-        h().setValue("CECODEMP", e);
-        h().setValue("NF_NUMERO", numero);
-        h().setValue("NF_DTAEMISSAO",
-                     QDateTime(QDate::fromString(QString::fromLatin1(data), Qt::ISODate), QTime(9, 0)));
-        h().setValue("NO_REGISTRO", 2);
-        h().setValue("OD_REGISTRO", e == QLatin1String("0001") ? 11 : 12);
-        dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
-        dm->formulario.tela.tipoParceiro = 0;
-        dm->formulario.ufParceiro = QStringLiteral("RJ");
-        for (const auto& [produto, quantidade, valor] : linhas) {
-            const QString codigo =
-                scalar(QStringLiteral("select PR_CODIGO from PRODUTOS where PR_REGISTRO = %1").arg(produto))
-                    .toString();
-            const QString descricao =
-                scalar(
-                    QStringLiteral("select PR_DESCRICAO from PRODUTOS where PR_REGISTRO = %1").arg(produto))
-                    .toString();
-            const Decimal unitario =
-                quantidade > 0 ? dec(valor).divided(Decimal::fromDouble(quantidade), 4) : Decimal();
-            const auto preencher = [&](db::DataSet& it) {
-                it.setValue("PR_REGISTRO", produto);
-                it.setValue("IT_PRODUTO", codigo);
-                it.setValue("IT_DESCRICAO", descricao);
-                it.setValue("IT_QUANTIDADE", quantidade);
-                it.setValue("IT_VLRUNITARIO", unitario);
-            };
-            if (servico) {
-                db::DataSet& it = dm->cdsNfItensServ;
-                dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
-                it.append();
-                it.setValue("NO_REGISTRO", 2);
-                it.setValue("IT_VLRSUBTOTAL", dec(valor));
-                it.setValue("IT_VLRTOTAL", dec(valor));
-                preencher(it);
-                it.post();
-            } else {
-                Item i;
-                i.cfop = 2;
-                i.cfopCodigo = "6102";
-                i.subtotal = i.total = i.base = valor;
-                i.aliquota = "0";
-                i.icms = "0";
-                adicionarItem(i, preencher);
-            }
-        }
-        ASSERT_TRUE(invoicing::GravarNotaSaida(*dm, {}).gravada) << textos().join(" | ").toStdString();
-        const QString s = QString::fromLatin1(status);
-        if (s == QLatin1String("2")) {
-            caixas().reply(MessageButton::Yes);
-            invoicing::PedidoCancelamento p;
-            p.empresa = e;
-            p.serie = QStringLiteral("1");
-            p.numero = QString::number(numero);
-            p.tipo = QString::fromLatin1(tipo);
-            p.motivo = QStringLiteral("DESFEITA");
-            ASSERT_TRUE(invoicing::CancelarNotaSaida(p).cancelada) << textos().join(" | ").toStdString();
-        } else if (s == QLatin1String("4")) {
-            // No save of this program writes a packing-list note: the suite's
-            // other modules mark it afterwards.
-            exec(QStringLiteral(
-                     "update NOTASAIDA set NF_STATUS = '4' where CECODEMP = '%1' and NF_NUMERO = %2")
-                     .arg(e)
-                     .arg(numero));
-        }
-        configuracaoEmpresa().CECODEMP = QStringLiteral("0001");
     }
 
     static BillingByKindFilter filtro()

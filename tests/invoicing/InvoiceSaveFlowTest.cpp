@@ -1,5 +1,5 @@
-#include "support/StockPostings.h"
 #include "CabecalhoFixture.h"
+#include "support/StockPostings.h"
 
 #include "common/IniRoutines.h"
 #include "common/StockMovement.h"
@@ -8,7 +8,11 @@
 #include "db/Transaction.h"
 #include "invoicing/GravacaoNota.h"
 #include "sales/OrderApproval.h"
+#include "sales/OrderValues.h"
+#include "sales/SalesOrder.h"
+#include "sales/SalesOrderStore.h"
 #include "support/LoggedUserSession.h"
+#include "support/TitleSettlements.h"
 #include "users/TConfigModulos.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +28,9 @@ using invoicing::ResultadoGravacao;
 
 const QString kFalha = QStringLiteral("Não foi possível Gravar este registro no momento.\r");
 
-// Operation 1 integrates with finance and moves stock; product 10; order 5
-// with a down payment of 300 and the approval levels 1 and 99; a serial
-// number marked for the invoice and one marked for another invoice.
+// Operation 1 integrates with finance and moves stock; product 10; an
+// order saved by the order save with a down payment of 300, and the
+// approval levels 1 and 99.
 class InvoiceSaveFlowTest : public CabecalhoTest {
 protected:
     void SetUp() override
@@ -39,8 +43,7 @@ protected:
              "values (1, '0001', '0001', 7, 'S')");
         exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (1, 1)");
         exec("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL) values (9, 99)");
-        exec("insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, NV_REGISTRO, PV_VLRENTRADA) "
-             "values (5, '0001', 5, 1, 300)");
+        pedido = pedidoSalvo("300");
         f().tela.codigoNatureza = QStringLiteral("6102");
         f().ufParceiro = QStringLiteral("RJ");
         f().LimitarLinhasCorpo = false;
@@ -76,6 +79,33 @@ protected:
             it.setValue("IT_VLRUNITARIO", dec("100"));
         });
     }
+    // An order of client 1 at level 1 with the down payment typed, saved by
+    // the order save; `itens` go with it, `cabecalho` types more of its
+    // header. Its key.
+    int pedidoSalvo(const char* entrada, QList<sales::OrderRow> itens = {},
+                    const std::function<void(sales::OrderRow&)>& cabecalho = {})
+    {
+        sales::SalesOrder o;
+        o.header.insert("PV_TIPO", "PV");
+        o.header.insert("CFCODIGO", 1);
+        o.header.insert("NV_REGISTRO", 1);
+        o.header.insert("PV_DTAEMISSAO", QDate(2024, 9, 1));
+        o.header.insert("PV_VLRENTRADA", QVariant::fromValue(dec(entrada)));
+        if (cabecalho)
+            cabecalho(o.header);
+        o.produtos = itens;
+        db::UnitOfWork work;
+        sales::OrderSaveContext c;
+        c.empresa = QStringLiteral("0001");
+        const int chave = sales::gravarPedido(work, o, c).registro;
+        work.commit();
+        EXPECT_GT(chave, 0);
+        return chave;
+    }
+    int nivelDoPedido(int pv)
+    {
+        return contar(QStringLiteral("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = %1").arg(pv));
+    }
     ResultadoGravacao salvar() { return GravarNotaSaida(*dm, interacao); }
     int contar(const QString& sql) { return scalar(sql).toInt(); }
     int daNota(const char* tabela, int id)
@@ -93,6 +123,7 @@ protected:
     }
 
     InteracaoGravacao interacao;
+    int pedido = 0;  // the order with a down payment of 300
     QList<InstalmentDialogRequest> pedidos;
     bool confirmar = true;
     int impressoes = 0;
@@ -142,7 +173,7 @@ TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
 {
     preparar();
     const int id = dm->registroNota();
-    h().setValue("PV_REGISTRO", 5);
+    h().setValue("PV_REGISTRO", pedido);
     h().setValue("NF_DADOSADICIONAIS", "ICMS <vlricms> creditado");
     exec(QStringLiteral(
              "insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
@@ -169,12 +200,13 @@ TEST_F(InvoiceSaveFlowTest, ANewInvoiceIsWrittenWithEverythingTiedToItInOneSave)
         contar("select count(*) from NOTASAIDA_SEQUENCIA where CECODEMP = '0001' and SQ_SERIE = '1' and "
                "SQ_NUMERO = 1"),
         1);
-    EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 9);
+    EXPECT_EQ(nivelDoPedido(pedido), 9);
     EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-1'").toString(), "V");
     // A serial waiting for an outgoing invoice (0) of the product sold
     // leaves with this one too, taking its key.
-    EXPECT_EQ(scalar("select CS_STATUS || NF_REGISTRO_SAIDA from CONTROLESERIE where CS_SERIE = 'SN-2'").toString(),
-              QStringLiteral("V%1").arg(id));
+    EXPECT_EQ(
+        scalar("select CS_STATUS || NF_REGISTRO_SAIDA from CONTROLESERIE where CS_SERIE = 'SN-2'").toString(),
+        QStringLiteral("V%1").arg(id));
     EXPECT_DOUBLE_EQ(estoque(id), 10.0);
     // 1000 less the order's down payment of 300.
     ASSERT_EQ(pedidos.size(), 1);
@@ -195,7 +227,7 @@ TEST_F(InvoiceSaveFlowTest, AFailingStepLeavesNothingAndKeepsWhatWasTyped)
 {
     preparar();
     const int id = dm->registroNota();
-    h().setValue("PV_REGISTRO", 5);
+    h().setValue("PV_REGISTRO", pedido);
     exec(QStringLiteral(
              "insert into CONTROLESERIE (CECODEMP, PR_REGISTRO, CS_SERIE, NF_REGISTRO_SAIDA, CS_STATUS) "
              "values ('0001', 10, 'SN-1', %1, 'A')")
@@ -213,7 +245,7 @@ TEST_F(InvoiceSaveFlowTest, AFailingStepLeavesNothingAndKeepsWhatWasTyped)
     EXPECT_EQ(contar("select count(*) from CLITITITENS"), 0);
     EXPECT_EQ(contar("select count(*) from NOTASAIDA_SEQUENCIA"), 0);
     EXPECT_EQ(contar("select count(*) from SALDOESTOQUE"), 0);
-    EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 1);
+    EXPECT_EQ(nivelDoPedido(pedido), 1);
     EXPECT_EQ(scalar("select CS_STATUS from CONTROLESERIE where CS_SERIE = 'SN-1'").toString(), "A");
     // The form keeps the invoice; once the fault is gone the same save goes through.
     EXPECT_EQ(dm->registroNota(), id);
@@ -338,7 +370,7 @@ TEST_F(InvoiceSaveFlowTest, TheAmountToTitleLeavesOutTheDownPaymentAndWithheldTa
     };
     const QList<Caso> casos{
         {"liquido", "0", "0", "0", 0, "1000"},
-        {"entrada", "0", "0", "0", 5, "700"},
+        {"entrada", "0", "0", "0", -1, "700"},  // the order with its down payment
         {"iss e inss abaixo do minimo", "50", "20", "29", 0, "950"},
         {"iss e inss acima do minimo", "50", "20", "10", 0, "930"},
     };
@@ -350,7 +382,7 @@ TEST_F(InvoiceSaveFlowTest, TheAmountToTitleLeavesOutTheDownPaymentAndWithheldTa
         h().setValue("NF_VLRTOTALNF", dec("1000"));
         h().setValue("NF_VLRISS", dec(c.iss));
         h().setValue("NF_VLRINSS", dec(c.inss));
-        h().setValue("PV_REGISTRO", c.pedido);
+        h().setValue("PV_REGISTRO", c.pedido < 0 ? pedido : c.pedido);
         f().RetemIss = QStringLiteral("S");
         f().RetemInss = QStringLiteral("S");
         EXPECT_EQ(invoicing::ValorATitular(*dm), dec(c.esperado));
@@ -522,7 +554,18 @@ TEST_F(InvoiceSaveFlowTest, ASettledTitleKeepsTheTitlesAsTheyAre)
     preparar();
     ASSERT_TRUE(salvar().gravada);
     const int id = dm->registroNota();
-    exec(QStringLiteral("update CLITITULOS set TI_BAIXADO = 'S' where NF_REGISTRO = %1").arg(id));
+    // Its title received in full through the receivables settlement.
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (70, '0001', 70)");
+    exec("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) values (31, "
+         "'0001', "
+         "'0001', 'CARTEIRA', 'N')");
+    const int titulo =
+        scalar(QStringLiteral("select TI_REGISTRO from CLITITULOS where NF_REGISTRO = %1").arg(id)).toInt();
+    ASSERT_FALSE(receberTitulo(titulo, QStringLiteral("0001"), QDate::currentDate(), dec("1000"), dec("1000"),
+                               {70, QStringLiteral("70"), 31, QStringLiteral("1")}));
+    ASSERT_EQ(
+        scalar(QStringLiteral("select TI_BAIXADO from CLITITULOS where NF_REGISTRO = %1").arg(id)).toString(),
+        "S");
     f().EmEdicao = 1;
     h().edit();
     alterarItem(1, [](db::DataSet& it) { it.setValue("IT_QUANTIDADE", 7.0); });
@@ -628,30 +671,49 @@ TEST_F(InvoiceSaveFlowTest, AnOrderTitledAtApprovalIsNotTitledAgainByItsInvoice)
     exec("update OPSAIDA set OD_INTEGRANANOTA = 'N' where OD_REGISTRO = 1");
     exec("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, FO_TTDIAS, "
          "FO_INTERVALODIAS) values (51, '00101', '1X', 1, 30, 30)");
-    exec("update PEDIDOVENDAS set PV_VLRENTRADA = 0, CFCODIGO = 1, OD_REGISTRO = 1, FO_REGISTRO = 51, "
-         "PV_VLRTOTALNF = 1000, PV_DTAEMISSAO = '2024-09-01' where PV_REGISTRO = 5");
-    exec("insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, IT_DESCRICAO, "
-         "IT_UNIDADE, IT_ESTOQUE, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRSUBTOTAL, IT_VLRTOTAL, IT_RTICMS, "
-         "IT_RTICMSTIPO) values (5, 1, 10, '000010', 'PARAFUSO', 'UN', 'S', 10, 100, 1000, 1000, '000', '1')");
+    // 10 PARAFUSO at 100,00, no down payment, saved by the order save.
+    sales::OrderRow item;
+    item.insert("IT_NUMERO", 1);
+    item.insert("PR_REGISTRO", 10);
+    item.insert("IT_PRODUTO", "000010");
+    item.insert("IT_DESCRICAO", "PARAFUSO");
+    item.insert("IT_UNIDADE", "UN");
+    item.insert("IT_ESTOQUE", "S");
+    item.insert("IT_QUANTIDADE", 10.0);
+    item.insert("IT_VLRUNITARIO", QVariant::fromValue(dec("100")));
+    item.insert("IT_RTICMS", "000");
+    item.insert("IT_RTICMSTIPO", "1");
+    sales::calcularItemProduto(item);
+    const int pv = pedidoSalvo("0", {item}, [](sales::OrderRow& h) {
+        h.insert("OD_REGISTRO", 1);
+        h.insert("FO_REGISTRO", 51);
+    });
+    EXPECT_EQ(
+        Decimal::fromString(
+            scalar(QStringLiteral("select PV_VLRTOTALNF from PEDIDOVENDAS where PV_REGISTRO = %1").arg(pv))
+                .toString()),
+        dec("1000"));
 
     // The approval writes the order's titles, as its form confirms it.
-    const auto pedido = sales::OrderApproval::lerPedido(5);
+    const auto pedido = sales::OrderApproval::lerPedido(pv);
     ASSERT_TRUE(pedido);
     sales::OrderApproval::Aprovacao a;
-    a.pvRegistro = 5;
+    a.pvRegistro = pv;
     a.nivelEscolhido = 1;
     a.registroNivel = 1;
     a.data = QDate(2024, 9, 2);
     a.produtos = pedido->produtos;
     a.entrada = sales::OrderApproval::parcelasDaAprovacao(*pedido, "0001");
     ASSERT_TRUE(a.entrada);
-    a.parcelas = sales::OrderInstalments::montar(*a.entrada, sales::OrderInstalments::lerRegra(51), true, 0, false);
+    a.parcelas =
+        sales::OrderInstalments::montar(*a.entrada, sales::OrderInstalments::lerRegra(51), true, 0, false);
     ASSERT_TRUE(sales::OrderApproval::aprovar(a).aprovado);
-    ASSERT_EQ(contar("select count(*) from CLITITULOS where PV_REGISTRO = 5"), 1);
-    const Decimal aprovado = Decimal::fromString(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString());
+    ASSERT_EQ(contar(QStringLiteral("select count(*) from CLITITULOS where PV_REGISTRO = %1").arg(pv)), 1);
+    const Decimal aprovado =
+        Decimal::fromString(scalar("select sum(TI_VLRTITULO) from CLITITULOS").toString());
 
     preparar();
-    h().setValue("PV_REGISTRO", 5);
+    h().setValue("PV_REGISTRO", pv);
     ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
     // One set of titles: the approval's, now the invoice's; no instalments asked.
     EXPECT_TRUE(pedidos.isEmpty());
@@ -739,14 +801,14 @@ TEST_F(InvoiceSaveFlowTest, AServiceSeriesSkipsTheBodyLineLimit)
 
 TEST_F(InvoiceSaveFlowTest, AnInvoiceTheDownPaymentCoversIsSavedWithoutDialogOrTitles)
 {
-    exec("update PEDIDOVENDAS set PV_VLRENTRADA = 1000 where PV_REGISTRO = 5");
+    const int coberto = pedidoSalvo("1000");
     preparar();
-    h().setValue("PV_REGISTRO", 5);
+    h().setValue("PV_REGISTRO", coberto);
     ASSERT_TRUE(salvar().gravada) << textos().join(" | ").toStdString();
     EXPECT_TRUE(pedidos.isEmpty());
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
     EXPECT_EQ(contar("select count(*) from NOTASAIDA"), 1);
-    EXPECT_EQ(contar("select NV_REGISTRO from PEDIDOVENDAS where PV_REGISTRO = 5"), 9);
+    EXPECT_EQ(nivelDoPedido(coberto), 9);
 }
 
 TEST_F(InvoiceSaveFlowTest, TheConfiguredSuffixStyleNamesTheTitlesByLetterOrNumber)

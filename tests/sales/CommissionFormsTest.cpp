@@ -1,5 +1,6 @@
-#include "SalesFixture.h"
+#include "ContractCommissionFixture.h"
 #include "sales/forms/CommissionPreview.h"
+#include "sales/forms/SalesForms.h"
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
 #include "sales/forms/TFrmRelComissaoContrato.h"
 #include "sales/forms/TFrmRelPedidoVendasProduto.h"
@@ -8,7 +9,6 @@
 #include "sales/forms/TRltComissoes.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/ReportDocument.h"
-#include "sales/forms/SalesForms.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QCheckBox>
@@ -23,17 +23,17 @@ namespace kv::sales {
 namespace {
 
 // The commission and sales report forms over the real engine, offscreen.
-class CommissionFormsTest : public test::SalesFixture {
+class CommissionFormsTest : public test::ContractCommissionFixture {
 protected:
     void SetUp() override
     {
-        SalesFixture::SetUp();
+        ContractCommissionFixture::SetUp();
         setPreviewDeVendas([this](const ui::ReportDocument& d) { documentos << d; });
     }
     void TearDown() override
     {
         setPreviewDeVendas({});
-        SalesFixture::TearDown();
+        ContractCommissionFixture::TearDown();
     }
     QList<ui::ReportDocument> documentos;
 };
@@ -69,8 +69,17 @@ TEST_F(CommissionFormsTest, SellerReportOptionsAndPrinting)
     EXPECT_EQ(boxes.last().text, "Não existe dados a serem listados.");
     EXPECT_TRUE(documentos.isEmpty());
 
-    exec("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_DTAEMISSAO, CFCODIGO, NF_VLRTOTALNF, VE_REGISTRO, "
-         "NF_COMISSAO_VENDEDOR1) VALUES (701, '0001', 701, '2026-03-03', 1, 1000, 21, 5)");
+    // CARLOS's invoice of 3 March at 5 %, saved by the invoice save for an
+    // order saved by the order save.
+    const int pv = gravarPedidoDe(1, "50.00", QDate(2026, 3, 2)).registro;
+    ASSERT_GT(faturarPedido(pv, 701,
+                            [](db::DataSet& h) {
+                                h.setValue("NF_DTAEMISSAO", QDateTime(QDate(2026, 3, 3), QTime(10, 0)));
+                                h.setValue("VE_REGISTRO", 21);
+                                h.setValue("NF_COMISSAO_VENDEDOR1", kv::test::dec("5"));
+                            }),
+              0)
+        << caixasMostradas();
     f.MaTabela->setText("b");
     f.btImprimir->click();
     ASSERT_EQ(documentos.size(), 1);
@@ -92,11 +101,11 @@ TEST_F(CommissionFormsTest, SellerReportOptionsAndPrinting)
 TEST_F(CommissionFormsTest, ContractCommissionsSearchTotalsAndPrint)
 {
     kv::test::ScriptedAnswerer& boxes = *boxes_;
-    exec("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_DUPLICATA, TI_BAIXADO) VALUES (801, '0001', 1, "
-         "'00000801', 'S')");
+    // Three commissions without a title and one of a title received.
     for (int i = 0; i < 3; ++i)
-        exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (NULL, 71, NULL, 21, NULL, 5, NULL, 100, '2026-03-05', 1, NULL, 100)");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (801, 71, NULL, 21, NULL, 5, NULL, 100, '2026-03-05', 1, NULL, 300)");
+        comissao(0, QDate(2026, 3, 5), 21, "5", 0, "0", "100");
+    comissao(titulo("00000801", QDate(2026, 3, 10), "300", QDate(2026, 3, 10)), QDate(2026, 3, 5), 21, "5", 0,
+             "0", "300");
     TFrmConsultaComissaoContrato f;
     f.MaEmpresa->setText("12");
     emit f.MaEmpresa->editingFinished();
@@ -152,8 +161,8 @@ TEST_F(CommissionFormsTest, OrdersByProductFormAndRegistrations)
     EXPECT_TRUE(documentos.first().pageText(0).contains("Total de Produtos"));
     kv::test::takeShot(f, "TFrmRelPedidoVendasProduto");
     installSalesForms();
-    for (const char* nome :
-         {"TPrintRltComissoes", "TFrmConsultaComissaoContrato", "TFrmRelPedidoVendasProduto", "TFrmRelVendaPeriodo"})
+    for (const char* nome : {"TPrintRltComissoes", "TFrmConsultaComissaoContrato",
+                             "TFrmRelPedidoVendasProduto", "TFrmRelVendaPeriodo"})
         EXPECT_TRUE(ui::RegisterForms::contains(QString::fromLatin1(nome))) << nome;
 }
 

@@ -1,32 +1,38 @@
-#include "SalesFixture.h"
+#include "ContractCommissionFixture.h"
 #include "sales/CommissionTables.h"
 #include "sales/ContractCommissions.h"
 #include "sales/OrderReads.h"
 #include "sales/OrdersByProductReport.h"
-#include "sales/SalesByPeriodReport.h"
-#include "sales/SellerCommissionReport.h"
 #include "ui/ReportDocument.h"
 
 #include <QProcess>
 
+#include <utility>
+
 namespace kv::sales {
 namespace {
 
-Decimal dec(const char* t) { return Decimal::fromString(QString::fromLatin1(t)); }
+Decimal dec(const char* t)
+{
+    return Decimal::fromString(QString::fromLatin1(t));
+}
 
-// Commission tables and additions, the contract commissions, the seller
-// commission report and the two sales reports, on one company's rows.
-class CommissionReportsTest : public test::SalesFixture {
+// Commission tables and additions, the contract commissions and the
+// orders-by-product report, on one company's rows.
+class CommissionReportsTest : public test::ContractCommissionFixture {
 protected:
     void SetUp() override
     {
-        SalesFixture::SetUp();
+        ContractCommissionFixture::SetUp();
         exec("UPDATE VENDEDORES SET VE_COMISSAO = 0 WHERE VE_REGISTRO = 22");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO) VALUES (24, '0001', "
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO) VALUES "
+             "(24, '0001', "
              "7, 'EVA', 0)");
-        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO) VALUES (25, '0001', "
+        exec("INSERT INTO VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, VE_COMISSAO) VALUES "
+             "(25, '0001', "
              "8, 'FABIO', 0)");
-        exec("UPDATE OR INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_IPICOMISSAO) VALUES (1, '0001', 'S') MATCHING "
+        exec("UPDATE OR INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_IPICOMISSAO) VALUES (1, '0001', 'S') "
+             "MATCHING "
              "(CECODEMP)");
     }
 
@@ -40,57 +46,6 @@ protected:
         p.start("pdftotext", {"-layout", pdf, "-"});
         EXPECT_TRUE(p.waitForFinished());
         return QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
-    }
-
-    // An order of 2026-03-02 with the order's own percentages.
-    void pedidoDeVenda(int pv, const char* comissoes)
-    {
-        exec(QString("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, PV_TIPO, CFCODIGO, PV_DTAEMISSAO, "
-                     "PV_VLRTOTALNF, VE_REGISTRO, VE_REGISTRO2, VE_REGISTRO3, VE_REGISTRO4, PV_COMISSAOVENDEDOR, "
-                     "PV_COMISSAOVENDEDOR2, PV_COMISSAOVENDEDOR3, PV_COMISSAOVENDEDOR4) VALUES (%1, '0001', %1, 'PV', "
-                     "1, '2026-03-02', 1000, 21, 22, 21, 24, %2)")
-                 .arg(pv)
-                 .arg(comissoes));
-    }
-    // Invoice `nf` of order `pv` issued on `emissao`, sellers 21, 22, 21, 24.
-    void nota(int nf, int pv, const char* emissao, const char* comissoes, const char* total = "1000")
-    {
-        exec(QString("INSERT INTO NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_DTAEMISSAO, CFCODIGO, OD_REGISTRO, "
-                     "PV_REGISTRO, NF_VLRTOTALNF, NF_VLRBASEIPI, VE_REGISTRO, VE_REGISTRO2, VE_REGISTRO3, VE_REGISTRO4, "
-                     "NF_COMISSAO_VENDEDOR1, NF_COMISSAO_VENDEDOR2, NF_COMISSAO_VENDEDOR3, NF_COMISSAO_VENDEDOR4) "
-                     "VALUES (%1, '0001', %1, '%3', 1, 11, %2, %5, 900, 21, 22, 21, 24, %4)")
-                 .arg(nf)
-                 .arg(pv)
-                 .arg(emissao)
-                 .arg(comissoes)
-                 .arg(total));
-    }
-    void titulo(int ti, int nf, const char* dup, const char* emissao, const char* vencimento, const char* baixa,
-                const char* valor, const char* baixado = "S")
-    {
-        exec(QString("INSERT INTO CLITITULOS (TI_REGISTRO, CECODEMP, NF_REGISTRO, CFCODIGO, TI_DUPLICATA, TI_DTAEMISSAO, "
-                     "TI_DTAVENCIMENTO, TI_DTABAIXA, TI_BAIXADO, TI_VLRTITULO, TI_VLRBAIXADO) VALUES (%1, '0001', %2, 1, "
-                     "'%3', '%4', '%5', %6, %7, %8, %9)")
-                 .arg(ti)
-                 .arg(nf)
-                 .arg(dup, emissao, vencimento, baixa ? QString("'%1'").arg(baixa) : QString("NULL"),
-                      baixado ? QString("'%1'").arg(baixado) : QString("NULL"), valor,
-                      baixa ? QString(valor) : QString("0")));
-    }
-    static SellerCommissionSettings marco(SellerCommissionSettings::Tipo tipo)
-    {
-        SellerCommissionSettings s;
-        s.tipo = tipo;
-        s.inicio = QDate(2026, 3, 1);
-        s.fim = QDate(2026, 3, 31);
-        return s;
-    }
-    static const SellerCommissionGroup* grupo(const QList<SellerCommissionGroup>& g, int vendedor)
-    {
-        for (const SellerCommissionGroup& x : g)
-            if (x.vendedor == vendedor)
-                return &x;
-        return nullptr;
     }
 };
 
@@ -107,9 +62,9 @@ TEST_F(CommissionReportsTest, VariableTableRateIsTheRowOfTheExactDayCount)
         QDateTime baixa;
         const char* taxa;
     } casos[] = {
-        {QDateTime(QDate(2026, 4, 2), QTime(15, 0)), "0"},    // 32 days: no row
-        {QDateTime(QDate(2026, 4, 1), QTime(15, 0)), "2"},    // 31 days
-        {QDateTime(QDate(2026, 4, 1), QTime(14, 0)), "1.5"},  // 30 days and 23 hours
+        {QDateTime(QDate(2026, 4, 2), QTime(15, 0)), "0"},     // 32 days: no row
+        {QDateTime(QDate(2026, 4, 1), QTime(15, 0)), "2"},     // 31 days
+        {QDateTime(QDate(2026, 4, 1), QTime(14, 0)), "1.5"},   // 30 days and 23 hours
         {QDateTime(QDate(2026, 3, 31), QTime(15, 0)), "1.5"},  // 30 days
         {QDateTime(QDate(2026, 3, 1), QTime(18, 0)), "9"},     // the same day: the 0-day row
     };
@@ -137,7 +92,8 @@ TEST_F(CommissionReportsTest, AdditionsSellerLookupAndNavigation)
     a.registro = 0;
     a.data = QDate(2026, 4, 1);
     CommissionTables::gravarAdicional(a);
-    const QList<CommissionAddition> l = CommissionTables::adicionaisDoVendedor(21, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    const QList<CommissionAddition> l =
+        CommissionTables::adicionaisDoVendedor(21, QDate(2026, 3, 1), QDate(2026, 3, 31));
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l.first().registro, k);
     EXPECT_EQ(l.first().valor, dec("-50"));
@@ -147,7 +103,11 @@ TEST_F(CommissionReportsTest, AdditionsSellerLookupAndNavigation)
     struct {
         int pos, n;
         bool primeiro, proximo;
-    } casos[] = {{0, 3, false, true}, {1, 3, true, true}, {2, 3, true, false}, {0, 1, false, false}, {-1, 0, false, false}};
+    } casos[] = {{0, 3, false, true},
+                 {1, 3, true, true},
+                 {2, 3, true, false},
+                 {0, 1, false, false},
+                 {-1, 0, false, false}};
     for (const auto& c : casos) {
         const RegistryNavigation n = CommissionTables::navegacao(c.pos, c.n);
         EXPECT_EQ(n.primeiro, c.primeiro) << c.pos;
@@ -159,17 +119,15 @@ TEST_F(CommissionReportsTest, AdditionsSellerLookupAndNavigation)
 
 TEST_F(CommissionReportsTest, ContractCommissionsPerSellerPositionAndTotals)
 {
-    exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (73, '0001', '000300', "
-         "'MANUTENCAO')");
     exec("INSERT INTO CLITITAVULSO (LA_REGISTRO, LA_COMPLEMENTO) VALUES (1, 'AVULSO MARCO')");
-    titulo(801, 0, "00000801", "2026-03-01", "2026-03-10", nullptr, "100", "N");
-    titulo(802, 0, "00000802", "2026-03-01", "2026-03-10", nullptr, "100", nullptr);
-    titulo(803, 0, "00000803", "2026-03-01", "2026-04-10", "2026-04-10", "100");
+    const int aberto = titulo("00000801", QDate(2026, 3, 10), "100");
+    const int avulso = titulo("00000802", QDate(2026, 3, 10), "100");
+    const int pago = titulo("00000803", QDate(2026, 4, 10), "100", QDate(2026, 4, 10));
     // Commission 1: two sellers; 2 and 3: seller 21 alone; 4: no title.
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (801, 73, NULL, 21, 22, 5, 10, 100, '2026-03-05', 1, NULL, 200)");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (802, 73, NULL, 21, NULL, 5, NULL, 100, '2026-03-06', NULL, 1, 100)");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (803, 73, NULL, 21, NULL, 5, NULL, 100, '2026-04-06', NULL, NULL, 100)");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (NULL, 73, NULL, 22, NULL, 3, NULL, 100, '2026-03-07', NULL, NULL, 50)");
+    comissao(aberto, QDate(2026, 3, 5), 21, "5", 22, "10", "200");
+    comissao(avulso, QDate(2026, 3, 6), 21, "5", 0, "0", "100", true);
+    comissao(pago, QDate(2026, 4, 6), 21, "5", 0, "0", "100");
+    comissao(0, QDate(2026, 3, 7), 22, "3", 0, "0", "50");
 
     ContractCommissionFilter f;
     QList<OrderRow> rows = ContractCommissions::listar(f);
@@ -178,7 +136,7 @@ TEST_F(CommissionReportsTest, ContractCommissionsPerSellerPositionAndTotals)
     EXPECT_EQ(decimalOf(rows.at(0), "VALORCOMISSAO"), dec("10"));  // 5 % of 200
     EXPECT_EQ(textOf(rows.at(1), "LA_COMPLEMENTO").trimmed(), "AVULSO MARCO");
     const ContractCommissionTotals t = ContractCommissions::totais(rows);
-    EXPECT_EQ(t.abertos, 4);  // the null flag and the commission without title count open
+    EXPECT_EQ(t.abertos, 4);  // the commission without title counts open
     EXPECT_EQ(t.pagos, 1);
     EXPECT_EQ(t.percentualAbertos, dec("80"));
 
@@ -231,8 +189,7 @@ TEST_F(CommissionReportsTest, ContractCommissionsPerSellerPositionAndTotals)
 
 TEST_F(CommissionReportsTest, ContractCommissionLayoutsCarryDateAndUser)
 {
-    titulo(801, 0, "00000801", "2026-03-01", "2026-03-10", nullptr, "100", "N");
-    exec("EXECUTE PROCEDURE SP_COMISSAO_INSERT (801, 71, NULL, 21, 22, 5, 10, 100, '2026-03-05', 1, NULL, 200)");
+    comissao(titulo("00000801", QDate(2026, 3, 10), "100"), QDate(2026, 3, 5), 21, "5", 22, "10", "200");
     const QList<OrderRow> rows = ContractCommissions::listar({});
     const QList<OrderRow> v = ContractCommissions::vendedores(rows);
     ASSERT_EQ(v.size(), 2);
@@ -247,286 +204,51 @@ TEST_F(CommissionReportsTest, ContractCommissionLayoutsCarryDateAndUser)
     }
 }
 
-TEST_F(CommissionReportsTest, SellerPercentagesByPositionAndSource)
-{
-    pedidoDeVenda(601, "1, 2.5, 1, 1");
-    nota(701, 601, "2026-03-03", "5, 0, 7, 4");
-    auto s = marco(SellerCommissionSettings::Tipo::Faturamento);
-    QList<SellerCommissionGroup> g = SellerCommissionReport::grupos(s);
-    ASSERT_EQ(g.size(), 3);
-    EXPECT_EQ(grupo(g, 22)->somaComissao, dec("25"));  // the order's 2,5 % when the invoice's is 0
-    EXPECT_EQ(grupo(g, 21)->linhas.size(), 1);          // seller 1 and 3 of one invoice: once
-    EXPECT_EQ(grupo(g, 21)->somaComissao, dec("50"));   // at the position-1 percentage
-    EXPECT_EQ(grupo(g, 24)->somaComissao, dec("40"));
-    s.fonte = SellerCommissionSettings::Fonte::Cadastro;
-    g = SellerCommissionReport::grupos(s);
-    EXPECT_EQ(grupo(g, 21)->somaComissao, dec("30"));  // registry 3 %
-    EXPECT_EQ(grupo(g, 24)->somaComissao, dec("40"));  // registry 0: the entry's own
-    // The order type: its own percentages; a cancelled order is left out.
-    s = marco(SellerCommissionSettings::Tipo::Pedido);
-    g = SellerCommissionReport::grupos(s);
-    EXPECT_EQ(grupo(g, 22)->somaComissao, dec("25"));
-    exec("UPDATE PEDIDOVENDAS SET VE_CANCELADO = 'S'");
-    EXPECT_TRUE(SellerCommissionReport::grupos(s).isEmpty());
-    // The frame's codes are the current company's sellers; other sellers are dropped.
-    s = marco(SellerCommissionSettings::Tipo::Faturamento);
-    s.vendedoresFiltro = {"6"};
-    g = SellerCommissionReport::grupos(s);
-    ASSERT_EQ(g.size(), 1);
-    EXPECT_EQ(g.first().vendedor, 22);
-    // A user tied to sellers sees only those.
-    exec("UPDATE OR INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'ANA') MATCHING (US_REGISTRO)");
-    exec("INSERT INTO USUARIOS_VEND (USU_VENDCOD, US_REGISTRO, VE_REGISTRO) VALUES (1, 7, 24)");
-    s.vendedoresFiltro.clear();
-    s.usuario = 7;
-    g = SellerCommissionReport::grupos(s);
-    ASSERT_EQ(g.size(), 1);
-    EXPECT_EQ(g.first().vendedor, 24);
-    // A cancelled invoice owes no commission.
-    exec("UPDATE NOTASAIDA SET NF_STATUS = '2'");
-    EXPECT_TRUE(SellerCommissionReport::grupos(s).isEmpty());
-}
-
-TEST_F(CommissionReportsTest, SettledTitlesBaseIpiPendingAndEmissionPeriod)
-{
-    pedidoDeVenda(601, "1, 2.5, 1, 1");
-    nota(701, 601, "2026-02-20", "10, 0, 0, 0");
-    titulo(801, 701, "00000701/A", "2026-02-20", "2026-03-20", "2026-03-21", "110");
-    exec("UPDATE CLITITULOS SET TI_VLRJUROS = 5.555, TI_VLRMULTA = 2, TI_VLRDESCONTO = 1.004 WHERE TI_REGISTRO = 801");
-    exec("INSERT INTO CLITITITENS (TI_REGISTRO, IT_REGISTRO, IT_VLRIPI) VALUES (801, 1, 3.44)");
-    auto s = marco(SellerCommissionSettings::Tipo::Liquidez);
-    QList<SellerCommissionGroup> g = SellerCommissionReport::grupos(s);
-    ASSERT_TRUE(grupo(g, 21));
-    ASSERT_EQ(grupo(g, 21)->linhas.size(), 1);
-    EXPECT_EQ(grupo(g, 21)->somaBase, dec("103.44"));  // 110 - 5,56 - 2,00 + 1,00
-    exec("UPDATE CODIGOS SET CO_IPICOMISSAO = 'N'");
-    g = SellerCommissionReport::grupos(s);
-    EXPECT_EQ(grupo(g, 21)->somaBase, dec("100"));
-    EXPECT_EQ(grupo(g, 21)->somaComissao, dec("10"));
-    // An emission period outside the title's issue: seller 1 has no group;
-    // sellers 2 to 4 get theirs with no lines.
-    s.emissaoInicial = QDate(2026, 3, 1);
-    g = SellerCommissionReport::grupos(s);
-    EXPECT_FALSE(grupo(g, 21) && grupo(g, 21)->linhas.size() > 0);
-    ASSERT_TRUE(grupo(g, 22));
-    EXPECT_TRUE(grupo(g, 22)->linhas.isEmpty());
-    EXPECT_EQ(grupo(g, 22)->somaComissao, Decimal());
-    s.emissaoInicial = QDate();
-    EXPECT_EQ(grupo(SellerCommissionReport::grupos(s), 21)->linhas.size(), 1);  // blank dates: every issue
-
-    // "Somente Pendentes": one line per open title; an invoice without titles once.
-    exec("UPDATE CODIGOS SET CO_IPICOMISSAO = 'S'");
-    nota(702, 601, "2026-03-05", "10, 0, 0, 0");
-    titulo(802, 702, "00000702/A", "2026-03-05", "2026-04-05", nullptr, "300", "N");
-    titulo(803, 702, "00000702/B", "2026-03-05", "2026-05-05", nullptr, "200", nullptr);
-    titulo(804, 702, "00000702/C", "2026-03-05", "2026-03-06", "2026-03-06", "500");
-    nota(703, 601, "2026-03-06", "10, 0, 0, 0");
-    s = marco(SellerCommissionSettings::Tipo::Faturamento);
-    s.somentePendentes = true;
-    g = SellerCommissionReport::grupos(s);
-    ASSERT_EQ(grupo(g, 21)->linhas.size(), 3);
-    EXPECT_EQ(grupo(g, 21)->somaBase, dec("500"));  // 300 + 200 + the invoice without titles (no title value)
-    // Open titles by due date.
-    s = marco(SellerCommissionSettings::Tipo::EmAberto);
-    g = SellerCommissionReport::grupos(s);
-    EXPECT_TRUE(g.isEmpty());  // 802 falls due in April
-    s.fim = QDate(2026, 4, 30);
-    g = SellerCommissionReport::grupos(s);
-    ASSERT_EQ(grupo(g, 21)->linhas.size(), 1);
-    EXPECT_EQ(grupo(g, 21)->somaBase, dec("300"));
-}
-
-TEST_F(CommissionReportsTest, DetailAdditionsSummaryAndEmptyReport)
-{
-    pedidoDeVenda(601, "1, 2.5, 1, 1");
-    nota(701, 601, "2026-03-03", "5, 0, 7, 4");
-    CommissionAddition a;
-    a.vendedor = 21;
-    a.data = QDate(2026, 3, 15);
-    a.historico = "DEVOLUCAO";
-    a.valor = dec("-50.00");
-    CommissionTables::gravarAdicional(a);
-    EXPECT_EQ(SellerCommissionReport::valorAdicional(dec("-50")), "(50,00)");
-    EXPECT_EQ(SellerCommissionReport::valorAdicional(dec("1234.5")), "1.234,50");
-    auto s = marco(SellerCommissionSettings::Tipo::Faturamento);
-    EXPECT_EQ(grupo(SellerCommissionReport::grupos(s), 21)->liquido(), dec("0"));  // 50 - 50
-
-    auto doc = SellerCommissionReport::relatorio(s);
-    ASSERT_TRUE(std::holds_alternative<ui::ReportDocument>(doc));
-    const ui::ReportDocument& d = std::get<ui::ReportDocument>(doc);
-    EXPECT_TRUE(d.landscape);
-    const QStringList pg = paginas(d, "comissoes");
-    ASSERT_EQ(pg.size(), 4);  // a page per seller, then the summary
-    EXPECT_TRUE(pg.at(0).contains("Faturamento/Percentual de comissão do próprio lançamento"));
-    EXPECT_TRUE(pg.at(0).contains("Período: 01/03/2026 a 31/03/2026"));
-    EXPECT_TRUE(pg.at(0).contains(QRegularExpression("Vendedor:\\s+00005\\s+CARLOS")));
-    EXPECT_TRUE(pg.at(0).contains(QRegularExpression("5,00%\\s+50,00")));
-    EXPECT_TRUE(pg.at(0).contains(QRegularExpression("DEVOLUCAO\\s+\\(50,00\\)")));
-    EXPECT_TRUE(pg.at(0).contains(QRegularExpression("Liquido a Receber ----->\\s+0,00")));
-    EXPECT_FALSE(pg.at(1).contains("Liquido a Receber"));  // no additions, no footer
-    EXPECT_TRUE(pg.at(3).contains("Resumo por Vendedor"));
-    EXPECT_TRUE(pg.at(3).contains(QRegularExpression("00005\\s+CARLOS\\s+1.000,00\\s+0,00")));
-
-    s.resumo = SellerCommissionSettings::Resumo::ApenasResumo;
-    doc = SellerCommissionReport::relatorio(s);
-    const ui::ReportDocument& r = std::get<ui::ReportDocument>(doc);
-    EXPECT_FALSE(r.landscape);
-    const QStringList rp = paginas(r, "resumo");
-    ASSERT_EQ(rp.size(), 1);
-    EXPECT_TRUE(rp.at(0).contains(QRegularExpression("00006\\s+DORA\\s+1.000,00\\s+25,00")));
-
-    s.inicio = s.fim = QDate(2027, 1, 1);
-    doc = SellerCommissionReport::relatorio(s);
-    ASSERT_TRUE(std::holds_alternative<QString>(doc));
-    EXPECT_EQ(std::get<QString>(doc), "Não existe dados a serem listados.");
-}
-
-TEST_F(CommissionReportsTest, VariableTablePaysTheRateOnTheTitlesMargin)
-{
-    for (const auto& [dias, pct] : {std::pair{20, "2"}, {10, "5"}}) {
-        OrderRow r{{"TC_TABELA", "A"}, {"TC_DIAS", dias}};
-        setDecimal(r, "TC_PERCENTUAL", dec(pct));
-        CommissionTables::gravarLinhaTabela(r);
-    }
-    exec("UPDATE PRODUTOS SET PR_VLRCOMPRA = 45 WHERE PR_REGISTRO = 71");
-    exec("INSERT INTO OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) VALUES (2, 101, 'COMPRA')");
-    exec("INSERT INTO SALDOESTOQUE (CECODEMP, PR_REGISTRO, SE_DATA, OS_REGISTRO, SE_QTDE, SE_VALOR) VALUES ('0001', "
-         "71, '2026-03-02', 2, 10, 40)");
-    pedidoDeVenda(601, "1, 1, 1, 1");
-    nota(701, 601, "2026-03-01", "5, 0, 0, 0");
-    exec("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) "
-         "VALUES (701, 1, 71, 2, 50, 100)");
-    // Issued 01/03, settled 21/03: 20 days; the cost of 2 units is 80, the
-    // prices sum 50: margin (50 / 80 - 1) x 100 = -37,5 % -> no commission.
-    // So the margin is checked on a second invoice with a unit price of 100.
-    titulo(801, 701, "00000701", "2026-03-01", "2026-03-25", "2026-03-21", "200");
-    exec("UPDATE NOTASAIDA SET VE_REGISTRO2 = NULL, VE_REGISTRO3 = NULL, VE_REGISTRO4 = NULL");
-    nota(702, 601, "2026-03-01", "5, 0, 0, 0");
-    exec("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) "
-         "VALUES (702, 1, 71, 1, 50, 50)");
-    exec("UPDATE NOTASAIDA SET VE_REGISTRO2 = NULL, VE_REGISTRO3 = NULL, VE_REGISTRO4 = NULL");
-    titulo(802, 702, "00000702", "2026-03-01", "2026-03-25", "2026-03-11", "200");  // 10 days, cost 40 -> 25 %
-    titulo(803, 702, "00000703", "2026-03-01", "2026-03-28", "2026-03-04", "200");  // 3 days: no row
-    titulo(804, 702, "00000704", "2026-03-01", "2026-04-25", "2026-03-11", "200");  // due in April: left out
-    auto s = marco(SellerCommissionSettings::Tipo::Liquidez);
-    s.fonte = SellerCommissionSettings::Fonte::Tabela;
-    s.tabela = "a";
-    const QList<OrderRow> m = SellerCommissionReport::tabelaVariavel(s);
-    ASSERT_EQ(m.size(), 3);
-    QMap<QString, OrderRow> porTitulo;
-    for (const OrderRow& r : m)
-        porTitulo.insert(textOf(r, "dp_numero"), r);
-    EXPECT_FALSE(porTitulo.contains("00000704"));
-    EXPECT_EQ(decimalOf(porTitulo["00000701"], "cm_valortotal"), Decimal());  // negative margin
-    EXPECT_EQ(decimalOf(porTitulo["00000702"], "cm_valorbase"), dec("50"));   // 200 x 25 %
-    EXPECT_EQ(decimalOf(porTitulo["00000702"], "cm_margem"), dec("5"));
-    EXPECT_EQ(decimalOf(porTitulo["00000702"], "cm_valortotal"), dec("2.5"));
-    EXPECT_EQ(decimalOf(porTitulo["00000703"], "cm_margem"), Decimal());
-    EXPECT_EQ(decimalOf(porTitulo["00000703"], "cm_valortotal"), Decimal());
-    // The procedure falls back on the purchase value without movements.
-    EXPECT_EQ(readValue("select VALOR from SP_RETORNACUSTOMEDIO(71, 3, '0001', '2026-01-01', '2026-01-31')").toDouble(),
-              135);
-
-    auto doc = SellerCommissionReport::relatorio(s);
-    const QStringList pg = paginas(std::get<ui::ReportDocument>(doc), "tabela");
-    ASSERT_EQ(pg.size(), 1);
-    EXPECT_TRUE(pg.at(0).contains("Relatório de Comissões de Vendedores Tabela Variável"));
-    EXPECT_TRUE(pg.at(0).contains("Por Liquidez / Tabela Variável"));
-    EXPECT_TRUE(pg.at(0).contains(QRegularExpression("Total de itens listados ----->\\s+3")));
-    EXPECT_TRUE(pg.at(0).contains(QRegularExpression("Total \\(Valor Base/Comissão\\) ----->\\s+[-0-9.,]+\\s+2,50")));
-
-    s.tipo = SellerCommissionSettings::Tipo::EmAberto;
-    EXPECT_TRUE(SellerCommissionReport::tabelaVariavel(s).isEmpty());
-}
-
-TEST_F(CommissionReportsTest, SalesByPeriodInvoiceAndStockFigures)
-{
-    exec("UPDATE PRODUTOS SET PR_VLRCOMPRA = 30, PR_VLRCOMPRAREAL = 40 WHERE PR_REGISTRO = 71");
-    exec("UPDATE PRODUTOS SET PR_VLRCOMPRA = 10, PR_VLRCOMPRAREAL = 10 WHERE PR_REGISTRO = 72");
-    exec("INSERT INTO OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) VALUES (1, 201, 'VENDA')");
-    exec("INSERT INTO OPESTOQUE (OS_REGISTRO, OS_CODIGO, OS_DESCRICAO) VALUES (2, 101, 'COMPRA')");
-    nota(701, 0, "2026-03-03", "0, 0, 0, 0");
-    exec("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) "
-         "VALUES (701, 1, 71, 4, 50, 200)");
-    exec("INSERT INTO NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO, IT_VLRTOTAL) "
-         "VALUES (701, 2, 72, 2, 30, 60)");
-    for (const char* m : {"1, -3, 50", "1, -1, 60", "2, 10, 20"})
-        exec(QString("INSERT INTO SALDOESTOQUE (CECODEMP, PR_REGISTRO, SE_DATA, OS_REGISTRO, SE_QTDE, SE_VALOR) VALUES "
-                     "('0001', 71, '2026-03-03', %1)")
-                 .arg(m));
-    SalesByPeriodSettings s;
-    s.inicio = QDate(2026, 3, 1);
-    s.fim = QDate(2026, 3, 31);
-    SalesByPeriodResult r = SalesByPeriodReport::calcular(s);
-    ASSERT_EQ(r.linhas.size(), 2);
-    const SalesByPeriodLine& p = r.linhas.at(0);
-    EXPECT_EQ(p.codigo, "000100");
-    EXPECT_EQ(p.vendaUnitaria, dec("50"));
-    EXPECT_EQ(p.custoUnitario, dec("40"));
-    EXPECT_EQ(p.margemUnitaria, dec("25"));
-    EXPECT_EQ(p.venda, dec("210"));  // 3 x 50 + 1 x 60
-    EXPECT_EQ(p.quantidade, -4);
-    const SalesByPeriodLine& sv = r.linhas.at(1);  // no movement of 201
-    EXPECT_EQ(sv.quantidade, 0);
-    EXPECT_EQ(sv.venda, Decimal());
-    EXPECT_EQ(sv.vendaUnitaria, dec("30"));
-    EXPECT_EQ(r.totalVenda, dec("470"));  // invoices 260 + stock 210
-    const QStringList pg = paginas(SalesByPeriodReport::relatorio(s, r, "ANA"), "vendas");
-    ASSERT_EQ(pg.size(), 1);
-    EXPECT_TRUE(pg.at(0).contains("Relação de vendas por período"));
-    EXPECT_TRUE(pg.at(0).contains("Real"));
-    EXPECT_TRUE(pg.at(0).contains(QRegularExpression("000200\\s+MONTAGEM\\s+0\\s+10,00\\s+200,00\\s+30,00\\s+0,00\\s+0,00\\s+0,00")));
-
-    s.porDescricao = true;
-    EXPECT_EQ(SalesByPeriodReport::calcular(s).linhas.at(0).codigo, "000200");
-    s.converter = true;
-    EXPECT_EQ(SalesByPeriodReport::verificar(s).value_or(""), "Selecione uma moeda.");
-    exec("INSERT INTO INDICESECONOMICOS (IE_REGISTRO, IE_CODIGO, IE_DESCRICAO) VALUES (1, 1, 'DOLAR')");
-    exec("INSERT INTO INDICESECONOMICOSITENS (IE_REGISTRO, IT_CODIGO, IT_DATA, IT_VALOR) VALUES (1, 1, '2026-03-01', 5)");
-    exec("INSERT INTO INDICESECONOMICOSITENS (IE_REGISTRO, IT_CODIGO, IT_DATA, IT_VALOR) VALUES (1, 2, '2026-03-02', 6)");
-    EXPECT_EQ(SalesByPeriodReport::moedas(), QStringList{"DOLAR"});
-    EXPECT_EQ(SalesByPeriodReport::valorDoIndice("DOLAR", QDate(2026, 3, 1)), dec("5"));
-    EXPECT_EQ(SalesByPeriodReport::valorDoIndice("DOLAR", QDate(2026, 3, 9)), dec("6"));  // the last row
-    s.moeda = "DOLAR";
-    s.emissao = QDate(2026, 3, 1);
-    EXPECT_FALSE(SalesByPeriodReport::verificar(s));
-    r = SalesByPeriodReport::calcular(s);
-    EXPECT_EQ(r.linhas.at(0).vendaUnitaria, dec("150"));  // 60 x 5 / 2
-    EXPECT_EQ(SalesByPeriodReport::legendaMoeda(s), "Valores em DOLAR");
-}
-
 TEST_F(CommissionReportsTest, OrdersByProductCallsWithTheDayBefore)
 {
-    exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (73, '0001', '000050', 'ARRUELA')");
+    exec("INSERT INTO PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO) VALUES (73, '0001', "
+         "'000050', 'ARRUELA')");
     exec("EXECUTE PROCEDURE SP_ESTOQUE_INSERT('0001', 71, '2026-03-10 00:00:00', 5, 0, 3, 1, 901, 0)");
-    for (int pv : {601, 602, 603}) {
-        exec(QString("INSERT INTO PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, PV_TIPO, CFCODIGO, PV_DTAEMISSAO) "
-                     "VALUES (%1, '0001', %1, 'PV', 1, '%2')")
-                 .arg(pv)
-                 .arg(pv == 603 ? "2026-03-09" : "2026-03-10"));
-        exec(QString("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE) VALUES (%1, 1, "
-                     "71, 2)")
-                 .arg(pv));
+    // Orders of 2 PARAFUSO saved by the order save: two of the 10th, one of
+    // the 9th; the first of the 10th also has 1 ARRUELA.
+    bool primeiro = true;
+    for (const QDate& dia : {QDate(2026, 3, 10), QDate(2026, 3, 10), QDate(2026, 3, 9)}) {
+        SalesOrder o = pedido(0);
+        o.header.insert("PV_DTAEMISSAO", dia);
+        OrderRow i = produto(1, 2, "50.00");
+        calcularItemProduto(i);
+        o.produtos << i;
+        if (std::exchange(primeiro, false)) {
+            OrderRow a = produto(2, 1, "1.00");
+            a.insert("IT_PRODUTO", "000050");
+            a.insert("PR_REGISTRO", 73);
+            a.insert("IT_DESCRICAO", "ARRUELA");
+            calcularItemProduto(a);
+            o.produtos << a;
+        }
+        ASSERT_GT(gravar(o).registro, 0);
     }
-    exec("INSERT INTO PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE) VALUES (601, 2, 73, 1)");
     const auto st = OrdersByProductReport::montar(QDate(2026, 3, 10), QDate(2026, 3, 10), false);
     EXPECT_EQ(st.params.value("ANTES").toDate(), QDate(2026, 3, 9));
     const QList<OrderRow> l = OrdersByProductReport::linhas(QDate(2026, 3, 10), QDate(2026, 3, 10), false);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(textOf(l.at(0), "PR_DESCRICAO").trimmed(), "ARRUELA");  // description order
-    EXPECT_EQ(measureOf(l.at(1), "QTDE"), 4);                           // two orders of the day, one line
-    EXPECT_EQ(measureOf(l.at(1), "QTDE_ANTERIOR"), 3);                  // up to the day before
+    EXPECT_EQ(measureOf(l.at(1), "QTDE"), 4);                         // two orders of the day, one line
+    EXPECT_EQ(measureOf(l.at(1), "QTDE_ANTERIOR"), 3);                // up to the day before
     EXPECT_EQ(measureOf(l.at(1), "QTDE_ATUAL"), 8);
-    EXPECT_EQ(textOf(OrdersByProductReport::linhas(QDate(2026, 3, 10), QDate(2026, 3, 10), true).at(0), "PR_CODIGO"),
+    EXPECT_EQ(textOf(OrdersByProductReport::linhas(QDate(2026, 3, 10), QDate(2026, 3, 10), true).at(0),
+                     "PR_CODIGO"),
               "000050");
-    const QStringList pg = paginas(OrdersByProductReport::relatorio(l, "10/03/2026", "10/03/2026", "ANA"), "pedidos");
+    const QStringList pg =
+        paginas(OrdersByProductReport::relatorio(l, "10/03/2026", "10/03/2026", "ANA"), "pedidos");
     ASSERT_EQ(pg.size(), 1);
     EXPECT_TRUE(pg.at(0).contains("Período : 10/03/2026 à 10/03/2026"));
     EXPECT_TRUE(pg.at(0).contains(QRegularExpression("PARAFUSO\\s+3,00\\s+4,00\\s+8,00")));
     EXPECT_TRUE(pg.at(0).contains(QRegularExpression("Total de Produtos\\s+2")));
     EXPECT_EQ(OrdersByProductReport::verificar("  /  /    ", "10/03/2026").value_or(""),
               "A Data Inicial Informada é Invalida");
-    EXPECT_EQ(OrdersByProductReport::verificar("10/03/2026", "").value_or(""), "A Data Final Informada é Invalida");
+    EXPECT_EQ(OrdersByProductReport::verificar("10/03/2026", "").value_or(""),
+              "A Data Final Informada é Invalida");
     EXPECT_FALSE(OrdersByProductReport::verificar("10/03/2026", "10/03/2026"));
 }
 

@@ -7,6 +7,8 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "support/DecimalText.h"
 
+#include <functional>
+
 namespace kv::sales::test {
 
 // The sales fixture with what an outgoing invoice of company 0001 needs:
@@ -28,10 +30,11 @@ protected:
     }
 
     // Saves invoice `numero` of client 1 for order `pvRegistro`: one unit of
-    // product 71 at 50.00. Gives the invoice's key, 0 when the save refused.
+    // product 71 at 50.00, `cabecalho` typing more of the header. Gives the
+    // invoice's key, 0 when the save refused.
     // The company's configuration row gets series "1" here, so that a test
     // that invoices nothing sees the company without one.
-    int faturarPedido(int pvRegistro, int numero)
+    int faturarPedido(int pvRegistro, int numero, const std::function<void(db::DataSet&)>& cabecalho = {})
     {
         exec("UPDATE OR INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_SERIEM1) VALUES (1, '0001', '1') "
              "MATCHING (CO_REGISTRO)");
@@ -49,6 +52,8 @@ protected:
         h.setValue("OD_REGISTRO", 903);
         h.setValue("PV_REGISTRO", pvRegistro);
         h.setValue("NF_DTAEMISSAO", QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
+        if (cabecalho)
+            cabecalho(h);
         dm.formulario.tela.codigoNatureza = QStringLiteral("6102");
         dm.formulario.NaturezasOperacao = {QStringLiteral("901")};
         dm.formulario.ufParceiro = QStringLiteral("MG");

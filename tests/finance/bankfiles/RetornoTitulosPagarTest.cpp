@@ -6,6 +6,7 @@
 #include "finance/bankfiles/RemessaErro.h"
 #include "finance/bankfiles/RetornoTitulosPagar.h"
 #include "support/QStringPrinting.h"
+#include "support/TitleSettlements.h"
 
 #include <QSqlQuery>
 
@@ -25,14 +26,32 @@ QString cabecalho341()
 }
 QString j341(int seq, int titulo, const QString& data, const QString& valor, const QString& status)
 {
-    return linhaFixa({{1, "341"}, {4, "0001"}, {8, "3"}, {9, n(seq, 5)}, {14, "J"}, {18, "0339" + z(40)},
-                      {62, a("PAPELARIA CENTRAL", 30)}, {92, "20122026"}, {100, valor}, {145, data}, {153, valor},
-                      {183, a(QString::number(titulo), 20)}, {231, status}});
+    return linhaFixa({{1, "341"},
+                      {4, "0001"},
+                      {8, "3"},
+                      {9, n(seq, 5)},
+                      {14, "J"},
+                      {18, "0339" + z(40)},
+                      {62, a("PAPELARIA CENTRAL", 30)},
+                      {92, "20122026"},
+                      {100, valor},
+                      {145, data},
+                      {153, valor},
+                      {183, a(QString::number(titulo), 20)},
+                      {231, status}});
 }
 QString a341(int seq, int titulo, const QString& data, const QString& valor, const QString& status)
 {
-    return linhaFixa({{1, "341"}, {4, "0002"}, {8, "3"}, {9, n(seq, 5)}, {14, "A"}, {44, a("TITULAR DA CONTA", 30)},
-                      {74, a(QString::number(titulo), 20)}, {155, data}, {163, valor}, {204, "99888777000166"},
+    return linhaFixa({{1, "341"},
+                      {4, "0002"},
+                      {8, "3"},
+                      {9, n(seq, 5)},
+                      {14, "A"},
+                      {44, a("TITULAR DA CONTA", 30)},
+                      {74, a(QString::number(titulo), 20)},
+                      {155, data},
+                      {163, valor},
+                      {204, "99888777000166"},
                       {231, status}});
 }
 
@@ -44,8 +63,12 @@ QString cabecalho237(char tipo)
 }
 QString detalhe237(int titulo, const QString& codigos)
 {
-    return linhaFixa({{1, "1"}, {18, a("PAPELARIA CENTRAL", 30)}, {120, n(titulo, 16)}, {166, "20261218"},
-                      {205, "000000000015025"}, {279, codigos}},
+    return linhaFixa({{1, "1"},
+                      {18, a("PAPELARIA CENTRAL", 30)},
+                      {120, n(titulo, 16)},
+                      {166, "20261218"},
+                      {205, "000000000015025"},
+                      {279, codigos}},
                      500);
 }
 
@@ -61,15 +84,31 @@ QString loteCnab(const QString& codigos)
 QString jCnab(int titulo, const QString& codigos, const QString& pago = "000000000009990",
               const QString& data = "17122026")
 {
-    return linhaFixa({{1, "033"}, {4, "0001"}, {8, "3"}, {9, "00001"}, {14, "J"}, {62, a("FORNECEDOR J", 30)},
-                      {100, "000000000010000"}, {145, data}, {153, pago}, {183, a(QString::number(titulo), 20)},
+    return linhaFixa({{1, "033"},
+                      {4, "0001"},
+                      {8, "3"},
+                      {9, "00001"},
+                      {14, "J"},
+                      {62, a("FORNECEDOR J", 30)},
+                      {100, "000000000010000"},
+                      {145, data},
+                      {153, pago},
+                      {183, a(QString::number(titulo), 20)},
                       {231, codigos}});
 }
 QString aCnab(int titulo, const QString& codigos)
 {
-    return linhaFixa({{1, "033"}, {4, "0002"}, {8, "3"}, {9, "00001"}, {14, "A"}, {44, a("FAVORECIDO A", 30)},
-                      {74, a(QString::number(titulo), 20)}, {120, "000000000005000"}, {155, "19122026"},
-                      {163, "000000000004900"}, {231, codigos}});
+    return linhaFixa({{1, "033"},
+                      {4, "0002"},
+                      {8, "3"},
+                      {9, "00001"},
+                      {14, "A"},
+                      {44, a("FAVORECIDO A", 30)},
+                      {74, a(QString::number(titulo), 20)},
+                      {120, "000000000005000"},
+                      {155, "19122026"},
+                      {163, "000000000004900"},
+                      {231, codigos}});
 }
 
 class RetornoTitulosPagarTest : public RetornoFixture {
@@ -129,12 +168,11 @@ TEST_F(RetornoTitulosPagarTest, Bank341ListsEveryDetailAndSettlesOnlyWhatWasPaid
     tituloPagar(11, "100.00");
     tituloPagar(12, "200.00");
     tituloPagar(13, "300.00", 45, 8);
-    const QString caminho = arquivo("RET3410001234.RET",
-                                    {cabecalho341(), j341(1, 11, "18122026", "000000000010050", "00"),
-                                     a341(2, 12, "19122026", "000000000020000", "BD"),
-                                     j341(3, 13, "00000000", "000000000030000", "RJ"),
-                                     j341(4, 777, "18122026", "000000000000100", "00"),
-                                     linhaFixa({{1, "341"}, {4, "9999"}, {8, "9"}})});
+    const QString caminho = arquivo(
+        "RET3410001234.RET",
+        {cabecalho341(), j341(1, 11, "18122026", "000000000010050", "00"),
+         a341(2, 12, "19122026", "000000000020000", "BD"), j341(3, 13, "00000000", "000000000030000", "RJ"),
+         j341(4, 777, "18122026", "000000000000100", "00"), linhaFixa({{1, "341"}, {4, "9999"}, {8, "9"}})});
     RetornoTitulosPagar r;
     r.abrir(caminho, "0001");
     ASSERT_TRUE(r.listaNaGrade());
@@ -184,7 +222,8 @@ TEST_F(RetornoTitulosPagarTest, Bank237ByItsProcessingType)
 {
     tituloPagar(21, "150.25", 55);
     tituloPagar(22, "150.25", 55);
-    const QString agendado = arquivo("PG161201.RET", {cabecalho237('2'), detalhe237(21, "BW"), detalhe237(22, "")});
+    const QString agendado =
+        arquivo("PG161201.RET", {cabecalho237('2'), detalhe237(21, "BW"), detalhe237(22, "")});
     RetornoTitulosPagar r;
     r.abrir(agendado, "0001");
     ASSERT_EQ(r.grade().size(), 2);
@@ -197,9 +236,8 @@ TEST_F(RetornoTitulosPagarTest, Bank237ByItsProcessingType)
     // The header's own text where a detail keeps its title is not read as one.
     QString cabecalho = cabecalho237('3');
     cabecalho.replace(119, 16, "EMPRESA PAGADORA");
-    const QString pago =
-        arquivo("PG161202.RET", {cabecalho, detalhe237(21, "    BW"), detalhe237(22, "BD    HB"),
-                                 linhaFixa({{1, "9"}}, 500)});
+    const QString pago = arquivo("PG161202.RET", {cabecalho, detalhe237(21, "    BW"),
+                                                  detalhe237(22, "BD    HB"), linhaFixa({{1, "9"}}, 500)});
     r.abrir(pago, "0001");
     ASSERT_EQ(r.grade().size(), 2);
     EXPECT_EQ(r.grade()[0].STATUS, "EFETIVADO");
@@ -217,10 +255,13 @@ TEST_F(RetornoTitulosPagarTest, AnotherBanksReturnSettlesWhatItsCodesSayWasPaid)
     tituloPagar(32, "100.00");
     tituloPagar(33, "49.00");
     tituloPagar(34, "100.00");
-    exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 34");
-    const QString caminho = arquivo("RET0330000001.TXT",
-                                    {cabecalho033(), loteCnab("HAHB"), jCnab(31, "BD  00"), jCnab(32, "01BD"),
-                                     aCnab(33, "00"), jCnab(34, "03"), jCnab(35, "00"), jCnab(31, "          ")});
+    // Already paid at the counter before the bank's file came back.
+    kv::test::pagarTitulo(34, QStringLiteral("0001"), QDate(2026, 12, 15), Decimal::fromString("100.00"),
+                          {45, QStringLiteral("99"), 7, QStringLiteral("0001")});
+    ASSERT_EQ(coluna(34, "TI_BAIXADO"), "S");
+    const QString caminho = arquivo(
+        "RET0330000001.TXT", {cabecalho033(), loteCnab("HAHB"), jCnab(31, "BD  00"), jCnab(32, "01BD"),
+                              aCnab(33, "00"), jCnab(34, "03"), jCnab(35, "00"), jCnab(31, "          ")});
     RetornoTitulosPagar r;
     r.abrir(caminho, "0001");
     EXPECT_FALSE(r.listaNaGrade());
@@ -302,10 +343,12 @@ TEST_F(RetornoTitulosPagarTest, APaymentShortOfTheTitleSettlesWhatWasPaidAndLeav
         ASSERT_EQ(coluna(registro, "TI_BAIXADO"), "N");
         ASSERT_EQ(coluna(registro, "CAST(TI_VLRTITULO AS NUMERIC(18,2))"), "200");
         const int movimentos = scalar("SELECT COUNT(*) FROM BANCOMOV").toInt();
-        const QString nome = QStringLiteral("RET%1%2.RET").arg(c.generico ? "033" : "341").arg(registro, 7, 10, QChar('0'));
+        const QString nome =
+            QStringLiteral("RET%1%2.RET").arg(c.generico ? "033" : "341").arg(registro, 7, 10, QChar('0'));
         const QStringList linhas =
             c.generico ? QStringList{cabecalho033(), jCnab(registro, "00", QString::fromLatin1(c.pago))}
-                       : QStringList{cabecalho341(), j341(1, registro, "18122026", QString::fromLatin1(c.pago), "00")};
+                       : QStringList{cabecalho341(),
+                                     j341(1, registro, "18122026", QString::fromLatin1(c.pago), "00")};
         RetornoTitulosPagar r;
         r.abrir(arquivo(nome, linhas), "0001");
         const ResultadoRetorno feito = r.processar(baixa());
@@ -502,7 +545,8 @@ TEST_F(RetornoTitulosPagarTest, ALineThatCannotBeReadStopsTheRunBeforeAnythingIs
         QString erro;
     };
     const QList<Caso> casos{
-        {jCnab(32, "00", "0000000000099X0"), "Linha 3 do arquivo de retorno: o valor pago \"0000000000099X0\" não é um valor."},
+        {jCnab(32, "00", "0000000000099X0"),
+         "Linha 3 do arquivo de retorno: o valor pago \"0000000000099X0\" não é um valor."},
         {jCnab(32, "00", "000000000009990", "31022026"),
          "Linha 3 do arquivo de retorno: a data do pagamento \"31022026\" não é uma data."},
         {linhaFixa({{1, "033"}, {8, "3"}, {14, "J"}, {183, "12A"}, {231, "00"}}),
@@ -539,12 +583,18 @@ TEST_F(RetornoTitulosPagarTest, ALineOfTheWrongLengthIsRefusedNamingItsNumberAnd
         QString erro;
     };
     const QList<Caso> casos{
-        {"RET3410000010.RET", {cabecalho341(), curta(j341(1, 31, "18122026", "000000000010000", "00"))},
-         "Linha 2 do arquivo de retorno: o registro tem 239 caracteres; este retorno tem 240 caracteres por linha."},
-        {"PG161210.RET", {cabecalho237('3'), detalhe237(21, "BW"), curta(detalhe237(21, "BW"))},
-         "Linha 3 do arquivo de retorno: o registro tem 499 caracteres; este retorno tem 500 caracteres por linha."},
-        {"RET0330000010.TXT", {cabecalho033(), curta(jCnab(31, "00"))},
-         "Linha 2 do arquivo de retorno: o registro tem 239 caracteres; este retorno tem 240 caracteres por linha."},
+        {"RET3410000010.RET",
+         {cabecalho341(), curta(j341(1, 31, "18122026", "000000000010000", "00"))},
+         "Linha 2 do arquivo de retorno: o registro tem 239 caracteres; este retorno tem 240 caracteres por "
+         "linha."},
+        {"PG161210.RET",
+         {cabecalho237('3'), detalhe237(21, "BW"), curta(detalhe237(21, "BW"))},
+         "Linha 3 do arquivo de retorno: o registro tem 499 caracteres; este retorno tem 500 caracteres por "
+         "linha."},
+        {"RET0330000010.TXT",
+         {cabecalho033(), curta(jCnab(31, "00"))},
+         "Linha 2 do arquivo de retorno: o registro tem 239 caracteres; este retorno tem 240 caracteres por "
+         "linha."},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(coluna(31, "TI_BAIXADO") + coluna(21, "TI_BAIXADO"), "NN");
@@ -566,11 +616,12 @@ TEST_F(RetornoTitulosPagarTest, ATitleTheProcedureRefusesIsReportedAndTheOthersA
     tituloPagar(13, "100.00");
     exec("CREATE EXCEPTION E_TESTE_BAIXA 'recusado'");
     exec("CREATE TRIGGER T_TESTE_BAIXA FOR FORTITULOS BEFORE UPDATE AS BEGIN "
-         "IF (NEW.TI_REGISTRO = 12 AND NEW.TI_BAIXADO = 'S') THEN EXCEPTION E_TESTE_BAIXA 'Título 12 recusado.'; END");
+         "IF (NEW.TI_REGISTRO = 12 AND NEW.TI_BAIXADO = 'S') THEN EXCEPTION E_TESTE_BAIXA 'Título 12 "
+         "recusado.'; END");
     RetornoTitulosPagar r;
-    r.abrir(arquivo("RET3410000002.RET",
-                    {cabecalho341(), j341(1, 11, "18122026", "000000000010000", "00"),
-                     j341(2, 12, "18122026", "000000000010000", "00"), j341(3, 13, "18122026", "000000000010000", "00")}),
+    r.abrir(arquivo("RET3410000002.RET", {cabecalho341(), j341(1, 11, "18122026", "000000000010000", "00"),
+                                          j341(2, 12, "18122026", "000000000010000", "00"),
+                                          j341(3, 13, "18122026", "000000000010000", "00")}),
             "0001");
     const ResultadoRetorno feito = r.processar(baixa());
     EXPECT_EQ(feito.baixados, (QList<int>{11, 13}));
@@ -594,7 +645,8 @@ TEST_F(RetornoTitulosPagarTest, MissingAndEmptyFilesAndTitlesOfAnotherCompany)
 
     exec("UPDATE OR INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO) VALUES ('0002', 'OUTRA') MATCHING (CECODEMP)");
     tituloPagar(41, "10.00", 45, 7, "0002");
-    r.abrir(arquivo("RET3410000003.RET", {cabecalho341(), j341(1, 41, "18122026", "000000000001000", "00")}), "0001");
+    r.abrir(arquivo("RET3410000003.RET", {cabecalho341(), j341(1, 41, "18122026", "000000000001000", "00")}),
+            "0001");
     ASSERT_EQ(r.grade().size(), 1);
     EXPECT_EQ(r.contaDoPrimeiroTitulo(), 0);
     EXPECT_TRUE(r.processar(baixa()).baixados.isEmpty());

@@ -1,5 +1,6 @@
-#include "PayableTitleFixture.h"
 #include "finance/payables/PayableTitleEntry.h"
+#include "PayableTitleFixture.h"
+#include "support/TitleSettlements.h"
 #include "ui/TKvQuery.h"
 
 #include <QSqlQuery>
@@ -34,7 +35,10 @@ protected:
         entrada->definirValor(d(valor));
         ASSERT_TRUE(entrada->gravarLinha());
     }
-    Decimal campo(const char* nome) const { return entrada->QuPagarTit->field(QString::fromLatin1(nome)).asDecimal(); }
+    Decimal campo(const char* nome) const
+    {
+        return entrada->QuPagarTit->field(QString::fromLatin1(nome)).asDecimal();
+    }
     // "number:code:value" of each line.
     QString linhas() const
     {
@@ -48,6 +52,30 @@ protected:
         }
         return l.join(QLatin1Char(' '));
     }
+    // A title typed with one service line of `valor`, saved, then paid in
+    // full on `pagamento` from account 70 under the type 0001. Its key.
+    int tituloPago(int fornecedor, const QDate& emissao, const char* valor, const QDate& pagamento)
+    {
+        if (scalar("SELECT COUNT(*) FROM CONTAS WHERE CT_REGISTRO = 7").toInt() == 0) {
+            exec("INSERT INTO BANCOS (BC_CODIGO, BC_DESCRICAO) VALUES (1, 'BANCO UM')");
+            exec(
+                "INSERT INTO CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) VALUES (7, '0001', 70, 1)");
+            exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                 "VALUES (11, '0001', '0001', 'CARTEIRA', 'N')");
+        }
+        novoTitulo(fornecedor, emissao);
+        linha("003012", valor);
+        const int chave = entrada->gravar();
+        const Decimal titulo =
+            Decimal::fromString(
+                scalar(
+                    QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(chave))
+                    .toString())
+                .rounded(2);
+        kv::test::pagarTitulo(chave, QStringLiteral("0001"), pagamento, titulo,
+                              {7, QStringLiteral("70"), 11, QStringLiteral("0001")});
+        return chave;
+    }
     std::unique_ptr<PayableTitleEntry> entrada;
 };
 
@@ -58,13 +86,16 @@ TEST_F(PayableTitleEntryTest, ExpenseCodesAreValidatedAmongTheRegistryCompanysEx
     EXPECT_EQ(entrada->definirDespesa(QStringLiteral("1  2  ")), "");
     EXPECT_EQ(entrada->QuForTitItens->field("IT_RECEITA").asString(), "001002");
     EXPECT_EQ(entrada->QuForTitItens->field("IT_DESCRICAO").asString(), "MATERIAL DE ESCRITORIO");
-    EXPECT_EQ(entrada->definirDespesa(QStringLiteral("001000")), QString::fromUtf8("Este Código de Despesa é um grupo."));
-    EXPECT_EQ(entrada->definirDespesa(QStringLiteral("9  8  ")), QString::fromUtf8("Código de despesa [009.008] inválido."));
+    EXPECT_EQ(entrada->definirDespesa(QStringLiteral("001000")),
+              QString::fromUtf8("Este Código de Despesa é um grupo."));
+    EXPECT_EQ(entrada->definirDespesa(QStringLiteral("9  8  ")),
+              QString::fromUtf8("Código de despesa [009.008] inválido."));
     EXPECT_EQ(entrada->QuForTitItens->field("IT_RECEITA").asString(), "001002");  // kept
 
     // Company 0001's own expense of the same code is not its registry's.
     despesa(20, "0001", 7, 7, "DA EMPRESA");
-    EXPECT_EQ(entrada->definirDespesa(QStringLiteral("007007")), QString::fromUtf8("Código de despesa [007.007] inválido."));
+    EXPECT_EQ(entrada->definirDespesa(QStringLiteral("007007")),
+              QString::fromUtf8("Código de despesa [007.007] inválido."));
 }
 
 TEST_F(PayableTitleEntryTest, LinesKeepTheTitlesTotals)
@@ -158,29 +189,25 @@ TEST_F(PayableTitleEntryTest, AWithholdingLineAndItsTaxTitleFollowAPostedLine)
 TEST_F(PayableTitleEntryTest, ACumulativeTaxCountsTheSuppliersMonth)
 {
     imposto("S", "1", "0", "5000");
-    // Settled in March: 4000 of the service with 40 withheld.
-    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DTABAIXA, TI_VLRTITULO) "
-         "VALUES (500, '0001', 1, 'S', '2026-03-05', 3960)");
-    exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_VLRTOTAL, RETENCAO) "
-         "VALUES (500, 1, 14, '003012', 4000, 'S')");
-    exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_VLRTOTAL, RETENCAO, "
-         "IP_REGISTRO, IT_REGISTRO_ORIGEM) VALUES (500, 2, 15, '005001', -40, 'S', 1, 1)");
-    // Another month and another supplier do not count.
-    exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (2, '0001', '00002', 'B')");
-    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DTABAIXA) VALUES (501, '0001', 2, "
-         "'S', '2026-03-05')");
-    exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_VLRTOTAL) VALUES (501, 1, "
-         "14, '003012', 9000)");
-    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, TI_DTABAIXA) VALUES (502, '0001', 1, "
-         "'S', '2026-02-05')");
-    exec("INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_VLRTOTAL) VALUES (502, 1, "
-         "14, '003012', 9000)");
+    exec("INSERT INTO FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) VALUES (2, '0001', '00002', "
+         "'B')");
+    // March: 5500 of the service, above the limit on its own: 1 % = 55 withheld.
+    const int marco = tituloPago(1, QDate(2026, 3, 2), "5500", QDate(2026, 3, 5));
+    EXPECT_EQ(scalar(QStringLiteral("select sum(IT_VLRTOTAL) from FORTITITENS where TI_REGISTRO = %1 and "
+                                    "RETENCAO = 'S' and IP_REGISTRO = 1")
+                         .arg(marco))
+                  .toInt(),
+              -55);
+    // Another supplier's March and the supplier's February do not count.
+    tituloPago(2, QDate(2026, 3, 2), "9000", QDate(2026, 3, 5));
+    tituloPago(1, QDate(2026, 2, 3), "9000", QDate(2026, 2, 5));
 
+    // 2000 more in March: 1 % of 5500 + 2000 = 75, of which 55 was withheld.
     novoTitulo(1, QDate(2026, 3, 20));
     linha("003012", "2000");
     EXPECT_EQ(linhas(), "1:003012:2000.00 2:005001:-20.00");
     ASSERT_EQ(entrada->MemImpostos.linhas().size(), 1);
-    EXPECT_EQ(entrada->MemImpostos.linhas().first().valorTotal, d("60.00"));
+    EXPECT_EQ(entrada->MemImpostos.linhas().first().valorTotal, d("75.00"));
 }
 
 TEST_F(PayableTitleEntryTest, ATitleIsStoredWithItsLinesAndSplitAndDeletedWithThem)
@@ -192,16 +219,23 @@ TEST_F(PayableTitleEntryTest, ATitleIsStoredWithItsLinesAndSplitAndDeletedWithTh
     entrada->substituirRateio(2, {{4, "30", d("100"), d("10")}});
     const int chave = entrada->gravar();
     ASSERT_GT(chave, 0);
-    EXPECT_EQ(scalar(QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(chave)).toString(),
+    EXPECT_EQ(scalar(QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(chave))
+                  .toString(),
               "1010");
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from FORTITITENS where TI_REGISTRO = %1").arg(chave)).toInt(), 2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from FORTITITENS where TI_REGISTRO = %1").arg(chave)).toInt(),
+        2);
     EXPECT_EQ(scalar(QStringLiteral("select sum(RCC_VALOR) from RATEIOCENTROCUSTO where TI_REGISTRO = %1 and "
-                                    "CECODEMP = '0001'").arg(chave)).toString(),
+                                    "CECODEMP = '0001'")
+                         .arg(chave))
+                  .toString(),
               "1010");
     // The view gives the title with its supplier and cost centre.
-    EXPECT_EQ(scalar(QStringLiteral("select FO_RAZAO from VW_TITULOSFORNECEDORES where TI_REGISTRO = %1").arg(chave))
-                  .toString(),
-              "PAPELARIA CENTRAL");
+    EXPECT_EQ(
+        scalar(
+            QStringLiteral("select FO_RAZAO from VW_TITULOSFORNECEDORES where TI_REGISTRO = %1").arg(chave))
+            .toString(),
+        "PAPELARIA CENTRAL");
 
     // Reloaded, the split is there; changing one line's split leaves the other's.
     entrada->localizar(chave);
@@ -209,26 +243,35 @@ TEST_F(PayableTitleEntryTest, ATitleIsStoredWithItsLinesAndSplitAndDeletedWithTh
     ASSERT_EQ(entrada->editar(true), "");
     entrada->substituirRateio(1, {{2, "10", d("100"), d("1000")}});
     entrada->gravar();
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RATEIOCENTROCUSTO where TI_REGISTRO = %1 and IT_REGISTRO = 2")
-                         .arg(chave)).toInt(),
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "select count(*) from RATEIOCENTROCUSTO where TI_REGISTRO = %1 and IT_REGISTRO = 2")
+                         .arg(chave))
+                  .toInt(),
               1);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RATEIOCENTROCUSTO where TI_REGISTRO = %1").arg(chave)).toInt(),
-              2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from RATEIOCENTROCUSTO where TI_REGISTRO = %1").arg(chave))
+            .toInt(),
+        2);
 
     exec(QStringLiteral("delete from FORTITULOS where TI_REGISTRO = %1").arg(chave));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from FORTITITENS where TI_REGISTRO = %1").arg(chave)).toInt(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RATEIOCENTROCUSTO where TI_REGISTRO = %1").arg(chave)).toInt(),
-              0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from FORTITITENS where TI_REGISTRO = %1").arg(chave)).toInt(),
+        0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from RATEIOCENTROCUSTO where TI_REGISTRO = %1").arg(chave))
+            .toInt(),
+        0);
 }
 
 TEST_F(PayableTitleEntryTest, EditingRefusalsAndTheDefaultExpense)
 {
-    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, FLG_UTILIZACAO, TI_REGISTROPAISALDO) "
+    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO, FLG_UTILIZACAO, "
+         "TI_REGISTROPAISALDO) "
          "VALUES (600, '0001', 1, 'S', 'S', 7)");
-    exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TI_BAIXADO) VALUES (601, '0001', 1, 'S')");
+    const int pago = tituloPago(1, QDate(2026, 3, 2), "100", QDate(2026, 3, 5));
     entrada->localizar(600);
     EXPECT_TRUE(entrada->editar(true).startsWith(QString::fromUtf8("Esse título foi baixado através")));
-    entrada->localizar(601);
+    entrada->localizar(pago);
     EXPECT_EQ(entrada->editar(false), QString::fromUtf8("Título já baixado, não é possível alterar."));
     EXPECT_FALSE(entrada->editando());
     EXPECT_EQ(entrada->editar(true), "");
