@@ -786,6 +786,19 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     // The goods left the stock at their average cost.
     EXPECT_EQ(estoque(c.empresa, c.chapa), QStringLiteral("6.0000 %1").arg(entrada::custoChapa));
     EXPECT_EQ(estoque(c.empresa, c.motor), QStringLiteral("1.0000 %1").arg(entrada::custoMotor));
+    // What the goods sold cost, at the averages the purchase set: 4 plates at
+    // 495,00 / 10 = 49,50, 4 x 49,50 = 198,00; the motor at 1.600,00 / 2 = 800,00.
+    // (The save's postings of an item, a reversal among them, add up to its exit.)
+    const auto custoDaSaida = [&](int produto) {
+        return linhas(QStringLiteral("select cast(sum(EM_QTDE) as varchar(24)), cast(min(EM_CUSTO) as varchar(24)), "
+                                     "cast(max(EM_CUSTO) as varchar(24)), cast(sum(EM_CUSTO_TOTAL) as varchar(24)) "
+                                     "from ESTOQUE_MOVIMENTO_DETALHE "
+                                     "where NF_REGISTRO = %1 and NF_TIPO = 'S' and PR_REGISTRO = %2")
+                          .arg(out.nota)
+                          .arg(produto));
+    };
+    EXPECT_EQ(custoDaSaida(c.chapa), QStringList{"4.0000 49.5000 49.5000 198.0000"});
+    EXPECT_EQ(custoDaSaida(c.motor), QStringList{"1.0000 800.0000 800.0000 800.0000"});
 }
 
 }  // namespace kv::scenario
