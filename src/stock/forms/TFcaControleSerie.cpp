@@ -75,7 +75,7 @@ QGroupBox* grupoNota(QWidget* pai, db::DataSet* ds, const QString& titulo, const
 }  // namespace
 
 TFcaControleSerie::TFcaControleSerie(QWidget* parent)
-    : TKvRegistryForm(QStringLiteral("TFcaControleSerie"), parent),
+    : TKvRegistryForm(QStringLiteral("FcaControleSerie"), parent),
       pesquisaSerie(&buscarSerie),
       pesquisaProduto(&buscarProdutoSerie)
 {
