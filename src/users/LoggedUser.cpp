@@ -70,7 +70,7 @@ LoggedUser::WindowRights LoggedUser::windowRights(const QString& nomeForm) const
         bool* const acoes[] = {&w.rights.Incluir, &w.rights.Editar, &w.rights.Excluir};
         for (int i = 0; i < 3; ++i)
             if (!offered.enabled[std::size_t(i + 2)])
-                *acoes[i] = w.rights.Enable;
+                *acoes[i] = *acoes[i] || w.rights.Enable;
     }
     return w;
 }

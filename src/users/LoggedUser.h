@@ -51,9 +51,9 @@ public:
     // the form `nomeForm`. A data form's item (kind 1) gives its rights as
     // granted; a routine's item offers in the rights editor only Visivel and
     // Habilitado (and, on a few forms, other rights under other captions), so
-    // each of Incluir, Editar and Excluir the editor does not offer for it
-    // follows Habilitado: a group that may run the routine may do what it
-    // does. No item (or no rights row) grants nothing.
+    // each of Incluir, Editar and Excluir the editor does not offer for it is
+    // also granted by Habilitado: a group that may run the routine may do what
+    // it does. No item (or no rights row) grants nothing.
     struct WindowRights {
         Rights rights;
         int meTipo = 0;

@@ -15,6 +15,7 @@ namespace kv::ui {
 namespace {
 
 const char* const kHeld = "kvHeldForWantOfRight";
+const char* const kDeclared = "kvWriteCommand";
 
 // Holds one button disabled whatever the window's state handler says.
 class HeldDisabled : public QObject {
@@ -98,7 +99,13 @@ bool granted(WriteKind kind, const users::Rights& rights)
 
 WriteKind writeKindOf(const QAbstractButton& button)
 {
-    return kindOfWord(wordOf(button));
+    const QVariant declarado = button.property(kDeclared);
+    return declarado.isValid() ? WriteKind(declarado.toInt()) : kindOfWord(wordOf(button));
+}
+
+void declareWriteCommand(QAbstractButton& button, WriteKind kind)
+{
+    button.setProperty(kDeclared, int(kind));
 }
 
 WriteKind writeKindOf(const QAction& action)

@@ -26,6 +26,9 @@ void gateWriteButtons(QWidget& window, const users::Rights& rights);
 enum class WriteKind { None, Incluir, Editar, Excluir, Gravar };
 WriteKind writeKindOf(const QAbstractButton& button);
 WriteKind writeKindOf(const QAction& action);
+// Declares the right a command asks for when its caption does not say it
+// (an "Ok" that generates a file): the gate and writeKindOf then take it.
+void declareWriteCommand(QAbstractButton& button, WriteKind kind);
 // Whether a button only reads or moves about: a report, a search, a filter,
 // a look-up ("..."), leaving the window.
 bool onlyReads(const QAbstractButton& button);
