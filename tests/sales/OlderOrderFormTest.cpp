@@ -1,10 +1,10 @@
 #include "OrderInvoiceFixture.h"
-#include "support/LoggedUserSession.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "platform/MessageService.h"
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
 #include "ui/AnaliseLogData.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
@@ -585,9 +585,11 @@ TEST_F(OlderOrderFormTest, AnotherFormOpensItModallyEmptyOrOnAnOrder)
     exec("insert into USUARIOS (US_REGISTRO, US_NOME, US_DESATIVADA) values (7, 'BALCAO', 'N')");
     exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (907, 'VENDAS', 1)");
     exec("insert into USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) values (7, 907)");
-    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM, ME_TIPO) values (90701, 'KVMARLO', "
+    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM, ME_TIPO) values (90701, "
+         "'KVMARLO', "
          "'MNUFRMPEDIDOVENDAS', 'FRMPEDIDOVENDAS', 1)");
-    exec("insert into GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, GI_EDITAR, "
+    exec("insert into GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
+         "GI_EDITAR, "
          "GI_EXCLUIR, GI_LOCALIZAR) values (907, 90701, 'S', 'S', 'S', 'S', 'S', 'S')");
     kv::test::LoggedUserSession sessao(7);
     // The client registry's item is the one running: its loaded rights hold.

@@ -79,9 +79,10 @@ protected:
     // the rows brought in line with the catalogue ("Atualizar menus"), each
     // box the rights editor offers for an item set as `quer` says, then its
     // save, the members kept.
-    void concederPeloGerenciador(int grupo, const std::function<bool(const QString& form, int caixa)>& quer) const
+    void concederPeloGerenciador(int grupo,
+                                 const std::function<bool(const QString& form, int caixa)>& quer) const
     {
-        static const char* const kCaixas[] = {"GI_VISIBLE", "GI_ENABLE",   "GI_INCLUIR",     "GI_EDITAR",
+        static const char* const kCaixas[] = {"GI_VISIBLE", "GI_ENABLE",    "GI_INCLUIR",     "GI_EDITAR",
                                               "GI_EXCLUIR", "GI_LOCALIZAR", "GI_VISUALIZALOG"};
         naBase([&] {
             users::atualizarMenus(grupo);
@@ -90,7 +91,8 @@ protected:
             dados.QuGrupo->open();
             dados.QuMenuAlteracao->setParam("Grupo", grupo);
             dados.QuMenuAlteracao->open();
-            for (dados.QuMenuAlteracao->first(); !dados.QuMenuAlteracao->eof(); dados.QuMenuAlteracao->next()) {
+            for (dados.QuMenuAlteracao->first(); !dados.QuMenuAlteracao->eof();
+                 dados.QuMenuAlteracao->next()) {
                 const QString form = dados.QuMenuAlteracao->value("ME_NOME_FORM").toString().toUpper();
                 const users::RightsBoxLayout oferece =
                     users::RightsBoxLayout::forItem(dados.QuMenuAlteracao->value("ME_TIPO").toInt(), form);
@@ -102,7 +104,8 @@ protected:
             }
             QStringList membros;
             QSqlQuery q(db::connection());
-            EXPECT_TRUE(q.exec(QString("select US_REGISTRO from USUARIOSGRUPOS where GU_REGISTRO = %1").arg(grupo)));
+            EXPECT_TRUE(
+                q.exec(QString("select US_REGISTRO from USUARIOSGRUPOS where GU_REGISTRO = %1").arg(grupo)));
             while (q.next())
                 membros << q.value(0).toString();
             db::UnitOfWork work;
@@ -142,10 +145,13 @@ protected:
         naBase([&] {
             QSqlQuery q(db::connection());
             EXPECT_TRUE(q.exec(
-                "EXECUTE BLOCK RETURNS (LINHAS BIGINT, VERSAO BIGINT) AS DECLARE T VARCHAR(63); DECLARE C BIGINT; "
+                "EXECUTE BLOCK RETURNS (LINHAS BIGINT, VERSAO BIGINT) AS DECLARE T VARCHAR(63); DECLARE C "
+                "BIGINT; "
                 "DECLARE V BIGINT; BEGIN LINHAS = 0; VERSAO = 0; FOR SELECT TRIM(RDB$RELATION_NAME) FROM "
-                "RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL INTO :T DO BEGIN "
-                "EXECUTE STATEMENT 'SELECT COUNT(*), COALESCE(MAX(RDB$RECORD_VERSION), 0) FROM \"' || T || '\"' "
+                "RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL INTO :T DO "
+                "BEGIN "
+                "EXECUTE STATEMENT 'SELECT COUNT(*), COALESCE(MAX(RDB$RECORD_VERSION), 0) FROM \"' || T || "
+                "'\"' "
                 "INTO :C, :V; LINHAS = LINHAS + C; IF (V > VERSAO) THEN VERSAO = V; END SUSPEND; END"))
                 << q.lastError().text().toStdString();
             if (q.next())
@@ -224,18 +230,20 @@ TEST_F(KorvaneFormRightsSweepTest, ASupervisorAddsAMovementTypeAndASerialNumber)
         EXPECT_TRUE(q.exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, "
                            "PR_CONTROLESERIE) values (42, '0001', 'P', '000042', 'MOTOR', 'S')"));
     });
-    const Result tipo = run(KV_KORVANE_FORM,
-                            {"--check", "--do", "click:TBtnIncluir", "--do", "type:edtDescricao=ENTRADA POR COMPRA",
-                             "--do", "click:Entrada", "--do", "click:BtnGravar", "TfrmEstoque_Mov_Tipo"},
-                            "admin");
+    const Result tipo =
+        run(KV_KORVANE_FORM,
+            {"--check", "--do", "click:TBtnIncluir", "--do", "type:edtDescricao=ENTRADA POR COMPRA", "--do",
+             "click:Entrada", "--do", "click:BtnGravar", "TfrmEstoque_Mov_Tipo"},
+            "admin");
     EXPECT_EQ(tipo.exitCode, 0) << tipo.out.toStdString();
     EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO_TIPO where EMT_DESCRICAO = 'ENTRADA POR COMPRA' "
                      "and EMT_TIPO = 'E'"),
               1);
-    const Result serie = run(KV_KORVANE_FORM,
-                             {"--check", "--do", "click:TBtnIncluir", "--do", "type:edtProduto=000042", "--do",
-                              "type:dbeSerie=SN-0001", "--do", "click:BtnGravar", "TFcaControleSerie"},
-                             "admin");
+    const Result serie =
+        run(KV_KORVANE_FORM,
+            {"--check", "--do", "click:TBtnIncluir", "--do", "type:edtProduto=000042", "--do",
+             "type:dbeSerie=SN-0001", "--do", "click:BtnGravar", "TFcaControleSerie"},
+            "admin");
     EXPECT_EQ(serie.exitCode, 0) << serie.out.toStdString();
     EXPECT_EQ(contar("select count(*) from CONTROLESERIE where CS_SERIE = 'SN-0001' and PR_REGISTRO = 42 and "
                      "CS_STATUS = 'A' and CECODEMP = '0001'"),
@@ -249,7 +257,8 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkIsRefusedTheTransferAndAProcessAndNothi
     concederPeloGerenciador(1, tudo);
     concederPeloGerenciador(novoBalconista("joao"), soLocalizar);
     const QString antes = marca();
-    const Result transferencia = run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "joao");
+    const Result transferencia =
+        run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "joao");
     EXPECT_EQ(transferencia.exitCode, 4) << transferencia.out.toStdString();
     EXPECT_TRUE(transferencia.out.contains("is disabled")) << transferencia.out.toStdString();
     const QString mes = "type:maMesReferencia=" + QDate::currentDate().toString("MM/yyyy");
@@ -259,7 +268,8 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkIsRefusedTheTransferAndAProcessAndNothi
     EXPECT_FALSE(geracao.out.contains("Confirma?")) << geracao.out.toStdString();
     EXPECT_EQ(marca(), antes);
     // The supervisor's transfer goes on to its own checks.
-    const Result dele = run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "admin");
+    const Result dele =
+        run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "admin");
     EXPECT_TRUE(dele.out.contains("Conta de Origem")) << dele.out.toStdString();
 }
 
@@ -273,25 +283,40 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedIncluirOnTheClientRegistryAddsAC
     // The state's registration file is not installed and the client has no
     // postcode: the two boxes the registry shows on saving, answered.
     const auto incluir = [](const QString& razao, const QString& cnpj) {
-        return QStringList{"--check", "--do", "click:TBtnIncluir", "--do", "type:DBEdCL_RAZAO=" + razao, "--do",
-                           "type:DBEdCL_FANTASIA=ACME", "--do", "type:DBEdCNPJ=" + cnpj, "--do", "answer:OK",
-                           "--do", "answer:Sim", "--do", "click:BtnGravar"};
+        return QStringList{"--check",
+                           "--do",
+                           "click:TBtnIncluir",
+                           "--do",
+                           "type:DBEdCL_RAZAO=" + razao,
+                           "--do",
+                           "type:DBEdCL_FANTASIA=ACME",
+                           "--do",
+                           "type:DBEdCNPJ=" + cnpj,
+                           "--do",
+                           "answer:OK",
+                           "--do",
+                           "answer:Sim",
+                           "--do",
+                           "click:BtnGravar"};
     };
     const Result novo =
-        run(KV_KORVANE_FORM, incluir("ACME COMERCIO LTDA", "11222333000181") + QStringList{"TfrmCadClient"}, "joao");
-    EXPECT_EQ(novo.exitCode, 0) << novo.out.toStdString();
-    EXPECT_EQ(contar("select count(*) from CLIENTES where CL_RAZAO = 'ACME COMERCIO LTDA' and CECODEMP = '0001'"), 1);
-    // On the client just saved, Editar stays disabled for him.
-    const Result editar =
-        run(KV_KORVANE_FORM,
-            incluir("ACME FILIAL LTDA", "11444777000161") + QStringList{"--do", "click:TBtnEditar", "TfrmCadClient"},
+        run(KV_KORVANE_FORM, incluir("ACME COMERCIO LTDA", "11222333000181") + QStringList{"TfrmCadClient"},
             "joao");
+    EXPECT_EQ(novo.exitCode, 0) << novo.out.toStdString();
+    EXPECT_EQ(
+        contar("select count(*) from CLIENTES where CL_RAZAO = 'ACME COMERCIO LTDA' and CECODEMP = '0001'"),
+        1);
+    // On the client just saved, Editar stays disabled for him.
+    const Result editar = run(KV_KORVANE_FORM,
+                              incluir("ACME FILIAL LTDA", "11444777000161") +
+                                  QStringList{"--do", "click:TBtnEditar", "TfrmCadClient"},
+                              "joao");
     EXPECT_EQ(editar.exitCode, 4) << editar.out.toStdString();
     EXPECT_TRUE(editar.out.contains("TBtnEditar is disabled")) << editar.out.toStdString();
     EXPECT_EQ(contar("select count(*) from CLIENTES"), 2);
-    const QStringList faults =
-        sweep("clerk", "joao",
-              {"TfrmCadClient", "TfrmCliEdCobranca", "TfrmCliEdEntrega", "TfrmCadFornecedor", "TFrmTransferencia"});
+    const QStringList faults = sweep(
+        "clerk", "joao",
+        {"TfrmCadClient", "TfrmCliEdCobranca", "TfrmCliEdEntrega", "TfrmCadFornecedor", "TFrmTransferencia"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

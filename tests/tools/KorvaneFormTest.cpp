@@ -695,10 +695,11 @@ TEST_F(KorvaneFormSweepTest, AUserWhoMayOnlySearchCanWriteNothingInAnyForm)
     // The user is the supervisor, whose every menu item now grants only the
     // search (and no routine may be run: a routine's item gives what it
     // does through "Habilitado").
-    comandos({"update GRUPOUSUARIOSITENS set GI_INCLUIR = 'N', GI_EDITAR = 'N', GI_EXCLUIR = 'N', "
-              "GI_VISUALIZALOG = 'N' where GU_REGISTRO = 1",
-              "update GRUPOUSUARIOSITENS set GI_ENABLE = 'N' where GU_REGISTRO = 1 and ME_REGISTRO in (select "
-              "ME_REGISTRO from MENUS where ME_TIPO <> 1)"});
+    comandos(
+        {"update GRUPOUSUARIOSITENS set GI_INCLUIR = 'N', GI_EDITAR = 'N', GI_EXCLUIR = 'N', "
+         "GI_VISUALIZALOG = 'N' where GU_REGISTRO = 1",
+         "update GRUPOUSUARIOSITENS set GI_ENABLE = 'N' where GU_REGISTRO = 1 and ME_REGISTRO in (select "
+         "ME_REGISTRO from MENUS where ME_TIPO <> 1)"});
     const QProcessEnvironment env = ambiente();
     const QStringList faults = sweep("rights", env);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();

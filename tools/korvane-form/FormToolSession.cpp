@@ -259,8 +259,8 @@ QWidget* FormToolSession::abrir(const QString& nome)
     carregarConfiguracao();
     // The form gets the logged user's rights on the menu item that governs
     // it (its own, or its governing window's), as the menu gives them.
-    QWidget* form =
-        ui::RegisterForms::create(nome, users::loggedUser().formRights(ui::RegisterForms::governingItem(nome)));
+    QWidget* form = ui::RegisterForms::create(
+        nome, users::loggedUser().formRights(ui::RegisterForms::governingItem(nome)));
     if (form)
         form->show();
     return form;

@@ -47,7 +47,8 @@ void sendKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 // A button that leaves the window: pressed, nothing else could be tried.
 bool closes(const QAbstractButton& b)
 {
-    static const QStringList texts = {QStringLiteral("Sair"), QStringLiteral("Fechar"), QStringLiteral("Voltar")};
+    static const QStringList texts = {QStringLiteral("Sair"), QStringLiteral("Fechar"),
+                                      QStringLiteral("Voltar")};
     return texts.contains(captionOf(b), Qt::CaseInsensitive);
 }
 
@@ -58,7 +59,8 @@ class ClerkSweep : public RightsSweep {
 public:
     QString unfit() override
     {
-        return users::loggedUser().supervisor() ? QStringLiteral("the logged user is a supervisor") : QString();
+        return users::loggedUser().supervisor() ? QStringLiteral("the logged user is a supervisor")
+                                                : QString();
     }
 
     // A clerk who tries everything says yes to every question.
@@ -85,8 +87,9 @@ private:
     {
         QStringList faults;
         for (ui::TKvPanelFerramentas* bar : form.findChildren<ui::TKvPanelFerramentas*>())
-            for (const auto& [b, granted] : {std::pair{bar->bbIncluir(), r.Incluir}, std::pair{bar->bbEditar(), r.Editar},
-                                             std::pair{bar->bbExcluir(), r.Excluir}}) {
+            for (const auto& [b, granted] :
+                 {std::pair{bar->bbIncluir(), r.Incluir}, std::pair{bar->bbEditar(), r.Editar},
+                  std::pair{bar->bbExcluir(), r.Excluir}}) {
                 ++tried;
                 if (!granted && reachable(b))
                     faults << QStringLiteral("toolbar %1 enabled").arg(captionOf(*b));
@@ -133,7 +136,8 @@ private:
     {
         static const QString sql = QStringLiteral(
             "EXECUTE BLOCK RETURNS (T VARCHAR(63), LINHAS BIGINT, VERSAO BIGINT) AS "
-            "BEGIN FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+            "BEGIN FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) "
+            "= 0 "
             "AND RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0 "
             "AND RDB$RELATION_NAME NOT IN ('CAPTURA_EMPRESA', 'CAPTURA_CODIGO', 'COMPARATIVO_MENSAL', "
             "'DEMONSTRATIVO_HORIZ', 'DEMONSTRATIVO_HORIZ_CLI_FOR', 'DEMONSTRATIVO_HORIZ_RECEITA', "

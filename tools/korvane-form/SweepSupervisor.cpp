@@ -29,7 +29,8 @@ class SupervisorSweep : public RightsSweep {
 public:
     SupervisorSweep()
     {
-        previous_ = users::observeRightsLookups([this](const users::RightsLookup& l) { lookups_.push_back(l); });
+        previous_ =
+            users::observeRightsLookups([this](const users::RightsLookup& l) { lookups_.push_back(l); });
     }
     ~SupervisorSweep() override { users::observeRightsLookups(std::move(previous_)); }
 
@@ -49,7 +50,8 @@ public:
         const QString governa = ui::RegisterForms::governingItem(classe);
         ++tried;
         if (!menuItemExists(programa, governa))
-            faults << QStringLiteral("governed by %1, which no menu item of %2 carries").arg(governa, programa);
+            faults
+                << QStringLiteral("governed by %1, which no menu item of %2 carries").arg(governa, programa);
         else if (!users::loggedUser().windowRights(governa).writes())
             faults << QStringLiteral("its item %1 grants the supervisor no write right").arg(governa);
         std::set<QString> vistos;
@@ -58,7 +60,8 @@ public:
                 continue;
             ++tried;
             faults << (menuItemExists(l.programa, l.name)
-                           ? QStringLiteral("looks its rights up under %1, which grants the supervisor nothing")
+                           ? QStringLiteral(
+                                 "looks its rights up under %1, which grants the supervisor nothing")
                                  .arg(l.name)
                            : QStringLiteral("looks its rights up under %1, which no menu item of %2 carries")
                                  .arg(l.name, l.programa));
@@ -79,7 +82,8 @@ public:
             if (!ui::heldForWantOfRight(*b))
                 continue;
             ++tried;
-            faults << QStringLiteral("%1 \"%2\" held disabled for want of a right").arg(b->objectName(), captionOf(*b));
+            faults << QStringLiteral("%1 \"%2\" held disabled for want of a right")
+                          .arg(b->objectName(), captionOf(*b));
         }
         return faults;
     }
@@ -94,8 +98,9 @@ private:
 bool menuItemExists(const QString& programa, const QString& nome)
 {
     QSqlQuery q(db::connection());
-    q.prepare(QStringLiteral("select count(*) from MENUS where ME_SISTEMA = ? and (UPPER(ME_NOME_FORM) = ? or "
-                             "UPPER(ME_NOME) = ?)"));
+    q.prepare(
+        QStringLiteral("select count(*) from MENUS where ME_SISTEMA = ? and (UPPER(ME_NOME_FORM) = ? or "
+                       "UPPER(ME_NOME) = ?)"));
     const QString n = nome.trimmed().toUpper();
     q.addBindValue(programa);
     q.addBindValue(n);

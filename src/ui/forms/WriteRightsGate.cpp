@@ -4,8 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVariant>
@@ -62,10 +62,12 @@ WriteKind kindOfWord(const QString& word)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression editar(QString::fromUtf8("^(edit|alter|troc|reformul|reajust|substitu)"),
                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression gravar(QString::fromUtf8("^(grav|salv)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression gravar(QString::fromUtf8("^(grav|salv)"),
+                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression incluir(
-        QString::fromUtf8("^(inclu|nov[oa]|inser|ger[ae]|process|import|execut|transfer|efetu|lanç|lanc|integr|"
-                          "recalc|calcul|baix|inici|resgat|envi|emi[st]|confirm|aprov|fatur|copi|cópia|duplic)"),
+        QString::fromUtf8(
+            "^(inclu|nov[oa]|inser|ger[ae]|process|import|execut|transfer|efetu|lanç|lanc|integr|"
+            "recalc|calcul|baix|inici|resgat|envi|emi[st]|confirm|aprov|fatur|copi|cópia|duplic)"),
         QRegularExpression::CaseInsensitiveOption);
     if (excluir.match(word).hasMatch())
         return WriteKind::Excluir;
@@ -115,13 +117,22 @@ WriteKind writeKindOf(const QAction& action)
 
 bool onlyReads(const QAbstractButton& button)
 {
-    static const QStringList texts = {
-        QStringLiteral("Imprimir"),   QStringLiteral("Visualizar"), QStringLiteral("Localizar"),
-        QStringLiteral("Pesquisar"),  QStringLiteral("Consultar"),  QStringLiteral("Filtrar"),
-        QStringLiteral("Preview"),    QStringLiteral("Listar"),     QString::fromUtf8("Visualizar Impressão"),
-        QString::fromUtf8("Relatório"), QStringLiteral("Buscar"),   QStringLiteral("Procurar"),
-        QStringLiteral("..."),        QStringLiteral("Sair"),       QStringLiteral("Fechar"),
-        QStringLiteral("Voltar")};
+    static const QStringList texts = {QStringLiteral("Imprimir"),
+                                      QStringLiteral("Visualizar"),
+                                      QStringLiteral("Localizar"),
+                                      QStringLiteral("Pesquisar"),
+                                      QStringLiteral("Consultar"),
+                                      QStringLiteral("Filtrar"),
+                                      QStringLiteral("Preview"),
+                                      QStringLiteral("Listar"),
+                                      QString::fromUtf8("Visualizar Impressão"),
+                                      QString::fromUtf8("Relatório"),
+                                      QStringLiteral("Buscar"),
+                                      QStringLiteral("Procurar"),
+                                      QStringLiteral("..."),
+                                      QStringLiteral("Sair"),
+                                      QStringLiteral("Fechar"),
+                                      QStringLiteral("Voltar")};
     return texts.contains(captionOf(button.text()), Qt::CaseInsensitive);
 }
 
