@@ -56,8 +56,10 @@ LoggedUser::WindowRights LoggedUser::windowRights(const QString& nomeForm) const
         w.found = true;
         return w;
     }
+    // The program the process's rights holder reads.
     TConfigModulos programa;
     programa.Usuario = id_;
+    programa.Programa = rights_.Programa;
     const auto rows = users::formRights(programa.programaForm(), nomeForm.toUpper(), id_);
     if (rows.empty())
         return w;

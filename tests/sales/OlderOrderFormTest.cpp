@@ -582,16 +582,7 @@ TEST_F(OlderOrderFormTest, AnotherFormOpensItModallyEmptyOrOnAnOrder)
     const int chave = form.pedido().key();
     // The order form's own item grants the clerk everything, so that what
     // the form shows is the loaded rights' doing.
-    exec("insert into USUARIOS (US_REGISTRO, US_NOME, US_DESATIVADA) values (7, 'BALCAO', 'N')");
-    exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (907, 'VENDAS', 1)");
-    exec("insert into USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) values (7, 907)");
-    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM, ME_TIPO) values (90701, "
-         "'KVMARLO', "
-         "'MNUFRMPEDIDOVENDAS', 'FRMPEDIDOVENDAS', 1)");
-    exec("insert into GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
-         "GI_EDITAR, "
-         "GI_EXCLUIR, GI_LOCALIZAR) values (907, 90701, 'S', 'S', 'S', 'S', 'S', 'S')");
-    kv::test::LoggedUserSession sessao(7);
+    concederAoUsuario7(QStringLiteral("frmPedidoVendas"));
     // The client registry's item is the one running: its loaded rights hold.
     users::TConfigModulos& carregados = users::configModulos();
     const users::TConfigModulos antes = carregados;

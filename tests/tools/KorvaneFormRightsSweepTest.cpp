@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "ToolRun.h"
+
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
@@ -27,10 +29,7 @@ namespace {
 // logged in as himself, granted only the search or, on one window, more.
 class KorvaneFormRightsSweepTest : public IsolatedTest {
 protected:
-    struct Result {
-        int exitCode;
-        QString out;
-    };
+    using Result = ToolResult;
 
     void SetUp() override
     {
@@ -55,14 +54,7 @@ protected:
         env.insert("KORVANE_SUPERVISOR_PASSWORD", kSenha);
         env.insert("KORVANE_FORM_USER", usuario);
         env.insert("KORVANE_FORM_PASSWORD", kSenha);
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        EXPECT_TRUE(p.waitForStarted());
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(waitMs));
-        return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+        return runTool(program, args, env, waitMs);
     }
 
     // Runs `work` with the program's main connection open on the database.

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "ToolRun.h"
+
 #include "db/Connection.h"
 #include "db/SchemaUpgrader.h"
 #include "platform/Registry.h"
@@ -22,21 +24,11 @@ namespace {
 
 class KorvaneFormTest : public IsolatedTest {
 protected:
-    struct Result {
-        int exitCode;
-        QString out;
-    };
+    using Result = ToolResult;
     static Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
                       int waitMs = 120000)
     {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        EXPECT_TRUE(p.waitForStarted());
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(waitMs));
-        return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+        return runTool(program, args, env, waitMs);
     }
     // Company 0001 for every user and the workstation, and every right on
     // every menu item to the supervisors' group (a fresh database grants none).
