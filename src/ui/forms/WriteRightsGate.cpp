@@ -58,7 +58,7 @@ QString wordOf(const QAbstractButton& b)
 WriteKind kindOfWord(const QString& word)
 {
     static const QRegularExpression excluir(
-        QString::fromUtf8("^(exclu|apag|estorn|inutiliz|cancelar\\s+\\S|cancelament|desfaz)"),
+        QString::fromUtf8("^(exclu|apag|estorn|inutiliz|cancelar\\s+\\S|cancelament)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression editar(QString::fromUtf8("^(edit|alter|troc|reformul|reajust|substitu)"),
                                            QRegularExpression::CaseInsensitiveOption);
