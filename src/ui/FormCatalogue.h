@@ -9,6 +9,10 @@ namespace kv::ui {
 struct FormClass {
     QString classe;      // the class name, "TfrmCadFormaPagto"
     int subsistema = 0;  // the subsystem that owns it (3, the shared forms, to 24)
+    // For a dialog or sub-window that has no menu item of its own, the form
+    // name of the item of the window that governs it ("frmReceberTit" for
+    // the titles' settlement dialog); empty for a window with its own item.
+    QString governa;
     // The form's name, which the menu catalogue (ME_NOME_FORM), the rights
     // and the search's register button use: the class without its "T".
     QString nome() const;

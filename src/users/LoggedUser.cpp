@@ -2,6 +2,8 @@
 
 #include "platform/AppPaths.h"
 #include "users/LoginService.h"
+#include "users/RightsBoxLayout.h"
+#include "users/RightsQueries.h"
 #include "users/TDadosUsuario.h"
 
 namespace kv::users {
@@ -43,6 +45,36 @@ TConfigModulos LoggedUser::menuRights(const QString& nomeMenu) const
     snapshot.NomeMenu = nomeMenu;
     snapshot.CarregarPermissoesMenu();
     return snapshot;
+}
+
+LoggedUser::WindowRights LoggedUser::windowRights(const QString& nomeForm) const
+{
+    WindowRights w;
+    if (id_ == kSuperUsuario) {
+        w.rights = {true, true, true, true, true, true, true};
+        w.meTipo = 1;
+        w.found = true;
+        return w;
+    }
+    // The program the process's rights holder reads.
+    TConfigModulos programa;
+    programa.Usuario = id_;
+    programa.Programa = rights_.Programa;
+    const auto rows = users::formRights(programa.programaForm(), nomeForm.toUpper(), id_);
+    if (rows.empty())
+        return w;
+    w.found = true;
+    w.rights = granted(rows.back().flags);
+    w.meTipo = rows.back().meTipo;
+    if (w.meTipo != 1) {
+        const RightsBoxLayout offered = RightsBoxLayout::forItem(w.meTipo, nomeForm.toUpper());
+        // The boxes in the editor's order: Visivel, Habilitado, Incluir, Editar, Excluir, ...
+        bool* const acoes[] = {&w.rights.Incluir, &w.rights.Editar, &w.rights.Excluir};
+        for (int i = 0; i < 3; ++i)
+            if (!offered.enabled[std::size_t(i + 2)])
+                *acoes[i] = *acoes[i] || w.rights.Enable;
+    }
+    return w;
 }
 
 TConfigModulos LoggedUser::formRights(const QString& nomeForm) const

@@ -47,6 +47,22 @@ public:
     TConfigModulos menuRights(const QString& nomeMenu) const;
     TConfigModulos formRights(const QString& nomeForm) const;
 
+    // What the user may do in a window governed by the menu item that opens
+    // the form `nomeForm`. A data form's item (kind 1) gives its rights as
+    // granted; a routine's item offers in the rights editor only Visivel and
+    // Habilitado (and, on a few forms, other rights under other captions), so
+    // each of Incluir, Editar and Excluir the editor does not offer for it is
+    // also granted by Habilitado: a group that may run the routine may do what
+    // it does. No item (or no rights row) grants nothing.
+    struct WindowRights {
+        Rights rights;
+        int meTipo = 0;
+        bool found = false;  // a rights row of the user's groups was found
+        // Whether anything the window does may write.
+        bool writes() const { return rights.Incluir || rights.Editar || rights.Excluir; }
+    };
+    WindowRights windowRights(const QString& nomeForm) const;
+
     // The holder whose Usuario and IncluirVinculadas are the user's (the
     // company validations set IncluirVinculadas).
     UserHolder& holder() { return holder_; }

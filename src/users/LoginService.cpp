@@ -168,7 +168,7 @@ bool LoginService::membroSupervisores(int usRegistro)
 
 LoginService::Resultado LoginService::entrar(ParameterConnection& conexao, const QString& programa,
                                              const AcessoServidores& servidores, const QString& usuario,
-                                             const QString& senha)
+                                             const QString& senha, Admite admite)
 {
     Resultado r;
     conexao.close();
@@ -236,7 +236,7 @@ LoginService::Resultado LoginService::entrar(ParameterConnection& conexao, const
         if (passwordExpired(expira, QDate::currentDate()))
             return recusa(QStringLiteral("Esta conta expirou, entre em contato com o Supervisor do programa"),
                           Foco::Usuario);
-        if (quValida.isEmpty())
+        if (admite == Admite::Supervisores && quValida.isEmpty())
             return recusa(
                 QStringLiteral(
                     "Somente usuários participantes do grupo 'Supervisores', possuem acesso ao módulo."),

@@ -55,11 +55,18 @@ public:
         int usuario = 0;  // US_REGISTRO of the row found (0 when none)
     };
 
+    // Who gets through once password, deactivation and expiry are checked:
+    // the user manager admits only members of the supervisors' group; the
+    // business modules every user of the module, whose rights then decide
+    // what each window lets him do.
+    enum class Admite { Supervisores, UsuariosDoModulo };
+
     // "OK": configures and opens the main connection for the program (with the
     // INI password when the primary one fails), then checks the user. Leaves
     // the connection open only when the user is admitted.
     static Resultado entrar(ParameterConnection& conexao, const QString& programa,
-                            const AcessoServidores& servidores, const QString& usuario, const QString& senha);
+                            const AcessoServidores& servidores, const QString& usuario, const QString& senha,
+                            Admite admite = Admite::Supervisores);
 
     // The user's key, name, deactivation and expiry by name, without regard
     // to case (parameter US_NOME).

@@ -100,22 +100,47 @@ const QString kQuMenusPesqModulo = QStringLiteral("SELECT\n") + kRightsColumns +
                                                   "  AND UG.US_REGISTRO = :Usuario\n") +
                                    kRightsOrder;
 
+namespace {
+
+RightsLookupObserver& lookupObserver()
+{
+    static RightsLookupObserver observer;
+    return observer;
+}
+
+void tell(const RightsLookup& lookup)
+{
+    if (lookupObserver())
+        lookupObserver()(lookup);
+}
+
+}  // namespace
+
+RightsLookupObserver observeRightsLookups(RightsLookupObserver observer)
+{
+    return std::exchange(lookupObserver(), std::move(observer));
+}
+
 std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, int usuario)
 {
     if (!programaCabe(programa))
         return {};
-    return run(kQuMenusPesq, {{QStringLiteral("Programa"), programa},
-                              {QStringLiteral("Menu"), menu},
-                              {QStringLiteral("Usuario"), usuario}});
+    auto rows = run(kQuMenusPesq, {{QStringLiteral("Programa"), programa},
+                                   {QStringLiteral("Menu"), menu},
+                                   {QStringLiteral("Usuario"), usuario}});
+    tell({RightsLookup::Kind::Menu, programa, menu, usuario, rows.size()});
+    return rows;
 }
 
 std::vector<RightsRow> formRights(const QString& programa, const QString& form, int usuario)
 {
     if (!programaCabe(programa))
         return {};
-    return run(kQuMenusPesqForm, {{QStringLiteral("Programa"), programa},
-                                  {QStringLiteral("Form"), form},
-                                  {QStringLiteral("Usuario"), usuario}});
+    auto rows = run(kQuMenusPesqForm, {{QStringLiteral("Programa"), programa},
+                                       {QStringLiteral("Form"), form},
+                                       {QStringLiteral("Usuario"), usuario}});
+    tell({RightsLookup::Kind::Form, programa, form, usuario, rows.size()});
+    return rows;
 }
 
 std::vector<RightsRow> moduleRights(const QString& programa, int usuario)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace kv::users {
@@ -35,5 +36,18 @@ extern const QString kQuMenusPesqModulo;
 std::vector<RightsRow> menuRights(const QString& programa, const QString& menu, int usuario);
 std::vector<RightsRow> formRights(const QString& programa, const QString& form, int usuario);
 std::vector<RightsRow> moduleRights(const QString& programa, int usuario);
+
+// One lookup of the rights on a named menu item or form, as it was asked.
+struct RightsLookup {
+    enum class Kind { Menu, Form } kind = Kind::Menu;
+    QString programa;
+    QString name;  // upper-cased, as compared
+    int usuario = 0;
+    std::size_t rows = 0;  // rights rows found
+};
+// Called after every menuRights and formRights lookup (a sweep learns which
+// items a window asks for); none by default. Returns the observer replaced.
+using RightsLookupObserver = std::function<void(const RightsLookup&)>;
+RightsLookupObserver observeRightsLookups(RightsLookupObserver observer);
 
 }  // namespace kv::users

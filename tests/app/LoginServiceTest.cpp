@@ -5,6 +5,7 @@
 #include "users/LoginService.h"
 #include "users/TConfigModulos.h"
 
+#include <QDate>
 #include <QDir>
 
 namespace kv::test {
@@ -16,11 +17,12 @@ using Foco = LoginService::Foco;
 class LoginServiceTest : public LoginFixture {
 protected:
     LoginService::Resultado entrar(const QString& user, const QString& password,
-                                   const QString& programa = "KVMARLO")
+                                   const QString& programa = "KVMARLO",
+                                   LoginService::Admite admite = LoginService::Admite::Supervisores)
     {
         Registry registry;
         return LoginService::entrar(daMoGer().DaKorvane, programa, LoginService::servidores(registry), user,
-                                    password);
+                                    password, admite);
     }
 };
 
@@ -235,6 +237,29 @@ TEST_F(LoginServiceTest, AMemberOfAnotherGroupIsRefused)
     EXPECT_FALSE(daMoGer().DaKorvane.connected());
     EXPECT_EQ(entrar("SOZINHO", "x").mensagem, r.mensagem);
     EXPECT_TRUE(LoginService::membroSupervisores(addUser("CHEFE", "x")));
+}
+
+// A business module admits every active, unexpired user with his password,
+// supervisor or not; the checks before the supervisors' rule still hold.
+TEST_F(LoginServiceTest, ABusinessModuleAdmitsEveryActiveUserOfTheModule)
+{
+    const auto modulo = LoginService::Admite::UsuariosDoModulo;
+    addGroup(2, "Vendas");
+    const int id = addUser("VENDEDOR", "x", "N", QVariant(), 2);
+    addUser("SOZINHO", "x", "N", QVariant(), 0);
+    addUser("PARADO", "x", "S", QVariant(), 2);
+    addUser("VENCIDO", "x", "N", QDate::currentDate().toString("dd/MM/yyyy"), 2);
+    const auto r = entrar("vendedor", "x", "KVMARLO", modulo);
+    EXPECT_TRUE(r.admitido) << r.mensagem.toStdString();
+    EXPECT_EQ(r.usuario, id);
+    EXPECT_TRUE(daMoGer().DaKorvane.connected());
+    EXPECT_TRUE(entrar("SOZINHO", "x", "KVMARLO", modulo).admitido);
+    EXPECT_EQ(entrar("VENDEDOR", "x ", "KVMARLO", modulo).mensagem, "Senha inválida");
+    EXPECT_EQ(entrar("PARADO", "x", "KVMARLO", modulo).mensagem,
+              "Esta conta está desativada, entre em contato com o Supervisor do Programa");
+    EXPECT_EQ(entrar("VENCIDO", "x", "KVMARLO", modulo).mensagem,
+              "Esta conta expirou, entre em contato com o Supervisor do programa");
+    EXPECT_FALSE(daMoGer().DaKorvane.connected());
 }
 
 TEST_F(LoginServiceTest, PayrollUsesItsOwnServerAndPath)

@@ -238,8 +238,10 @@ TEST_F(ClientAddressFormsTest, TheClientRegistrysRightsGovernTheAddressForms)
     exec("insert into USUARIOS (US_REGISTRO, US_NOME) values (7, 'ANA')");
     exec("insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (901, 'CADASTRO', 1)");
     exec("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) values (901, 7, 901)");
-    exec("insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM) values (901, 'KVMARLO', "
-         "'mnuClientes', 'frmCadClient')");
+    // The client registry's item, a data form as in a fresh database.
+    exec(
+        "insert into MENUS (ME_REGISTRO, ME_SISTEMA, ME_NOME, ME_NOME_FORM, ME_TIPO) values (901, 'KVMARLO', "
+        "'mnuClientes', 'frmCadClient', 1)");
     exec("insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
          "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) values (901, 901, 901, 'S', 'S', "
          "'S', 'S', 'S', 'S', 'N')");

@@ -4,6 +4,7 @@
 #include "sales/forms/SalesForms.h"
 #include "sales/forms/TfrmPedidoVendas.h"
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
 #include "ui/AnaliseLogData.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
@@ -579,6 +580,9 @@ TEST_F(OlderOrderFormTest, AnotherFormOpensItModallyEmptyOrOnAnOrder)
     form.BitBtnGravarClick();
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
     const int chave = form.pedido().key();
+    // The order form's own item grants the clerk everything, so that what
+    // the form shows is the loaded rights' doing.
+    concederAoUsuario7(QStringLiteral("frmPedidoVendas"));
     // The client registry's item is the one running: its loaded rights hold.
     users::TConfigModulos& carregados = users::configModulos();
     const users::TConfigModulos antes = carregados;

@@ -498,6 +498,7 @@ TEST_F(OrderFormTest, ThePortfolioOpensTheBaseFormOnOneOrder)
     installSalesForms();
     for (const char* nome : {"TfmPedidoVendas", "TfmOrcamentoVendas"})
         EXPECT_TRUE(ui::RegisterForms::contains(nome)) << nome;
+    concederAoUsuario7(QStringLiteral("fmPedidoVendas"));
     const ui::RegisterForms::Entry* entry = ui::RegisterForms::find("TfmCadPedidoVendas");
     ASSERT_TRUE(entry && entry->entryPoint);
     std::unique_ptr<QWidget> w(entry->create({}));

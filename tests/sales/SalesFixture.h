@@ -31,6 +31,31 @@ namespace kv::sales::test {
 // user 7 as the logged-in user.
 class SalesFixture : public kv::test::DatabaseTest {
 protected:
+    // Every right on the main module's menu item that opens `nomeForm` to
+    // user 7, through a group of his own: what a window opened through the
+    // registered forms, held within the rights of its governing item, needs
+    // to offer its write buttons.
+    void concederAoUsuario7(const QString& nomeForm)
+    {
+        exec("UPDATE OR INSERT INTO USUARIOS (US_REGISTRO, US_NOME, US_DESATIVADA) VALUES (7, 'BALCAO', 'N') "
+             "MATCHING (US_REGISTRO)");
+        exec("UPDATE OR INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) VALUES (907, "
+             "'VENDAS', 1) "
+             "MATCHING (GU_REGISTRO)");
+        exec("UPDATE OR INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (7, 907) "
+             "MATCHING (US_REGISTRO, GU_REGISTRO)");
+        exec(QStringLiteral(
+                 "INSERT INTO MENUS (ME_SISTEMA, ME_NOME, ME_NOME_FORM, ME_TIPO) VALUES ('KVMARLO', "
+                 "'MNU%1', '%1', 1)")
+                 .arg(nomeForm.toUpper()));
+        exec(QStringLiteral(
+                 "INSERT INTO GRUPOUSUARIOSITENS (GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+                 "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR) SELECT 907, ME_REGISTRO, 'S', 'S', "
+                 "'S', 'S', 'S', 'S' FROM MENUS WHERE ME_NOME = 'MNU%1'")
+                 .arg(nomeForm.toUpper()));
+        users::configModulos().Programa = QStringLiteral("KVMARLO");
+    }
+
     void SetUp() override
     {
         DatabaseTest::SetUp();
@@ -83,6 +108,7 @@ protected:
     {
         ModalRunner::setDriver({});
         configuracaoEmpresa() = ConfiguracaoEmpresa();
+        users::configModulos().Programa.clear();
         DatabaseTest::TearDown();
     }
 

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "ToolRun.h"
+
 #include "db/Connection.h"
 #include "db/SchemaUpgrader.h"
 #include "platform/Registry.h"
@@ -22,21 +24,11 @@ namespace {
 
 class KorvaneFormTest : public IsolatedTest {
 protected:
-    struct Result {
-        int exitCode;
-        QString out;
-    };
+    using Result = ToolResult;
     static Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
                       int waitMs = 120000)
     {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        EXPECT_TRUE(p.waitForStarted());
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(waitMs));
-        return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+        return runTool(program, args, env, waitMs);
     }
     // Company 0001 for every user and the workstation, and every right on
     // every menu item to the supervisors' group (a fresh database grants none).
@@ -692,10 +684,14 @@ TEST_F(KorvaneFormSweepTest, EveryReportRunsWithItsDefaultsAndWithBoundsOneWider
 // and the keys, the buttons and double clicks write nothing.
 TEST_F(KorvaneFormSweepTest, AUserWhoMayOnlySearchCanWriteNothingInAnyForm)
 {
-    // The tool logs in as the user manager does, so the user is the
-    // supervisor, whose every menu item now grants only the search.
-    comandos({"update GRUPOUSUARIOSITENS set GI_INCLUIR = 'N', GI_EDITAR = 'N', GI_EXCLUIR = 'N', "
-              "GI_VISUALIZALOG = 'N' where GU_REGISTRO = 1"});
+    // The user is the supervisor, whose every menu item now grants only the
+    // search (and no routine may be run: a routine's item gives what it
+    // does through "Habilitado").
+    comandos(
+        {"update GRUPOUSUARIOSITENS set GI_INCLUIR = 'N', GI_EDITAR = 'N', GI_EXCLUIR = 'N', "
+         "GI_VISUALIZALOG = 'N' where GU_REGISTRO = 1",
+         "update GRUPOUSUARIOSITENS set GI_ENABLE = 'N' where GU_REGISTRO = 1 and ME_REGISTRO in (select "
+         "ME_REGISTRO from MENUS where ME_TIPO <> 1)"});
     const QProcessEnvironment env = ambiente();
     const QStringList faults = sweep("rights", env);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();

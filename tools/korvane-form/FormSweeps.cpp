@@ -1,5 +1,7 @@
 #include "FormSweeps.h"
 
+#include "RightsSweeps.h"
+
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
 #include "db/Statement.h"
@@ -27,7 +29,8 @@ namespace kv::tools {
 
 namespace {
 
-const QStringList kKinds = {QStringLiteral("long"), QStringLiteral("rights"), QStringLiteral("bounds")};
+const QStringList kKinds = {QStringLiteral("long"), QStringLiteral("rights"), QStringLiteral("bounds"),
+                            QStringLiteral("supervisor"), QStringLiteral("clerk")};
 
 // Longer than any code or key a form looks up (a company has 4 characters,
 // a client 5, an account 10, a document 12).
@@ -158,13 +161,22 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
         for (const ui::FormClass& c : ui::FormCatalogue::classes())
             if (ui::RegisterForms::find(c.classe))
                 todas << c.classe;
-    // Every box is answered with its default; the errors among them are the
-    // sweep's business. Every dialog a form opens is closed unanswered.
-    MessageService::setAnswerer([this](const MessageRequest& r) {
+    // The sweeps of the rights, in files of their own.
+    const std::unique_ptr<RightsSweep> direitos = RightsSweep::forKind(kind_);
+    if (direitos)
+        if (const QString why = direitos->unfit(); !why.isEmpty()) {
+            out_ << "covered 0 forms: " << why << '\n';
+            out_.flush();
+            return false;
+        }
+    // Every box is answered with its default (a clerk trying everything says
+    // yes); the errors among them are the sweep's business. Every dialog a
+    // form opens is closed unanswered.
+    MessageService::setAnswerer([this, &direitos](const MessageRequest& r) {
         if (failureShown(r))
             errors_ << r.text.simplified();
         boxes_ << r.text.simplified();
-        return r.defaultButton;
+        return direitos ? direitos->answer(r) : r.defaultButton;
     });
     ModalRunner::setDriver([this](QDialog&) {
         ++dialogs_;
@@ -192,6 +204,8 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
         errors_.clear();
         const QWidgetList windowsBefore = QApplication::topLevelWidgets();
         QPointer<QWidget> form;
+        if (direitos)
+            direitos->opening(classe);
         ui::runUserAction([&] { form = opener_(classe); });
         QApplication::processEvents();
         if (!form) {
@@ -211,10 +225,15 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
             faults = sweepLong(*form, tried);
         else if (kind_ == QLatin1String("rights"))
             faults = sweepRights(*form, tried);
+        else if (direitos)
+            faults = direitos->sweep(*form, classe, tried);
         else
             faults = sweepBounds(*form, tried);
         ui::runUserAction([&] { after = databaseMark(); });
-        if (!(before == after) && kind_ == QLatin1String("bounds"))
+        // The rights sweeps count the rows themselves.
+        if (direitos)
+            ;
+        else if (!(before == after) && kind_ == QLatin1String("bounds"))
             out_ << "note\t" << classe << "\tthe database changed while its reports ran\n";
         else if (!(before == after))
             faults << QStringLiteral("the database changed (rows %1 -> %2, newest version %3 -> %4)")

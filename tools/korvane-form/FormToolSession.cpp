@@ -152,6 +152,10 @@ bool FormToolSession::entrar()
     users::generalStatus();
     daMoGer_ = std::make_unique<users::TDaMoGer>();
     auto login = std::make_unique<app::TfrmLogin>(*daMoGer_);
+    // The tool stands in for a business module: every active user of the
+    // module gets through, and each window then follows his rights (the
+    // supervisors-only rule is the user manager's own).
+    login->admitir(users::LoginService::Admite::UsuariosDoModulo);
     // The login proposes the module the tool acts for, when the workstation has it.
     if (auto* programas = login->findChild<QComboBox*>(QStringLiteral("CoBoPrograma")))
         if (const int i = programas->findText(moduleCode()); i >= 0)
@@ -253,11 +257,10 @@ QWidget* FormToolSession::abrir(const QString& nome)
     registrarFormularios();
     // A window always meets the configuration of the company it works in.
     carregarConfiguracao();
-    // The form gets the logged user's rights on it, as the menu gives them.
-    QString nomeForm = ui::FormCatalogue::nomeDoForm(nome);
-    if (nomeForm.isEmpty())
-        nomeForm = nome;
-    QWidget* form = ui::RegisterForms::create(nome, users::loggedUser().formRights(nomeForm));
+    // The form gets the logged user's rights on the menu item that governs
+    // it (its own, or its governing window's), as the menu gives them.
+    QWidget* form = ui::RegisterForms::create(
+        nome, users::loggedUser().formRights(ui::RegisterForms::governingItem(nome)));
     if (form)
         form->show();
     return form;

@@ -59,7 +59,7 @@ void TfrmLogin::Button1Click()
     {
         WaitCursor wait;
         r = users::LoginService::entrar(daMoGer_.DaKorvane, programa(), servidores_, ui->EdUsuario->text(),
-                                        ui->EdSenha->text());
+                                        ui->EdSenha->text(), admite_);
     }
     // The program body shows the login with the hour-glass; the user sees the answer without it.
     WaitCursor::normalCursor();

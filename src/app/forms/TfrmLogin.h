@@ -21,7 +21,8 @@ namespace kv::app {
 
 // The user manager's login: the administrator picks the suite module whose
 // database is to be managed, and only an active, unexpired member of the
-// supervisors' group gets through. Closing it with the main connection
+// supervisors' group gets through (a business module's login admits every
+// active, unexpired user, see admitir). Closing it with the main connection
 // connected means the login succeeded.
 class TfrmLogin : public QDialog {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
 
     // The program chosen (the list's selected text; empty when the list is).
     QString programa() const;
+    // Who the OK admits: the supervisors (the user manager's login, the
+    // default) or every user of the module (a business module's login).
+    void admitir(users::LoginService::Admite admite) { admite_ = admite; }
     const users::AcessoServidores& servidores() const { return servidores_; }
 
 public slots:
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Ui::TfrmLogin> ui;
     users::TDaMoGer& daMoGer_;
     users::AcessoServidores servidores_;
+    users::LoginService::Admite admite_ = users::LoginService::Admite::Supervisores;
 };
 
 }  // namespace kv::app

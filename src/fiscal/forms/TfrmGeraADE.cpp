@@ -5,6 +5,7 @@
 #include "fiscal/GeracaoIn86.h"
 #include "platform/MessageService.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/WriteRightsGate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,6 +169,8 @@ TfrmGeraADE::TfrmGeraADE(QWidget* parent) : QWidget(parent)
             edtPasta->setText(QDir::toNativeSeparators(p));
     });
     connect(btnOk, &QPushButton::clicked, this, &TfrmGeraADE::btnOkClick);
+    // "Ok" generates the files: the window's one write.
+    ui::declareWriteCommand(*btnOk, ui::WriteKind::Incluir);
     connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar_ = true; });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
 

@@ -75,8 +75,7 @@ QGroupBox* grupoNota(QWidget* pai, db::DataSet* ds, const QString& titulo, const
 }  // namespace
 
 TFcaControleSerie::TFcaControleSerie(QWidget* parent)
-    : TKvRegistryForm(QStringLiteral("TFcaControleSerie"), parent),
-      pesquisaSerie(&buscarSerie),
+    : TKvRegistryForm(QStringLiteral("FcaControleSerie"), parent), pesquisaSerie(&buscarSerie),
       pesquisaProduto(&buscarProdutoSerie)
 {
     setWindowTitle(QString::fromUtf8("Controle Série"));

@@ -33,7 +33,7 @@ QString buscarTipoMovimento()
 }  // namespace
 
 TfrmEstoque_Mov_Tipo::TfrmEstoque_Mov_Tipo(QWidget* parent)
-    : TKvRegistryForm(QStringLiteral("TfrmEstoque_Mov_Tipo"), parent), pesquisaTipo(&buscarTipoMovimento)
+    : TKvRegistryForm(QStringLiteral("frmEstoque_Mov_Tipo"), parent), pesquisaTipo(&buscarTipoMovimento)
 {
     setWindowTitle(QString::fromUtf8("Tipo de Movimentação de Estoque"));
     PaCoPadrao->setTabText(0, QString::fromUtf8("Tipo de Movimentação"));

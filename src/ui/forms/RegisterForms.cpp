@@ -19,6 +19,26 @@ QHash<QString, RegisterForms::Entry>& RegisterForms::entries()
 
 void RegisterForms::add(const QString& formName, Entry entry)
 {
+    // Whoever opens it and with whatever rights the opener passes, the form's
+    // write commands follow the logged-in user's rights on the menu item that
+    // governs it (see gateWriteButtons).
+    if (entry.create && !entry.gated) {
+        entry.gated = true;
+        entry.create = [create = std::move(entry.create), formName](const MenuRights& opener) -> QWidget* {
+            QWidget* form = create(opener);
+            // Windows open only after a login; before one (a test of the
+            // forms layer alone) there are no rights to follow.
+            if (!form || users::loggedUser().id() == 0)
+                return form;
+            try {
+                gateWriteButtons(*form, users::loggedUser().windowRights(governingItem(formName)).rights);
+            } catch (...) {
+                delete form;
+                throw;
+            }
+            return form;
+        };
+    }
     entries().insert(formName, std::move(entry));
 }
 
@@ -35,18 +55,20 @@ void RegisterForms::gateByMenuItem(const QString& formName, const QString& right
                                                      formName, Qt::CaseInsensitive) == 0
                    ? FormCatalogue::nomeDoForm(formName)
                    : formName;
-    it->create = [create = it->create, nome](const MenuRights& opener) -> QWidget* {
-        QWidget* form = create(opener);
-        if (!form)
-            return form;
-        try {
-            gateWriteButtons(*form, users::loggedUser().formRights(nome));
-        } catch (...) {
-            delete form;
-            throw;
-        }
-        return form;
-    };
+    it->governingItem = nome;
+}
+
+QString RegisterForms::governingItem(const QString& formOrClassName)
+{
+    const Entry* entry = find(formOrClassName);
+    if (!entry)
+        return {};
+    if (!entry->governingItem.isEmpty())
+        return entry->governingItem;
+    if (const FormClass* c = FormCatalogue::find(formOrClassName); c && !c->governa.isEmpty())
+        return c->governa;
+    const QString nome = FormCatalogue::nomeDoForm(formOrClassName);
+    return nome.isEmpty() ? formOrClassName : nome;
 }
 
 void RegisterForms::remove(const QString& formName)

@@ -51,6 +51,8 @@ public:
         Locate locate;
         Prepare prepare;
         std::optional<EntryPoint> entryPoint;  // none: the form takes no typed request
+        QString governingItem;                 // set by gateByMenuItem; empty: the form's own name
+        bool gated = false;                    // set by add, once its factory follows the rights
     };
 
     // Registers a form that other subsystems open with a typed request. The
@@ -88,12 +90,16 @@ public:
     }
 
     static void add(const QString& formName, Entry entry);
-    // From now on the registered form's record buttons (see gateWriteButtons)
-    // follow the logged-in user's rights on the menu item of `rightsForm`
-    // (the form itself when empty; the parent form for a child window that
-    // has no menu item of its own), whoever opens it and with whatever
-    // rights the opener passes.
+    // Every registered form's write commands (see gateWriteButtons) follow the
+    // logged-in user's rights on the menu item that governs it, whoever opens
+    // it and with whatever rights the opener passes. This names that item:
+    // `rightsForm` (the form itself when empty; the parent form for a child
+    // window that has no menu item of its own).
     static void gateByMenuItem(const QString& formName, const QString& rightsForm = {});
+    // The form name of the menu item whose rights govern the registered
+    // form: the one gateByMenuItem gave, else the form's own name (a class
+    // name as its catalogue names the form). Empty for an unknown name.
+    static QString governingItem(const QString& formOrClassName);
     static void remove(const QString& formName);
     static bool contains(const QString& formName);
     // By form name, or by class name ("TfrmCadFormaPagto"), case ignored.

@@ -1,5 +1,7 @@
 #include "ui/forms/TKvRegistryForm.h"
 
+#include "ui/forms/RegisterForms.h"
+
 #include "ui/forms/ProximoCampo.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -353,7 +355,10 @@ void TKvRegistryForm::carregarDireitosDoForm()
         users::TConfigModulos proprios;
         proprios.Usuario = users::configModulos().Usuario;
         proprios.Programa = users::configModulos().Programa;
-        proprios.NomeForm = formName_;
+        // A registry window without a menu item of its own (the client's
+        // addresses) follows the item of the window that governs it.
+        const QString governa = RegisterForms::governingItem(formName_);
+        proprios.NomeForm = governa.isEmpty() ? formName_ : governa;
         proprios.CarregarPermissoesForm();
         users::Rights r = direitos_;
         r.Incluir = proprios.Incluir;

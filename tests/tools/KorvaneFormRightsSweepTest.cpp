@@ -1,0 +1,316 @@
+#include "support/TestEnvironment.h"
+
+#include "ToolRun.h"
+
+#include "db/Connection.h"
+#include "db/DataSet.h"
+#include "db/UnitOfWork.h"
+#include "platform/Registry.h"
+#include "support/TestDatabase.h"
+#include "users/GroupCreation.h"
+#include "users/GroupProperties.h"
+#include "users/MenuRightsSync.h"
+#include "users/RightsBoxLayout.h"
+#include "users/UserCreation.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <functional>
+
+namespace kv::test {
+namespace {
+
+// The rights a business window follows, through the real tool: a supervisor
+// granted every right in the user manager, and a clerk who is no supervisor,
+// logged in as himself, granted only the search or, on one window, more.
+class KorvaneFormRightsSweepTest : public IsolatedTest {
+protected:
+    using Result = ToolResult;
+
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        banco_ = home() + "/suite.fdb";
+        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco_, "--supervisor", "admin"}, "admin").exitCode, 0);
+        ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco_}, "admin").exitCode, 0);
+        naBase([] {
+            QSqlQuery q(db::connection());
+            EXPECT_TRUE(q.exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')"));
+        });
+        Registry registry(registryFile());
+        ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Empresa", true));
+        registry.writeString("Codigo", "0001");
+    }
+
+    Result run(const QString& program, const QStringList& args, const QString& usuario,
+               int waitMs = 120000) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("KORVANE_SUPERVISOR_PASSWORD", kSenha);
+        env.insert("KORVANE_FORM_USER", usuario);
+        env.insert("KORVANE_FORM_PASSWORD", kSenha);
+        return runTool(program, args, env, waitMs);
+    }
+
+    // Runs `work` with the program's main connection open on the database.
+    void naBase(const std::function<void()>& work) const
+    {
+        QString error;
+        ASSERT_TRUE(db::openConnection(db::kMainConnection, embeddedSettings(banco_), &error))
+            << error.toStdString();
+        work();
+        db::closeConnection(db::kMainConnection);
+    }
+
+    // The group's rights as the user manager's group properties save them:
+    // the rows brought in line with the catalogue ("Atualizar menus"), each
+    // box the rights editor offers for an item set as `quer` says, then its
+    // save, the members kept.
+    void concederPeloGerenciador(int grupo,
+                                 const std::function<bool(const QString& form, int caixa)>& quer) const
+    {
+        static const char* const kCaixas[] = {"GI_VISIBLE", "GI_ENABLE",    "GI_INCLUIR",     "GI_EDITAR",
+                                              "GI_EXCLUIR", "GI_LOCALIZAR", "GI_VISUALIZALOG"};
+        naBase([&] {
+            users::atualizarMenus(grupo);
+            QObject dono;
+            users::GroupProperties dados(&dono);
+            dados.QuGrupo->open();
+            dados.QuMenuAlteracao->setParam("Grupo", grupo);
+            dados.QuMenuAlteracao->open();
+            for (dados.QuMenuAlteracao->first(); !dados.QuMenuAlteracao->eof();
+                 dados.QuMenuAlteracao->next()) {
+                const QString form = dados.QuMenuAlteracao->value("ME_NOME_FORM").toString().toUpper();
+                const users::RightsBoxLayout oferece =
+                    users::RightsBoxLayout::forItem(dados.QuMenuAlteracao->value("ME_TIPO").toInt(), form);
+                dados.QuMenuAlteracao->edit();
+                for (int i = 0; i < users::kRightsCount; ++i)
+                    if (oferece.enabled[std::size_t(i)])
+                        dados.QuMenuAlteracao->setValue(kCaixas[i], quer(form, i) ? "S" : "N");
+                dados.QuMenuAlteracao->post();
+            }
+            QStringList membros;
+            QSqlQuery q(db::connection());
+            EXPECT_TRUE(
+                q.exec(QString("select US_REGISTRO from USUARIOSGRUPOS where GU_REGISTRO = %1").arg(grupo)));
+            while (q.next())
+                membros << q.value(0).toString();
+            db::UnitOfWork work;
+            dados.save(work, grupo, membros, 0);
+            work.commit();
+        });
+    }
+
+    // A clerk made in the user manager: his user, and a group of his own
+    // with him as its only member; returns the group.
+    int novoBalconista(const QString& nome) const
+    {
+        int grupo = 0;
+        naBase([&] {
+            db::DataSet usuario, grupos, membros, itens, menus;
+            users::prepareNewUser(usuario);
+            usuario.open();
+            usuario.append();
+            menus.setSql("select * from menus");
+            users::GroupCreation criacao{grupos, membros, itens};
+            criacao.prepare();
+            db::UnitOfWork work;
+            const int id = users::createUser(work, usuario, nome, "  /  /    ", kSenha);
+            grupos.open();
+            grupos.append();
+            grupo = criacao.create(work, "Balcao", {id}, menus);
+            work.commit();
+        });
+        return grupo;
+    }
+
+    // Rows of every table and the newest row version among them: what any
+    // write changes.
+    QString marca() const
+    {
+        QString m;
+        naBase([&] {
+            QSqlQuery q(db::connection());
+            EXPECT_TRUE(q.exec(
+                "EXECUTE BLOCK RETURNS (LINHAS BIGINT, VERSAO BIGINT) AS DECLARE T VARCHAR(63); DECLARE C "
+                "BIGINT; "
+                "DECLARE V BIGINT; BEGIN LINHAS = 0; VERSAO = 0; FOR SELECT TRIM(RDB$RELATION_NAME) FROM "
+                "RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL INTO :T DO "
+                "BEGIN "
+                "EXECUTE STATEMENT 'SELECT COUNT(*), COALESCE(MAX(RDB$RECORD_VERSION), 0) FROM \"' || T || "
+                "'\"' "
+                "INTO :C, :V; LINHAS = LINHAS + C; IF (V > VERSAO) THEN VERSAO = V; END SUSPEND; END"))
+                << q.lastError().text().toStdString();
+            if (q.next())
+                m = q.value(0).toString() + "/" + q.value(1).toString();
+        });
+        return m;
+    }
+
+    int contar(const QString& sql) const
+    {
+        int n = -1;
+        naBase([&] {
+            QSqlQuery q(db::connection());
+            EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+            if (q.next())
+                n = q.value(0).toInt();
+        });
+        return n;
+    }
+
+    // Runs the sweep as `usuario`, prints what it covered and gives the faults.
+    QStringList sweep(const QString& kind, const QString& usuario, const QStringList& classes = {}) const
+    {
+        const Result r = run(KV_KORVANE_FORM, QStringList{"--sweep", kind} + classes, usuario, 1200000);
+        QStringList faults;
+        for (const QString& line : r.out.split('\n')) {
+            if (line.startsWith("fault\t"))
+                faults << line;
+            if (line.startsWith("not swept\t") || line.startsWith("covered ") || line.startsWith("note\t"))
+                std::printf("%s: %s\n", qPrintable(kind), qPrintable(line));
+        }
+        EXPECT_TRUE(r.out.contains("covered ")) << r.exitCode << " " << r.out.toStdString();
+        EXPECT_EQ(r.exitCode, faults.isEmpty() ? 0 : 5) << r.out.right(4000).toStdString();
+        return faults;
+    }
+
+    static bool tudo(const QString&, int) { return true; }
+    // The search alone: every other box the editor offers is left unticked.
+    static bool soLocalizar(const QString&, int caixa) { return caixa == 5; }
+
+    static constexpr const char* kSenha = "Inicial9";
+    QString banco_;
+};
+
+// A supervisor granted every right the user manager offers: every window
+// asks for its rights under an item of a fresh database, its governing one
+// among them, and offers him its commands.
+TEST_F(KorvaneFormRightsSweepTest, ASupervisorGrantedEveryRightIsOfferedEveryWindowsCommands)
+{
+    concederPeloGerenciador(1, tudo);
+    const QStringList faults = sweep("supervisor", "admin");
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();
+    // The sweep is the supervisor's, and the clerk's sweep a clerk's.
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"--sweep", "clerk", "TfrmTipos"}, "admin").exitCode, 5);
+}
+
+// A clerk granted only the search changes no row through any button, key,
+// list or pop-up menu of any window, and his rights are not a supervisor's.
+TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedOnlyTheSearchWritesNothingInAnyWindow)
+{
+    concederPeloGerenciador(novoBalconista("joao"), soLocalizar);
+    const QStringList faults = sweep("clerk", "joao");
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " forms:\n" << faults.join('\n').toStdString();
+    const Result r = run(KV_KORVANE_FORM, {"--sweep", "supervisor", "TfrmTipos"}, "joao");
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_TRUE(r.out.contains("no supervisor")) << r.out.toStdString();
+}
+
+// On a fresh database, the supervisor granted every right adds a stock
+// movement type and a serial number through their windows.
+TEST_F(KorvaneFormRightsSweepTest, ASupervisorAddsAMovementTypeAndASerialNumber)
+{
+    concederPeloGerenciador(1, tudo);
+    naBase([] {
+        QSqlQuery q(db::connection());
+        EXPECT_TRUE(q.exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, "
+                           "PR_CONTROLESERIE) values (42, '0001', 'P', '000042', 'MOTOR', 'S')"));
+    });
+    const Result tipo =
+        run(KV_KORVANE_FORM,
+            {"--check", "--do", "click:TBtnIncluir", "--do", "type:edtDescricao=ENTRADA POR COMPRA", "--do",
+             "click:Entrada", "--do", "click:BtnGravar", "TfrmEstoque_Mov_Tipo"},
+            "admin");
+    EXPECT_EQ(tipo.exitCode, 0) << tipo.out.toStdString();
+    EXPECT_EQ(contar("select count(*) from ESTOQUE_MOVIMENTO_TIPO where EMT_DESCRICAO = 'ENTRADA POR COMPRA' "
+                     "and EMT_TIPO = 'E'"),
+              1);
+    const Result serie =
+        run(KV_KORVANE_FORM,
+            {"--check", "--do", "click:TBtnIncluir", "--do", "type:edtProduto=000042", "--do",
+             "type:dbeSerie=SN-0001", "--do", "click:BtnGravar", "TFcaControleSerie"},
+            "admin");
+    EXPECT_EQ(serie.exitCode, 0) << serie.out.toStdString();
+    EXPECT_EQ(contar("select count(*) from CONTROLESERIE where CS_SERIE = 'SN-0001' and PR_REGISTRO = 42 and "
+                     "CS_STATUS = 'A' and CECODEMP = '0001'"),
+              1);
+}
+
+// The clerk granted only the search is refused the bank transfer and the
+// monthly fixed-expense run, and nothing is written; the supervisor is not.
+TEST_F(KorvaneFormRightsSweepTest, AClerkIsRefusedTheTransferAndAProcessAndNothingIsWritten)
+{
+    concederPeloGerenciador(1, tudo);
+    concederPeloGerenciador(novoBalconista("joao"), soLocalizar);
+    const QString antes = marca();
+    const Result transferencia =
+        run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "joao");
+    EXPECT_EQ(transferencia.exitCode, 4) << transferencia.out.toStdString();
+    EXPECT_TRUE(transferencia.out.contains("is disabled")) << transferencia.out.toStdString();
+    const QString mes = "type:maMesReferencia=" + QDate::currentDate().toString("MM/yyyy");
+    const Result geracao = run(
+        KV_KORVANE_FORM, {"--check", "--do", mes, "--do", "click:BtnGerar", "TFRMGeraFixoMensal"}, "joao");
+    EXPECT_EQ(geracao.exitCode, 4) << geracao.out.toStdString();
+    EXPECT_FALSE(geracao.out.contains("Confirma?")) << geracao.out.toStdString();
+    EXPECT_EQ(marca(), antes);
+    // The supervisor's transfer goes on to its own checks.
+    const Result dele =
+        run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "admin");
+    EXPECT_TRUE(dele.out.contains("Conta de Origem")) << dele.out.toStdString();
+}
+
+// Granted Incluir on the client registry, the clerk adds a client there and
+// cannot edit one; every other window still offers him no write.
+TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedIncluirOnTheClientRegistryAddsAClientAndCannotEditOne)
+{
+    concederPeloGerenciador(novoBalconista("joao"), [](const QString& form, int caixa) {
+        return caixa == 5 || (form == "FRMCADCLIENT" && caixa == 2);
+    });
+    // The state's registration file is not installed and the client has no
+    // postcode: the two boxes the registry shows on saving, answered.
+    const auto incluir = [](const QString& razao, const QString& cnpj) {
+        return QStringList{"--check",
+                           "--do",
+                           "click:TBtnIncluir",
+                           "--do",
+                           "type:DBEdCL_RAZAO=" + razao,
+                           "--do",
+                           "type:DBEdCL_FANTASIA=ACME",
+                           "--do",
+                           "type:DBEdCNPJ=" + cnpj,
+                           "--do",
+                           "answer:OK",
+                           "--do",
+                           "answer:Sim",
+                           "--do",
+                           "click:BtnGravar"};
+    };
+    const Result novo =
+        run(KV_KORVANE_FORM, incluir("ACME COMERCIO LTDA", "11222333000181") + QStringList{"TfrmCadClient"},
+            "joao");
+    EXPECT_EQ(novo.exitCode, 0) << novo.out.toStdString();
+    EXPECT_EQ(
+        contar("select count(*) from CLIENTES where CL_RAZAO = 'ACME COMERCIO LTDA' and CECODEMP = '0001'"),
+        1);
+    // On the client just saved, Editar stays disabled for him.
+    const Result editar = run(KV_KORVANE_FORM,
+                              incluir("ACME FILIAL LTDA", "11444777000161") +
+                                  QStringList{"--do", "click:TBtnEditar", "TfrmCadClient"},
+                              "joao");
+    EXPECT_EQ(editar.exitCode, 4) << editar.out.toStdString();
+    EXPECT_TRUE(editar.out.contains("TBtnEditar is disabled")) << editar.out.toStdString();
+    EXPECT_EQ(contar("select count(*) from CLIENTES"), 2);
+    const QStringList faults = sweep(
+        "clerk", "joao",
+        {"TfrmCadClient", "TfrmCliEdCobranca", "TfrmCliEdEntrega", "TfrmCadFornecedor", "TFrmTransferencia"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace kv::test
