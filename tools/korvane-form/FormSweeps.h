@@ -30,6 +30,8 @@ namespace kv::tools {
 //           answer for the wide bounds where the defaults showed rows (a
 //           dialog, a window, a list with rows, and no "no rows"). A form
 //           whose reports change the database (a work table) gets a note
+//   elided  every label, column title and cell in view whose text is cut
+//           short at the window's own size (SweepElided.h)
 //
 // Each form gives one line: "swept\t<class>\t<edits, buttons, keys tried>",
 // "fault\t<class>\t<what went wrong>" or "not swept\t<class>\t<why>", and a

@@ -7,7 +7,7 @@
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
 //   korvane-form --module KVFOLHA TfrmTipos  act for another module of the suite (default KVMARLO,
 //                                             or the "Modulo" of its settings)
-//   korvane-form --sweep long|rights|bounds [--skip A,B] [<form class>...]   sweep every built form (see FormSweeps.h)
+//   korvane-form --sweep long|rights|bounds|elided [--skip A,B] [<form class>...]   sweep every built form (see FormSweeps.h)
 //   korvane-form --check --do click:BtnAprovar --do answer:Sim TFrmConsultaPedidos
 //                                       drive the form, answering the next box (see FormSteps.h)
 //
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (args.size() != 1 && varredura.isEmpty()) {
-        err << "usage: korvane-form [--check] <form class> | --list | --sweep long|rights|bounds [<form class>...]\n";
+        err << "usage: korvane-form [--check] <form class> | --list | --sweep long|rights|bounds|elided [<form class>...]\n";
         return 2;
     }
     if (!varredura.isEmpty())
