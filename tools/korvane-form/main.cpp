@@ -12,7 +12,7 @@
 //                                       drive the form, answering the next box (see FormSteps.h)
 //
 // KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login;
-// KORVANE_FORM_BOXES=shown shows a check's message boxes instead of answering them, and
+// KORVANE_FORM_BOXES=shown shows a check's boxes and dialogs instead of answering them, and
 // KORVANE_FORM_HOLD=N keeps the checked window up N seconds after its steps (to picture it).
 #include "FormSteps.h"
 #include "FormSweeps.h"
@@ -156,11 +156,11 @@ int main(int argc, char** argv)
     // and closed (after the steps they hold), never left waiting.
     int caixas = 0;
     kv::tools::FormSteps etapas(passos, out);
-    if (verificar)
-        etapas.conduzirDialogos();
-    // KORVANE_FORM_BOXES=shown shows a check's boxes for real, for a person
-    // who pictures the window (the steps wait while a box is up).
+    // KORVANE_FORM_BOXES=shown shows a check's boxes and dialogs for real, for
+    // a person who pictures the window (the steps wait while one is up).
     const bool caixasReais = qEnvironmentVariable("KORVANE_FORM_BOXES") == QLatin1String("shown");
+    if (verificar && !caixasReais)
+        etapas.conduzirDialogos();
     if (verificar && !caixasReais)
         kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
             err << "box: " << r.caption << ": " << r.text << '\n';
