@@ -174,6 +174,9 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
     MessageService::setAnswerer([this](const MessageRequest& r) {
         if (failureShown(r))
             errors_ << r.text.simplified();
+        // A business box speaks for the module, never for the tool's file.
+        if (r.caption == QCoreApplication::applicationName())
+            errors_ << QStringLiteral("captioned \"%1\": %2").arg(r.caption, r.text.simplified());
         boxes_ << r.text.simplified();
         return r.defaultButton;
     });

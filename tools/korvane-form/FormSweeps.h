@@ -38,8 +38,9 @@ namespace kv::tools {
 // "note" for a window that waited outside the modal runner (closed after a
 // few seconds); the last line counts them. Boxes are answered with their
 // default and dialogs closed. A box counts as a failure when it shows an
-// escaped error ("Ocorreu o seguinte erro.") or the engine's own words; a
-// form's refusal ("Cliente não localizado!") is the form doing its job.
+// escaped error ("Ocorreu o seguinte erro.") or the engine's own words, or
+// is captioned with the tool's file name rather than the module's; a form's
+// refusal ("Cliente não localizado!") is the form doing its job.
 class FormSweeps {
 public:
     // Opens the form of the class, shown, or null.
