@@ -377,6 +377,30 @@ TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
     kv::test::takeShot(*f, "TFrmConsultaPedidos");
 }
 
+// The value selection takes amounts as the grid shows them ("1.500,50"),
+// the keypad's point too; what is no number selects from zero.
+TEST_F(OrderRoadFormTest, TheValueSelectionReadsAmountsInTheBrazilianNotation)
+{
+    TFrmConsultaPedidos f;
+    kv::test::control<QComboBox>(f, "CoBoSelecao")->setCurrentIndex(1);
+    struct Caso {
+        const char* inicial;
+        const char* final;
+        Decimal de, ate;
+    };
+    for (const Caso& c :
+         {Caso{"1.500,50", "2.000.000,00", Decimal::fromString("1500.50"), Decimal(2000000)},
+          Caso{"1500,5", "1500.75", Decimal::fromString("1500.5"), Decimal::fromString("1500.75")},
+          Caso{"", "abc", Decimal(), Decimal()}}) {
+        kv::test::control<QLineEdit>(f, "NuInicial")->setText(QString::fromLatin1(c.inicial));
+        kv::test::control<QLineEdit>(f, "NuFinal")->setText(QString::fromLatin1(c.final));
+        const PortfolioFilter filtro = f.filtro();
+        EXPECT_EQ(filtro.selecao, PortfolioFilter::Selecao::Valor);
+        EXPECT_EQ(filtro.valorInicial, c.de) << c.inicial;
+        EXPECT_EQ(filtro.valorFinal, c.ate) << c.final;
+    }
+}
+
 TEST_F(OrderRoadFormTest, F2SearchesTheSelectionEdits)
 {
     TFrmConsultaPedidos f;

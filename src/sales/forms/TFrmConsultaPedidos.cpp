@@ -1,4 +1,5 @@
 #include "sales/forms/TFrmConsultaPedidos.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/receivables/ReceivablesServices.h"
@@ -463,16 +464,7 @@ PortfolioFilter TFrmConsultaPedidos::filtro() const
     f.selecao = PortfolioFilter::Selecao(selecao_->currentIndex());
     f.inicialTexto = inicial_->text().trimmed();
     f.finalTexto = final__->text().trimmed();
-    auto valor = [](const QLineEdit* e) {
-        QString t = e->text().trimmed();
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        try {
-            return t.isEmpty() ? Decimal() : Decimal::fromString(t);
-        } catch (const std::exception&) {
-            return Decimal();
-        }
-    };
+    auto valor = [](const QLineEdit* e) { return db::BrazilianNumber::decimalOrZero(e->text()); };
     f.valorInicial = valor(valorInicial_);
     f.valorFinal = valor(valorFinal_);
     f.colunaProduto = configuracaoEmpresa().campoCodigoCompras;
