@@ -13,6 +13,8 @@
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TableColumnMenu.h"
+#include "ui/forms/TableLayout.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
 #include <QAction>
@@ -188,9 +190,10 @@ void TFrmConsultaPedidos::montar()
         e->setMaximumWidth(largura);
         return e;
     };
-    empresa_ = edit(60, QStringLiteral("9999;_"));
-    vendedor_ = edit(70);
-    cliente_ = edit(70);
+    // The company's four digits, the seller's and the client's five.
+    empresa_ = edit(60, QStringLiteral("9999; "));
+    vendedor_ = edit(70, QStringLiteral("99999; "));
+    cliente_ = edit(70, QStringLiteral("99999; "));
     nomeCliente_ = new QLabel(this);
     data_ = new QComboBox(this);
     data_->addItems({QStringLiteral("Emissão"), QStringLiteral("Aprovado"), QStringLiteral("Faturado")});
@@ -300,6 +303,18 @@ void TFrmConsultaPedidos::montar()
     PopupMenu1 = new ui::TableColumnMenu(this);
     PopupMenu1->addGrid(pedidos_);
     PopupMenu1->addGrid(produtos_);
+    // The three grids keep the logged-in user's layout under grid 999,
+    // applied once the menu has recorded the form's own for "Restaurar".
+    const auto campos = [](const QList<std::pair<QString, QString>>& colunas) {
+        QStringList r;
+        for (const auto& c : colunas)
+            r << c.first;
+        return r;
+    };
+    const int usuario = users::loggedUser().id();
+    ui::manterLayoutDaTabela(*pedidos_, usuario, 999, campos(OrderPortfolio::colunasDaLista()));
+    ui::manterLayoutDaTabela(*produtos_, usuario, 999, campos(colunasDeProduto()));
+    ui::manterLayoutDaTabela(*servicos_, usuario, 999, campos(colunasDeServico()));
     PopupMenu1->menu()->addSeparator();
     QAction* exportar = PopupMenu1->menu()->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
     exportar->setObjectName(QStringLiteral("ExportarparaMicrosoftExcel1"));
