@@ -1,5 +1,6 @@
 #include "SweepElided.h"
 
+#include "platform/gui/GridTitleWidths.h"
 #include "ui/EscapedErrors.h"
 
 #include <QAbstractScrollArea>
@@ -132,7 +133,6 @@ void measureTitles(QAbstractItemView* v, QHeaderView* h, QMap<QString, QString>&
     QAbstractItemModel* m = v->model();
     if (!m || !h || h->isHidden())
         return;
-    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
     for (int i = 0; i < h->count(); ++i) {
         if (h->isSectionHidden(i))
             continue;
@@ -140,11 +140,7 @@ void measureTitles(QAbstractItemView* v, QHeaderView* h, QMap<QString, QString>&
         if (text.trimmed().isEmpty())
             continue;
         ++tried;
-        const QVariant f = m->headerData(i, Qt::Horizontal, Qt::FontRole);
-        const QFontMetrics fm(f.isValid() ? f.value<QFont>() : h->font());
-        int needs = widest(fm, text) + 2 * margin;
-        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
-            needs += h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margin;
+        const int needs = titleWidth(*h, i);
         const int has = h->sectionSize(i);
         if (needs > has + kSlack)
             found.insert(nameOf(v) + QStringLiteral("#title") + text,

@@ -1,4 +1,5 @@
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
+#include "platform/gui/GridTitleWidths.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
@@ -87,7 +88,7 @@ TFrmConsultaComissaoContrato::TFrmConsultaComissaoContrato(QWidget* parent) : QW
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int c = 0; c < int(std::size(kColunas)); ++c) {
         DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColunas[c].titulo)));
-        DBGrid1->setColumnWidth(c, kColunas[c].largura);
+        fitColumnWidth(*DBGrid1, c, kColunas[c].largura);
     }
     connect(DBGrid1, &QTableWidget::currentCellChanged, this,
             [this](int row) { mostrarEmpresaDaLinha(row); });

@@ -1,5 +1,6 @@
 #include "sales/forms/TFrmConsultaPedidos.h"
 #include "db/BrazilianNumber.h"
+#include "platform/gui/GridTitleWidths.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/receivables/ReceivablesServices.h"
@@ -290,7 +291,7 @@ void TFrmConsultaPedidos::montar()
     pedidos_ = grade(QStringLiteral("dbgPedido"), OrderPortfolio::colunasDaLista(), divisao);
     const QList<int> larguras{70, 95, 90, 55, 204, 209, 100, 100, 70, 88, 70, 178};
     for (int i = 0; i < larguras.size(); ++i)
-        pedidos_->setColumnWidth(i, larguras[i]);
+        fitColumnWidth(*pedidos_, i, larguras[i]);
     produtos_ = grade(QStringLiteral("dbgProduto"), colunasDeProduto(), divisao);
     produtos_->setColumnWidth(1, 216);
     servicos_ = grade(QStringLiteral("dbgServicos"), colunasDeServico(), divisao);
