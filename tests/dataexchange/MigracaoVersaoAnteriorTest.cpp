@@ -399,6 +399,19 @@ protected:
         MigracaoVersaoAnteriorTest::TearDown();
     }
 
+    // The clients of `cfa` migrated through the window, its question answered Yes.
+    void migrarClientes(const QList<QList<QByteArray>>& cfa)
+    {
+        fixtures::criarVersaoAnterior(pasta_.path(), cfa, kDra, kCpa, kCra);
+        configuracaoGlobal().codigo = "0001";
+        TFrmVersaoAnterior f;
+        f.show();
+        f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
+        f.findChild<QCheckBox*>("CheckBox_CLI")->setChecked(true);
+        boxes_->clear();
+        boxes_->reply(MessageButton::Yes);
+        f.findChild<QPushButton*>("SpeedButton_Exec")->click();
+    }
     void marcarTudo(TFrmVersaoAnterior& f)
     {
         f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
@@ -469,16 +482,7 @@ TEST_F(TFrmVersaoAnteriorTest, TheRunAsksWhatEachTableLosesAndEndsWithItsMessage
 // What a record was stored without ends the run's closing message, one line each.
 TEST_F(TFrmVersaoAnteriorTest, TheClosingMessageListsTheClientsStoredWithoutADocument)
 {
-    fixtures::criarVersaoAnterior(pasta_.path(), {kCfa[0], parte("C", "", "SEM DOCUMENTO")}, kDra, kCpa,
-                                  kCra);
-    configuracaoGlobal().codigo = "0001";
-    TFrmVersaoAnterior f;
-    f.show();
-    f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
-    f.findChild<QCheckBox*>("CheckBox_CLI")->setChecked(true);
-    boxes_->clear();
-    boxes_->reply(MessageButton::Yes);
-    f.findChild<QPushButton*>("SpeedButton_Exec")->click();
+    migrarClientes({kCfa[0], parte("C", "", "SEM DOCUMENTO")});
     ASSERT_EQ(boxes_->count(), 2);
     EXPECT_EQ(boxes_->last().text,
               QString::fromUtf8(
@@ -496,16 +500,7 @@ TEST_F(TFrmVersaoAnteriorTest, ARefusedFileClosesWithWhatWasNotStoredOnly)
 {
     QList<QByteArray> danificado = parte("C", "11.222.333/0001-81", "DATA RUIM");
     danificado[3] = "20201399";
-    fixtures::criarVersaoAnterior(pasta_.path(), {kCfa[0], parte("C", "", "SEM DOCUMENTO"), danificado}, kDra,
-                                  kCpa, kCra);
-    configuracaoGlobal().codigo = "0001";
-    TFrmVersaoAnterior f;
-    f.show();
-    f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
-    f.findChild<QCheckBox*>("CheckBox_CLI")->setChecked(true);
-    boxes_->clear();
-    boxes_->reply(MessageButton::Yes);
-    f.findChild<QPushButton*>("SpeedButton_Exec")->click();
+    migrarClientes({kCfa[0], parte("C", "", "SEM DOCUMENTO"), danificado});
     ASSERT_EQ(boxes_->count(), 3);
     EXPECT_EQ(boxes_->shown()[1].kind, MessageKind::Error);  // the refusal, naming the file
     EXPECT_TRUE(boxes_->shown()[1].text.contains("CFA")) << boxes_->shown()[1].text.toStdString();

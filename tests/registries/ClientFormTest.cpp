@@ -3,6 +3,7 @@
 #include "registries/ClientRules.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "support/FormDriving.h"
+#include "support/FormPictures.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
 #include <QLabel>
@@ -141,6 +142,7 @@ TEST_F(ClientFormTest, ASavedClientShowsItsDocumentAndPostalCodeMaskedWhileBrows
                       .toString(),
                   QString::fromLatin1(c.documento) + "|01001000");
         f.LocalizarRegistro(chave);
+        test::fotografar(f, c.tipo == 0 ? "TfrmCadClient-navegando-cnpj" : "TfrmCadClient-navegando-cpf");
         EXPECT_EQ(edit("DBEdCNPJ")->displayText(), QString::fromLatin1(c.mostrado));
         EXPECT_EQ(edit("DBEdCL_CEP")->displayText(), "01001-000");
     }
