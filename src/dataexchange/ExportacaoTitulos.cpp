@@ -46,23 +46,31 @@ QStringList ColunasExportacaoTitulos(TipoDadosExportacao tipo)
 
 namespace {
 
+// The client's full legal name, or its legal name when the full one was
+// never filled (clients that came by a migration or an import).
+const QString kNomeDoCliente = QStringLiteral("coalesce(nullif(trim(p.RAZAOCPL), ''), p.CL_RAZAO)");
+
 QString sqlExportacaoTitulos(const PedidoExportacaoTitulos& p, db::DataSet& q)
 {
     const bool pagar = p.tipo == TipoDadosExportacao::Pagar;
     const QStringList c = ColunasExportacaoTitulos(p.tipo);
     const QString party = pagar ? "FO" : "CL";
     QString sql =
-        "select t.CECODEMP as " + c[0] + ", i.TI_REGISTRO as " + c[1] + ", t.CFCODIGO as " + c[2] + ", p." + party +
-        "_CNPJ as CNPJ, p." + party + "_CPF as CPF, " + (pagar ? "p.FO_RAZAO" : "p.RAZAOCPL") + " as NOME, p." + party +
-        "_FANTASIA as FANTASIA, d.DE_CODIGO as " + c[7] +
-        ", d.DE_DESCRICAO as CENTRO_DE_CUSTOS_NOME, tp.TP_CODIGO as TIPO, tp.TP_DESCRICAO as TIPO_DESCRICAO,\n"
+        "select t.CECODEMP as " + c[0] + ", i.TI_REGISTRO as " + c[1] + ", t.CFCODIGO as " + c[2] + ", p." +
+        party + "_CNPJ as CNPJ, p." + party + "_CPF as CPF, " + (pagar ? "p.FO_RAZAO" : kNomeDoCliente) +
+        " as NOME, p." + party + "_FANTASIA as FANTASIA, d.DE_CODIGO as " + c[7] +
+        ", d.DE_DESCRICAO as CENTRO_DE_CUSTOS_NOME, tp.TP_CODIGO as TIPO, tp.TP_DESCRICAO as "
+        "TIPO_DESCRICAO,\n"
         "ct.CT_CODIGO as CONTA_BANCARIA, ct.CT_APELIDO_AGENCIA as CONTA_BANCARIA_IDENTIFICACAO,\n"
-        "cast(t.TI_DTAEMISSAO as date) as DATA_EMISSAO, cast(t.TI_DTAVENCIMENTO as date) as DATA_VENCIMENTO,\n"
+        "cast(t.TI_DTAEMISSAO as date) as DATA_EMISSAO, cast(t.TI_DTAVENCIMENTO as date) as "
+        "DATA_VENCIMENTO,\n"
         "cast(t.TI_DTABAIXA as date) as DATA_BAIXA, t.TI_DUPLICATA as DOCUMENTO, t.TI_PARCELA as PARCELA,\n"
         "i.IT_RECEITA as RECEITA, i.IT_DESCRICAO as RECEITA_DESCRICAO, i.IT_VLRTOTAL as VALOR,\n"
-        "t.TI_VLRTITULO as VALOR_TITULO, t.TI_VLRBAIXADO as VALOR_BAIXADO, t.TI_VLRDESCONTO as VALOR_DESCONTO,\n"
+        "t.TI_VLRTITULO as VALOR_TITULO, t.TI_VLRBAIXADO as VALOR_BAIXADO, t.TI_VLRDESCONTO as "
+        "VALOR_DESCONTO,\n"
         "t.TI_VLRJUROS as VALOR_JUROS, t.TI_VLRMULTA as VALOR_MULTA, t.TI_VLRTOTAL as VALOR_TOTAL,\n"
-        "t.TI_OBSERVACAO1 as OBSERVACAO_1, t.TI_OBSERVACAO2 as OBSERVACAO_2, t.TI_OBSERVACAO3 as OBSERVACAO_3,\n"
+        "t.TI_OBSERVACAO1 as OBSERVACAO_1, t.TI_OBSERVACAO2 as OBSERVACAO_2, t.TI_OBSERVACAO3 as "
+        "OBSERVACAO_3,\n"
         "t.TI_OBSERVACAO4 as OBSERVACAO_4\n";
     sql += QString("from %1 i\nleft join %2 t on (t.TI_REGISTRO = i.TI_REGISTRO)\n")
                .arg(pagar ? "FORTITITENS" : "CLITITITENS", pagar ? "FORTITULOS" : "CLITITULOS");

@@ -98,6 +98,19 @@ std::optional<QString> BrazilianNumber::parse(const QString& typed, bool integer
     return sign + whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
 }
 
+std::optional<Decimal> BrazilianNumber::decimal(const QString& typed, bool integerOnly)
+{
+    const std::optional<QString> plain = parse(typed, integerOnly);
+    if (!plain)
+        return std::nullopt;
+    return Decimal::fromString(*plain);
+}
+
+Decimal BrazilianNumber::decimalOrZero(const QString& typed)
+{
+    return decimal(typed).value_or(Decimal());
+}
+
 QString BrazilianNumber::format(const QVariant& value, int minDecimals, int maxDecimals, bool thousands)
 {
     if (!value.isValid() || value.isNull())

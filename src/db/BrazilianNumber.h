@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -18,6 +20,11 @@ public:
     // ("1234.56", "-12"), exact to the digit; nothing when the text is not a
     // number. An integer-only reading refuses a decimal part.
     static std::optional<QString> parse(const QString& typed, bool integerOnly = false);
+    // The same reading as an exact value ("1.500,50" is 1500.50).
+    static std::optional<Decimal> decimal(const QString& typed, bool integerOnly = false);
+    // A typed number where a blank or unreadable text counts as zero, as the
+    // filters and grid cells that take a number read theirs.
+    static Decimal decimalOrZero(const QString& typed);
     // The value shown with a decimal comma and thousands points, with at least
     // `minDecimals` and at most `maxDecimals` places (trailing zeros beyond the
     // minimum dropped). A null or invalid value shows as the empty text.

@@ -1,5 +1,7 @@
 #include "platform/MessageService.h"
 
+#include "platform/ApplicationTitle.h"
+
 #include <cstdio>
 
 namespace kv {
@@ -20,8 +22,13 @@ MessageService::Answerer& presenterSlot()
 
 }  // namespace
 
-MessageButton MessageService::show(const MessageRequest& request)
+MessageButton MessageService::show(const MessageRequest& given)
 {
+    // A box never goes out without a caption: one its caller left empty
+    // carries the program's title (the module's name in a business module).
+    MessageRequest request = given;
+    if (request.caption.trimmed().isEmpty())
+        request.caption = applicationTitle();
     if (answererSlot())
         return answererSlot()(request);
     if (presenterSlot())

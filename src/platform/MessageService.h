@@ -29,6 +29,7 @@ class MessageService {
 public:
     using Answerer = std::function<MessageButton(const MessageRequest&)>;
 
+    // A request without a caption is captioned with applicationTitle().
     static MessageButton show(const MessageRequest& request);
 
     static MessageButton question(const QString& caption, const QString& text,

@@ -1,4 +1,5 @@
 #include "reportgen/CondicaoDoRelatorio.h"
+#include "db/BrazilianNumber.h"
 
 #include "db/SqlQuote.h"
 #include "platform/Decimal.h"
@@ -11,16 +12,11 @@ namespace kv::reportgen {
 
 namespace {
 
-// A typed number, comma or point as the decimal separator; the point form.
+// A typed number as the screens show them ("1.500,50", "1500,50", the
+// keypad's "1500.50"); the point form.
 std::optional<QString> numeroDoFiltro(const QString& texto)
 {
-    static const QRegularExpression re(QStringLiteral("^[-+]?\\d+([.,]\\d+)?$"));
-    const QString t = texto.trimmed();
-    if (!re.match(t).hasMatch())
-        return std::nullopt;
-    QString ponto = t;
-    ponto.replace(QLatin1Char(','), QLatin1Char('.'));
-    return ponto;
+    return db::BrazilianNumber::parse(texto);
 }
 
 }  // namespace
@@ -57,8 +53,8 @@ CondicaoDoRelatorio montarCondicao(const QList<FiltroPreenchido>& filtros)
         case TipoDoFiltro::Data: {
             const QString de = f.de.toString(QStringLiteral("dd.MM.yyyy"));
             const QString ate = f.ate.toString(QStringLiteral("dd.MM.yyyy"));
-            registro << coluna + QStringLiteral(" Between ") + db::quoteLiteral(de) + QStringLiteral(" And ") +
-                            db::quoteLiteral(ate);
+            registro << coluna + QStringLiteral(" Between ") + db::quoteLiteral(de) +
+                            QStringLiteral(" And ") + db::quoteLiteral(ate);
             clausula << coluna + QStringLiteral(" Between ") + parametro(f.de) + QStringLiteral(" And ") +
                             parametro(f.ate);
             break;
@@ -66,10 +62,10 @@ CondicaoDoRelatorio montarCondicao(const QList<FiltroPreenchido>& filtros)
         case TipoDoFiltro::Hora: {
             const QString de = f.horaInicial.toString(QStringLiteral("HH:mm:ss"));
             const QString ate = f.horaFinal.toString(QStringLiteral("HH:mm:ss"));
-            registro << coluna + QStringLiteral(" Between ") + db::quoteLiteral(de) + QStringLiteral(" And ") +
-                            db::quoteLiteral(ate);
-            clausula << coluna + QStringLiteral(" Between ") + parametro(f.horaInicial) + QStringLiteral(" And ") +
-                            parametro(f.horaFinal);
+            registro << coluna + QStringLiteral(" Between ") + db::quoteLiteral(de) +
+                            QStringLiteral(" And ") + db::quoteLiteral(ate);
+            clausula << coluna + QStringLiteral(" Between ") + parametro(f.horaInicial) +
+                            QStringLiteral(" And ") + parametro(f.horaFinal);
             break;
         }
         case TipoDoFiltro::Texto:
@@ -95,7 +91,8 @@ CondicaoDoRelatorio montarCondicao(const QList<FiltroPreenchido>& filtros)
                 registro << QStringLiteral(" BetWeen ") + *inicial + QStringLiteral(" And ") + *final;
                 clausula << coluna + QStringLiteral(" Between ") +
                                 parametro(QVariant::fromValue(Decimal::fromString(*inicial))) +
-                                QStringLiteral(" And ") + parametro(QVariant::fromValue(Decimal::fromString(*final)));
+                                QStringLiteral(" And ") +
+                                parametro(QVariant::fromValue(Decimal::fromString(*final)));
             } else {
                 registro << QStringLiteral(" = ") + *inicial;
                 clausula << coluna + QStringLiteral(" = ") +

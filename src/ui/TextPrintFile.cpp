@@ -41,6 +41,38 @@ QString TextPrintFile::filtrarLinha(const QString& linha)
     return linha;
 }
 
+QString TextPrintFile::textoDeTela(const QString& linha)
+{
+    // Escape sequences that take one byte of argument (ESC W 1, ESC x 0 ...).
+    static const QString comArgumento = QStringLiteral("!-3ACJNQSUWaklpwx");
+    QString tela;
+    tela.reserve(linha.size());
+    const qsizetype n = linha.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = linha.at(i).unicode();
+        if (c == 27) {
+            if (i + 1 >= n)
+                break;
+            const QChar codigo = linha.at(i + 1);
+            if (codigo == u'(' || codigo == u')' || codigo == u'&' || codigo == u'*') {
+                // A laser printer's parameterised sequence ends at its first
+                // capital letter (or "@").
+                qsizetype j = i + 2;
+                while (j < n && !(linha.at(j) >= u'@' && linha.at(j) <= u'Z'))
+                    ++j;
+                i = j;
+            } else {
+                i += comArgumento.contains(codigo) ? 2 : 1;
+            }
+            continue;
+        }
+        if ((c < 32 && c != u'\t') || c == 127)
+            continue;
+        tela += linha.at(i);
+    }
+    return tela;
+}
+
 QList<int> TextPrintFile::marcasPagina() const
 {
     QList<int> marks;

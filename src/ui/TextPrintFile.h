@@ -30,6 +30,11 @@ public:
     // characters; any other leading byte 15 is dropped.
     static QString filtrarLinha(const QString& linha);
 
+    // The line as a screen shows it: without the printer's codes (escape
+    // sequences, the pitch and form-feed bytes and every other control
+    // byte but the tab), which the printed file keeps.
+    static QString textoDeTela(const QString& linha);
+
     // Indexes of the lines that begin with a form feed.
     QList<int> marcasPagina() const;
     // "Página .: 001 de 003": page c of the count of page marks.

@@ -1,10 +1,12 @@
 #include "dataexchange/MigracaoVersaoAnterior.h"
 #include "MigracaoFixtures.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "dataexchange/ExportacaoTitulos.h"
 #include "dataexchange/TabelaDbf.h"
 #include "dataexchange/forms/TFrmVersaoAnterior.h"
 #include "db/DatabaseError.h"
 #include "finance/receivables/TIncluiContasApagar.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ClientSaveService.h"
 #include "registries/SupplierSaveService.h"
@@ -21,6 +23,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +225,27 @@ TEST_F(MigracaoVersaoAnteriorTest, MigratedRowsFillOnlyColumnsTheProgramsOwnSave
              "FORTITITENS");
 }
 
+// The title export names the client of a migrated receivable, though the
+// migration fills only the client's legal name.
+TEST_F(MigracaoVersaoAnteriorTest, TheTitleExportNamesAMigratedClient)
+{
+    fixtures::criarVersaoAnterior(pasta_.path(), kCfa, kDra, kCpa, kCra);
+    ASSERT_TRUE(MigrarCadastros(tudo(), {}));
+    preencherConfiguracao();
+    ASSERT_TRUE(MigrarTitulos(tudo(), true, {}));
+    PedidoExportacaoTitulos p;
+    p.tipo = TipoDadosExportacao::Receber;
+    p.inicio = {2024, 4, 1};
+    p.fim = {2024, 4, 30};
+    p.todasAsEmpresas = true;
+    p.arquivo = home() + "/receber.xlsx";
+    ASSERT_GE(ExportarTitulos(p), 1);
+    QProcess unzip;
+    unzip.start("unzip", {"-p", p.arquivo, "xl/sharedStrings.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(unzip.readAllStandardOutput()).contains("JOAO DA SILVA"));
+}
+
 TEST_F(MigracaoVersaoAnteriorTest, BadFilesNameFileFieldAndRecordAndWriteNothing)
 {
     // No files at all.
@@ -266,8 +291,9 @@ TEST_F(MigracaoVersaoAnteriorTest, BadFilesNameFileFieldAndRecordAndWriteNothing
 // naming the file, the record and the field; the unit writes nothing.
 TEST_F(MigracaoVersaoAnteriorTest, ACodeWithLettersIsRefusedNamingFileRecordAndField)
 {
-    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (900, '0001', 7, 7, "
-         "'ANTIGA')");
+    exec(
+        "INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (900, '0001', 7, 7, "
+        "'ANTIGA')");
     for (const char* codigo : {"RAB.01", "R01.X1", "DAB.01", "R1A.01", "R  .01"}) {
         SCOPED_TRACE(codigo);
         fixtures::criarVersaoAnterior(pasta_.path(), kCfa, {kDra[0], {codigo, "ROYALTIES", "", ""}}, {}, {});
@@ -297,10 +323,10 @@ TEST_F(MigracaoVersaoAnteriorTest, ReducedCodesComeFromTheDocumentsDigitsAndACli
         const char* documento;  // CL_TIPO|CL_CPF|CL_CNPJ
         const char* reduzido;
     } casos[] = {
-        {"123.456.789-01", "2|12345678901|-", "45601"},     // digits 4-6 and 10-11
-        {"1234567890", "2|1234567890|-", "04560"},           // 4560 read as a number, padded
+        {"123.456.789-01", "2|12345678901|-", "45601"},         // digits 4-6 and 10-11
+        {"1234567890", "2|1234567890|-", "04560"},              // 4560 read as a number, padded
         {"12.345.678/0001-95", "1|-|12345678000195", "67895"},  // digits 6-8 and 13-14
-        {"", "2|-|-", "67896"},                              // none: numbered after the highest, 67895
+        {"", "2|-|-", "67896"},                                 // none: numbered after the highest, 67895
     };
     QList<QList<QByteArray>> cfa;
     for (const auto& c : casos)
@@ -321,8 +347,9 @@ TEST_F(MigracaoVersaoAnteriorTest, ReducedCodesComeFromTheDocumentsDigitsAndACli
                             .trimmed()),
                   QString::fromLatin1(c.documento) + "|" + c.reduzido);
     }
-    EXPECT_EQ(notas, QStringList({QString::fromUtf8("Arquivo CFA.dbf, registro 4: cliente \"CLIENTE\" sem CPF/CGC, "
-                                                    "gravado sem documento.")}));
+    EXPECT_EQ(notas,
+              QStringList({QString::fromUtf8("Arquivo CFA.dbf, registro 4: cliente \"CLIENTE\" sem CPF/CGC, "
+                                             "gravado sem documento.")}));
 }
 
 TEST_F(MigracaoVersaoAnteriorTest, ARefusedTitleNamesItsDocumentAndEntry)
@@ -372,6 +399,19 @@ protected:
         MigracaoVersaoAnteriorTest::TearDown();
     }
 
+    // The clients of `cfa` migrated through the window, its question answered Yes.
+    void migrarClientes(const QList<QList<QByteArray>>& cfa)
+    {
+        fixtures::criarVersaoAnterior(pasta_.path(), cfa, kDra, kCpa, kCra);
+        configuracaoGlobal().codigo = "0001";
+        TFrmVersaoAnterior f;
+        f.show();
+        f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
+        f.findChild<QCheckBox*>("CheckBox_CLI")->setChecked(true);
+        boxes_->clear();
+        boxes_->reply(MessageButton::Yes);
+        f.findChild<QPushButton*>("SpeedButton_Exec")->click();
+    }
     void marcarTudo(TFrmVersaoAnterior& f)
     {
         f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
@@ -419,12 +459,14 @@ TEST_F(TFrmVersaoAnteriorTest, TheRunAsksWhatEachTableLosesAndEndsWithItsMessage
         boxes_->reply(MessageButton::Yes);
     f.findChild<QPushButton*>("SpeedButton_Exec")->click();
 
-    EXPECT_EQ(caixas(),
-              (QStringList{"KvA Marlo | Código da despesa de juros não foi informada, deseja continuar?",
-                           "KvA Marlo | Código da receita de juros não foi informada, deseja continuar?",
-                           " | Deseja realmente Iniciar o Processso?",
-                           " | Deseja Gerar Cadastro de Contas e Tipos e Bancos Automático.",
-                           "Kv Marlo | Rotina Executada Com Exíto"}));
+    EXPECT_EQ(
+        caixas(),
+        (QStringList{"KvA Marlo | Código da despesa de juros não foi informada, deseja continuar?",
+                     "KvA Marlo | Código da receita de juros não foi informada, deseja continuar?",
+                     // No module caption set: the boxes carry the program's title.
+                     applicationTitle() + " | Deseja realmente Iniciar o Processso?",
+                     applicationTitle() + " | Deseja Gerar Cadastro de Contas e Tipos e Bancos Automático.",
+                     "Kv Marlo | Rotina Executada Com Exíto"}));
     ASSERT_GE(boxes_->count(), 3);
     EXPECT_TRUE(boxes_->shown()[2].text.contains("CLIENTES: 1 registro\nFORNECEDORES: 0 registros"))
         << boxes_->shown()[2].text.toStdString();
@@ -440,23 +482,31 @@ TEST_F(TFrmVersaoAnteriorTest, TheRunAsksWhatEachTableLosesAndEndsWithItsMessage
 // What a record was stored without ends the run's closing message, one line each.
 TEST_F(TFrmVersaoAnteriorTest, TheClosingMessageListsTheClientsStoredWithoutADocument)
 {
-    fixtures::criarVersaoAnterior(pasta_.path(), {kCfa[0], parte("C", "", "SEM DOCUMENTO")}, kDra, kCpa, kCra);
-    configuracaoGlobal().codigo = "0001";
-    TFrmVersaoAnterior f;
-    f.show();
-    f.findChild<QLineEdit*>("EdDiretorio")->setText(pasta_.path());
-    f.findChild<QCheckBox*>("CheckBox_CLI")->setChecked(true);
-    boxes_->clear();
-    boxes_->reply(MessageButton::Yes);
-    f.findChild<QPushButton*>("SpeedButton_Exec")->click();
+    migrarClientes({kCfa[0], parte("C", "", "SEM DOCUMENTO")});
     ASSERT_EQ(boxes_->count(), 2);
     EXPECT_EQ(boxes_->last().text,
-              QString::fromUtf8("Rotina Executada Com Exíto\n\nArquivo CFA.dbf, registro 2: cliente \"SEM DOCUMENTO\" "
-                                "sem CPF/CGC, gravado sem documento."));
+              QString::fromUtf8(
+                  "Rotina Executada Com Exíto\n\nArquivo CFA.dbf, registro 2: cliente \"SEM DOCUMENTO\" "
+                  "sem CPF/CGC, gravado sem documento."));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES WHERE CL_RAZAO = 'SEM DOCUMENTO' AND CL_CPF IS NULL AND "
                      "CL_CNPJ IS NULL")
                   .toInt(),
               1);
+}
+
+// A file refused halfway stores nothing of its part, and the closing box
+// says only that: no record "stored without a document" of the rolled-back part.
+TEST_F(TFrmVersaoAnteriorTest, ARefusedFileClosesWithWhatWasNotStoredOnly)
+{
+    QList<QByteArray> danificado = parte("C", "11.222.333/0001-81", "DATA RUIM");
+    danificado[3] = "20201399";
+    migrarClientes({kCfa[0], parte("C", "", "SEM DOCUMENTO"), danificado});
+    ASSERT_EQ(boxes_->count(), 3);
+    EXPECT_EQ(boxes_->shown()[1].kind, MessageKind::Error);  // the refusal, naming the file
+    EXPECT_TRUE(boxes_->shown()[1].text.contains("CFA")) << boxes_->shown()[1].text.toStdString();
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Rotina Interrompida\nNada gravado de: clientes, fornecedores e códigos."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTES").toInt(), 0);
 }
 
 TEST_F(TFrmVersaoAnteriorTest, AMissingTypeKeepsTheRegistersAndNothingOfTheTitles)

@@ -24,6 +24,7 @@ protected:
         openSecondConnection();
         ConfiguracaoEmpresa& c = configuracaoEmpresa();
         c = ConfiguracaoEmpresa{};
+        c.caption = QStringLiteral("KvMarlo");  // as the module that opens the windows sets it
         c.CECODEMP = QStringLiteral("0001");
         c.EM_ESTADO = QStringLiteral("SP");
         exec("insert into CODIGOS (CO_REGISTRO, CECODEMP) values (1, '0001')");
@@ -31,10 +32,14 @@ protected:
         exec("insert into CLIENTES (CFCODIGO, CL_RAZAO, CL_EST) values (1, 'CLIENTE', 'RJ')");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (1, '5102')");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO) values (2, '6102')");
-        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (1, '000', '1', 'N')");
-        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (2, '040', '2', 'N')");
-        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (3, '090', '3', 'N')");
-        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (4, '010', '1', 'S')");
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (1, '000', '1', "
+             "'N')");
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (2, '040', '2', "
+             "'N')");
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (3, '090', '3', "
+             "'N')");
+        exec("insert into ICMSTRIB (RTC_REGISTRO, RTC_CODIGO, RTC_TIPO, SUBSTITUICAO) values (4, '010', '1', "
+             "'S')");
         dm = std::make_unique<invoicing::TdmNotaSaida>();
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 #include "registries/ClientRules.h"
 #include "registries/forms/TfrmCadClient.h"
 #include "support/FormDriving.h"
+#include "support/FormPictures.h"
 #include "support/TestEnvironment.h"
 #include "users/TConfigModulos.h"
 #include <QLabel>
@@ -112,6 +113,41 @@ TEST_F(ClientFormTest, PersonNeedsNoRegistrationAndCancelUsesUpTheKey)
               "12345678909|2");
 }
 
+// The document and the postal code read through their masks when a saved
+// client is browsed, as while it is typed, and are stored as digits.
+TEST_F(ClientFormTest, ASavedClientShowsItsDocumentAndPostalCodeMaskedWhileBrowsing)
+{
+    auto& f = *form_;
+    struct Caso {
+        int tipo;
+        const char* documento;
+        const char* mostrado;
+        const char* coluna;
+    };
+    for (const Caso& c : {Caso{0, "60701190000104", "60.701.190/0001-04", "CL_CNPJ"},
+                          Caso{1, "12345678909", "123.456.789-09", "CL_CPF"}}) {
+        SCOPED_TRACE(c.documento);
+        f.TBtnIncluirClick();
+        const int chave = f.chaveEmMaos();
+        combo("dbcbTipo")->setCurrentIndex(c.tipo);
+        test::typeInto(edit("DBEdCNPJ"), c.documento);
+        test::typeInto(edit("DBEdCL_RAZAO"), "ACME LTDA");
+        test::typeInto(edit("DBEdCL_INSC"), "ISENTO");
+        test::typeInto(edit("DBEdCL_CEP"), "01001000");
+        f.BtnGravarClick();
+        ASSERT_FALSE(f.QuClientes->isEditing()) << (boxes_->count() ? boxes_->last().text.toStdString() : "");
+        EXPECT_EQ(scalar(QString("select %1 || '|' || CL_CEP from CLIENTES where CFCODIGO = %2")
+                             .arg(QString::fromLatin1(c.coluna))
+                             .arg(chave))
+                      .toString(),
+                  QString::fromLatin1(c.documento) + "|01001000");
+        f.LocalizarRegistro(chave);
+        test::fotografar(f, c.tipo == 0 ? "TfrmCadClient-navegando-cnpj" : "TfrmCadClient-navegando-cpf");
+        EXPECT_EQ(edit("DBEdCNPJ")->displayText(), QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(edit("DBEdCL_CEP")->displayText(), "01001-000");
+    }
+}
+
 // A registration date that is no date stops the save with its message and
 // the focus on the edit, however it was typed; an emptied date is stored as
 // null, never as the server's day zero.
@@ -135,10 +171,10 @@ TEST_F(ClientFormTest, AnImpossibleRegistrationDateStopsTheSaveAndAnEmptyOneIsNu
     }
     test::typeInto(edit("DBEdCL_DATACAD"), "");
     f.BtnGravarClick();
-    EXPECT_EQ(scalar(QString("select count(*) from CLIENTES where CFCODIGO = %1 and CL_DATACAD is null")
-                         .arg(chave))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(QString("select count(*) from CLIENTES where CFCODIGO = %1 and CL_DATACAD is null").arg(chave))
+            .toInt(),
+        1);
 
     f.LocalizarRegistro(chave);
     f.TBtnEditarClick();
@@ -158,7 +194,8 @@ TEST_F(ClientFormTest, PastTheHighestReducedCodeNoneIsProposedAndTwoRefusedExits
     exec("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO) values (-7, '0009', '99999')");
     QApplication::setActiveWindow(&f);
     f.TBtnIncluirClick();
-    EXPECT_EQ(boxes_->last().text, "Não há reduzido livre: o maior código é 99999. Digite um código não usado.");
+    EXPECT_EQ(boxes_->last().text,
+              "Não há reduzido livre: o maior código é 99999. Digite um código não usado.");
     EXPECT_EQ(edit("DBEdCL_REDUZIDO")->text(), "");
 
     configuracaoEmpresa().codigos.insert("CO_CONSISTECNPJ", "N");

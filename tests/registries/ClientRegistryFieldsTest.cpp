@@ -1,5 +1,6 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ClientSaveService.h"
 #include "registries/forms/TfrmCadClient.h"
@@ -129,17 +130,23 @@ TEST_F(ClientRegistryFieldsTest, EveryFieldOfThePagesIsSavedAndShownAgain)
     novoCliente();
     const int chave = form_->chaveEmMaos();
     const std::pair<const char*, const char*> textos[] = {
-        {"DBEdCL_COD_ATEND", "AT-12"},      {"DBEdCL_COMPRADOR", "JOAO COMPRAS"},
-        {"DBEdCL_PROXIMIDADE", "AO LADO DA PRACA"}, {"DBEdCL_CXPOSTAL", "1234"},
-        {"DBEdCL_ZIPCODE", "90210"},        {"DBEdCL_RAMALCOM1", "11"},
-        {"DBEdCL_RAMALCOM2", "12"},         {"DBEdCL_RAMALCOM3", "13"},
-        {"DBEdCL_RAMALRES1", "21"},         {"DBEdCL_RAMALRES2", "22"},
+        {"DBEdCL_COD_ATEND", "AT-12"},
+        {"DBEdCL_COMPRADOR", "JOAO COMPRAS"},
+        {"DBEdCL_PROXIMIDADE", "AO LADO DA PRACA"},
+        {"DBEdCL_CXPOSTAL", "1234"},
+        {"DBEdCL_ZIPCODE", "90210"},
+        {"DBEdCL_RAMALCOM1", "11"},
+        {"DBEdCL_RAMALCOM2", "12"},
+        {"DBEdCL_RAMALCOM3", "13"},
+        {"DBEdCL_RAMALRES1", "21"},
+        {"DBEdCL_RAMALRES2", "22"},
     };
     for (const auto& [nome, texto] : textos)
         test::typeInto(edit(nome), QString::fromUtf8(texto));
     digitarESair("DBEdCL_DATAANI", "15031980");
     // The new client withholds nothing; the choices are the user's.
-    for (const char* n : {"rgDescontarINSSN", "rgDescontarIRRFN", "rgDescontarISSN", "rgDescontarContSocialN"})
+    for (const char* n :
+         {"rgDescontarINSSN", "rgDescontarIRRFN", "rgDescontarISSN", "rgDescontarContSocialN"})
         EXPECT_TRUE(radio(n)->isChecked()) << n;
     for (const char* s : {"rgDescontarINSSS", "rgDescontarIRRFS", "rgDescontarContSocialS"})
         radio(s)->click();
@@ -152,27 +159,31 @@ TEST_F(ClientRegistryFieldsTest, EveryFieldOfThePagesIsSavedAndShownAgain)
     form_->BtnGravarClick();
     ASSERT_EQ(coluna(chave, "count(*)").toInt(), 1) << boxes_->last().text.toStdString();
 
-    EXPECT_EQ(coluna(chave, "CL_COD_ATEND || '|' || CL_COMPRADOR || '|' || CL_PROXIMIDADE || '|' || CL_CXPOSTAL "
-                            "|| '|' || CL_ZIPCODE || '|' || CL_RAMALCOM1 || CL_RAMALCOM2 || CL_RAMALCOM3 || '|' "
-                            "|| CL_RAMALRES1 || CL_RAMALRES2"),
+    EXPECT_EQ(coluna(chave,
+                     "CL_COD_ATEND || '|' || CL_COMPRADOR || '|' || CL_PROXIMIDADE || '|' || CL_CXPOSTAL "
+                     "|| '|' || CL_ZIPCODE || '|' || CL_RAMALCOM1 || CL_RAMALCOM2 || CL_RAMALCOM3 || '|' "
+                     "|| CL_RAMALRES1 || CL_RAMALRES2"),
               "AT-12|JOAO COMPRAS|AO LADO DA PRACA|1234|90210|111213|2122");
     EXPECT_EQ(coluna(chave, "cast(CL_DATAANI as date)"), "1980-03-15");
     EXPECT_EQ(coluna(chave, "CL_DESCONTAR_INSS || CL_DESCONTAR_IRRF || CL_DESTACAR_ISS || "
                             "CL_DESCONTAR_CONTSOCIAL"),
               "SSNS");
-    EXPECT_EQ(coluna(chave, "NO_REGISTRO || '|' || CR_REGISTRO || '|' || CL_SEQCARIMBO || '|' || OBS_REGISTRO || "
-                            "'|' || AT_CODIGO"),
+    EXPECT_EQ(coluna(chave,
+                     "NO_REGISTRO || '|' || CR_REGISTRO || '|' || CL_SEQCARIMBO || '|' || OBS_REGISTRO || "
+                     "'|' || AT_CODIGO"),
               "12|3|2|4|0007");
 
     form_->LocalizarRegistro(chave);
     for (const auto& [nome, texto] : textos)
         EXPECT_EQ(edit(nome)->text(), QString::fromUtf8(texto)) << nome;
     EXPECT_EQ(edit("DBEdCL_DATAANI")->text(), "15/03/1980");
-    for (const char* s : {"rgDescontarINSSS", "rgDescontarIRRFS", "rgDescontarISSN", "rgDescontarContSocialS"})
+    for (const char* s :
+         {"rgDescontarINSSS", "rgDescontarIRRFS", "rgDescontarISSN", "rgDescontarContSocialS"})
         EXPECT_TRUE(radio(s)->isChecked()) << s;
-    const std::pair<const char*, const char*> links[] = {
-        {"lbNatureza", "VENDA"}, {"lbCarimbo", "CARIMBO TRES"}, {"lbObsPadrao", "NOTA PADRAO"},
-        {"lbAtividade", "COMERCIO"}};
+    const std::pair<const char*, const char*> links[] = {{"lbNatureza", "VENDA"},
+                                                         {"lbCarimbo", "CARIMBO TRES"},
+                                                         {"lbObsPadrao", "NOTA PADRAO"},
+                                                         {"lbAtividade", "COMERCIO"}};
     for (const auto& [nome, texto] : links)
         EXPECT_EQ(rotulo(nome)->text(), texto) << nome;
     EXPECT_EQ(edit("MaNo_Registro2")->text(), "5102");
@@ -191,10 +202,12 @@ TEST_F(ClientRegistryFieldsTest, AnUnknownLinkedCodeKeepsTheFocusWithItsMessageA
         const char* coluna;
     };
     const Caso casos[] = {
-        {"DBEdCR_REGISTRO", "99", "CARIMBO inexistente.", "3", "3", "lbCarimbo", "CARIMBO TRES", "CR_REGISTRO"},
+        {"DBEdCR_REGISTRO", "99", "CARIMBO inexistente.", "3", "3", "lbCarimbo", "CARIMBO TRES",
+         "CR_REGISTRO"},
         {"DBEdOBS_REGISTRO", "98", "Observação-padrão inexistente.", "4", "4", "lbObsPadrao", "NOTA PADRAO",
          "OBS_REGISTRO"},
-        {"DBEdAT_CODIGO", "55", "Atividade inexistente.", "7", "0007", "lbAtividade", "COMERCIO", "AT_CODIGO"},
+        {"DBEdAT_CODIGO", "55", "Atividade inexistente.", "7", "0007", "lbAtividade", "COMERCIO",
+         "AT_CODIGO"},
         {"DBEdCL_BANCO", "237", "Banco inexistente.", "1", "001", "lbBanco", "BANCO UM", "BC_CODIGO"},
     };
     novoCliente();
@@ -206,7 +219,8 @@ TEST_F(ClientRegistryFieldsTest, AnUnknownLinkedCodeKeepsTheFocusWithItsMessageA
         digitarESair(c.edit, c.desconhecido);
         ASSERT_EQ(boxes_->count(), 1);
         EXPECT_EQ(boxes_->last().text, QString::fromUtf8(c.mensagem));
-        EXPECT_EQ(boxes_->last().caption, "");  // the plain message dialog
+        // The plain message dialog: the program's title.
+        EXPECT_EQ(boxes_->last().caption, applicationTitle());
         EXPECT_EQ(rotulo(c.rotulo)->text(), "");
         // The save asks again and writes nothing.
         form_->BtnGravarClick();
@@ -248,12 +262,14 @@ TEST_F(ClientRegistryFieldsTest, ADeleteIsRefusedWhileAnyTableHoldsRowsOfTheClie
            {50, "00050", "COM LANCAMENTOS"});
     // The key every required integer of a filler row takes, as a movement type
     // for the stock movements that must name one.
-    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (950, 'TESTE', 'E')");
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (950, 'TESTE', "
+         "'E')");
     int conferidas = 0;
     for (const QString& tabela : ClientSaveService::tabelasRelacionadas()) {
         SCOPED_TRACE(tabela.toStdString());
         // The modules that own some of these tables are not built yet.
-        if (scalar(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = '%1'").arg(tabela))
+        if (scalar(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = '%1'")
+                       .arg(tabela))
                 .toInt() == 0)
             continue;
         ++conferidas;
@@ -295,8 +311,9 @@ TEST_F(ClientRegistryFieldsTest, AClientSavedWithANoteAndAContactCannotBeDeleted
     form_->TBtnExcluirClick();
     EXPECT_EQ(boxes_->last().caption, "KVMARLO");
     for (const char* t : {"CLIENTES", "CLI_OBS", "CLICONTATOS"})
-        EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1 where CFCODIGO = %2").arg(t).arg(chave)).toInt(),
-                  1)
+        EXPECT_EQ(
+            scalar(QStringLiteral("select count(*) from %1 where CFCODIGO = %2").arg(t).arg(chave)).toInt(),
+            1)
             << t;
 }
 
@@ -324,9 +341,9 @@ TEST_F(ClientRegistryFieldsTest, TwoCompaniesSharingARegistryNeverGetTheSameRedu
     test::typeInto(edit("DBEdCL_REDUZIDO"), "2");
     form_->DBEdCL_REDUZIDOExit();
     form_->BtnGravarClick();
-    EXPECT_EQ(scalar("select list(CL_REDUZIDO, ',') from (select CL_REDUZIDO from CLIENTES order by 1)")
-                  .toString(),
-              "00001,00002");
+    EXPECT_EQ(
+        scalar("select list(CL_REDUZIDO, ',') from (select CL_REDUZIDO from CLIENTES order by 1)").toString(),
+        "00001,00002");
 }
 
 TEST_F(ClientRegistryFieldsTest, AFailedSaveShowsTheServersText)
@@ -337,7 +354,8 @@ TEST_F(ClientRegistryFieldsTest, AFailedSaveShowsTheServersText)
     test::typeInto(edit("DBEdCL_FANTASIA"), "UM NOME DE FANTASIA LONGO DEMAIS");
     form_->BtnGravarClick();
     const QString texto = boxes_->last().text;
-    EXPECT_TRUE(texto.startsWith("Não foi possível Gravar este registro no momento.\r")) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith("Não foi possível Gravar este registro no momento.\r"))
+        << texto.toStdString();
     EXPECT_GT(texto.size(), QString("Não foi possível Gravar este registro no momento.\r").size() + 5);
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
     EXPECT_EQ(scalar("select count(*) from CLIENTES").toInt(), 0);
@@ -361,7 +379,8 @@ TEST_F(ClientRegistryFieldsTest, VerLogFollowsTheRightAndOpensTheClientsLog)
         if (auto* log = qobject_cast<ui::TfrmAnaliseLog*>(&d)) {
             db::DataSet& e = log->data().entries();
             for (e.first(); !e.eof(); e.next())
-                entradas << e.value("OPERACAO").toString().trimmed() + e.value("TB_CODIGO").toString().trimmed();
+                entradas << e.value("OPERACAO").toString().trimmed() +
+                                e.value("TB_CODIGO").toString().trimmed();
         }
         return int(QDialog::Rejected);
     });

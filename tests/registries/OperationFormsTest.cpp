@@ -1,6 +1,7 @@
 #include "PartyMaskCases.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/LinkLookup.h"
 #include "registries/OperationRules.h"
@@ -139,7 +140,7 @@ TEST_F(OperationFormsTest, OutgoingCodesLinksAndSave)
     edit(f, "MaTP_REGISTRO")->setText("77");
     sair(edit(f, "MaTP_REGISTRO"));
     EXPECT_EQ(boxes_->last().text, "Tipo não encontrado.");
-    EXPECT_EQ(boxes_->last().caption, "");
+    EXPECT_EQ(boxes_->last().caption, applicationTitle());  // the plain message dialog
     EXPECT_TRUE(f.QuOpSaida->value("TP_REGISTRO").isNull());
     edit(f, "EdConta")->setText("5");
     sair(edit(f, "EdConta"));
@@ -489,7 +490,8 @@ TEST_F(OperationFormsTest, IncomingStockMovementTypeIsStoredByKeyAndUnknownOnesC
 {
     exec("INSERT INTO ESTOQUE_MOVIMENTO_TIPO (EMT_DESCRICAO, EMT_TIPO, EMT_MOVIMENTA_ESTOQUE) VALUES "
          "('AJUSTE', 'A', 'S')");
-    const int tipo = scalar("SELECT EMT_REGISTRO FROM ESTOQUE_MOVIMENTO_TIPO WHERE EMT_DESCRICAO = 'AJUSTE'").toInt();
+    const int tipo =
+        scalar("SELECT EMT_REGISTRO FROM ESTOQUE_MOVIMENTO_TIPO WHERE EMT_DESCRICAO = 'AJUSTE'").toInt();
     ASSERT_GT(tipo, 0);  // the database numbers a type typed without one
 
     auto& f = abrir<TfrmCadOpEntrada>();

@@ -70,6 +70,22 @@ TEST(CondicaoDoRelatorio, NumberThatDoesNotReadAsANumberNamesItsField)
     EXPECT_EQ(linhasDoMemo(montarCondicao({numero("7,5", "x", false)}).registro).value(2), " = 7.5");
 }
 
+// A number is typed as every screen shows it: thousands points and a
+// decimal comma, or the keypad's point.
+TEST(CondicaoDoRelatorio, NumbersReadInTheBrazilianNotation)
+{
+    for (const auto& [digitado, lido] :
+         QList<std::pair<QString, QString>>{{"1.500,50", " = 1500.5"},
+                                            {"1500,50", " = 1500.5"},
+                                            {"1.500", " = 1500"},
+                                            {"1500.50", " = 1500.5"},
+                                            {"-2.000.000,01", " = -2000000.01"}})
+        EXPECT_EQ(linhasDoMemo(montarCondicao({numero(digitado, "0", false)}).registro).value(2), lido)
+            << digitado.toStdString();
+    EXPECT_EQ(linhasDoMemo(montarCondicao({numero("1.000", "1.500,50", true)}).registro).value(2),
+              " BetWeen 1000 And 1500.5");
+}
+
 TEST(CondicaoDoRelatorio, FrameKindByDataType)
 {
     for (const char* t : {"dtString", "dtMemo", "dtBoolean"})
@@ -90,7 +106,8 @@ TEST_F(CondicaoNoBancoTest, QuotedTextSelectsTheRightRowsInBothModes)
     exec("insert into ATIVIDADE (AT_CODIGO, AT_DESCRICAO) values ('0002', 'D''AGUA')");
     exec("insert into ATIVIDADE (AT_CODIGO, AT_DESCRICAO) values ('0003', 'AGUA')");
     const auto codigos = [](const CondicaoDoRelatorio& c) {
-        db::ReadOnlyQuery q("select AT_CODIGO from ATIVIDADE " + c.clausula + " order by AT_CODIGO", c.parametros);
+        db::ReadOnlyQuery q("select AT_CODIGO from ATIVIDADE " + c.clausula + " order by AT_CODIGO",
+                            c.parametros);
         q.open();
         QStringList r;
         while (q.next())

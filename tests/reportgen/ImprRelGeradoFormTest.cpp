@@ -10,12 +10,12 @@
 #include "support/TestEnvironment.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QDateEdit>
 #include <QTableWidget>
 #include <QTimeEdit>
 
@@ -42,8 +42,10 @@ protected:
         m.adicionarFiltro(fonte_, "ATIVIDADE", "AT_CODIGO");
         m.salvarFonte(fonte_, "Atividades");
         // The code asked for as a number.
-        exec(QString("update RB_FIELD set DATATYPE = 'dtInteger' where FONTE_ID = %1 and FIELD_NAME = 'AT_CODIGO'")
-                 .arg(fonte_));
+        exec(
+            QString(
+                "update RB_FIELD set DATATYPE = 'dtInteger' where FONTE_ID = %1 and FIELD_NAME = 'AT_CODIGO'")
+                .arg(fonte_));
         ModeloDeDesenho d;
         BandaDoDesenho detalhe{BandaDoDesenho::Tipo::Detalhe, 5, {}, {}};
         ItemDoDesenho campo;
@@ -115,7 +117,8 @@ TEST_F(ImprRelGeradoFormTest, ConfirmsFramesAndPrintsTheFilteredRows)
 // never a report of the rows read before the failure, nor an empty one.
 TEST_F(ImprRelGeradoFormTest, AReportWhoseFetchFailsShowsTheEnginesTextAndNoPreview)
 {
-    exec("ALTER TABLE ATIVIDADE ADD KV_TESTE_FALHA COMPUTED BY (AT_DESCRICAO || (1 / (CAST(AT_CODIGO AS INTEGER) - 2)))");
+    exec("ALTER TABLE ATIVIDADE ADD KV_TESTE_FALHA COMPUTED BY (AT_DESCRICAO || (1 / (CAST(AT_CODIGO AS "
+         "INTEGER) - 2)))");
     TDaMoEtiqueta& m = TDaMoEtiqueta::instancia();
     const int fonte = m.novaChaveDeFonte();
     m.adicionarTabela(fonte, "ATIVIDADE");
@@ -148,7 +151,8 @@ TEST_F(ImprRelGeradoFormTest, AReportWhoseFetchFailsShowsTheEnginesTextAndNoPrev
     boxes_->clear();
     EXPECT_FALSE(f.Imprimir());
     ASSERT_EQ(boxes_->count(), 1);
-    EXPECT_TRUE(boxes_->last().text.contains("divide by zero", Qt::CaseInsensitive)) << boxes_->last().text.toStdString();
+    EXPECT_TRUE(boxes_->last().text.contains("divide by zero", Qt::CaseInsensitive))
+        << boxes_->last().text.toStdString();
     EXPECT_EQ(ui::TFrmQckrptPreview::instancia(), nullptr);
     EXPECT_TRUE(f.ultimasLinhas().isEmpty());
 
@@ -263,8 +267,9 @@ TEST_F(FiltrosPorTipoFormTest, AmountDateAndTimeFieldsGetTheirInputs)
     hora->tmFinal->setTime(QTime(9, 30));
     ASSERT_TRUE(f.Imprimir());
     EXPECT_EQ(historicos(), QStringList{"MANHA"});
-    EXPECT_TRUE(TDaMoEtiqueta::instancia().fonte(fonte)->condicao.contains("OBSCLIENTE.HORA Between '09:00:00' And "
-                                                                      "'09:30:00'"))
+    EXPECT_TRUE(
+        TDaMoEtiqueta::instancia().fonte(fonte)->condicao.contains("OBSCLIENTE.HORA Between '09:00:00' And "
+                                                                   "'09:30:00'"))
         << TDaMoEtiqueta::instancia().fonte(fonte)->condicao.toStdString();
 
     hora->tmFinal->setTime(QTime(23, 59, 59));
@@ -273,6 +278,17 @@ TEST_F(FiltrosPorTipoFormTest, AmountDateAndTimeFieldsGetTheirInputs)
     EXPECT_EQ(historicos(), QStringList{"TARDE"});
 
     valor->edFinal->setText("99,99");  // below the invoice's 100,00
+    ASSERT_TRUE(f.Imprimir());
+    EXPECT_TRUE(historicos().isEmpty());
+
+    // The amounts typed as the screens show them, thousands point and all.
+    valor->edInicial->setText("0,01");
+    valor->edFinal->setText("1.500,50");
+    ASSERT_TRUE(f.Imprimir()) << (boxes_->count() ? boxes_->last().text.toStdString() : "");
+    EXPECT_EQ(historicos(), QStringList{"TARDE"});
+    EXPECT_TRUE(TDaMoEtiqueta::instancia().fonte(fonte)->condicao.contains(" BetWeen 0.01 And 1500.5"))
+        << TDaMoEtiqueta::instancia().fonte(fonte)->condicao.toStdString();
+    valor->edInicial->setText("1.000,00");
     ASSERT_TRUE(f.Imprimir());
     EXPECT_TRUE(historicos().isEmpty());
 }

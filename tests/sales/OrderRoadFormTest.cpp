@@ -12,6 +12,7 @@
 #include "sales/forms/TfmGeraFinacReceber.h"
 #include "sales/forms/TfrmCadNivel.h"
 #include "support/FormDriving.h"
+#include "support/LoggedUserSession.h"
 #include "support/SearchDriving.h"
 #include "ui/FormularioEmail.h"
 #include "ui/forms/OpenForm.h"
@@ -375,6 +376,77 @@ TEST_F(OrderRoadFormTest, HandsItsRowToPrintOrderFormTitlesAndTheSpreadsheet)
     for (const char* t : {"N. Pedido", "Vendedor", "ACME", "CARLOS", "GERENTE", "DIRETORIA"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
     kv::test::takeShot(*f, "TFrmConsultaPedidos");
+}
+
+// The value selection takes amounts as the grid shows them ("1.500,50"),
+// the keypad's point too; what is no number selects from zero.
+TEST_F(OrderRoadFormTest, TheValueSelectionReadsAmountsInTheBrazilianNotation)
+{
+    TFrmConsultaPedidos f;
+    kv::test::control<QComboBox>(f, "CoBoSelecao")->setCurrentIndex(1);
+    struct Caso {
+        const char* inicial;
+        const char* final;
+        Decimal de, ate;
+    };
+    for (const Caso& c :
+         {Caso{"1.500,50", "2.000.000,00", Decimal::fromString("1500.50"), Decimal(2000000)},
+          Caso{"1500,5", "1500.75", Decimal::fromString("1500.5"), Decimal::fromString("1500.75")},
+          Caso{"", "abc", Decimal(), Decimal()}}) {
+        kv::test::control<QLineEdit>(f, "NuInicial")->setText(QString::fromLatin1(c.inicial));
+        kv::test::control<QLineEdit>(f, "NuFinal")->setText(QString::fromLatin1(c.final));
+        const PortfolioFilter filtro = f.filtro();
+        EXPECT_EQ(filtro.selecao, PortfolioFilter::Selecao::Valor);
+        EXPECT_EQ(filtro.valorInicial, c.de) << c.inicial;
+        EXPECT_EQ(filtro.valorFinal, c.ate) << c.final;
+    }
+}
+
+// The portfolio's three grids and the order form's two item grids keep
+// each user's layout: a column hidden or widened is so when the window
+// opens again for that user, never for another.
+TEST_F(OrderRoadFormTest, TheOrderGridsKeepTheUsersLayout)
+{
+    {
+        kv::test::LoggedUserSession sessao(7);
+        TFrmConsultaPedidos f;
+        f.show();
+        f.pedidos()->setColumnHidden(8, true);
+        f.pedidos()->setColumnWidth(4, 250);
+        f.produtos()->setColumnWidth(1, 300);
+        f.close();
+        TFrmConsultaPedidos outra;
+        EXPECT_TRUE(outra.pedidos()->isColumnHidden(8));
+        EXPECT_EQ(outra.pedidos()->columnWidth(4), 250);
+        EXPECT_EQ(outra.produtos()->columnWidth(1), 300);
+    }
+    EXPECT_EQ(coluna("select visible from GRIDPERFUSU where codusu = 7 and codgrid = 999 and nomcamp = "
+                     "'NF_NUMERO'")
+                  .value(0),
+              "N");
+    {
+        kv::test::LoggedUserSession sessao(8);
+        TFrmConsultaPedidos f;
+        EXPECT_FALSE(f.pedidos()->isColumnHidden(8));
+        EXPECT_EQ(f.pedidos()->columnWidth(4), 204);
+    }
+    {
+        kv::test::LoggedUserSession sessao(7);
+        TfmCadPedidoVendas f;
+        f.show();
+        auto* paginas = kv::test::control<QTabWidget>(f, "PaCoPadrao");
+        paginas->setCurrentWidget(kv::test::control<QWidget>(f, "TaShItens"));
+        auto* servicos = kv::test::control<QTableWidget>(f, "dbgServico");
+        servicos->setColumnHidden(7, true);
+        f.close();
+        TfmCadPedidoVendas outra;
+        EXPECT_TRUE(kv::test::control<QTableWidget>(outra, "dbgServico")->isColumnHidden(7));
+        EXPECT_FALSE(kv::test::control<QTableWidget>(outra, "dbgProduto")->isColumnHidden(7));
+    }
+    EXPECT_EQ(coluna("select visible from GRIDPERFUSU where codusu = 7 and codgrid = 53 and nomcamp = "
+                     "'IT_ALQIPI'")
+                  .value(0),
+              "N");
 }
 
 TEST_F(OrderRoadFormTest, F2SearchesTheSelectionEdits)

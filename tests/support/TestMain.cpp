@@ -1,4 +1,5 @@
 #include "db/UnitOfWork.h"
+#include "platform/gui/GridTitleWidths.h"
 #include "support/StrayFiles.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The grids behave as in the program.
+    kv::installGridTitleWidths();
     // No write may escape the open unit of work; the tests of code that
     // writes only inside units also refuse writes outside any.
     kv::db::UnitOfWork::setGuard(kv::db::Guard::OtherConnections);

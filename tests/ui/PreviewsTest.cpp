@@ -118,6 +118,75 @@ TEST_F(PreviewsTest, PagesZoomAndTheFileGoingAway)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// The printer's codes are the printer's: both previews show the text
+// without them while the file keeps them for printing, and a report of one
+// page without a form feed counts one page.
+TEST_F(PreviewsTest, PreviewsShowTheTextWithoutPrinterCodesAndCountTheirPages)
+{
+    const QChar si(15), dc2(18), ff(12), esc(27);
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QString pagina;
+        QStringList tela;  // the view's lines
+    };
+    const QList<Caso> casos = {
+        {"one page, compressed pitch at each line, no form feed",
+         {si + QString("NOTA FISCAL 000123"), si + QString("CLIENTE ACME") + dc2},
+         QStringLiteral("Página .: 001 de 001"),
+         {"NOTA FISCAL 000123", "CLIENTE ACME"}},
+        {"bold and laser escapes",
+         {esc + QString("E") + "TOTAL" + esc + QString("F"), esc + QString("(s0p16.67H") + "ITEM 1",
+          esc + QString("W1") + "LARGO" + esc + QString("W0")},
+         QStringLiteral("Página .: 001 de 001"),
+         {"TOTAL", "ITEM 1", "LARGO"}},
+        {"a form feed before the first line and one alone at the end",
+         {ff + QString("PAGINA 1"), "linha", ff + QString("PAGINA 2"), QString(ff)},
+         QStringLiteral("Página .: 001 de 002"),
+         {"PAGINA 1", "linha", "PAGINA 2", ""}},
+        {"an empty file", {}, QStringLiteral("Página .: 001 de 000"), {""}},
+    };
+    for (const Caso& c : casos) {
+        const QString arquivo = home() + QStringLiteral("/relatorio.txt");
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.linhas.join(QStringLiteral("\r\n")).toLatin1());
+        }
+        const QByteArray gravado = [&] {
+            QFile f(arquivo);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        {
+            TfgaShowP form(arquivo, 10);
+            form.carregar();
+            EXPECT_EQ(kv::test::control<QLabel>(form, "lbPagina")->text(), c.pagina) << c.nome;
+            EXPECT_EQ(form.view()->toPlainText().split(u'\n'), c.tela) << c.nome;
+            // The printed file is what the report wrote, codes included.
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.nome;
+            EXPECT_EQ(f.readAll(), gravado) << c.nome;
+        }
+        QFile::remove(arquivo);
+    }
+    // The engine's screen output keeps its columns and drops the codes too.
+    const QString arquivo = home() + QStringLiteral("/tela.txt");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((si + QString("  TOTAL") + dc2 + "\r\n" + ff + "FIM").toLatin1());
+    }
+    TFShowPrint form(arquivo, 2);
+    form.carregar();
+    EXPECT_EQ(form.view()->toPlainText(), QStringLiteral("   TOTAL\nFIM"));
+    EXPECT_EQ(kv::test::control<QLabel>(form, "lbPagina")->text(), QStringLiteral("Página .: 001 de 002"));
+    form.paginaPosterior();
+    EXPECT_EQ(kv::test::control<QLabel>(form, "lbPagina")->text(), QStringLiteral("Página .: 002 de 002"));
+    form.paginaPosterior();
+    EXPECT_EQ(form.paginaAtual(), 2);
+}
+
 // A file that exists but cannot be read: each preview's message, and with
 // AbortOnError "True" the preview closes; the gauge ends full and hidden.
 TEST_F(PreviewsTest, AFileThatFailsToLoadIsReportedAndAbortOnErrorCloses)

@@ -1,6 +1,7 @@
 #include "FormSweeps.h"
 
 #include "RightsSweeps.h"
+#include "SweepElided.h"
 
 #include "db/Connection.h"
 #include "db/DatabaseError.h"
@@ -30,7 +31,7 @@ namespace kv::tools {
 namespace {
 
 const QStringList kKinds = {QStringLiteral("long"), QStringLiteral("rights"), QStringLiteral("bounds"),
-                            QStringLiteral("supervisor"), QStringLiteral("clerk")};
+                            QStringLiteral("supervisor"), QStringLiteral("clerk"), QStringLiteral("elided")};
 
 // Longer than any code or key a form looks up (a company has 4 characters,
 // a client 5, an account 10, a document 12).
@@ -73,10 +74,11 @@ DatabaseMark databaseMark()
 bool failureShown(const MessageRequest& r)
 {
     static const QRegularExpression engine(
-        QStringLiteral("Ocorreu o seguinte erro|string right truncation|arithmetic exception|numeric overflow|"
-                       "conversion error|Dynamic SQL Error|SQL error code|Table unknown|Column unknown|"
-                       "Procedure unknown|Function unknown|No value for parameter|violation of|validation error|"
-                       "Token unknown|Unknown error"),
+        QStringLiteral(
+            "Ocorreu o seguinte erro|string right truncation|arithmetic exception|numeric overflow|"
+            "conversion error|Dynamic SQL Error|SQL error code|Table unknown|Column unknown|"
+            "Procedure unknown|Function unknown|No value for parameter|violation of|validation error|"
+            "Token unknown|Unknown error"),
         QRegularExpression::CaseInsensitiveOption);
     return engine.match(r.text).hasMatch();
 }
@@ -94,18 +96,24 @@ bool reachable(const QWidget* w)
 // The write buttons a user who may only search must not be offered.
 bool writeButton(const QAbstractButton* b)
 {
-    static const QStringList texts = {QStringLiteral("Incluir"), QStringLiteral("Editar"), QStringLiteral("Excluir")};
+    static const QStringList texts = {QStringLiteral("Incluir"), QStringLiteral("Editar"),
+                                      QStringLiteral("Excluir")};
     return texts.contains(textOf(b), Qt::CaseInsensitive);
 }
 
 // The buttons that run a report or a filter: they read, they do not write.
 bool readButton(const QAbstractButton* b)
 {
-    static const QStringList texts = {
-        QStringLiteral("Imprimir"),   QStringLiteral("Visualizar"), QStringLiteral("Localizar"),
-        QStringLiteral("Pesquisar"),  QStringLiteral("Consultar"),  QStringLiteral("Filtrar"),
-        QStringLiteral("Preview"),    QStringLiteral("Listar"),     QString::fromUtf8("Visualizar Impressão"),
-        QString::fromUtf8("Relatório")};
+    static const QStringList texts = {QStringLiteral("Imprimir"),
+                                      QStringLiteral("Visualizar"),
+                                      QStringLiteral("Localizar"),
+                                      QStringLiteral("Pesquisar"),
+                                      QStringLiteral("Consultar"),
+                                      QStringLiteral("Filtrar"),
+                                      QStringLiteral("Preview"),
+                                      QStringLiteral("Listar"),
+                                      QString::fromUtf8("Visualizar Impressão"),
+                                      QString::fromUtf8("Relatório")};
     return texts.contains(textOf(b), Qt::CaseInsensitive);
 }
 
@@ -131,7 +139,8 @@ QString wideBound(const QLineEdit& edit)
     if (!width)
         width = int(kLongValue.size()) - 1;
     static const QRegularExpression lower(QStringLiteral("(Ini|Inic|Inicial|De|Menor|Primeir)([A-Z0-9_]|$)"));
-    return QString(width + 1, lower.match(edit.objectName()).hasMatch() ? QLatin1Char('0') : QLatin1Char('9'));
+    return QString(width + 1,
+                   lower.match(edit.objectName()).hasMatch() ? QLatin1Char('0') : QLatin1Char('9'));
 }
 
 void sendKey(QWidget* w, int key)
@@ -175,6 +184,9 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
     MessageService::setAnswerer([this, &direitos](const MessageRequest& r) {
         if (failureShown(r))
             errors_ << r.text.simplified();
+        // A business box speaks for the module, never for the tool's file.
+        if (r.caption == QCoreApplication::applicationName())
+            errors_ << QStringLiteral("captioned \"%1\": %2").arg(r.caption, r.text.simplified());
         boxes_ << r.text.simplified();
         return direitos ? direitos->answer(r) : r.defaultButton;
     });
@@ -189,7 +201,8 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
     watchdog.setInterval(3000);
     QObject::connect(&watchdog, &QTimer::timeout, [&waited] {
         if (QWidget* w = QApplication::activeModalWidget()) {
-            waited << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+            waited << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                 : w->objectName());
             w->close();
         }
     });
@@ -210,7 +223,9 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
         QApplication::processEvents();
         if (!form) {
             out_ << "not swept\t" << classe << "\tit does not open"
-                 << (errors_.isEmpty() ? QString() : QStringLiteral(": ") + errors_.join(QStringLiteral(" | "))) << '\n';
+                 << (errors_.isEmpty() ? QString()
+                                       : QStringLiteral(": ") + errors_.join(QStringLiteral(" | ")))
+                 << '\n';
             out_.flush();
             ++notSwept;
             continue;
@@ -227,6 +242,8 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
             faults = sweepRights(*form, tried);
         else if (direitos)
             faults = direitos->sweep(*form, classe, tried);
+        else if (kind_ == QLatin1String("elided"))
+            faults = elidedTexts(*form, tried);
         else
             faults = sweepBounds(*form, tried);
         ui::runUserAction([&] { after = databaseMark(); });
@@ -269,7 +286,8 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
         });
         QApplication::processEvents();
     }
-    out_ << "covered " << swept + faulty << " forms, " << faulty << " with faults, " << notSwept << " not swept\n";
+    out_ << "covered " << swept + faulty << " forms, " << faulty << " with faults, " << notSwept
+         << " not swept\n";
     out_.flush();
     MessageService::setAnswerer({});
     ModalRunner::setDriver({});
@@ -405,7 +423,8 @@ QStringList FormSweeps::sweepBounds(QWidget& form, int& tried)
     // With every bound and filter edit at its field's full width plus one.
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         if (!edit || !reachable(edit) || edit->isReadOnly() || edit->objectName().isEmpty() ||
-            edit->objectName().startsWith(QLatin1String("qt_")) || edit->inputMask().contains(QLatin1Char('/')))
+            edit->objectName().startsWith(QLatin1String("qt_")) ||
+            edit->inputMask().contains(QLatin1Char('/')))
             continue;
         const QString bound = wideBound(*edit);
         ui::runUserAction([&] {
@@ -422,8 +441,10 @@ QStringList FormSweeps::sweepBounds(QWidget& form, int& tried)
     // Rows found with the defaults must be found with bounds that take in
     // the defaults' range.
     if (defaults.rowsShown && defaults.noRows.isEmpty() && !wide.noRows.isEmpty())
-        faults << QStringLiteral("no rows with bounds one wider than their fields, rows with the defaults (%1): %2")
-                      .arg(defaults.boxes.join(QStringLiteral(" / ")), wide.noRows.join(QStringLiteral(" / ")));
+        faults << QStringLiteral(
+                      "no rows with bounds one wider than their fields, rows with the defaults (%1): %2")
+                      .arg(defaults.boxes.join(QStringLiteral(" / ")),
+                           wide.noRows.join(QStringLiteral(" / ")));
     return faults;
 }
 

@@ -32,14 +32,17 @@ namespace kv::tools {
 //           whose reports change the database (a work table) gets a note
 //   supervisor, clerk   the rights each window follows, as a supervisor
 //           granted everything and as a clerk who is none (RightsSweeps.h)
+//   elided  every label, column title and cell in view whose text is cut
+//           short at the window's own size (SweepElided.h)
 //
 // Each form gives one line: "swept\t<class>\t<edits, buttons, keys tried>",
 // "fault\t<class>\t<what went wrong>" or "not swept\t<class>\t<why>", and a
 // "note" for a window that waited outside the modal runner (closed after a
 // few seconds); the last line counts them. Boxes are answered with their
 // default and dialogs closed. A box counts as a failure when it shows an
-// escaped error ("Ocorreu o seguinte erro.") or the engine's own words; a
-// form's refusal ("Cliente não localizado!") is the form doing its job.
+// escaped error ("Ocorreu o seguinte erro.") or the engine's own words, or
+// is captioned with the tool's file name rather than the module's; a form's
+// refusal ("Cliente não localizado!") is the form doing its job.
 class FormSweeps {
 public:
     // Opens the form of the class, shown, or null.

@@ -1,49 +1,51 @@
 #include "FormToolSession.h"
 
+#include "platform/ApplicationTitle.h"
+
 #include "accounting/forms/AccountingForms.h"
 #include "app/SearchHooksSetup.h"
 #include "app/forms/EscolhaEndereco.h"
 #include "app/forms/TFrmDuplicado.h"
-#include "common/BuscaEndereco.h"
 #include "app/forms/TfrmLogin.h"
+#include "common/BuscaEndereco.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "dataexchange/forms/DataExchangeForms.h"
-#include "fiscal/forms/FiscalForms.h"
 #include "finance/bank/forms/BankForms.h"
-#include "stock/forms/StockForms.h"
+#include "finance/bankfiles/forms/BankfilesForms.h"
+#include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
+#include "finance/collection/forms/TFRMPrintBoleto.h"
+#include "finance/collection/forms/TFrm_Email.h"
+#include "finance/collection/forms/TfrmSelBoletoFaturaEmail.h"
 #include "finance/payables/forms/PayablesForms.h"
 #include "finance/payables/forms/PayablesReportForms.h"
-#include "finance/collection/forms/TFrm_Email.h"
-#include "finance/collection/forms/TFRMPrintBoleto.h"
-#include "finance/collection/forms/TfrmSelBoletoFaturaEmail.h"
-#include "finance/collection/forms/TFRMBaixaAutomaticaTitulos.h"
-#include "finance/bankfiles/forms/BankfilesForms.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
-#include "finance/reports/forms/ReportsForms.h"
 #include "finance/recurring/forms/RecurringForms.h"
+#include "finance/reports/forms/ReportsForms.h"
+#include "fiscal/forms/FiscalForms.h"
 #include "incoming/forms/IncomingForms.h"
-#include "invoicing/forms/InvoicingForms.h"
-#include "invoicing/forms/CertificateAndLetterForms.h"
-#include "invoicing/forms/TFrmCancelamentoNFSaida.h"
 #include "invoiceprint/forms/TfrmPrintNfSaida.h"
+#include "invoicing/forms/CertificateAndLetterForms.h"
+#include "invoicing/forms/InvoicingForms.h"
+#include "invoicing/forms/TFrmCancelamentoNFSaida.h"
 #include "nfe/forms/NfeForms.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "platform/gui/ModalRunner.h"
+#include "purchasing/forms/PurchasingForms.h"
 #include "registries/ConfiguratorService.h"
 #include "registries/forms/RegistryForms.h"
-#include "purchasing/forms/PurchasingForms.h"
+#include "reportgen/forms/ReportgenForms.h"
 #include "sales/forms/SalesForms.h"
+#include "stock/forms/StockForms.h"
 #include "ui/FormCatalogue.h"
-#include "users/LoggedUser.h"
 #include "ui/TDaMoSig.h"
 #include "ui/forms/RegisterForms.h"
-#include "ui/forms/TFgaRetornaEmpresa.h"
 #include "ui/forms/SharedForms.h"
-#include "users/TDaMoGer.h"
-#include "reportgen/forms/ReportgenForms.h"
+#include "ui/forms/TFgaRetornaEmpresa.h"
 #include "users/CompanyAccess.h"
+#include "users/LoggedUser.h"
+#include "users/TDaMoGer.h"
 #include "users/TDadosUsuario.h"
 #include "users/TGeneralStatus.h"
 #include "users/forms/TFrmUsuFiles.h"
@@ -189,6 +191,10 @@ bool FormToolSession::entrar()
     daMoGer_->sqqConexao.open();
     ConfiguracaoEmpresa& config = configuracaoEmpresa();
     config.caption = legendaDoPrograma(programa);
+    // The tool stands for the module's program: its title is the module's
+    // name, which every business box that asks for the running module's name
+    // (PegarNomeModulo) carries, whichever window shows it.
+    setApplicationTitle(config.caption);
     if (config.CECODEMP.isEmpty())
         config.CECODEMP = empresaDaEstacao();
     // The workstation's company must be one of the user's, as for every
@@ -198,11 +204,13 @@ bool FormToolSession::entrar()
     // of a new database is registered that way).
     if (!config.CECODEMP.trimmed().isEmpty()) {
         try {
-            if (users::checkCompanyAccess(users::dadosUsuario(), config.CECODEMP) == users::CompanyAccess::Refused)
+            if (users::checkCompanyAccess(users::dadosUsuario(), config.CECODEMP) ==
+                users::CompanyAccess::Refused)
                 return false;
         } catch (const std::exception&) {
-            MessageService::error(config.caption,
-                                  QStringLiteral("O código de empresa %1 desta estação não é válido.").arg(config.CECODEMP));
+            MessageService::error(
+                config.caption,
+                QStringLiteral("O código de empresa %1 desta estação não é válido.").arg(config.CECODEMP));
             return false;
         }
     }

@@ -7,16 +7,18 @@
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
 //   korvane-form --module KVFOLHA TfrmTipos  act for another module of the suite (default KVMARLO,
 //                                             or the "Modulo" of its settings)
-//   korvane-form --sweep long|rights|bounds [--skip A,B] [<form class>...]   sweep every built form (see FormSweeps.h)
-//   korvane-form --check --do click:BtnAprovar --do answer:Sim TFrmConsultaPedidos
+//   korvane-form --sweep long|rights|bounds|elided [--skip A,B] [<form class>...]   sweep every built form
+//   (see FormSweeps.h) korvane-form --check --do click:BtnAprovar --do answer:Sim TFrmConsultaPedidos
 //                                       drive the form, answering the next box (see FormSteps.h)
 //
-// KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login.
+// KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login;
+// KORVANE_FORM_BOXES=shown shows a check's boxes and dialogs instead of answering them, and
+// KORVANE_FORM_HOLD=N keeps the checked window up N seconds after its steps (to picture it).
 #include "FormSteps.h"
 #include "FormSweeps.h"
 #include "FormToolSession.h"
-#include "platform/AppPaths.h"
 #include "db/FirebirdEnvironment.h"
+#include "platform/AppPaths.h"
 #include "platform/MessageService.h"
 #include "platform/Secrets.h"
 #include "platform/StartupCheck.h"
@@ -29,6 +31,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTextStream>
 #include <QWidget>
 
@@ -39,8 +42,8 @@ namespace {
 // `--sweep`: logs in unattended, then sweeps the forms named (every built
 // one when none is) as FormSweeps.h says. 0 when no form had a fault, 5
 // when one had, 1 when the login failed.
-int varrer(const QString& tipo, const QStringList& classes, const QStringList& pular, const QString& moduloPedido,
-           QTextStream& out, QTextStream& err)
+int varrer(const QString& tipo, const QStringList& classes, const QStringList& pular,
+           const QString& moduloPedido, QTextStream& out, QTextStream& err)
 {
     kv::tools::FormToolSession::registrarFormularios();
     // The login's own boxes are the login's: written out.
@@ -66,7 +69,8 @@ int varrer(const QString& tipo, const QStringList& classes, const QStringList& p
             err << "korvane-form: no form can be opened by the name " << classe << '\n';
             return 2;
         }
-    kv::tools::FormSweeps sweeps(tipo, [&](const QString& classe) { return session.abrir(classe); }, out);
+    kv::tools::FormSweeps sweeps(
+        tipo, [&](const QString& classe) { return session.abrir(classe); }, out);
     return sweeps.run(classes, pular) ? 0 : 5;
 }
 
@@ -124,7 +128,8 @@ int main(int argc, char** argv)
         return 2;
     }
     if (args.size() != 1 && varredura.isEmpty()) {
-        err << "usage: korvane-form [--check] <form class> | --list | --sweep long|rights|bounds [<form class>...]\n";
+        err << "usage: korvane-form [--check] <form class> | --list | --sweep long|rights|bounds|elided "
+               "[<form class>...]\n";
         return 2;
     }
     if (!varredura.isEmpty())
@@ -151,9 +156,12 @@ int main(int argc, char** argv)
     // and closed (after the steps they hold), never left waiting.
     int caixas = 0;
     kv::tools::FormSteps etapas(passos, out);
-    if (verificar)
+    // KORVANE_FORM_BOXES=shown shows a check's boxes and dialogs for real, for
+    // a person who pictures the window (the steps wait while one is up).
+    const bool caixasReais = qEnvironmentVariable("KORVANE_FORM_BOXES") == QLatin1String("shown");
+    if (verificar && !caixasReais)
         etapas.conduzirDialogos();
-    if (verificar)
+    if (verificar && !caixasReais)
         kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
             err << "box: " << r.caption << ": " << r.text << '\n';
             err.flush();
@@ -201,6 +209,13 @@ int main(int argc, char** argv)
             return 4;
         }
         out.flush();
+        // KORVANE_FORM_HOLD=N keeps the driven window up N seconds, to be pictured.
+        if (const int segundos = qEnvironmentVariableIntValue("KORVANE_FORM_HOLD"); segundos > 0) {
+            QElapsedTimer relogio;
+            relogio.start();
+            while (relogio.elapsed() < segundos * 1000)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         if (const QString resposta = etapas.respostaSemCaixa(); !resposta.isEmpty()) {
             err << "korvane-form: the step " << resposta << " met no box\n";
             form->close();

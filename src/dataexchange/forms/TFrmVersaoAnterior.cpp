@@ -266,8 +266,15 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
     };
     a.situacao = [this](const QString& s) { StatusBar->setText(s); };
     a.parar = [this] { return parar_; };
-    QStringList notas;
-    a.anotar = [&notas](const QString& nota) { notas << nota; };
+    // What a record was stored without is told only when its part was
+    // stored: a part rolled back stored nothing.
+    QStringList notas, notasDaParte;
+    a.anotar = [&notasDaParte](const QString& nota) { notasDaParte << nota; };
+    const auto fecharParte = [&](bool gravada) {
+        if (gravada)
+            notas << notasDaParte;
+        notasDaParte.clear();
+    };
 
     bool cadastros = false;
     bool titulos = false;
@@ -276,6 +283,7 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
     try {
         if (e.cadastros()) {
             cadastros = MigrarCadastros(e, a);
+            fecharParte(cadastros);
             interrompida = !cadastros;
             if (cadastros && e.receitasDespesas) {
                 ui::openModal(this, QStringLiteral("TfrmCadCodigos"));
@@ -293,6 +301,7 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
                      << LinhasPerdidasContasTiposBancos();
             const bool recriar = versaoanteriorjanela::sim(pergunta.join('\n'));
             titulos = MigrarTitulos(e, recriar, a);
+            fecharParte(titulos);
             interrompida = !titulos;
         }
     } catch (const AvisoMigracao& aviso) {
@@ -305,6 +314,7 @@ QString TFrmVersaoAnterior::executar(const EscolhasMigracao& e)
     } catch (const std::exception& erro) {
         falha = QString::fromUtf8(erro.what());
     }
+    fecharParte(false);  // the part an error stopped
     if (!falha.isEmpty()) {
         MessageService::error(versaoanteriorjanela::kLegendaErro, falha);
         interrompida = true;

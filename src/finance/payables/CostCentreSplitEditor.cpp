@@ -1,5 +1,5 @@
 #include "finance/payables/CostCentreSplitEditor.h"
-
+#include "db/BrazilianNumber.h"
 
 #include <QLocale>
 
@@ -15,15 +15,7 @@ const Decimal cem(100);
 
 Decimal lerNumeroDaCelula(const QString& texto)
 {
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return {};
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    try {
-        return Decimal::fromString(t);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return db::BrazilianNumber::decimalOrZero(texto);
 }
 
 CostCentreSplitEditor::CostCentreSplitEditor(Decimal totalDaLinha, Resolver resolver)

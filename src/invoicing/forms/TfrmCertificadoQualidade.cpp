@@ -1,4 +1,5 @@
 #include "invoicing/forms/TfrmCertificadoQualidade.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
@@ -30,7 +31,10 @@ std::function<void(const ui::ReportDocument&)>& previewCertificado()
     return f;
 }
 
-QString modulo() { return configuracaoEmpresa().caption; }
+QString modulo()
+{
+    return configuracaoEmpresa().caption;
+}
 
 QString textoData(const QVariant& v)
 {
@@ -232,7 +236,8 @@ void TfrmCertificadoQualidade::mostrar()
     edNota->setText(t("NF_NUMERO"));
     edProduto->setText(t("IT_PRODUTO"));
     lbProduto->setText(t("IT_DESCRICAO"));
-    lbSaida->setText(textoData(h.value(QStringLiteral("DATA_SAIDA"))) + "   " + t("QTD_SAIDA") + " " + t("UND_SAIDA"));
+    lbSaida->setText(textoData(h.value(QStringLiteral("DATA_SAIDA"))) + "   " + t("QTD_SAIDA") + " " +
+                     t("UND_SAIDA"));
     edLote->setText(t("LOTE"));
     edCaixa->setText(t("CAIXA"));
     edNfEntrada->setText(t("NF_ENTRADA"));
@@ -242,7 +247,8 @@ void TfrmCertificadoQualidade::mostrar()
     edTecnico->setText(t("USUARIO"));
     edObs1->setText(t("OBS1"));
     edObs2->setText(t("OBS2"));
-    cbSituacao->setCurrentIndex(h.contains(QStringLiteral("SITUACAO")) ? h.value(QStringLiteral("SITUACAO")).toInt() : 0);
+    cbSituacao->setCurrentIndex(
+        h.contains(QStringLiteral("SITUACAO")) ? h.value(QStringLiteral("SITUACAO")).toInt() : 0);
     lbCliente->setText(QString());
     if (!h.value(QStringLiteral("NF_NUMERO")).isNull()) {
         if (const auto n = QualityCertificates::notaDeVenda(h.value(QStringLiteral("NF_NUMERO")).toInt()))
@@ -289,7 +295,8 @@ bool TfrmCertificadoQualidade::validarNumero()
 {
     if (modo_ == 0)
         return true;
-    const QVariant numero = edNumero->text().trimmed().isEmpty() ? QVariant() : QVariant(edNumero->text().trimmed().toInt());
+    const QVariant numero =
+        edNumero->text().trimmed().isEmpty() ? QVariant() : QVariant(edNumero->text().trimmed().toInt());
     const auto erro = QualityCertificates::verificarNumero(
         edAno->text().toInt(), numero, c_.header.value(QStringLiteral("CQ_REGISTRO")).toInt());
     if (erro && (modo_ == 1 || numero.isNull())) {
@@ -377,8 +384,8 @@ bool TfrmCertificadoQualidade::validarProduto()
 {
     if (edProduto->text().trimmed().isEmpty())
         return true;
-    const QVariantMap item =
-        QualityCertificates::itemDaNota(c_.header.value(QStringLiteral("NF_REGISTRO")).toInt(), edProduto->text());
+    const QVariantMap item = QualityCertificates::itemDaNota(
+        c_.header.value(QStringLiteral("NF_REGISTRO")).toInt(), edProduto->text());
     if (item.isEmpty()) {
         MessageService::error(modulo(), QStringLiteral("O produto informado não existe."));
         edProduto->setFocus();
@@ -423,16 +430,17 @@ void TfrmCertificadoQualidade::coletar()
 {
     QVariantMap& h = c_.header;
     h.insert(QStringLiteral("ANO"), edAno->text().trimmed().toInt());
-    h.insert(QStringLiteral("NUMERO"),
-             edNumero->text().trimmed().isEmpty() ? QVariant() : QVariant(edNumero->text().trimmed().toInt()));
+    h.insert(QStringLiteral("NUMERO"), edNumero->text().trimmed().isEmpty()
+                                           ? QVariant()
+                                           : QVariant(edNumero->text().trimmed().toInt()));
     h.insert(QStringLiteral("LOTE"), edLote->text());
     h.insert(QStringLiteral("CAIXA"), edCaixa->text());
     h.insert(QStringLiteral("NF_ENTRADA"), edNfEntrada->text());
     const QDate de = QDate::fromString(edDataEntrada->text(), QStringLiteral("dd/MM/yyyy"));
-    h.insert(QStringLiteral("DATA_ENTRADA"), de.isValid() ? QVariant(QDateTime(de, QTime(0, 0))) : QVariant());
-    bool ok = false;
-    const double q = edQtdEntrada->text().trimmed().replace(',', '.').toDouble(&ok);
-    h.insert(QStringLiteral("QTD_ENTRADA"), ok ? QVariant(q) : QVariant());
+    h.insert(QStringLiteral("DATA_ENTRADA"),
+             de.isValid() ? QVariant(QDateTime(de, QTime(0, 0))) : QVariant());
+    const auto q = db::BrazilianNumber::decimal(edQtdEntrada->text());
+    h.insert(QStringLiteral("QTD_ENTRADA"), q ? QVariant(q->toDouble()) : QVariant());
     h.insert(QStringLiteral("UND_ENTRADA"), edUndEntrada->text());
     h.insert(QStringLiteral("SITUACAO"), cbSituacao->currentIndex());
     h.insert(QStringLiteral("OBS1"), edObs1->text());
@@ -546,7 +554,10 @@ bool TfrmCertificadoQualidade::gravar()
     return true;
 }
 
-void TfrmCertificadoQualidade::cancelar() { LocalizarRegistro(0); }
+void TfrmCertificadoQualidade::cancelar()
+{
+    LocalizarRegistro(0);
+}
 
 void TfrmCertificadoQualidade::excluir()
 {
@@ -559,7 +570,8 @@ void TfrmCertificadoQualidade::excluir()
     try {
         QualityCertificates::excluir(k);
     } catch (const std::exception&) {
-        MessageService::error(QStringLiteral("Atenção!"), QStringLiteral("Não foi possível Excluir este registro no momento."));
+        MessageService::error(QStringLiteral("Atenção!"),
+                              QStringLiteral("Não foi possível Excluir este registro no momento."));
         return;
     }
     LocalizarRegistro(0);

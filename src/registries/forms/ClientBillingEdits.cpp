@@ -1,12 +1,13 @@
 #include "registries/forms/ClientBillingEdits.h"
+#include "platform/gui/GridTitleWidths.h"
 
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "registries/ClientBilling.h"
-#include "registries/ClientRules.h"
 #include "registries/ClientConsultations.h"
+#include "registries/ClientRules.h"
 #include "registries/ClientServices.h"
 #include "registries/RegistriesFormCalls.h"
 #include "registries/forms/OperationLinks.h"
@@ -107,14 +108,12 @@ ClientBillingEdits::ClientBillingEdits(QWidget& form, db::DataSet* clientes, std
     pagamento->desconhecido = RegistryLink::Desconhecido::Mensagem;
     pagamento->mensagem = QString::fromUtf8("Condição de Pagamento inexistente.");
     // The bank edit is bound to BC_CODIGO, the bank's code padded to three.
-    RegistryLink* banco =
-        links_->adicionar(QString(), achar<QLineEdit>(form, "DBEdCL_BANCO"), achar<QLabel>(form, "lbBanco"),
-                          achar<QToolButton>(form, "SpBanco"),
-                          tabela("Bancos", "Bc_Codigo", "Bc_Codigo", "Bc_Descricao"),
-                          operacoes::pesquisa(tabela("Bancos", "Bc_Codigo", "Bc_Codigo", "Bc_Descricao"),
-                                              [](QString& c, QString& r) {
-                                                  ui::PesquisaBanco(QStringLiteral("TfrmBancos"), c, r);
-                                              }));
+    RegistryLink* banco = links_->adicionar(
+        QString(), achar<QLineEdit>(form, "DBEdCL_BANCO"), achar<QLabel>(form, "lbBanco"),
+        achar<QToolButton>(form, "SpBanco"), tabela("Bancos", "Bc_Codigo", "Bc_Codigo", "Bc_Descricao"),
+        operacoes::pesquisa(
+            tabela("Bancos", "Bc_Codigo", "Bc_Codigo", "Bc_Descricao"),
+            [](QString& c, QString& r) { ui::PesquisaBanco(QStringLiteral("TfrmBancos"), c, r); }));
     banco->campoDoEdit = QStringLiteral("BC_CODIGO");
     banco->desconhecido = RegistryLink::Desconhecido::Mensagem;
     banco->mensagem = QStringLiteral("Banco inexistente.");
@@ -275,7 +274,7 @@ void ClientBillingEdits::ajustarColunasServicos()
 {
     const int larguras[] = {45, 168, 73, 64, 64, 64, 85, 31};
     for (int i = 0; i < 8; ++i)
-        DBGrid1->setColumnWidth(i, larguras[i]);
+        fitColumnWidth(*DBGrid1, i, larguras[i]);
 }
 
 void ClientBillingEdits::Office97Button2Click()

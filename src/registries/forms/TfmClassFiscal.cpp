@@ -1,18 +1,19 @@
 #include "registries/forms/TfmClassFiscal.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
-#include "platform/ConversionError.h"
 #include "db/DataSetModel.h"
 #include "db/DatabaseError.h"
 #include "db/UiErrors.h"
 #include "db/forms/FieldBinder.h"
+#include "platform/ConversionError.h"
 #include "registries/FiscalClassification.h"
 #include "registries/TaxSituationLookups.h"
-#include "ui/forms/EditableDataSetModel.h"
 #include "registries/forms/MessageCaptions.h"
 #include "registries/forms/ProductTaxSearches.h"
 #include "ui/RegistryRecord.h"
+#include "ui/forms/EditableDataSetModel.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
@@ -551,13 +552,7 @@ void TfmClassFiscal::btnReplicarClick()
         for (const QModelIndex& i : dbgTributacao->selectionModel()->selectedRows())
             linhas << i.row();
         // A text that is no number counts 0.
-        const auto numero = [](QLineEdit* e) {
-            try {
-                return Decimal::fromString(e->text().replace(QLatin1Char(','), QLatin1Char('.')));
-            } catch (const ConversionError&) {
-                return Decimal();
-            }
-        };
+        const auto numero = [](QLineEdit* e) { return db::BrazilianNumber::decimalOrZero(e->text()); };
         db::runFromUi([&] {
             FiscalClassification::replicar(*quClassUF, linhas, numero(edIva), numero(edIcms),
                                            numero(edReducao));

@@ -1,4 +1,5 @@
 #include "registries/forms/TfmGradeItens.h"
+#include "db/BrazilianNumber.h"
 
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
@@ -23,9 +24,7 @@ namespace {
 
 double numero(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
+    return db::BrazilianNumber::decimalOrZero(texto).toDouble();
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "registries/forms/ClientDocumentEdits.h"
 #include "registries/forms/ClientMainAddressEdits.h"
 #include "registries/forms/ClientTaxEdits.h"
+#include "registries/forms/PartyEdits.h"
 #include "registries/forms/PartyFormWiring.h"
 #include "registries/forms/TfrmMsgAlteraEndereco.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
+#include "common/Formatting.h"
 #include "db/DataSet.h"
 #include "db/Statement.h"
 #include "db/UiErrors.h"
@@ -95,6 +97,10 @@ TfrmCadClient::TfrmCadClient(QWidget* parent)
                  {QStringLiteral("EdVe_Registro4"), QStringLiteral("VE_REGISTRO4")}});
     ui_->DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     new db::FieldBinder(QuClientes, QStringLiteral("CL_URL"), ui_->DBEdit1);
+    // The postal code and the document read through their masks while the
+    // clerk browses as while typing; both are stored as digits.
+    QuClientes->setEditMask(QStringLiteral("CL_CEP"), QString::fromLatin1(mascaras::kCep));
+    mascaraDoDocumento(true);
 
     connect(ui_->dbcbTipo, &QComboBox::currentIndexChanged, this, &TfrmCadClient::dbcbTipoChange);
     connect(ui_->DBEdCL_REDUZIDO, &QLineEdit::editingFinished, this, &TfrmCadClient::DBEdCL_REDUZIDOExit);
@@ -172,6 +178,16 @@ void TfrmCadClient::dbcbTipoChange()
 {
     const bool cnpj = ClientRules::usaCnpj(ui_->dbcbTipo->currentIndex());
     ui_->lbDBEdCNPJ->setText(cnpj ? QStringLiteral("C.N.P.J.") : QStringLiteral("C.P.F."));
+    if (QuClientes->isEditing())
+        mascaraDoDocumento(cnpj);
+}
+
+void TfrmCadClient::mascaraDoDocumento(bool cnpj)
+{
+    // A new mask shows the field again, so it is set only when it changes.
+    const QString mascara = QString::fromLatin1(cnpj ? mascaras::kCnpj : mascaras::kCpf);
+    if (QuClientes->editMask(QStringLiteral("CL_CNPJ")) != mascara)
+        QuClientes->setEditMask(QStringLiteral("CL_CNPJ"), mascara);
 }
 
 void TfrmCadClient::DBEdCL_REDUZIDOExit()
@@ -223,7 +239,7 @@ bool TfrmCadClient::validar()
         cliente.insert(c, QuClientes->value(c));
     // One edit holds either document; it is bound to CL_CNPJ and shows the
     // CPF of a person.
-    const QString documento = ui_->DBEdCNPJ->text().trimmed();
+    const QString documento = SomenteNumeros(ui_->DBEdCNPJ->text()).trimmed();
     cliente.insert(ClientRules::usaCnpj(tipo) ? QStringLiteral("CL_CNPJ") : QStringLiteral("CL_CPF"),
                    documento);
     const QString empresa = configuracaoEmpresa().CECODEMP;
@@ -258,7 +274,8 @@ bool TfrmCadClient::validar()
         return false;
     }
     const bool novo = QuClientes->state() == db::DataSet::State::Insert;
-    const QString reduzidoFinal = automatico ? reduzido : QuClientes->value(QStringLiteral("CL_REDUZIDO")).toString();
+    const QString reduzidoFinal =
+        automatico ? reduzido : QuClientes->value(QStringLiteral("CL_REDUZIDO")).toString();
     if (ClientSaveService::reduzidoEmUso(empresaRegistro(), reduzidoFinal,
                                          novo ? 0 : QuClientes->value(QStringLiteral("CFCODIGO")).toInt())) {
         MessageService::error(legenda(), QString::fromUtf8("Código já cadastrado."));
@@ -267,7 +284,7 @@ bool TfrmCadClient::validar()
             ui_->DBEdCL_REDUZIDO->setFocus();
         return false;
     }
-    if (ui_->DBEdCL_CEP->text().trimmed().isEmpty() &&
+    if (SomenteNumeros(ui_->DBEdCL_CEP->text()).trimmed().isEmpty() &&
         MessageService::question(legenda(), QStringLiteral("O campo cep está em branco deseja continuar?"),
                                  {MessageButton::Yes, MessageButton::No},
                                  MessageButton::Yes) != MessageButton::Yes)
@@ -325,10 +342,11 @@ bool TfrmCadClient::podeExcluir()
 void TfrmCadClient::mostrarFalhaGravar(bool inclusao, const QString& erro)
 {
     if (inclusao)
-        MessageService::error(legenda(),
-                              QString::fromUtf8("Não foi possível Gravar este registro no momento.\r") + erro);
+        MessageService::error(
+            legenda(), QString::fromUtf8("Não foi possível Gravar este registro no momento.\r") + erro);
     else
-        MessageService::error(legenda(), QString::fromUtf8("Não foi possível alterar este registro no momento."));
+        MessageService::error(legenda(),
+                              QString::fromUtf8("Não foi possível alterar este registro no momento."));
 }
 
 void TfrmCadClient::mostrarPaginaDe(QWidget* campo)
@@ -370,6 +388,7 @@ void TfrmCadClient::atualizarRotulos()
     ui_->DBCoBoSituacao->setCurrentIndex(
         temRegistro ? ClientRules::itemDoStatus(QuClientes->value(QStringLiteral("CL_STATUS")).toString())
                     : -1);
+    mascaraDoDocumento(!temRegistro || ClientRules::usaCnpj(ClientRules::itemDoTipo(tipo)));
     if (temRegistro && !ClientRules::usaCnpj(ClientRules::itemDoTipo(tipo)))
         ui_->DBEdCNPJ->setText(QuClientes->value(QStringLiteral("CL_CPF")).toString());
     ui_->DBEdCL_REDUZIDO->setEnabled(false);

@@ -46,13 +46,15 @@ public:
     ClientCommercialEdits* comercial = nullptr;      // sellers and carriers ("Comercial")
     ClientBillingEdits* cobranca = nullptr;          // collection, billing and services ("Cobrança")
     ClientConsultationButtons* consultas = nullptr;  // the bottom panel's consultations
-    ClientTaxEdits* fiscais = nullptr;              // invoicing data ("Outras Informações")
+    ClientTaxEdits* fiscais = nullptr;               // invoicing data ("Outras Informações")
 
     // The key of the client being entered or shown.
     int chaveEmMaos() const { return chaveEmMaos_; }
 
 public slots:
     void dbcbTipoChange();
+    // The document edit's mask: the CNPJ's or the CPF's.
+    void mascaraDoDocumento(bool cnpj);
     void DBEdCL_REDUZIDOExit();
 
 protected:

@@ -1,4 +1,5 @@
 #include "sales/forms/TFrmAprovacaoPedido.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
@@ -50,13 +51,8 @@ std::optional<Decimal> percentualDigitado(const QString& texto)
     QString t = texto.trimmed();
     if (t.isEmpty())
         return Decimal();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    try {
-        return Decimal::fromString(t).rounded(3);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const auto valor = db::BrazilianNumber::decimal(t);
+    return valor ? std::optional<Decimal>(valor->rounded(3)) : std::nullopt;
 }
 
 QTableWidget* gradeDeItens(const QString& titulo, QWidget* parent)

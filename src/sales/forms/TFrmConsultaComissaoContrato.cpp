@@ -1,4 +1,5 @@
 #include "sales/forms/TFrmConsultaComissaoContrato.h"
+#include "platform/gui/GridTitleWidths.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
@@ -31,12 +32,13 @@ struct ColunaComissao {
     const char* titulo;
     int largura;
 };
-const ColunaComissao kColunas[] = {{"VE_DESCRICAO", "Vendedor", 120}, {"CL_RAZAO", "Cliente", 187},
-                                   {"CM_DTACADASTRO", "Data", 79},    {"TI_DUPLICATA", "Duplicata", 90},
-                                   {"NF_NUMERO", "NF. Número", 80},   {"PR_DESCRICAO", "Produto", 150},
-                                   {"CM_VLRPRODUTO", "Valor Prod.", 90}, {"VE_COMISSAO", "% Comissão", 90},
-                                   {"VALORCOMISSAO", "Valor Comissão", 105}, {"TI_BAIXADO", "TI_BAIXADO", 70},
-                                   {"LA_COMPLEMENTO", "Complemento", 150}};
+const ColunaComissao kColunas[] = {
+    {"VE_DESCRICAO", "Vendedor", 120},        {"CL_RAZAO", "Cliente", 187},
+    {"CM_DTACADASTRO", "Data", 79},           {"TI_DUPLICATA", "Duplicata", 90},
+    {"NF_NUMERO", "NF. Número", 80},          {"PR_DESCRICAO", "Produto", 150},
+    {"CM_VLRPRODUTO", "Valor Prod.", 90},     {"VE_COMISSAO", "% Comissão", 90},
+    {"VALORCOMISSAO", "Valor Comissão", 105}, {"TI_BAIXADO", "TI_BAIXADO", 70},
+    {"LA_COMPLEMENTO", "Complemento", 150}};
 const QString kValor = QStringLiteral("###,###,###,##0.00");
 }  // namespace
 
@@ -86,9 +88,10 @@ TFrmConsultaComissaoContrato::TFrmConsultaComissaoContrato(QWidget* parent) : QW
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int c = 0; c < int(std::size(kColunas)); ++c) {
         DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColunas[c].titulo)));
-        DBGrid1->setColumnWidth(c, kColunas[c].largura);
+        fitColumnWidth(*DBGrid1, c, kColunas[c].largura);
     }
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { mostrarEmpresaDaLinha(row); });
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int row) { mostrarEmpresaDaLinha(row); });
     root->addWidget(DBGrid1, 1);
     auto* t = new QGridLayout;
     const char* nomes[] = {"Comissões referente a títulos em aberto", "Comissões referente a títulos pagos",
@@ -96,7 +99,7 @@ TFrmConsultaComissaoContrato::TFrmConsultaComissaoContrato(QWidget* parent) : QW
     QLabel** linhas[] = {lbAbertos, lbPagos, lbTotal};
     for (int i = 0; i < 3; ++i) {
         t->addWidget(new QLabel(QString::fromUtf8(nomes[i]), this), i, 0);
-        const char* iniciais[] = {"0", "0.00", "0.00 %"};
+        const char* iniciais[] = {"0", "0,00", "0,00 %"};
         for (int j = 0; j < 3; ++j) {
             linhas[i][j] = new QLabel(QString::fromLatin1(iniciais[j]), this);
             linhas[i][j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -203,7 +206,8 @@ void TFrmConsultaComissaoContrato::localizar()
         };
         mostra(lbAbertos, t.abertos, t.valorAbertos, t.percentualAbertos);
         mostra(lbPagos, t.pagos, t.valorPagos, t.percentualPagos);
-        mostra(lbTotal, t.abertos + t.pagos, t.valorAbertos + t.valorPagos, t.percentualAbertos + t.percentualPagos);
+        mostra(lbTotal, t.abertos + t.pagos, t.valorAbertos + t.valorPagos,
+               t.percentualAbertos + t.percentualPagos);
         DBGrid1->setCurrentCell(0, 0);
     }
 }
@@ -215,7 +219,8 @@ void TFrmConsultaComissaoContrato::mostrarEmpresaDaLinha(int row)
         return;
     }
     const QString cod = textOf(linhas_.at(row), QStringLiteral("CECODEMP")).trimmed();
-    lbEmpresa->setText(cod.isEmpty() ? QString() : cod + QStringLiteral(" - ") + ContractCommissions::razaoDaEmpresa(cod));
+    lbEmpresa->setText(
+        cod.isEmpty() ? QString() : cod + QStringLiteral(" - ") + ContractCommissions::razaoDaEmpresa(cod));
 }
 
 void TFrmConsultaComissaoContrato::imprimir()
@@ -225,12 +230,13 @@ void TFrmConsultaComissaoContrato::imprimir()
     const QList<OrderRow> vendedores = ContractCommissions::vendedores(linhas_);
     TFrmRelComissaoContrato dialogo(this);
     ModalRunner::exec(dialogo);
-    const QVariantMap par{{QStringLiteral("Data"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))},
-                          {QStringLiteral("Usuario"),
-                           users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario)}};
-    mostrarRelatorioDeVendas(ContractCommissions::relatorio(dialogo.agrupado() ? QStringLiteral("ComissaoContratoAgrupado")
-                                                                               : QStringLiteral("ComissaoContrato"),
-                                                            linhas_, vendedores, par));
+    const QVariantMap par{
+        {QStringLiteral("Data"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("Usuario"),
+         users::SupervisorAuthorization::nomeUsuario(users::configModulos().Usuario)}};
+    mostrarRelatorioDeVendas(ContractCommissions::relatorio(
+        dialogo.agrupado() ? QStringLiteral("ComissaoContratoAgrupado") : QStringLiteral("ComissaoContrato"),
+        linhas_, vendedores, par));
 }
 
 }  // namespace kv::sales

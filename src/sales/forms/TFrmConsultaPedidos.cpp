@@ -1,4 +1,6 @@
 #include "sales/forms/TFrmConsultaPedidos.h"
+#include "db/BrazilianNumber.h"
+#include "platform/gui/GridTitleWidths.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "finance/receivables/ReceivablesServices.h"
@@ -12,6 +14,8 @@
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TableColumnMenu.h"
+#include "ui/forms/TableLayout.h"
+#include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
 
 #include <QAction>
@@ -187,9 +191,10 @@ void TFrmConsultaPedidos::montar()
         e->setMaximumWidth(largura);
         return e;
     };
-    empresa_ = edit(60, QStringLiteral("9999;_"));
-    vendedor_ = edit(70);
-    cliente_ = edit(70);
+    // The company's four digits, the seller's and the client's five.
+    empresa_ = edit(60, QStringLiteral("9999; "));
+    vendedor_ = edit(70, QStringLiteral("99999; "));
+    cliente_ = edit(70, QStringLiteral("99999; "));
     nomeCliente_ = new QLabel(this);
     data_ = new QComboBox(this);
     data_->addItems({QStringLiteral("Emissão"), QStringLiteral("Aprovado"), QStringLiteral("Faturado")});
@@ -286,7 +291,7 @@ void TFrmConsultaPedidos::montar()
     pedidos_ = grade(QStringLiteral("dbgPedido"), OrderPortfolio::colunasDaLista(), divisao);
     const QList<int> larguras{70, 95, 90, 55, 204, 209, 100, 100, 70, 88, 70, 178};
     for (int i = 0; i < larguras.size(); ++i)
-        pedidos_->setColumnWidth(i, larguras[i]);
+        fitColumnWidth(*pedidos_, i, larguras[i]);
     produtos_ = grade(QStringLiteral("dbgProduto"), colunasDeProduto(), divisao);
     produtos_->setColumnWidth(1, 216);
     servicos_ = grade(QStringLiteral("dbgServicos"), colunasDeServico(), divisao);
@@ -299,6 +304,18 @@ void TFrmConsultaPedidos::montar()
     PopupMenu1 = new ui::TableColumnMenu(this);
     PopupMenu1->addGrid(pedidos_);
     PopupMenu1->addGrid(produtos_);
+    // The three grids keep the logged-in user's layout under grid 999,
+    // applied once the menu has recorded the form's own for "Restaurar".
+    const auto campos = [](const QList<std::pair<QString, QString>>& colunas) {
+        QStringList r;
+        for (const auto& c : colunas)
+            r << c.first;
+        return r;
+    };
+    const int usuario = users::loggedUser().id();
+    ui::manterLayoutDaTabela(*pedidos_, usuario, 999, campos(OrderPortfolio::colunasDaLista()));
+    ui::manterLayoutDaTabela(*produtos_, usuario, 999, campos(colunasDeProduto()));
+    ui::manterLayoutDaTabela(*servicos_, usuario, 999, campos(colunasDeServico()));
     PopupMenu1->menu()->addSeparator();
     QAction* exportar = PopupMenu1->menu()->addAction(QStringLiteral("Exportar para Microsoft Excel..."));
     exportar->setObjectName(QStringLiteral("ExportarparaMicrosoftExcel1"));
@@ -463,16 +480,7 @@ PortfolioFilter TFrmConsultaPedidos::filtro() const
     f.selecao = PortfolioFilter::Selecao(selecao_->currentIndex());
     f.inicialTexto = inicial_->text().trimmed();
     f.finalTexto = final__->text().trimmed();
-    auto valor = [](const QLineEdit* e) {
-        QString t = e->text().trimmed();
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        try {
-            return t.isEmpty() ? Decimal() : Decimal::fromString(t);
-        } catch (const std::exception&) {
-            return Decimal();
-        }
-    };
+    auto valor = [](const QLineEdit* e) { return db::BrazilianNumber::decimalOrZero(e->text()); };
     f.valorInicial = valor(valorInicial_);
     f.valorFinal = valor(valorFinal_);
     f.colunaProduto = configuracaoEmpresa().campoCodigoCompras;

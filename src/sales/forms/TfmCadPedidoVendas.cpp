@@ -25,6 +25,7 @@
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TableColumnMenu.h"
+#include "ui/forms/TableLayout.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
 #include "users/TConfigModulos.h"
@@ -519,6 +520,20 @@ void TfmCadPedidoVendas::montarItens()
     PopupMenu1 = new ui::TableColumnMenu(this);
     PopupMenu1->addGrid(dbgProduto);
     PopupMenu1->addGrid(dbgServico);
+    // Each item grid keeps the logged-in user's layout (products grid 999,
+    // services 53), applied once the menu has recorded the form's own.
+    const int usuario = users::loggedUser().id();
+    ui::manterLayoutDaTabela(
+        *dbgProduto, usuario, 999,
+        {QStringLiteral("IT_PRODUTO"), QStringLiteral("IT_DESCRICAO"), QStringLiteral("IT_UNIDADE"),
+         QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_VLRUNITARIO"), QStringLiteral("IT_ALQDESCONTO"),
+         QStringLiteral("IT_ALQICMS"), QStringLiteral("IT_ALQIPI"), QStringLiteral("IT_VLRDESCRATEIO"),
+         QStringLiteral("IT_VLRSUBTOTAL"), QStringLiteral("IT_VLRTOTAL")});
+    ui::manterLayoutDaTabela(
+        *dbgServico, usuario, 53,
+        {QStringLiteral("IT_PRODUTO"), QStringLiteral("IT_DESCRICAO"), QStringLiteral("IT_UNIDADE"),
+         QStringLiteral("IT_QUANTIDADE"), QStringLiteral("IT_VLRUNITARIO"), QStringLiteral("IT_ALQDESCONTO"),
+         QStringLiteral("IT_VLRSUBTOTAL"), QStringLiteral("IT_ALQIPI"), QStringLiteral("IT_VLRTOTAL")});
     QAction* verLog = PopupMenu1->menu()->addAction(QStringLiteral("Ver Log"));
     verLog->setObjectName(QStringLiteral("VerLog1"));
     connect(verLog, &QAction::triggered, this, &TfmCadPedidoVendas::VerLog1Click);

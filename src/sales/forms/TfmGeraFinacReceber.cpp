@@ -1,4 +1,5 @@
 #include "sales/forms/TfmGeraFinacReceber.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
@@ -31,14 +32,8 @@ QString textoData(const QDate& d)
 
 std::optional<Decimal> valorDigitado(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    try {
-        return Decimal::fromString(t).rounded(2);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const auto valor = db::BrazilianNumber::decimal(texto);
+    return valor ? std::optional<Decimal>(valor->rounded(2)) : std::nullopt;
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TfmPrintPedidoVendas::TfmPrintPedidoVendas(QWidget* parent) : QDialog(parent)
     auto* resumo = new QGroupBox(QStringLiteral("Resumo de Pedido de Vendas"), this);
     auto* g = new QGridLayout(resumo);
     g->addWidget(new QLabel(QStringLiteral("Valor Total do Pedido"), resumo), 0, 0);
-    total_ = new QLineEdit(QStringLiteral("0.00"), resumo);
+    total_ = new QLineEdit(QStringLiteral("0,00"), resumo);
     total_->setReadOnly(true);
     total_->setAlignment(Qt::AlignRight);
     g->addWidget(total_, 0, 1);

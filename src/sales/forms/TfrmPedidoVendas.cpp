@@ -1,4 +1,5 @@
 #include "sales/forms/TfrmPedidoVendas.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ProductCodes.h"
@@ -134,10 +135,7 @@ void definirCelula(QTableWidget* g, int linha, int coluna, const QString& texto)
 // A number typed the Brazilian way ("1.234,50") as an exact value.
 Decimal numeroDigitado(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.isEmpty() ? Decimal() : Decimal::fromString(t);
+    return db::BrazilianNumber::decimalOrZero(texto);
 }
 QString formatar(const Decimal& d, int casas)
 {

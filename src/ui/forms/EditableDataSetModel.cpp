@@ -1,4 +1,5 @@
 #include "ui/forms/EditableDataSetModel.h"
+#include "db/BrazilianNumber.h"
 
 #include "db/DataSet.h"
 #include "db/UiErrors.h"
@@ -46,10 +47,10 @@ bool EditableDataSetModel::setData(const QModelIndex& index, const QVariant& val
             ds->setValue(campo, QVariant());
             return;
         }
-        texto.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double numero = texto.toDouble(&ok);
-        ds->setValue(campo, ok ? QVariant(numero) : QVariant(value.toString()));
+        // A number cell takes what the clerk reads in the grid ("1.500,50").
+        const bool numerico = ds->hasField(campo) && ds->fieldDef(ds->fieldIndex(campo)).isNumeric();
+        const std::optional<QString> numero = numerico ? db::BrazilianNumber::parse(texto) : std::nullopt;
+        ds->setValue(campo, numero ? QVariant(numero->toDouble()) : QVariant(value.toString()));
     });
 }
 

@@ -1,12 +1,17 @@
 #include "ui/forms/GuardedApplication.h"
 
+#include "platform/gui/GridTitleWidths.h"
+
 #include "ui/EscapedErrors.h"
 
 #include <QCursor>
 
 namespace kv::ui {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installGridTitleWidths();
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -16,4 +16,11 @@ void carregarLayoutDaTabela(QTableView& tabela, int usuario, int grid, const QSt
 // Stores every column as shown; database errors propagate as DatabaseError.
 void gravarLayoutDaTabela(const QTableView& tabela, int usuario, int grid, const QStringList& colunas);
 
+// The table keeps the user's layout as a TKvDBGrid does: the stored one is
+// applied now, and what the user changes (a column hidden, moved or widened,
+// by hand or through the column menu) is stored a moment later and when the
+// table is hidden, its window closing. A layout that cannot be stored is let
+// go without a word, as a grid's.
+void manterLayoutDaTabela(QTableView& tabela, int usuario, int grid, const QStringList& colunas);
+
 }  // namespace kv::ui

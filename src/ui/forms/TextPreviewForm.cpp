@@ -147,6 +147,7 @@ void TextPreviewForm::carregar()
     const WaitCursor wait;
     view_->clear();
     marcas_.clear();
+    paginas_ = 0;
     const bool existe = QFileInfo::exists(arquivoPedido_);
     if (existe && file_.load(arquivoPedido_)) {
         arquivoCarregado_ = arquivoPedido_;
@@ -156,16 +157,33 @@ void TextPreviewForm::carregar()
         const int passo = std::max(1, totalLinhas_ / 100);
         QString text;
         const QStringList& lines = file_.lines();
+        // A page is what lies between form feeds and holds some text: the
+        // form feed alone on the report's last line, or one before the first
+        // line, opens no page. Each mark is where a page after the first begins.
+        bool comTexto = false;
+        bool quebraPendente = false;
+        int marcaPendente = 0;
         for (int i = 0; i < lines.size(); ++i) {
-            const QString line = filtrar_ ? TextPrintFile::filtrarLinha(lines.at(i)) : lines.at(i);
+            const QString& bruta = lines.at(i);
+            const QString line =
+                TextPrintFile::textoDeTela(filtrar_ ? TextPrintFile::filtrarLinha(bruta) : bruta);
             if (i > 0)
                 text += u'\n';
             text += line;
-            if (lines.at(i).startsWith(QChar(12)))
-                marcas_ << int(text.size());
+            if (bruta.startsWith(QChar(12)) && comTexto) {
+                quebraPendente = true;
+                marcaPendente = int(text.size());
+            }
+            if (!line.trimmed().isEmpty()) {
+                if (quebraPendente)
+                    marcas_ << marcaPendente;
+                quebraPendente = false;
+                comTexto = true;
+            }
             if ((i + 1) % passo == 0)
                 gauge_->setValue(std::min(100, gauge_->value() + 1));
         }
+        paginas_ = comTexto ? int(marcas_.size()) + 1 : 0;
         gauge_->setValue(100);
         view_->setPlainText(text);
         gauge_->hide();
@@ -173,9 +191,8 @@ void TextPreviewForm::carregar()
         falhaAoCarregar(file_.erro());
         return;
     }
-    pages_.reset(int(marcas_.size()));
-    pagina_->setText(QStringLiteral("Página .: 001 de ") +
-                     QStringLiteral("%1").arg(marcas_.size(), 3, 10, QLatin1Char('0')));
+    pages_.reset(paginas_);
+    pagina_->setText(TextPrintFile::textoPagina(1, paginas_));
     aposCarregar();
 }
 
@@ -237,7 +254,7 @@ void TextPreviewForm::paginaFinal()
 void TextPreviewForm::paginaPosterior()
 {
     const int c = pages_.current();
-    if (marcas_.size() <= c)
+    if (c >= pages_.count() || c > marcas_.size())
         return;
     QTextCursor cursor = view_->textCursor();
     cursor.setPosition(qMin(marcas_.at(c - 1), view_->document()->characterCount() - 1));
@@ -360,7 +377,8 @@ void TextPreviewForm::closeEvent(QCloseEvent* event)
 
 QString TFShowPrint::mensagemFalhaCarga(const QString&) const
 {
-    return QString::fromUtf8("Memória insuficiente. Existem muitos programas abertos ou residentes na memória.");
+    return QString::fromUtf8(
+        "Memória insuficiente. Existem muitos programas abertos ou residentes na memória.");
 }
 
 TFShowPrint::TFShowPrint(const QString& arquivo, int totalLinhas, QWidget* parent)

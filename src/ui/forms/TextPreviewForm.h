@@ -36,6 +36,7 @@ public:
     const QString& arquivoCarregado() const { return arquivoCarregado_; }
     const TextPrintFile& arquivo() const { return file_; }
     int paginaAtual() const { return pages_.current(); }
+    int paginas() const { return pages_.count(); }
     int contagemPesquisa() const { return hits_; }
     int tamanhoFonte() const { return zoom_.size(); }
     QProgressBar* gauge() const { return gauge_; }
@@ -70,7 +71,8 @@ protected:
     QString arquivoCarregado_;
     bool carregado_ = false;
     TextPrintFile file_;
-    QList<int> marcas_;  // caret positions where each page after a form feed begins
+    QList<int> marcas_;  // caret positions where each page after the first begins
+    int paginas_ = 0;    // pages that hold text
     PageModel pages_;
     TextZoom zoom_;
     int hits_ = 0;

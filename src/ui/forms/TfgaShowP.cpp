@@ -109,10 +109,7 @@ TfgaShowP::TfgaShowP(const QString& arquivo, int totalLinhas, QWidget* parent)
 
 void TfgaShowP::aposCarregar()
 {
-    paginaMaxima_ = 0;
-    for (const QString& line : file_.lines())
-        if (line.contains(QChar(12)))
-            ++paginaMaxima_;
+    paginaMaxima_ = paginas();
     email_->setEnabled(!arquivoCarregado_.isEmpty());
 }
 

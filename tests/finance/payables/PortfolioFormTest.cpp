@@ -150,7 +150,7 @@ TEST_F(PortfolioFormTest, TheSearchShowsTotalsAndStopsOnItsWarnings)
     EXPECT_EQ(f->LbQtdBaixado->text(), "1");
     EXPECT_EQ(f->LbVlrTotal->text(), "400,00");
     EXPECT_EQ(f->LbPercBaixado->text(), "12,38%");
-    EXPECT_EQ(f->LbPercTotal->text(), "100.00%");
+    EXPECT_EQ(f->LbPercTotal->text(), "100,00%");  // in the notation of the shares above it
     const int linhas = f->QuVw_Titulos->recordCount();
 
     f->CoOrdem->setCurrentIndex(int(PortfolioSelection::Lancamento));

@@ -1,4 +1,5 @@
 #include "finance/bank/forms/TFrmTela_RelSaldo.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/IniRoutines.h"
 #include "db/DatabaseError.h"
@@ -46,14 +47,7 @@ QDateEdit* dataEdit(QWidget* pai, const QDate& d)
 
 Decimal valorDigitadoRelSaldo(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    try {
-        return t.isEmpty() ? Decimal() : Decimal::fromString(t);
-    } catch (const std::exception&) {
-        return Decimal();
-    }
+    return db::BrazilianNumber::decimalOrZero(texto);
 }
 
 }  // namespace

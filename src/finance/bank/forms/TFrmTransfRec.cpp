@@ -1,4 +1,5 @@
 #include "finance/bank/forms/TFrmTransfRec.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DatabaseError.h"
@@ -36,14 +37,7 @@ QString codigoDaPesquisa(MovementsByCode::Grupo grupo, const QString& registro)
 
 Decimal valorDigitadoTransf(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    try {
-        return t.isEmpty() ? Decimal() : Decimal::fromString(t).rounded(2);
-    } catch (const std::exception&) {
-        return Decimal();
-    }
+    return db::BrazilianNumber::decimalOrZero(texto).rounded(2);
 }
 
 QStringList linhasDe(const QPlainTextEdit* memo)

@@ -1,4 +1,5 @@
 #include "finance/bank/forms/TfrmConsultaMovi.h"
+#include "platform/gui/GridTitleWidths.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
@@ -299,7 +300,7 @@ TfrmConsultaMovi::TfrmConsultaMovi(QWidget* parent) : QDialog(parent)
         pnDetalhes, QStringLiteral("DBGrDetalhes"), grids::kItensExtrato.number,
         new db::DataSetModel(QuDetalhes, this),
         {{"IT_RECEITA", "Despesas"}, {"IT_DESCRICAO", "Descrição"}, {"IT_VLRTOTAL", "Valor Total"}});
-    DBGrDetalhes->setColumnWidth(0, 60);
+    fitColumnWidth(*DBGrDetalhes, 0, 60);
     DBGrDetalhes->setColumnWidth(1, 285);
     DBGrDetalhes->setColumnWidth(2, 88);
     ld->addWidget(DBGrid2, 3);

@@ -1,10 +1,10 @@
 #include "finance/collection/forms/TFRMPrintBoleto.h"
+#include "db/BrazilianNumber.h"
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/StoredPictures.h"
 #include "db/DataSet.h"
-#include "users/TDadosUsuario.h"
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BoletoLookups.h"
 #include "finance/collection/NossoNumeroConta.h"
@@ -21,6 +21,7 @@
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
+#include "users/TDadosUsuario.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -297,7 +298,8 @@ TFRMPrintBoleto::TFRMPrintBoleto(QWidget* parent) : QDialog(parent)
     cbInstrucao1->setCurrentIndex(5);
     rgTipoOperacaoClick();
 
-    spCliente = ui::adicionarPesquisa(edtClienteInicial, QStringLiteral("spCliente"), [this] { pesquisarCliente(); });
+    spCliente =
+        ui::adicionarPesquisa(edtClienteInicial, QStringLiteral("spCliente"), [this] { pesquisarCliente(); });
     spTipo = ui::adicionarPesquisa(edtTipo, QStringLiteral("spTipo"), [this] { pesquisarTipo(); });
     spConta = ui::adicionarPesquisa(edtConta, QStringLiteral("spConta"), [this] { pesquisarConta(); });
     aoSair(edtConta, [this] { edtContaExit(); });
@@ -462,7 +464,8 @@ void TFRMPrintBoleto::edtContaExit()
 
 void TFRMPrintBoleto::CarregarConta()
 {
-    const std::optional<ContaBoleto> c = campos::CarregarConta(edtConta, staticTextConta, edtCarteira, caption());
+    const std::optional<ContaBoleto> c =
+        campos::CarregarConta(edtConta, staticTextConta, edtCarteira, caption());
     if (!c)
         return;
     CodigoBanco = StrZero(c->BC_CODIGO, 3);
@@ -532,7 +535,7 @@ OpcoesBoleto TFRMPrintBoleto::lerOpcoes() const
     o.Instrucao1 = qMax(0, cbInstrucao1->currentIndex());
     o.Instrucao2 = qMax(0, cbInstrucao2->currentIndex());
     o.Vias = SpEdVias->value();
-    o.Margem = QString(edtMargem->text()).replace(u',', u'.').toDouble();
+    o.Margem = db::BrazilianNumber::decimalOrZero(edtMargem->text()).toDouble();
     o.Visualizar = CBPreview->isChecked();
     o.DescontoPercentual = rbPercDesc->isChecked();
     auto desconto = [](const QLineEdit* e) {
@@ -653,7 +656,8 @@ void TFRMPrintBoleto::mostrarListaRemessa()
     } catch (const std::exception&) {
         o.logo = QImage();
     }
-    ui::TFrmQckrptPreview preview(RelRemessaCobranca::Documento(RelRemessaCobranca::Linhas(*titulos), o), this);
+    ui::TFrmQckrptPreview preview(RelRemessaCobranca::Documento(RelRemessaCobranca::Linhas(*titulos), o),
+                                  this);
     ModalRunner::exec(preview);
 }
 

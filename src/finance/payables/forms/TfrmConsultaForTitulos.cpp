@@ -1,46 +1,47 @@
 #include "finance/payables/forms/TfrmConsultaForTitulos.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/ConfiguracaoGlobal.h"
 #include "common/Formatting.h"
 #include "common/IniRoutines.h"
 #include "common/MonthClosingChecks.h"
 #include "common/SpreadsheetExport.h"
-#include "ui/forms/GridExport.h"
-#include <QFileDialog>
-#include "finance/payables/PaymentAuthorisation.h"
-#include <QShortcut>
-#include <QToolButton>
 #include "db/DataSet.h"
+#include "db/DataSetModel.h"
+#include "db/DatabaseError.h"
 #include "finance/payables/PayablesFormCalls.h"
 #include "finance/payables/PayablesGrids.h"
+#include "finance/payables/PaymentAuthorisation.h"
 #include "finance/payables/PortfolioBatchSettlement.h"
-#include "finance/receivables/TitleStatements.h"
+#include "finance/payables/PortfolioDetails.h"
 #include "finance/payables/PortfolioRemittance.h"
 #include "finance/payables/PortfolioTaxGuides.h"
-#include "finance/payables/PortfolioDetails.h"
-#include "db/DataSetModel.h"
 #include "finance/payables/forms/TFrmRecibosCPagar.h"
 #include "finance/receivables/FinancialRoutines.h"
-#include "common/ConfiguracaoGlobal.h"
-#include "db/DatabaseError.h"
-#include "platform/gui/ModalRunner.h"
-#include "ui/forms/TFrmQckrptPreview.h"
+#include "finance/receivables/TitleStatements.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/GridExport.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
+#include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TKvDBGrid.h"
-#include "ui/forms/TfgaCalcu.h"
 #include "ui/forms/TKvRegistryForm.h"
+#include "ui/forms/TfgaCalcu.h"
 #include "users/TConfigModulos.h"
 #include "users/forms/TFrmUsuFiles.h"
+#include <QFileDialog>
+#include <QShortcut>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,12 +49,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QPainter>
-#include <QProgressBar>
-#include <QFrame>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -174,8 +174,8 @@ void TfrmConsultaForTitulos::montarTela()
     CoOrdem->setObjectName(QStringLiteral("CoOrdem"));
     CoOrdem->addItems({QStringLiteral("Data"), QStringLiteral("Documento"), QStringLiteral("Cheque"),
                        QStringLiteral("Valor"), QStringLiteral("Fornecedor"), QStringLiteral("Despesas"),
-                       QString::fromUtf8("Lançamento"), QStringLiteral("Tipo"), QStringLiteral("Conta Corrente"),
-                       QStringLiteral("Bordero")});
+                       QString::fromUtf8("Lançamento"), QStringLiteral("Tipo"),
+                       QStringLiteral("Conta Corrente"), QStringLiteral("Bordero")});
     LbInicial = new QLabel(QStringLiteral("Inicial"), selecao);
     LbFinal = new QLabel(QStringLiteral("Final"), selecao);
     MaInicial = new QLineEdit(selecao);
@@ -206,7 +206,8 @@ void TfrmConsultaForTitulos::montarTela()
     auto* ld = new QFormLayout(datas);
     CoData = new QComboBox(datas);
     CoData->setObjectName(QStringLiteral("CoData"));
-    CoData->addItems({QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
+    CoData->addItems(
+        {QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
     CoData->setCurrentIndex(1);
     MaDataI = new QLineEdit(datas);
     MaDataI->setObjectName(QStringLiteral("MaDataI"));
@@ -312,7 +313,8 @@ void TfrmConsultaForTitulos::montarTela()
     sb_EmiteDarf->setAutoDefault(false);
     sb_EmiteDarf->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
     sb_EmiteDarf->setEnabled(false);
-    for (QPushButton* b : {BtnLocalizar, Office97Button2, Office97Button3, Office97Button4, sb_EmiteDarf, BtnSair})
+    for (QPushButton* b :
+         {BtnLocalizar, Office97Button2, Office97Button3, Office97Button4, sb_EmiteDarf, BtnSair})
         botoes->addWidget(b);
     filtros->addLayout(botoes);
     raiz->addLayout(filtros);
@@ -356,15 +358,35 @@ void TfrmConsultaForTitulos::montarTela()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Field and caption of each column, in the grid's order.
     const QList<std::pair<const char*, const char*>> colunas = {
-        {"FO_FANTASIA", "Fantasia"}, {"TI_DUPLICATA", "Documento"}, {"TI_DTAEMISSAO", "Emissão"},
-        {"TI_DTAVENCIMENTO", "Vencimento"}, {"TI_DTABAIXA", "Pagamento"}, {"VALORFINAL", "Valor Final"},
-        {"TP_CODIGO", "Tipo"}, {"FO_CNPJ", "C.N.P.J."}, {"FO_CPF", "CPF"}, {"CECODEMP", "Cód.Empresa"},
-        {"DE_DESCRICAO", "Descrição do Centro de Custos"}, {"EM_RAZAO", "Empresa"}, {"TI_VLRJUROS", "Juros"},
-        {"TI_VLRMULTA", "Multa"}, {"TI_VLRDESCONTO", "Desconto"}, {"TI_PORTADOR", "Portador"},
-        {"TI_BAIXADO", "Baixado"}, {"TI_CHEQUE", "Cheque"}, {"FO_RAZAO", "Razão Social"}, {"CONTA", "Conta"},
-        {"OBSERVACAO", "Observacao"}, {"TI_REGISTRO", "Lançamento"}, {"USU_LCTO", "Usuário Lançamento"},
-        {"USU_BAIXA", "Usuário Baixa"}, {"USU_ALTEROU", "Quem Alterou"}, {"TI_CODBARRA", "Cód. Barra"},
-        {"FB_REGISTRO", "Ct Cedente"}, {"TI_OBSERVACAO1", "Observação"}, {"TP_DESCRICAO", "Descrição Tipo"},
+        {"FO_FANTASIA", "Fantasia"},
+        {"TI_DUPLICATA", "Documento"},
+        {"TI_DTAEMISSAO", "Emissão"},
+        {"TI_DTAVENCIMENTO", "Vencimento"},
+        {"TI_DTABAIXA", "Pagamento"},
+        {"VALORFINAL", "Valor Final"},
+        {"TP_CODIGO", "Tipo"},
+        {"FO_CNPJ", "C.N.P.J."},
+        {"FO_CPF", "CPF"},
+        {"CECODEMP", "Cód.Empresa"},
+        {"DE_DESCRICAO", "Descrição do Centro de Custos"},
+        {"EM_RAZAO", "Empresa"},
+        {"TI_VLRJUROS", "Juros"},
+        {"TI_VLRMULTA", "Multa"},
+        {"TI_VLRDESCONTO", "Desconto"},
+        {"TI_PORTADOR", "Portador"},
+        {"TI_BAIXADO", "Baixado"},
+        {"TI_CHEQUE", "Cheque"},
+        {"FO_RAZAO", "Razão Social"},
+        {"CONTA", "Conta"},
+        {"OBSERVACAO", "Observacao"},
+        {"TI_REGISTRO", "Lançamento"},
+        {"USU_LCTO", "Usuário Lançamento"},
+        {"USU_BAIXA", "Usuário Baixa"},
+        {"USU_ALTEROU", "Quem Alterou"},
+        {"TI_CODBARRA", "Cód. Barra"},
+        {"FB_REGISTRO", "Ct Cedente"},
+        {"TI_OBSERVACAO1", "Observação"},
+        {"TP_DESCRICAO", "Descrição Tipo"},
         {"CODBORDERO", "Bordero"}};
     QStringList campos;
     for (const auto& c : colunas)
@@ -400,10 +422,14 @@ void TfrmConsultaForTitulos::montarTela()
     grdCentroCusto->setObjectName(QStringLiteral("grdCentroCusto"));
     const QList<std::pair<ui::TKvDBGrid*, QList<std::pair<const char*, const char*>>>> grades = {
         {DBGrDetalhes,
-         {{"IT_RECEITA", "Despesa"}, {"IT_DESCRICAO", "Descrição"}, {"DS_LIBERACONTABILIDADE", "Libera Cont."},
+         {{"IT_RECEITA", "Despesa"},
+          {"IT_DESCRICAO", "Descrição"},
+          {"DS_LIBERACONTABILIDADE", "Libera Cont."},
           {"IT_VLRTOTAL", "Valor Total"}}},
         {grdCentroCusto,
-         {{"DE_CODIGO", "Código"}, {"DE_DESCRICAO", "Centro de Custo"}, {"RCC_PERCRAT", "Percentual"},
+         {{"DE_CODIGO", "Código"},
+          {"DE_DESCRICAO", "Centro de Custo"},
+          {"RCC_PERCRAT", "Percentual"},
           {"RCC_VALOR", "Valor em R$"}}}};
     for (const auto& [grade, cols] : grades) {
         grade->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -430,7 +456,8 @@ void TfrmConsultaForTitulos::montarTela()
             if (!mascara)
                 return v.toString();
             try {
-                return ui::formatNumber(Decimal::fromString(v.toString()).rounded(4), QString::fromLatin1(mascara));
+                return ui::formatNumber(Decimal::fromString(v.toString()).rounded(4),
+                                        QString::fromLatin1(mascara));
             } catch (const std::exception&) {
                 return v.toString();
             }
@@ -479,7 +506,7 @@ void TfrmConsultaForTitulos::montarTela()
     LbQtdTotal = total(this, "LbQtdTotal");
     LbVlrTotal = total(this, "LbVlrTotal");
     LbPercTotal = total(this, "LbPercTotal");
-    LbPercTotal->setText(QStringLiteral("100.00%"));
+    LbPercTotal->setText(QStringLiteral("100,00%"));
     const QList<QList<QLabel*>> linhas = {{LbQtdAberto, LbVlrAberto, LbPercAberto},
                                           {LbQtdBaixado, LbVlrBaixado, LbPercBaixado},
                                           {LbQtdTotal, LbVlrTotal, LbPercTotal}};
@@ -519,10 +546,10 @@ void TfrmConsultaForTitulos::montarTela()
     connect(MaFinal, &QLineEdit::editingFinished, this, [this] {
         if (CoOrdem->currentIndex() == int(PortfolioSelection::Documento) && chkZerar->isChecked() &&
             !MaFinal->text().trimmed().isEmpty())
-            MaFinal->setText(PayablesPortfolio::zerarDocumento(MaFinal->text(),
-                                                               separadorDocumento()));
+            MaFinal->setText(PayablesPortfolio::zerarDocumento(MaFinal->text(), separadorDocumento()));
     });
-    connect(EdValorInicial, &QLineEdit::editingFinished, this, [this] { EdValorFinal->setText(EdValorInicial->text()); });
+    connect(EdValorInicial, &QLineEdit::editingFinished, this,
+            [this] { EdValorFinal->setText(EdValorInicial->text()); });
     connect(MaEmpresa, &QLineEdit::editingFinished, this, &TfrmConsultaForTitulos::MaEmpresaExit);
     connect(MaCCusto, &QLineEdit::editingFinished, this, [this] {
         if (!MaCCusto->text().trimmed().isEmpty())
@@ -532,8 +559,8 @@ void TfrmConsultaForTitulos::montarTela()
     connect(ChBoDetalhes, &QCheckBox::toggled, this, &TfrmConsultaForTitulos::ChBoDetalhesClick);
     for (QAction* exportar : {ExportarTitulos1, ExportarDetalhes1})
         connect(exportar, &QAction::triggered, this, [this, exportar] {
-            const QString arquivo = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                                 QStringLiteral("Planilha do Microsoft Excel|*.xls"));
+            const QString arquivo = QFileDialog::getSaveFileName(
+                this, QString(), QString(), QStringLiteral("Planilha do Microsoft Excel|*.xls"));
             if (!arquivo.isEmpty())
                 Exportar(exportar == ExportarTitulos1 ? DBGrid1 : DBGrDetalhes, arquivo);
         });
@@ -625,8 +652,7 @@ void TfrmConsultaForTitulos::MaInicialExit()
     const auto s = PortfolioSelection(CoOrdem->currentIndex());
     const QString t = MaInicial->text().trimmed();
     if (s == PortfolioSelection::Documento && chkZerar->isChecked() && !t.isEmpty())
-        MaInicial->setText(PayablesPortfolio::zerarDocumento(MaInicial->text(),
-                                                             separadorDocumento()));
+        MaInicial->setText(PayablesPortfolio::zerarDocumento(MaInicial->text(), separadorDocumento()));
     if (s == PortfolioSelection::Fornecedor && !t.isEmpty()) {
         QString chave;
         ui::PegarCodigoFornecedorPorReduzido(t, QString(), chave);
@@ -742,7 +768,8 @@ void TfrmConsultaForTitulos::BtnLocalizarClick()
     CalcularTotais();
     DBGrid1->clearSelection();
     if (!QuVw_Titulos->isEmpty())
-        DBGrid1->selectionModel()->setCurrentIndex(DBGrid1->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        DBGrid1->selectionModel()->setCurrentIndex(DBGrid1->model()->index(0, 0),
+                                                   QItemSelectionModel::NoUpdate);
     linhaAtualMudou();
 }
 
@@ -788,9 +815,9 @@ void TfrmConsultaForTitulos::linhaAtualMudou()
     ChBoDetalhesClick();
     if (CheckBox_Ativado->isChecked()) {
         try {
-            const std::optional<PortfolioDetails::Cheque> c = PortfolioDetails::chequeTotal(
-                QuVw_Titulos->value(QStringLiteral("CT_REGISTRO")).toInt(),
-                QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString());
+            const std::optional<PortfolioDetails::Cheque> c =
+                PortfolioDetails::chequeTotal(QuVw_Titulos->value(QStringLiteral("CT_REGISTRO")).toInt(),
+                                              QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString());
             if (c) {
                 EdChequeTotal->setText(c->numero);
                 EdValorCheque->setText(ui::formatNumber(c->valor, QStringLiteral("#,##0.00")));
@@ -800,15 +827,16 @@ void TfrmConsultaForTitulos::linhaAtualMudou()
         }
     }
     RegistroSelecionado = QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt();
-    LbEmpresaAtual->setText(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString() + QStringLiteral(" - ") +
+    LbEmpresaAtual->setText(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString() +
+                            QStringLiteral(" - ") +
                             QuVw_Titulos->value(QStringLiteral("EM_RAZAO")).toString());
     LbCentroAtual->setText(QuVw_Titulos->value(QStringLiteral("DE_DESCRICAO")).toString());
     // The tax form of a title generated from a withheld tax.
-    const PortfolioTaxGuides::Botao b = PortfolioTaxGuides::botao(
-        QuVw_Titulos->value(QStringLiteral("TI_ORIGEM")).toInt(),
-        QuVw_Titulos->value(QStringLiteral("FLG_TIPO_GUIAS")).toString(),
-        QuVw_Titulos->value(QStringLiteral("REF_RECOLHIMENTO")).toString(),
-        !QuVw_Titulos->value(QStringLiteral("TI_DTABAIXA")).isNull());
+    const PortfolioTaxGuides::Botao b =
+        PortfolioTaxGuides::botao(QuVw_Titulos->value(QStringLiteral("TI_ORIGEM")).toInt(),
+                                  QuVw_Titulos->value(QStringLiteral("FLG_TIPO_GUIAS")).toString(),
+                                  QuVw_Titulos->value(QStringLiteral("REF_RECOLHIMENTO")).toString(),
+                                  !QuVw_Titulos->value(QStringLiteral("TI_DTABAIXA")).isNull());
     sb_EmiteDarf->setEnabled(b.habilitado);
     sb_EmiteDarf->setText(b.legenda);
     lblReferencia->setText(b.legendaReferencia);
@@ -878,8 +906,8 @@ void TfrmConsultaForTitulos::ChBoDetalhesClick()
         return;
     }
     try {
-        PayablesPortfolio::abrir(*QuDetalhes,
-                                 PortfolioDetails::itens(QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt()));
+        PayablesPortfolio::abrir(
+            *QuDetalhes, PortfolioDetails::itens(QuVw_Titulos->value(QStringLiteral("TI_REGISTRO")).toInt()));
         if (!QuDetalhes->isEmpty())
             DBGrDetalhes->selectionModel()->setCurrentIndex(DBGrDetalhes->model()->index(0, 0),
                                                             QItemSelectionModel::NoUpdate);
@@ -895,10 +923,10 @@ void TfrmConsultaForTitulos::abrirRateio()
     if (!QuDetalhes->isOpen() || QuDetalhes->isEmpty())
         return;
     try {
-        PayablesPortfolio::abrir(*qryRateio,
-                                 PortfolioDetails::rateio(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString(),
-                                                          QuDetalhes->value(QStringLiteral("TI_REGISTRO")).toInt(),
-                                                          QuDetalhes->value(QStringLiteral("IT_REGISTRO")).toInt()));
+        PayablesPortfolio::abrir(
+            *qryRateio, PortfolioDetails::rateio(QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString(),
+                                                 QuDetalhes->value(QStringLiteral("TI_REGISTRO")).toInt(),
+                                                 QuDetalhes->value(QStringLiteral("IT_REGISTRO")).toInt()));
     } catch (const db::DatabaseError& e) {
         MessageService::error(legenda(), e.message());
     }
@@ -946,8 +974,9 @@ void TfrmConsultaForTitulos::DBGrid1DblClick()
         const QDate vencimento = QuVw_Titulos->value(QStringLiteral("TI_DTAVENCIMENTO")).toDate();
         try {
             if (vencimento.isValid() && MesFechadoFinanceiro(vencimento.month(), vencimento.year())) {
-                MessageService::warning(legenda(),
-                                        QString::fromUtf8("Não é possível efetuar está operação, mês já está fechado."));
+                MessageService::warning(
+                    legenda(),
+                    QString::fromUtf8("Não é possível efetuar está operação, mês já está fechado."));
                 return;
             }
         } catch (const db::DatabaseError& e) {
@@ -957,7 +986,8 @@ void TfrmConsultaForTitulos::DBGrid1DblClick()
         SettlementRequest p;
         p.AbertoPorTitulo = true;
         p.TituloRegistro = chave;
-        const bool baixado = QuVw_Titulos->value(QStringLiteral("TI_BAIXADO")).toString() == QLatin1String("S");
+        const bool baixado =
+            QuVw_Titulos->value(QStringLiteral("TI_BAIXADO")).toString() == QLatin1String("S");
         p.Modo = baixado ? 3 : 1;
         p.Cheque = QuVw_Titulos->value(QStringLiteral("TI_CHEQUE")).toString().trimmed();
         p.TipoCodigo = QuVw_Titulos->value(QStringLiteral("TP_CODIGO")).toString().trimmed();
@@ -977,8 +1007,8 @@ void TfrmConsultaForTitulos::DBGrid1DblClick()
         p.Historico = QuVw_Titulos->value(QStringLiteral("OBSERVACAO")).toString();
         const QString empresaRow = QuVw_Titulos->value(QStringLiteral("CECODEMP")).toString().trimmed();
         p.Empresa = !MaEmpresa->text().trimmed().isEmpty() ? MaEmpresa->text().trimmed()
-                    : !empresaRow.isEmpty()                 ? empresaRow
-                                                            : configuracaoEmpresa().CECODEMP;
+                    : !empresaRow.isEmpty()                ? empresaRow
+                                                           : configuracaoEmpresa().CECODEMP;
         std::optional<SettlementResult> r;
         try {
             r = ui::openForm(this, formcalls::kBaixaFornecedor, p);
@@ -1008,8 +1038,9 @@ void TfrmConsultaForTitulos::Office97Button2Click()
 {
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.size() > 50) {
-        MessageService::warning(legenda(),
-                                QStringLiteral("Não é possível selecionar mais de 50 titulos para pagamento com cheque"));
+        MessageService::warning(
+            legenda(),
+            QStringLiteral("Não é possível selecionar mais de 50 titulos para pagamento com cheque"));
         return;
     }
     bank::ChequeIssueRequest p;
@@ -1057,9 +1088,9 @@ void TfrmConsultaForTitulos::Office97Button4Click()
     try {
         if (titulos.isEmpty() ||
             receivables::ValorComumTitulos(titulos, QStringLiteral("CFCODIGO"), false).isEmpty()) {
-            MessageService::information(legenda(),
-                                        QString::fromUtf8("Não é possível emitir recibo único para fornecedores "
-                                                          "diferentes ou\rnão foi selecionado nenhum título na grade."));
+            MessageService::information(
+                legenda(), QString::fromUtf8("Não é possível emitir recibo único para fornecedores "
+                                             "diferentes ou\rnão foi selecionado nenhum título na grade."));
             return;
         }
         TFrmRecibosCPagar recibos(this);
@@ -1177,7 +1208,9 @@ void TfrmConsultaForTitulos::gravarFiltro()
     const QString emp = configuracaoEmpresa().CECODEMP;
     const QString ini = arquivoIni();
     const QString secao = QString::fromLatin1(kSecao);
-    auto gravar = [&](const QString& nome, const QString& valor) { GravarIni(secao, nome + emp, valor, ini); };
+    auto gravar = [&](const QString& nome, const QString& valor) {
+        GravarIni(secao, nome + emp, valor, ini);
+    };
     gravar(QStringLiteral("MaDataI"), MaDataI->text());
     gravar(QStringLiteral("MaEmpresa"), MaEmpresa->text());
     gravar(QStringLiteral("MaCCusto"), MaCCusto->text());
@@ -1219,10 +1252,12 @@ void TfrmConsultaForTitulos::SpeedButton2Click()
     const QList<int> linhas = linhasSelecionadas();
     B::Pedido p;
     for (int row : linhas)
-        p.titulos << QuVw_Titulos->value(row, QuVw_Titulos->fieldIndex(QStringLiteral("TI_REGISTRO"))).toInt();
-    const QString pergunta = QString::fromUtf8("Existe(m) %1 título(s) selecionado(s).\n\rDeseja baixar todos os "
-                                               "títulos selecionados?")
-                                 .arg(linhas.size());
+        p.titulos
+            << QuVw_Titulos->value(row, QuVw_Titulos->fieldIndex(QStringLiteral("TI_REGISTRO"))).toInt();
+    const QString pergunta =
+        QString::fromUtf8("Existe(m) %1 título(s) selecionado(s).\n\rDeseja baixar todos os "
+                          "títulos selecionados?")
+            .arg(linhas.size());
     if (MessageService::question(legenda(), pergunta) != MessageButton::Yes)
         return;
     p.dataBaixa = dataDigitada(MaDtaBaixa);
@@ -1240,8 +1275,8 @@ void TfrmConsultaForTitulos::SpeedButton2Click()
             MessageService::question(legenda(), B::textoContaDeOutraEmpresa()) != MessageButton::Yes)
             return;
         if (const auto usada = B::dataDoCheque(p)) {
-            MessageService::information(legenda(), QString::fromUtf8("A DATA DE BAIXA para o aviso nº %1 é inválida.")
-                                                       .arg(p.cheque));
+            MessageService::information(
+                legenda(), QString::fromUtf8("A DATA DE BAIXA para o aviso nº %1 é inválida.").arg(p.cheque));
             MaDtaBaixa->setText(usada->toString(QStringLiteral("dd/MM/yyyy")));
             MaDtaBaixa->setFocus();
             return;

@@ -1,4 +1,5 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
+#include "db/BrazilianNumber.h"
 
 #include "ui_TfrmPagarTit.h"
 
@@ -13,9 +14,9 @@
 #include "finance/payables/PayableHeaderRules.h"
 #include "finance/payables/PayableTitleDelete.h"
 #include "finance/payables/PayableTitleEntry.h"
-#include "finance/payables/forms/TFrmLancamentosExistentes.h"
 #include "finance/payables/PayableTitleLookups.h"
 #include "finance/payables/PayablesFormCalls.h"
+#include "finance/payables/forms/TFrmLancamentosExistentes.h"
 #include "finance/payables/forms/TfmCadInfoTributos.h"
 #include "finance/titles/forms/LoggedUserRights.h"
 #include "platform/MessageService.h"
@@ -27,11 +28,11 @@
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/SearchPresetRunner.h"
-#include "ui/forms/TfrmAnaliseLog.h"
 #include "ui/forms/TKvRegistryForm.h"
+#include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
-#include "users/TDadosUsuario.h"
 #include "users/TConfigModulos.h"
+#include "users/TDadosUsuario.h"
 #include "users/forms/TFrmUsuFiles.h"
 #include "users/forms/TfrmValidaUsuario.h"
 
@@ -50,8 +51,8 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,14 +86,7 @@ QString valorBr(const Decimal& v)
 
 Decimal lerValorBr(const QString& t)
 {
-    QString s = t.trimmed();
-    s.remove(QLatin1Char('.'));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    try {
-        return Decimal::fromString(s);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return db::BrazilianNumber::decimalOrZero(t);
 }
 
 // "999.999" of a line's six-digit expense code.
@@ -143,7 +137,8 @@ TfrmPagarTit::TfrmPagarTit(QWidget* parent) : QWidget(parent), ui_(std::make_uni
     pesquisaConta = [] { return escolha(&ui::PesquisaContaCorrente, "TfrmCadCCorrente"); };
     pesquisaFornecedor = [this] {
         QString codigo, registro;
-        ui::PesquisaFornecedorReduzido(QStringLiteral("TfrmCadFornecedor"), codigo, Edt_Empresa->text(), registro);
+        ui::PesquisaFornecedorReduzido(QStringLiteral("TfrmCadFornecedor"), codigo, Edt_Empresa->text(),
+                                       registro);
         return codigo;
     };
     pesquisaCentroCusto = [this] {
@@ -154,13 +149,15 @@ TfrmPagarTit::TfrmPagarTit(QWidget* parent) : QWidget(parent), ui_(std::make_uni
     };
     pesquisaTipo = [this] {
         QString codigo, registro;
-        ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, Edt_Empresa->text(), QStringLiteral("S"), registro);
+        ui::PesquisaTipo(QStringLiteral("TfrmTipos"), codigo, Edt_Empresa->text(), QStringLiteral("S"),
+                         registro);
         return codigo;
     };
     pesquisaContaCedente = [this] {
         QString codigo, registro;
         ui::PesquisaContaFornecedor(QStringLiteral("TfrmCadFornecedor"), codigo,
-                                    entrada->QuPagarTit->field(QStringLiteral("CFCODIGO")).asString(), registro);
+                                    entrada->QuPagarTit->field(QStringLiteral("CFCODIGO")).asString(),
+                                    registro);
         return codigo;
     };
     pesquisaDespesa = [this] {
@@ -264,8 +261,8 @@ void TfrmPagarTit::construir()
     lr->addWidget(lbRegistro);
     sgdCentroCusto = ui::namedWidget<QTableWidget>(pnlRateio, "sgdCentroCusto");
     sgdCentroCusto->setColumnCount(3);
-    sgdCentroCusto->setHorizontalHeaderLabels({QStringLiteral("Centro de Custo"), QStringLiteral("Perc (%)"),
-                                               QStringLiteral("Valor (R$)")});
+    sgdCentroCusto->setHorizontalHeaderLabels(
+        {QStringLiteral("Centro de Custo"), QStringLiteral("Perc (%)"), QStringLiteral("Valor (R$)")});
     sgdCentroCusto->verticalHeader()->setVisible(false);
     sgdCentroCusto->installEventFilter(this);
     lr->addWidget(sgdCentroCusto);
@@ -344,16 +341,16 @@ void TfrmPagarTit::construir()
     connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int coluna, int, int) {
         if (preenchendo_)
             return;
-        if (linha >= 0 && linha < entrada->QuForTitItens->recordCount() && !entrada->QuForTitItens->isEditing())
+        if (linha >= 0 && linha < entrada->QuForTitItens->recordCount() &&
+            !entrada->QuForTitItens->isEditing())
             entrada->QuForTitItens->setRecNo(linha + 1);
         Q_UNUSED(coluna);
         mostrarRateioDaLinha();
         PosicionarBotaoRateio();
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{Edt_Empresa, MaFo_Reduzido, EdDe_Registro, EdTp_Codigo,
-                                                      MaCt_Codigo, DBEdTI_DTAEMISSAO, MaParcela, dbedBarra,
-                                                      edtCotaCedente, DBEdTI_DTABAIXA, DBEdTI_DUPLICATA, DBEdTI_CHEQUE,
-                                                      DBGrid2})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Edt_Empresa, MaFo_Reduzido, EdDe_Registro, EdTp_Codigo, MaCt_Codigo, DBEdTI_DTAEMISSAO,
+             MaParcela, dbedBarra, edtCotaCedente, DBEdTI_DTABAIXA, DBEdTI_DUPLICATA, DBEdTI_CHEQUE, DBGrid2})
         w->installEventFilter(this);
     // Enter moves to the next field as Tab does, so a header field's look-up
     // runs on Enter as it runs on leaving the field; the items grid, the
@@ -459,8 +456,8 @@ void TfrmPagarTit::ConfigurarBotoes(bool editando)
     btn_baixatitulo->setVisible(h.baixarVisivel || h.baixar);
     for (QWidget* w : std::initializer_list<QWidget*>{Edt_Empresa, SpCecodEmp, MaFo_Reduzido, SpCliente})
         w->setEnabled(h.empresaFornecedor);
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdTI_DTAEMISSAO, DBEdTI_DTAVENCIMENTO, MaParcela, MaCt_Codigo,
-                                                      SpConta, EdTp_Codigo, SpTipo, dbedBarra})
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdTI_DTAEMISSAO, DBEdTI_DTAVENCIMENTO, MaParcela,
+                                                      MaCt_Codigo, SpConta, EdTp_Codigo, SpTipo, dbedBarra})
         w->setEnabled(h.datasTipoConta);
     if (!h.datasTipoConta) {
         edtCotaCedente->setEnabled(false);
@@ -505,7 +502,8 @@ void TfrmPagarTit::LocalizarRegistro(int Registro)
         return;
     }
     if (entrada->temTitulo()) {
-        const int usuario = int(entrada->QuPagarTit->field(QStringLiteral("US_REGISTRO_LANCAMENTO")).asInteger());
+        const int usuario =
+            int(entrada->QuPagarTit->field(QStringLiteral("US_REGISTRO_LANCAMENTO")).asInteger());
         LbUsuario->setText(L::nomeUsuario(usuario));
     } else {
         LimparCabecalho();
@@ -562,7 +560,8 @@ bool TfrmPagarTit::TipoBaixaAutomatica() const
 void TfrmPagarTit::LimparCabecalho()
 {
     QScopedValueRollback<bool> guarda(validando_, true);
-    for (QLineEdit* e : {EdDe_Registro, EdTp_Codigo, Edt_Empresa, MaParcela, MaFo_Reduzido, MaCt_Codigo, edtCotaCedente})
+    for (QLineEdit* e :
+         {EdDe_Registro, EdTp_Codigo, Edt_Empresa, MaParcela, MaFo_Reduzido, MaCt_Codigo, edtCotaCedente})
         e->clear();
     for (QLabel* l : {LbCentroCusto, LbFornecedor, LbEmpresa, LbConta, LbTipo, LbContaCedente})
         l->clear();
@@ -692,12 +691,12 @@ void TfrmPagarTit::BtnGravarClick()
     if (!editandoTitulo())
         return;
     db::DataSet& t = *entrada->QuPagarTit;
-    if (!Edt_Empresa->text().trimmed().isEmpty()
-        && !users::frmUsuFiles().ValidarEmpresa(Edt_Empresa->text(), Edt_Empresa, false))
+    if (!Edt_Empresa->text().trimmed().isEmpty() &&
+        !users::frmUsuFiles().ValidarEmpresa(Edt_Empresa->text(), Edt_Empresa, false))
         Edt_Empresa->clear();
     t.setValue(QStringLiteral("FB_REGISTRO"), edtCotaCedente->text().trimmed().isEmpty()
-                                                   ? QVariant()
-                                                   : QVariant(edtCotaCedente->text().trimmed().toInt()));
+                                                  ? QVariant()
+                                                  : QVariant(edtCotaCedente->text().trimmed().toInt()));
     entrada->empresa = Edt_Empresa->text().trimmed();
     const SaveFields campos = camposDoSalvamento();
     const SaveQuestion perguntar = [this](const QString& texto) {
@@ -729,7 +728,8 @@ void TfrmPagarTit::BtnGravarClick()
         PartialSettlementChoice escolha;
         if (PayableTitleSave::baixaParcial(*entrada, campos)) {
             escolha.verificada = true;
-            const auto r = ui::openForm(this, formcalls::kReceberTitBx, receivables::SettlementChoiceRequest{});
+            const auto r =
+                ui::openForm(this, formcalls::kReceberTitBx, receivables::SettlementChoiceRequest{});
             if (!r || !r->confirmado)
                 return;
             escolha.comoTitulo = r->novoTitulo;
@@ -777,8 +777,8 @@ bool TfrmPagarTit::gravarInclusao(const SaveFields& campos)
     try {
         PayableTitleSave::gravarInclusao(*entrada, campos, confirmadas);
     } catch (const std::exception& e) {
-        MessageService::error(legenda(), QString::fromUtf8(PayableTitleSave::kFalhaIncluir) + QLatin1Char('\n') +
-                                             QString::fromUtf8(e.what()));
+        MessageService::error(legenda(), QString::fromUtf8(PayableTitleSave::kFalhaIncluir) +
+                                             QLatin1Char('\n') + QString::fromUtf8(e.what()));
         return false;
     }
     LocalizarRegistro();
@@ -792,9 +792,10 @@ bool TfrmPagarTit::gravarEdicao(const SaveFields& campos, const PartialSettlemen
     const TitleUser usuario{entrada->usuario, users::loggedUser().supervisor(), dados.NaoSolicitar,
                             dados.AutorizaTerceiros};
     const int lancou = int(t.field(QStringLiteral("US_REGISTRO_LANCAMENTO")).asInteger());
-    if (PayableTitleSave::precisaAutorizacao(valoresAoEditar_, PayableTitleSave::valoresDoCabecalho(*entrada, campos),
-                                             despesasAoEditar_, despesasDasLinhas(), lancou, usuario)
-        && !users::TfrmValidaUsuario::AutorizarTitulo(lancou))
+    if (PayableTitleSave::precisaAutorizacao(valoresAoEditar_,
+                                             PayableTitleSave::valoresDoCabecalho(*entrada, campos),
+                                             despesasAoEditar_, despesasDasLinhas(), lancou, usuario) &&
+        !users::TfrmValidaUsuario::AutorizarTitulo(lancou))
         return false;
     const SaveQuestion perguntar = [this](const QString& texto) {
         return MessageService::question(legenda(), texto) == MessageButton::Yes;
@@ -816,16 +817,18 @@ void TfrmPagarTit::TBtnExcluirClick()
     entrada->ModoEdicao.clear();
     if (!entrada->temTitulo() || editandoTitulo() || !direitos_.Excluir)
         return;
-    if (MessageService::question(legenda(), QStringLiteral("Deseja realmente excluir este registro?"))
-        != MessageButton::Yes)
+    if (MessageService::question(legenda(), QStringLiteral("Deseja realmente excluir este registro?")) !=
+        MessageButton::Yes)
         return;
     try {
-        const auto titulo = PayableTitleDelete::ler(int(entrada->QuPagarTit->field(QStringLiteral("TI_REGISTRO")).asInteger()));
+        const auto titulo = PayableTitleDelete::ler(
+            int(entrada->QuPagarTit->field(QStringLiteral("TI_REGISTRO")).asInteger()));
         if (!titulo)
             return;
         const users::TDadosUsuario& dados = users::dadosUsuario();
-        if (titulo->usuarioLancamento != entrada->usuario && !users::loggedUser().supervisor() && !dados.NaoSolicitar
-            && !dados.AutorizaTerceiros && !users::TfrmValidaUsuario::AutorizarTitulo(titulo->usuarioLancamento))
+        if (titulo->usuarioLancamento != entrada->usuario && !users::loggedUser().supervisor() &&
+            !dados.NaoSolicitar && !dados.AutorizaTerceiros &&
+            !users::TfrmValidaUsuario::AutorizarTitulo(titulo->usuarioLancamento))
             return;
         const QString recusa = PayableTitleDelete::recusa(*titulo);
         if (!recusa.isEmpty()) {
@@ -834,11 +837,13 @@ void TfrmPagarTit::TBtnExcluirClick()
         }
         std::optional<bool> manter;
         if (PayableTitleDelete::perguntaManterAberto(*titulo))
-            manter = MessageService::question(legenda(), PayableTitleDelete::textoManterAberto()) == MessageButton::Yes;
+            manter = MessageService::question(legenda(), PayableTitleDelete::textoManterAberto()) ==
+                     MessageButton::Yes;
         try {
             PayableTitleDelete::excluir(*titulo, manter);
         } catch (const std::exception&) {
-            MessageService::error(legenda(), QString::fromUtf8("Não foi possível Excluir este registro no momento."));
+            MessageService::error(legenda(),
+                                  QString::fromUtf8("Não foi possível Excluir este registro no momento."));
         }
     } catch (const std::exception& e) {
         MessageService::error(legenda(), QString::fromUtf8(e.what()));
@@ -1113,7 +1118,8 @@ void TfrmPagarTit::EdTp_CodigoExit()
     // already checked).
     QStringList empresas{Edt_Empresa->text().trimmed()};
     try {
-        for (QString e : users::loggedUser().dados().PegarEmpresas().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (QString e :
+             users::loggedUser().dados().PegarEmpresas().split(QLatin1Char(','), Qt::SkipEmptyParts))
             empresas << e.remove(QLatin1Char('\'')).trimmed();
     } catch (const std::exception&) {
         // The typed company alone.
@@ -1243,7 +1249,8 @@ void TfrmPagarTit::AtualizarParcela()
         t.setValue(QStringLiteral("TI_PARCELA"), p.parcela);
         t.setValue(QStringLiteral("TI_PARCELATOTAL"), p.total);
     }
-    if (t.field(QStringLiteral("TI_PARCELA")).isNull() && t.field(QStringLiteral("TI_PARCELATOTAL")).isNull()) {
+    if (t.field(QStringLiteral("TI_PARCELA")).isNull() &&
+        t.field(QStringLiteral("TI_PARCELATOTAL")).isNull()) {
         MaParcela->clear();
         return;
     }
@@ -1259,7 +1266,8 @@ void TfrmPagarTit::MaParcelaExit()
 
 void TfrmPagarTit::dbedBarraChange()
 {
-    const QImage imagem = Code39Picture::desenhar(dbedBarra->text(), 1, 20, palette().color(QPalette::Highlight));
+    const QImage imagem =
+        Code39Picture::desenhar(dbedBarra->text(), 1, 20, palette().color(QPalette::Highlight));
     imgBarra->setPixmap(imagem.isNull() ? QPixmap() : QPixmap::fromImage(imagem));
 }
 
@@ -1300,7 +1308,8 @@ void TfrmPagarTit::mostrarContaCedente()
     const QString k = tipo ? tipo->pagamento.trimmed() : QString();
     if (k != QLatin1String("1")) {
         edtCotaCedente->setText(t.field(QStringLiteral("FB_REGISTRO")).asString());
-        const auto c = L::contaFornecedor(edtCotaCedente->text(), int(t.field(QStringLiteral("CFCODIGO")).asInteger()));
+        const auto c =
+            L::contaFornecedor(edtCotaCedente->text(), int(t.field(QStringLiteral("CFCODIGO")).asInteger()));
         LbContaCedente->setText(c && !c->conta.isEmpty() ? R::legendaContaCedente(*c) : QString());
     }
 }
@@ -1314,7 +1323,8 @@ void TfrmPagarTit::edtCotaCedenteExit()
         LbContaCedente->clear();
         return;
     }
-    const auto c = L::contaFornecedor(edtCotaCedente->text(), int(t.field(QStringLiteral("CFCODIGO")).asInteger()));
+    const auto c =
+        L::contaFornecedor(edtCotaCedente->text(), int(t.field(QStringLiteral("CFCODIGO")).asInteger()));
     if (!c) {
         Aviso(QString::fromUtf8("A Conta do Cedente informado é inválida!!!"));
         edtCotaCedente->setFocus();
@@ -1331,9 +1341,9 @@ void TfrmPagarTit::DBEdTI_DTABAIXAExit()
     db::DataSet& t = *entrada->QuPagarTit;
     if (!t.isEditing())
         return;
-    const Decimal baixado = R::valorBaixadoAoSair(DBEdTI_DTABAIXA->text(),
-                                                  t.field(QStringLiteral("TI_VLRBAIXADO")).asDecimal(),
-                                                  t.field(QStringLiteral("TI_VLRTITULO")).asDecimal());
+    const Decimal baixado =
+        R::valorBaixadoAoSair(DBEdTI_DTABAIXA->text(), t.field(QStringLiteral("TI_VLRBAIXADO")).asDecimal(),
+                              t.field(QStringLiteral("TI_VLRTITULO")).asDecimal());
     if (baixado != t.field(QStringLiteral("TI_VLRBAIXADO")).asDecimal())
         t.setValue(QStringLiteral("TI_VLRBAIXADO"), baixado);
 }
@@ -1442,9 +1452,10 @@ void TfrmPagarTit::LancarDespesaPadrao()
         if (entrada->lancarDespesaPadrao())
             mostrarItens();
     } catch (const std::exception& e) {
-        MessageService::error(legenda(), QString::fromUtf8("Não foi possível lançar a Despesa-padrão do Fornecedor.\n\n"
-                                                           "Um erro ocorreu!\nDescrição do erro:\n") +
-                                             QString::fromUtf8(e.what()));
+        MessageService::error(legenda(),
+                              QString::fromUtf8("Não foi possível lançar a Despesa-padrão do Fornecedor.\n\n"
+                                                "Um erro ocorreu!\nDescrição do erro:\n") +
+                                  QString::fromUtf8(e.what()));
     }
 }
 
@@ -1488,10 +1499,11 @@ void TfrmPagarTit::PosicionarBotaoRateio()
 void TfrmPagarTit::HabilitarCabecalho(bool habilitar)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Edt_Empresa, SpCecodEmp, MaFo_Reduzido, SpCliente, EdDe_Registro, SpDe_Registro, EdTp_Codigo, SpTipo,
-             DBEdTI_DTAEMISSAO, DBEdTI_DTAVENCIMENTO, DBEdTI_DUPLICATA, MaParcela, DBEdTI_CHEQUE, edtCotaCedente,
-             spbContaCedente, MaCt_Codigo, SpConta, MeObservacao, dbedBarra, DBEdTI_PORTADOR, DBEdTI_VLRTITULO,
-             BtnGravar, BtnCancelar, DBGrid2, btnCCF2})
+             Edt_Empresa,      SpCecodEmp,  MaFo_Reduzido, SpCliente,         EdDe_Registro,
+             SpDe_Registro,    EdTp_Codigo, SpTipo,        DBEdTI_DTAEMISSAO, DBEdTI_DTAVENCIMENTO,
+             DBEdTI_DUPLICATA, MaParcela,   DBEdTI_CHEQUE, edtCotaCedente,    spbContaCedente,
+             MaCt_Codigo,      SpConta,     MeObservacao,  dbedBarra,         DBEdTI_PORTADOR,
+             DBEdTI_VLRTITULO, BtnGravar,   BtnCancelar,   DBGrid2,           btnCCF2})
         w->setEnabled(habilitar);
     if (habilitar) {
         ConfigurarBotoes(editandoTitulo());
@@ -1505,8 +1517,10 @@ void TfrmPagarTit::btnCCF2Click()
         return;
     entrada->sairDasLinhas();
     itemRateio_ = entrada->linhaAtual();
-    rateio_ = std::make_unique<CostCentreSplitEditor>(
-        entrada->valorDaLinhaAtual(), [this](const QString& codigo) { return entrada->registroCentroCusto(codigo); });
+    rateio_ =
+        std::make_unique<CostCentreSplitEditor>(entrada->valorDaLinhaAtual(), [this](const QString& codigo) {
+            return entrada->registroCentroCusto(codigo);
+        });
     rateio_->carregar(entrada->rateioDaLinha(itemRateio_));
     lbRegistro->setText(QStringLiteral("Registro: %1").arg(itemRateio_, 6, 10, QLatin1Char('0')));
     pnlRateio->move(qMax(0, width() - pnlRateio->width() - 20), 111);
@@ -1557,7 +1571,8 @@ void TfrmPagarTit::sgdCentroCustoEnter()
     // What the grid holds goes into the editor first.
     for (int i = 0; i < sgdCentroCusto->rowCount(); ++i)
         for (int j = 0; j < 3; ++j)
-            rateio_->digitar(i, j, sgdCentroCusto->item(i, j) ? sgdCentroCusto->item(i, j)->text() : QString());
+            rateio_->digitar(i, j,
+                             sgdCentroCusto->item(i, j) ? sgdCentroCusto->item(i, j)->text() : QString());
     const CostCentreSplitEditor::Resultado res = rateio_->enter(r, c);
     mostrarGradeRateio();
     lbTotalPerc->setText(rateio_->totalPercentuais());
@@ -1589,7 +1604,8 @@ void TfrmPagarTit::btnCCOkClick()
         return;
     for (int i = 0; i < sgdCentroCusto->rowCount(); ++i)
         for (int j = 0; j < 3; ++j)
-            rateio_->digitar(i, j, sgdCentroCusto->item(i, j) ? sgdCentroCusto->item(i, j)->text() : QString());
+            rateio_->digitar(i, j,
+                             sgdCentroCusto->item(i, j) ? sgdCentroCusto->item(i, j)->text() : QString());
     const CostCentreSplitEditor::Confirmacao conf = rateio_->confirmar();
     if (!conf.mensagem.isEmpty()) {
         MessageService::warning(QStringLiteral("Contabil"), conf.mensagem);

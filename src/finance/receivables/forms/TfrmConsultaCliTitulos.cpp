@@ -44,8 +44,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,7 +75,8 @@ QLabel* rotuloConsulta(QWidget* pai, const char* nome, const QString& cor = {})
     l->setFrameShape(QFrame::StyledPanel);
     l->setMinimumWidth(90);
     l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("background-color: %1;").arg(cor.isEmpty() ? QStringLiteral("white") : cor));
+    l->setStyleSheet(
+        QStringLiteral("background-color: %1;").arg(cor.isEmpty() ? QStringLiteral("white") : cor));
     return l;
 }
 
@@ -87,8 +88,8 @@ QString simNao(const QCheckBox* c)
 }  // namespace
 
 TfrmConsultaCliTitulos::TfrmConsultaCliTitulos(QWidget* parent)
-    : QWidget(parent), QuVw_Titulos(std::make_unique<db::DataSet>()), QuDetalhes(std::make_unique<db::DataSet>()),
-      qryGeraExcel(std::make_unique<db::DataSet>())
+    : QWidget(parent), QuVw_Titulos(std::make_unique<db::DataSet>()),
+      QuDetalhes(std::make_unique<db::DataSet>()), qryGeraExcel(std::make_unique<db::DataSet>())
 {
     setObjectName(QStringLiteral("frmConsultaCliTitulos"));
     setWindowTitle(QStringLiteral("Carteira de Títulos a Receber"));
@@ -148,7 +149,8 @@ void TfrmConsultaCliTitulos::montar()
     CoOrdem->setObjectName(QStringLiteral("CoOrdem"));
     CoOrdem->addItems({QStringLiteral("Data"), QStringLiteral("Documento"), QStringLiteral("Aviso Bancário"),
                        QStringLiteral("Valor"), QStringLiteral("Cliente"), QStringLiteral("Receitas"),
-                       QStringLiteral("Lançamento"), QStringLiteral("Tipo"), QStringLiteral("Conta Corrente")});
+                       QStringLiteral("Lançamento"), QStringLiteral("Tipo"),
+                       QStringLiteral("Conta Corrente")});
     gs->addWidget(CoOrdem, 0, 0, 1, 3);
     LbInicial = new QLabel(QStringLiteral("Inicial"), selecao);
     LbFinal = new QLabel(QStringLiteral("Final"), selecao);
@@ -237,7 +239,7 @@ void TfrmConsultaCliTitulos::montar()
     Label_Qtde_Total = rotuloConsulta(painel, "Label_Qtde_Total", total);
     Label_Valor_Total = rotuloConsulta(painel, "Label_Valor_Total", total);
     auto* cem = rotuloConsulta(painel, "Label_Por_Total", total);
-    cem->setText(QStringLiteral("100.00%"));
+    cem->setText(QStringLiteral("100,00%"));
     const QList<std::pair<QString, QList<QLabel*>>> linhas{
         {QStringLiteral("Titulos em Abertos"), {Label_Qtde_Aberto, Label_Valor_Aberto, Label_Por_Aberto}},
         {QStringLiteral("Titulos Baixados"), {Label_Qtde_Baixado, Label_Valor_baixado, Label_Por_Baixado}},
@@ -266,9 +268,11 @@ void TfrmConsultaCliTitulos::montar()
     MaDtaBaixa = edit(PaBaixa, "MaDtaBaixa");
     MaDtaBaixa->setInputMask(QStringLiteral("99/99/9999;_"));
     MaConta = edit(PaBaixa, "MaConta", 6);
-    MaConta->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), MaConta));
+    MaConta->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), MaConta));
     MaTipo = edit(PaBaixa, "MaTipo", 4);
-    MaTipo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), MaTipo));
+    MaTipo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), MaTipo));
     MaNAviso = edit(PaBaixa, "MaNAviso", 12);
     SpConta = pesquisa(PaBaixa, "SpConta");
     SpTipo = pesquisa(PaBaixa, "SpTipo");
@@ -302,33 +306,32 @@ void TfrmConsultaCliTitulos::montar()
     raiz->addLayout(rodape);
 
     // The list's columns by default, as the user may rearrange them.
-    const QList<std::pair<const char*, const char*>> colunas{
-        {"CL_FANTASIA", "Fantasia"},
-        {"TI_DUPLICATA", "Documento"},
-        {"TI_DTAEMISSAO", "Emissão"},
-        {"TI_DTAVENCIMENTO", "Vencimento"},
-        {"TI_DTABAIXA", "Pagamento"},
-        {"TI_VLRTITULO", "Valor Final"},
-        {"TP_CODIGO", "Tipo"},
-        {"TI_AVISO", "Aviso"},
-        {"CL_CNPJ", "CNPJ"},
-        {"CL_CPF", "CPF"},
-        {"CECODEMP", "Cód.Empresa"},
-        {"EM_RAZAO", "Razão Empresa"},
-        {"DE_DESCRICAO", "Descrição do Centro de Custo"},
-        {"TI_VLRJUROS", "Juros"},
-        {"TI_VLRMULTA", "Multa"},
-        {"TI_VLRDESCONTO", "Desconto"},
-        {"TI_PORTADOR", "Portador"},
-        {"TI_BAIXADO", "Baixado"},
-        {"TP_DESCRICAO", "Descrição  Tipo"},
-        {"CL_RAZAO", "Cliente"},
-        {"CONTA", "Conta"},
-        {"OBSERVACAO", "Observação"},
-        {"TI_REGISTRO", "Lançamento"},
-        {"USU_LCTO", "Usuário Lançamento"},
-        {"USU_BAIXA", "Usuário Baixa"},
-        {"USU_ALTEROU", "Quem Alterou"}};
+    const QList<std::pair<const char*, const char*>> colunas{{"CL_FANTASIA", "Fantasia"},
+                                                             {"TI_DUPLICATA", "Documento"},
+                                                             {"TI_DTAEMISSAO", "Emissão"},
+                                                             {"TI_DTAVENCIMENTO", "Vencimento"},
+                                                             {"TI_DTABAIXA", "Pagamento"},
+                                                             {"TI_VLRTITULO", "Valor Final"},
+                                                             {"TP_CODIGO", "Tipo"},
+                                                             {"TI_AVISO", "Aviso"},
+                                                             {"CL_CNPJ", "CNPJ"},
+                                                             {"CL_CPF", "CPF"},
+                                                             {"CECODEMP", "Cód.Empresa"},
+                                                             {"EM_RAZAO", "Razão Empresa"},
+                                                             {"DE_DESCRICAO", "Descrição do Centro de Custo"},
+                                                             {"TI_VLRJUROS", "Juros"},
+                                                             {"TI_VLRMULTA", "Multa"},
+                                                             {"TI_VLRDESCONTO", "Desconto"},
+                                                             {"TI_PORTADOR", "Portador"},
+                                                             {"TI_BAIXADO", "Baixado"},
+                                                             {"TP_DESCRICAO", "Descrição  Tipo"},
+                                                             {"CL_RAZAO", "Cliente"},
+                                                             {"CONTA", "Conta"},
+                                                             {"OBSERVACAO", "Observação"},
+                                                             {"TI_REGISTRO", "Lançamento"},
+                                                             {"USU_LCTO", "Usuário Lançamento"},
+                                                             {"USU_BAIXA", "Usuário Baixa"},
+                                                             {"USU_ALTEROU", "Quem Alterou"}};
     QStringList campos;
     for (const auto& c : colunas)
         campos << QString::fromLatin1(c.first);
@@ -375,8 +378,8 @@ void TfrmConsultaCliTitulos::montar()
             &ui::TKvDBGrid::ConfigurarColunas);
     connect(menuItens->addAction(QStringLiteral("Restaurar")), &QAction::triggered, dbgDetalhes,
             &ui::TKvDBGrid::RestaurarColunas);
-    connect(menuItens->addAction(QStringLiteral("Exportar para Microsoft Excel...")), &QAction::triggered, this,
-            [this] { ExportarExcelItens(pedirArquivoExcel()); });
+    connect(menuItens->addAction(QStringLiteral("Exportar para Microsoft Excel...")), &QAction::triggered,
+            this, [this] { ExportarExcelItens(pedirArquivoExcel()); });
     dbgDetalhes->setPopupMenu(menuItens);
 
     connect(BtnLocalizar, &QPushButton::clicked, this, &TfrmConsultaCliTitulos::BtnLocalizarClick);
@@ -435,8 +438,8 @@ void TfrmConsultaCliTitulos::montar()
     });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     connect(QuVw_Titulos.get(), &db::DataSet::scrolled, this, [this] { atualizarDetalhes(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{MaEmpresa, MaCCusto, MaInicial, MaFinal, MaConta, MaTipo,
-                                                      MaNAviso, MaDataI})
+    for (QWidget* w : std::initializer_list<QWidget*>{MaEmpresa, MaCCusto, MaInicial, MaFinal, MaConta,
+                                                      MaTipo, MaNAviso, MaDataI})
         w->installEventFilter(this);
     resize(1100, 720);
 }
@@ -513,7 +516,9 @@ void TfrmConsultaCliTitulos::restaurarValores()
     // remembered (or remembered blank) leaves the creation's default, so a
     // first opening searches the company's open titles due today.
     const QString e = configuracaoGlobal().codigo;
-    auto ler = [&](const char* chave) { return LerIni(kSecaoConsultaCliTitulos, QString::fromLatin1(chave) + e, QString(), kIni); };
+    auto ler = [&](const char* chave) {
+        return LerIni(kSecaoConsultaCliTitulos, QString::fromLatin1(chave) + e, QString(), kIni);
+    };
     auto texto = [&](QLineEdit* campo, const char* chave) {
         const QString v = ler(chave);
         if (!v.trimmed().isEmpty())
@@ -606,7 +611,8 @@ void TfrmConsultaCliTitulos::CoOrdemChange()
     };
     switch (CoOrdem->currentIndex()) {
     case PortfolioFilter::Data:
-        for (QWidget* w : std::initializer_list<QWidget*>{MaInicial, MaFinal, LbInicial, LbFinal, SpBtnI, SpBtnF}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{MaInicial, MaFinal, LbInicial, LbFinal, SpBtnI, SpBtnF}) {
             w->hide();
             w->setEnabled(false);
         }
@@ -659,14 +665,14 @@ void TfrmConsultaCliTitulos::MaInicialExit()
     switch (CoOrdem->currentIndex()) {
     case PortfolioFilter::Documento:
         if (chkZerar->isChecked())
-            MaInicial->setText(P::zerarDocumentoInicial(MaInicial->text(), ReceivableTitleLookups::caracterSufixo(
-                                                                               configuracaoEmpresa().CECODEMP)));
+            MaInicial->setText(P::zerarDocumentoInicial(
+                MaInicial->text(), ReceivableTitleLookups::caracterSufixo(configuracaoEmpresa().CECODEMP)));
         break;
     case PortfolioFilter::Cliente:
         if (!MaInicial->text().trimmed().isEmpty()) {
-            CodigoCliente = P::clientePorReduzido(MaInicial->text().trimmed(), MaEmpresa->text().trimmed().isEmpty()
-                                                                                   ? configuracaoEmpresa().CECODEMP
-                                                                                   : MaEmpresa->text());
+            CodigoCliente = P::clientePorReduzido(
+                MaInicial->text().trimmed(),
+                MaEmpresa->text().trimmed().isEmpty() ? configuracaoEmpresa().CECODEMP : MaEmpresa->text());
             if (CodigoCliente == QLatin1String("0")) {
                 MessageService::error(legenda(), QStringLiteral("Cliente não encontrado !"));
                 MaInicial->setFocus();
@@ -688,7 +694,8 @@ void TfrmConsultaCliTitulos::MaInicialExit()
 
 void TfrmConsultaCliTitulos::MaFinalExit()
 {
-    if (CoOrdem->currentIndex() == PortfolioFilter::Documento && chkZerar->isChecked() && !chkContendo->isChecked())
+    if (CoOrdem->currentIndex() == PortfolioFilter::Documento && chkZerar->isChecked() &&
+        !chkContendo->isChecked())
         MaFinal->setText(P::zerarDocumentoFinal(MaFinal->text()));
 }
 
@@ -727,7 +734,8 @@ void TfrmConsultaCliTitulos::SpBtnIClick()
     QString codigo, registro;
     switch (CoOrdem->currentIndex()) {
     case PortfolioFilter::Cliente:
-        ui::PesquisaClienteReduzido(QStringLiteral("TfrmCadClient"), codigo, MaEmpresa->text(), QString(), registro);
+        ui::PesquisaClienteReduzido(QStringLiteral("TfrmCadClient"), codigo, MaEmpresa->text(), QString(),
+                                    registro);
         if (codigo.trimmed().isEmpty() || codigo.trimmed() == QLatin1String("0"))
             return;
         CodigoCliente = registro;
@@ -854,10 +862,10 @@ void TfrmConsultaCliTitulos::mostrarTotais()
     Label_Valor_Total->setText(ui::formatNumber(t.valorTotal(), dinheiro));
     if (t.valorTotal().sign() > 0) {
         const Decimal cem = Decimal::fromString(QStringLiteral("100"));
-        Label_Por_Aberto->setText(ui::formatNumber((t.valorAberto * cem).divided(t.valorTotal(), 4), dinheiro) +
-                                  QLatin1Char('%'));
-        Label_Por_Baixado->setText(ui::formatNumber((t.valorBaixado * cem).divided(t.valorTotal(), 4), dinheiro) +
-                                   QLatin1Char('%'));
+        Label_Por_Aberto->setText(
+            ui::formatNumber((t.valorAberto * cem).divided(t.valorTotal(), 4), dinheiro) + QLatin1Char('%'));
+        Label_Por_Baixado->setText(
+            ui::formatNumber((t.valorBaixado * cem).divided(t.valorTotal(), 4), dinheiro) + QLatin1Char('%'));
     }
 }
 
@@ -865,10 +873,10 @@ void TfrmConsultaCliTitulos::atualizarDetalhes()
 {
     if (QuVw_Titulos->isOpen() && !QuVw_Titulos->isEmpty()) {
         const int registro = int(QuVw_Titulos->field(QStringLiteral("TI_REGISTRO")).asInteger());
-        const QString linha = QuVw_Titulos->field(QStringLiteral("EM_RAZAO")).asString().trimmed() +
-                              QStringLiteral(" (") + QuVw_Titulos->field(QStringLiteral("CECODEMP")).asString() +
-                              QStringLiteral(")  ") +
-                              QuVw_Titulos->field(QStringLiteral("DE_DESCRICAO")).asString().trimmed();
+        const QString linha =
+            QuVw_Titulos->field(QStringLiteral("EM_RAZAO")).asString().trimmed() + QStringLiteral(" (") +
+            QuVw_Titulos->field(QStringLiteral("CECODEMP")).asString() + QStringLiteral(")  ") +
+            QuVw_Titulos->field(QStringLiteral("DE_DESCRICAO")).asString().trimmed();
         LbEmpresaLinha->setText(linha);
         if (!ckbDetalhes->isChecked())
             return;
@@ -917,8 +925,8 @@ void TfrmConsultaCliTitulos::DBGrid1DblClick()
         const QDate vencimento = l.field(QStringLiteral("TI_DTAVENCIMENTO")).value().toDate();
         try {
             if (vencimento.isValid() && MesFechadoFinanceiro(vencimento.month(), vencimento.year())) {
-                MessageService::warning(legenda(),
-                                        QStringLiteral("Não é possível efetuar esta operação, mês já está fechado."));
+                MessageService::warning(
+                    legenda(), QStringLiteral("Não é possível efetuar esta operação, mês já está fechado."));
                 return;
             }
         } catch (const std::exception& e) {
@@ -936,8 +944,9 @@ void TfrmConsultaCliTitulos::DBGrid1DblClick()
             p.modo = 1;
             if (!MaNAviso->text().trimmed().isEmpty())
                 p.aviso = MaNAviso->text();
-            p.codigoTipo = MaTipo->text().trimmed().isEmpty() ? l.field(QStringLiteral("TP_CODIGO")).asString()
-                                                               : MaTipo->text();
+            p.codigoTipo = MaTipo->text().trimmed().isEmpty()
+                               ? l.field(QStringLiteral("TP_CODIGO")).asString()
+                               : MaTipo->text();
             if (!MaConta->text().trimmed().isEmpty())
                 p.codigoConta = MaConta->text().toInt();
         } else {
@@ -948,7 +957,8 @@ void TfrmConsultaCliTitulos::DBGrid1DblClick()
         p.valorTitulo = l.field(QStringLiteral("TI_VLRTITULO")).asDecimal();
         p.historico = l.field(QStringLiteral("OBSERVACAO")).asString();
         try {
-            ui::openForm<ClientSettlementRequest, ClientSettlementResult>(this, QStringLiteral("TfrmBaixaCliente"), p);
+            ui::openForm<ClientSettlementRequest, ClientSettlementResult>(
+                this, QStringLiteral("TfrmBaixaCliente"), p);
         } catch (const std::exception& e) {
             MessageService::error(legenda(), textoDoErro(e));
         }
@@ -960,7 +970,8 @@ void TfrmConsultaCliTitulos::DBGrid1DblClick()
     p.empresa = l.field(QStringLiteral("CECODEMP")).asString();
     p.semLocalizar = true;
     try {
-        ui::openForm<ReceivableTitleRequest, ReceivableTitleResult>(this, QStringLiteral("TfrmReceberTit"), p);
+        ui::openForm<ReceivableTitleRequest, ReceivableTitleResult>(this, QStringLiteral("TfrmReceberTit"),
+                                                                    p);
     } catch (const std::exception& e) {
         MessageService::error(legenda(), textoDoErro(e));
     }
@@ -994,7 +1005,8 @@ bool TfrmConsultaCliTitulos::MaTipoExit()
     if (MaTipo->text().trimmed().isEmpty())
         return true;
     MaTipo->setText(P::codigoTipo(MaTipo->text()));
-    const QString empresa = MaEmpresa->text().trimmed().isEmpty() ? configuracaoEmpresa().CECODEMP : MaEmpresa->text();
+    const QString empresa =
+        MaEmpresa->text().trimmed().isEmpty() ? configuracaoEmpresa().CECODEMP : MaEmpresa->text();
     if (!ReceivableTitleLookups::tipoPorCodigo(MaTipo->text(), empresa)) {
         MessageService::warning(legenda(), QStringLiteral("Tipo inválido."));
         MaTipo->setFocus();
@@ -1072,7 +1084,8 @@ void TfrmConsultaCliTitulos::Office97Button2Click()
     if (linhas.size() == 1) {
         // The row under the cursor, whichever is selected.
         if (l.field(QStringLiteral("CT_CONTA")).asString().trimmed().isEmpty()) {
-            MessageService::warning(legenda(), QStringLiteral("Não é possível imprimir um boleto com a Conta em Branco."));
+            MessageService::warning(
+                legenda(), QStringLiteral("Não é possível imprimir um boleto com a Conta em Branco."));
             return;
         }
         p.umTitulo = true;
@@ -1083,9 +1096,10 @@ void TfrmConsultaCliTitulos::Office97Button2Click()
         p.contaCodigo = l.field(QStringLiteral("CT_CODIGO")).asString();
         p.codigoBanco = l.field(QStringLiteral("BC_CODIGO")).asString().trimmed();
         p.vencimento = l.field(QStringLiteral("TI_DTAVENCIMENTO")).value().toDate();
-        p.carregarConfiguracao = !QStringList{QStringLiteral("353"), QStringLiteral("409"), QStringLiteral("33"),
-                                              QStringLiteral("356"), QStringLiteral("341")}
-                                      .contains(p.codigoBanco);
+        p.carregarConfiguracao =
+            !QStringList{QStringLiteral("353"), QStringLiteral("409"), QStringLiteral("33"),
+                         QStringLiteral("356"), QStringLiteral("341")}
+                 .contains(p.codigoBanco);
     }
     try {
         ui::openForm<BoletoPrintRequest, BoletoPrintResult>(this, QStringLiteral("TFRMPrintBoleto"), p);
@@ -1110,8 +1124,9 @@ void TfrmConsultaCliTitulos::Office97Button3Click()
         return;
     }
     if (comum.isEmpty()) {
-        MessageService::warning(legenda(), QStringLiteral("Não é possível emitir recibo único para clientes diferentes ou\r"
-                                                          "você não marcou nenhum título na grade."));
+        MessageService::warning(
+            legenda(), QStringLiteral("Não é possível emitir recibo único para clientes diferentes ou\r"
+                                      "você não marcou nenhum título na grade."));
         return;
     }
     ReceiptPrintRequest p;
@@ -1159,8 +1174,8 @@ QString TfrmConsultaCliTitulos::pedirArquivoExcel()
 
 bool TfrmConsultaCliTitulos::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched == MaDataI &&
-        !lerData(MaDataI).isValid() && MaDataI->text().remove(QLatin1Char('/')).trimmed().isEmpty())
+    if (event->type() == QEvent::MouseButtonPress && watched == MaDataI && !lerData(MaDataI).isValid() &&
+        MaDataI->text().remove(QLatin1Char('/')).trimmed().isEmpty())
         MaDataI->setText(QDate::currentDate().toString(kData));
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
         const int ordem = CoOrdem->currentIndex();

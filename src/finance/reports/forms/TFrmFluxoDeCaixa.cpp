@@ -51,7 +51,7 @@ const struct {
 
 QLabel* totalFluxo(QWidget* pai, const char* nome)
 {
-    auto* l = new QLabel(QStringLiteral("0.00"), pai);
+    auto* l = new QLabel(QStringLiteral("0,00"), pai);
     l->setObjectName(QLatin1String(nome));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(110);
