@@ -27,7 +27,8 @@ namespace kv::tools {
 
 namespace {
 
-const QStringList kKinds = {QStringLiteral("long"), QStringLiteral("rights"), QStringLiteral("bounds")};
+const QStringList kKinds = {QStringLiteral("long"),  QStringLiteral("rights"), QStringLiteral("bounds"),
+                            QStringLiteral("enter"), QStringLiteral("screen"), QStringLiteral("print")};
 
 // Longer than any code or key a form looks up (a company has 4 characters,
 // a client 5, an account 10, a document 12).
@@ -211,10 +212,17 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
             faults = sweepLong(*form, tried);
         else if (kind_ == QLatin1String("rights"))
             faults = sweepRights(*form, tried);
+        else if (kind_ == QLatin1String("enter"))
+            faults = sweepEnter(*form, tried);
+        else if (kind_ == QLatin1String("screen"))
+            faults = sweepScreen(*form, tried);
+        else if (kind_ == QLatin1String("print"))
+            faults = sweepPrint(*form, tried);
         else
             faults = sweepBounds(*form, tried);
         ui::runUserAction([&] { after = databaseMark(); });
-        if (!(before == after) && kind_ == QLatin1String("bounds"))
+        if (!(before == after) && (kind_ == QLatin1String("bounds") || kind_ == QLatin1String("screen") ||
+                                   kind_ == QLatin1String("print")))
             out_ << "note\t" << classe << "\tthe database changed while its reports ran\n";
         else if (!(before == after))
             faults << QStringLiteral("the database changed (rows %1 -> %2, newest version %3 -> %4)")

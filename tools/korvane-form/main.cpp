@@ -7,7 +7,7 @@
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
 //   korvane-form --module KVFOLHA TfrmTipos  act for another module of the suite (default KVMARLO,
 //                                             or the "Modulo" of its settings)
-//   korvane-form --sweep long|rights|bounds [--skip A,B] [<form class>...]   sweep every built form (see FormSweeps.h)
+//   korvane-form --sweep long|rights|bounds|enter|screen|print [--skip A,B] [<form class>...]   sweep every built form (see FormSweeps.h)
 //   korvane-form --check --do click:BtnAprovar --do answer:Sim TFrmConsultaPedidos
 //                                       drive the form, answering the next box (see FormSteps.h)
 //
@@ -151,8 +151,10 @@ int main(int argc, char** argv)
     // and closed (after the steps they hold), never left waiting.
     int caixas = 0;
     kv::tools::FormSteps etapas(passos, out);
-    if (verificar)
+    if (verificar) {
         etapas.conduzirDialogos();
+        etapas.vigiarJanelas();
+    }
     if (verificar)
         kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
             err << "box: " << r.caption << ": " << r.text << '\n';
@@ -194,6 +196,9 @@ int main(int argc, char** argv)
     if (verificar) {
         out << "opened " << form->objectName() << '\t' << form->windowTitle() << '\n';
         out.flush();
+        // What the window does as it comes up (a file dialog it opens at
+        // once) happens before the steps, as the clerk sees it.
+        QApplication::processEvents();
         if (!etapas.executar(*form)) {
             out.flush();
             err << "korvane-form: the step " << etapas.pendente() << " found no control or failed\n";

@@ -3,7 +3,9 @@
 #include "db/DataSet.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ScreenFit.h"
 #include "ui/FormCatalogue.h"
+#include "ui/forms/EnterRule.h"
 #include "ui/forms/WriteRightsGate.h"
 #include "users/LoggedUser.h"
 
@@ -19,6 +21,15 @@ QHash<QString, RegisterForms::Entry>& RegisterForms::entries()
 
 void RegisterForms::add(const QString& formName, Entry entry)
 {
+    // Every registered window follows the suite's Enter rule and fits the
+    // smallest screen.
+    if (entry.create)
+        entry.create = [create = std::move(entry.create)](const MenuRights& rights) -> QWidget* {
+            QWidget* form = create(rights);
+            aplicarRegraDoEnter(form);
+            caberNaTela(form);
+            return form;
+        };
     entries().insert(formName, std::move(entry));
 }
 
@@ -31,8 +42,8 @@ void RegisterForms::gateByMenuItem(const QString& formName, const QString& right
     // item under the form's name ("frmSaidaAvulsa").
     QString nome = rightsForm;
     if (nome.isEmpty())
-        nome = FormCatalogue::find(formName) && FormCatalogue::find(formName)->classe.compare(
-                                                     formName, Qt::CaseInsensitive) == 0
+        nome = FormCatalogue::find(formName) &&
+                       FormCatalogue::find(formName)->classe.compare(formName, Qt::CaseInsensitive) == 0
                    ? FormCatalogue::nomeDoForm(formName)
                    : formName;
     it->create = [create = it->create, nome](const MenuRights& opener) -> QWidget* {

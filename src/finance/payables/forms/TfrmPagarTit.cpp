@@ -1,5 +1,6 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 
+#include "ui/forms/ProximoCampo.h"
 #include "ui_TfrmPagarTit.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -1695,7 +1696,7 @@ bool TfrmPagarTit::observacaoKeyPress(const QKeyEvent& k)
     const QString texto = cursor.block().text();
     const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
     if (enter && (linha >= 3 || MeObservacao->document()->blockCount() >= 4)) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return true;
     }
     if (linha >= 3 && (k.key() == Qt::Key_PageDown || k.key() == Qt::Key_Down))
