@@ -10,6 +10,12 @@ int& LinhasPorPagina()
     return linhas;
 }
 
+bool paraAImpressora(const TConfigurarImpressora& config)
+{
+    const QString tipo = config.Tipo.trimmed();
+    return tipo == QLatin1String("1") || tipo.isEmpty();
+}
+
 void TConfigurarImpressora::Carregar()
 {
     Registry registry;
@@ -29,7 +35,8 @@ void TConfigurarImpressora::Carregar(Registry& registry)
         FilaImpressao = registry.readBool(QStringLiteral("Fila Impressao"));
         auto optional = [&](const char* name, int fallback) {
             const QString key = QString::fromLatin1(name);
-            return registry.valueExists(key, Registry::ValueType::Integer) ? registry.readInteger(key) : fallback;
+            return registry.valueExists(key, Registry::ValueType::Integer) ? registry.readInteger(key)
+                                                                           : fallback;
         };
         Margem = optional("Margem", 70);
         AlturaLinha = optional("Altura Linha", 30);
@@ -37,13 +44,16 @@ void TConfigurarImpressora::Carregar(Registry& registry)
         LinhasCabecalho = optional("Linhas Cabecalho", 0);
         ImprimeNegrito = registry.readBool(QStringLiteral("Imprime Negrito"));
     } catch (const RegistryError&) {
-        Tipo = QStringLiteral("1");
-        Compactada = true;
-        Codigo.clear();
+        // A workstation whose printer was never configured has no printer:
+        // nothing is chosen for it, and nothing is stored until the user
+        // configures one (a guessed matrix printer would send every direct
+        // print to a port that may not be there).
+        *this = TConfigurarImpressora();
         Linhas = 55;
-        PathImpressora.clear();
+        Margem = 70;
+        AlturaLinha = 30;
+        AlturaLetra = 50;
         ImprimeNegrito = true;
-        Gravar(registry);
     }
     registry.closeKey();
 }

@@ -30,14 +30,20 @@ public:
     bool ImprimeNegrito = false;
     bool FilaImpressao = false;
 
-    // Loads the fields; a value that cannot be read sets the defaults of a
-    // new workstation and rewrites every value. Never shows a message.
+    // Loads the fields; when a value cannot be read the workstation has no
+    // printer: no kind, port or path, 55 lines a page, and nothing is
+    // written back. Never shows a message.
     void Carregar();
     void Carregar(Registry& registry);
     // Writes the twelve values and sets LinhasPorPagina to Linhas.
     void Gravar();
     void Gravar(Registry& registry);
 };
+
+// True when a print goes straight to the printer: a matrix printer, or no
+// printer configured at all (where the print refuses, in words, rather than
+// go to a preview the clerk did not ask for).
+bool paraAImpressora(const TConfigurarImpressora& config);
 
 // Lines per page of the text layouts.
 int& LinhasPorPagina();

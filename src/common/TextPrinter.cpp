@@ -27,6 +27,20 @@ QString PegarPortaImpressora()
     return queue.isEmpty() ? porta : QStringLiteral("cups:") + queue;
 }
 
+QString MensagemSemImpressora()
+{
+    return QStringLiteral(
+        "Nenhuma impressora configurada: escolha a impressora em \"Propriedades\" ou informe a porta "
+        "em \"Configura\" antes de imprimir.");
+}
+
+bool semDestinoDeImpressao(const QString& destino)
+{
+    // "0" is the program's printer when the print system has none.
+    const QString d = destino.trimmed();
+    return d.isEmpty() || d == QLatin1String("0");
+}
+
 QString GerarArquivoVisualizacao(const QTime& agora)
 {
     const int h = agora.hour(), m = agora.minute(), s = agora.second();
@@ -77,10 +91,11 @@ bool AbrirImpressora(TextPrintStream& arquivo, QString& destino, int modo, int t
 
     if (modo == 1) {
         destino = PegarPortaImpressora();
-        if ((kind == 1 || kind == 99) && destino.trimmed().isEmpty())
-            destino = QStringLiteral("LPT1");
-        else if (kind == 2 && destino.isEmpty())
-            destino = QStringLiteral("LPT1");
+        // No queue chosen and no port set: there is nowhere to print, and
+        // guessing the first parallel port would write to whatever is there
+        // (or to nothing) with no word to the clerk.
+        if (semDestinoDeImpressao(destino))
+            throw PrintError(MensagemSemImpressora().toStdString());
         arquivo.open(destino, TextPrintStream::Mode::Truncate);
     } else {
         destino = GerarArquivoVisualizacao();

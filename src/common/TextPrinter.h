@@ -19,6 +19,12 @@ class TextPrintStream;
 // there is no printer at all.
 QString PegarPortaImpressora();
 
+// What a print with nowhere to go says, in one sentence.
+QString MensagemSemImpressora();
+// True when a direct print's destination names no printer: blank, or the
+// program's printer ("0") when the print system has none.
+bool semDestinoDeImpressao(const QString& destino);
+
 // A free preview file in the data folder (the `Dados` setting, else the
 // user's data folder), as a full path: "TMP" + nnn + ii + ".PRN", where nnn
 // is (h*m*s) div (h+m+s) of `agora` (0 at midnight) and ii the first of
@@ -30,8 +36,8 @@ QString GerarArquivoVisualizacao(const QTime& agora = QTime::currentTime());
 QList<int> CodigosImpressora(const QString& codigo);
 
 // Opens the text printer: with Modo 1 the destination of direct printing
-// ("LPT1" when there is none, for the matrix kinds), with any other Modo a
-// new preview file, created exclusively. Then writes the first codes of the
+// (PrintError with MensagemSemImpressora when there is none), with any other
+// Modo a new preview file, created exclusively. Then writes the first codes of the
 // printer kind: 15 (condensed) or 18 for kinds 1 and 99 (99 never condensed),
 // one empty line for kinds 2 and 3, the Codigo bytes for kind 4. Tipo 99
 // overrides the stored kind. Sets LinhasPorPagina. Throws PrintError when the

@@ -25,10 +25,6 @@ namespace kv::invoiceprint {
 
 namespace {
 
-const QString kSemImpressora = QStringLiteral(
-    "Nenhuma impressora configurada: escolha a impressora em \"Propriedades\" ou informe a porta "
-    "em \"Configura\" antes de imprimir.");
-
 QString dataSaidaDe(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
@@ -67,8 +63,8 @@ public:
         ResultadoImpressaoNotas resultado;
         // A print with no queue chosen and no port set would go to the first
         // parallel port whatever is there, and the invoices be marked printed.
-        if (pedido_.modo == 1 && PegarPortaImpressora().trimmed().isEmpty())
-            throw std::runtime_error(kSemImpressora.toStdString());
+        if (pedido_.modo == 1 && semDestinoDeImpressao(PegarPortaImpressora()))
+            throw std::runtime_error(MensagemSemImpressora().toStdString());
         TextPrintStream saida;
         // Each invoice's lines leave together at its flush, before its mark
         // is committed, rather than one write at a time.

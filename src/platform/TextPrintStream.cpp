@@ -2,6 +2,8 @@
 
 #include "platform/PrinterQueues.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace kv {
@@ -36,6 +38,11 @@ QString TextPrintStream::pathOf(const QString& destination)
     return destination;
 }
 
+bool TextPrintStream::isDevicePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(QLatin1String("/dev/"));
+}
+
 void TextPrintStream::open(const QString& destination, Mode mode, const QString& title)
 {
     close();
@@ -50,10 +57,20 @@ void TextPrintStream::open(const QString& destination, Mode mode, const QString&
     }
     const QString path = pathOf(destination);
     if (path.trimmed().isEmpty())
-        throw PrintError("No print destination");
+        throw PrintError("Nenhuma impressora configurada: não há porta nem arquivo de impressão.");
+    // A port or device is written only when it is there: opening a missing
+    // one would create a plain file in its place and print to nobody.
+    const bool dispositivo = isDevicePath(path);
+    if (dispositivo && !QFileInfo::exists(path))
+        throw PrintError(QStringLiteral("A porta de impressão %1 não existe neste computador (%2).")
+                             .arg(destination.trimmed(), path)
+                             .toStdString());
     file_ = std::make_unique<QFile>(path);
     QIODevice::OpenMode flags = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    flags |= mode == Mode::CreateNew ? QIODevice::NewOnly : QIODevice::Truncate;
+    if (dispositivo)
+        flags |= QIODevice::ExistingOnly;
+    else
+        flags |= mode == Mode::CreateNew ? QIODevice::NewOnly : QIODevice::Truncate;
     if (!file_->open(flags)) {
         const QString message = QStringLiteral("%1: %2").arg(path, file_->errorString());
         file_.reset();

@@ -13,7 +13,8 @@ namespace kv {
 //   when the stream closes;
 // - "lpt1" .. "lpt9" (any case): the parallel port, /dev/lp0 .. /dev/lp8;
 // - anything else: a file or device path.
-// Errors throw PrintError.
+// A port or device (a path under /dev) is opened only when it exists, never
+// created. Errors throw PrintError, in words a clerk can read.
 class TextPrintStream {
 public:
     enum class Mode { Truncate, CreateNew };
@@ -27,6 +28,8 @@ public:
     static QString queueOf(const QString& destination);
     // The path a port or path destination is written to.
     static QString pathOf(const QString& destination);
+    // True for a path under /dev: a device, written only when it exists.
+    static bool isDevicePath(const QString& path);
 
     // CreateNew fails when a file of that name already exists.
     void open(const QString& destination, Mode mode = Mode::Truncate, const QString& title = QString());

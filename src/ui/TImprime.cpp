@@ -106,6 +106,9 @@ void TImprime::IniciarImpressao()
         return;
     }
 
+    // No printer configured is said as such, before anything opens.
+    if (SaidaImpressao == TSaidaImpressao::siImpressora && semDestinoDeImpressao(PegarPortaImpressora()))
+        throw ImpressaoError(MensagemSemImpressora());
     try {
         AbrirImpressora(arquivo_, destino_, SaidaImpressao == TSaidaImpressao::siImpressora ? 1 : 2, 1);
     } catch (const PrintError&) {

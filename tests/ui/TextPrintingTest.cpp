@@ -2,6 +2,7 @@
 #include "common/TConfigurarImpressora.h"
 #include "common/TextPrinter.h"
 #include "platform/PrinterQueues.h"
+#include "platform/Registry.h"
 #include "platform/TextPrintStream.h"
 #include "support/CupsTestServer.h"
 #include "support/TestEnvironment.h"
@@ -128,19 +129,60 @@ TEST_F(TextPrintingTest, DirectPrintingDestination)
     EXPECT_EQ(TextPrintStream::queueOf(QStringLiteral("cups:Matricial")), QStringLiteral("Matricial"));
 }
 
+// A workstation whose printer was never configured has none: no kind, no
+// port, nothing written back by reading.
 TEST_F(TextPrintingTest, SettingsOfANewWorkstation)
 {
     TConfigurarImpressora c;
     c.Carregar();
-    EXPECT_EQ(c.Tipo, QStringLiteral("1"));
-    EXPECT_TRUE(c.Compactada);
+    EXPECT_TRUE(c.Tipo.isEmpty());
+    EXPECT_TRUE(c.Porta.isEmpty());
+    EXPECT_TRUE(c.PathImpressora.isEmpty());
     EXPECT_EQ(c.Linhas, 55);
-    EXPECT_TRUE(c.ImprimeNegrito);
-    // Stored by the first load, as the fields stood.
-    TConfigurarImpressora again;
-    again.Carregar();
-    EXPECT_EQ(again.Margem, 0);
-    EXPECT_EQ(again.Linhas, 55);
+    EXPECT_TRUE(paraAImpressora(c));
+    Registry registry;
+    EXPECT_FALSE(registry.openKey(QLatin1Char('\\') + regkey::globalImpressora(), false) &&
+                 registry.valueExists(QStringLiteral("Tipo")));
+}
+
+// A direct print with nowhere to go refuses in one sentence, and a port that
+// is not there is refused rather than created: nothing lands under /dev.
+TEST_F(TextPrintingTest, ADirectPrintWithNoPrinterOrNoPortIsRefused)
+{
+    qputenv("CUPS_SERVER", (home() + QStringLiteral("/no-such-server")).toUtf8());
+    TextPrintStream saida;
+    QString destino;
+    try {
+        AbrirImpressora(saida, destino, 1, 1);
+        FAIL() << destino.toStdString();
+    } catch (const PrintError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), MensagemSemImpressora());
+        EXPECT_TRUE(MensagemSemImpressora().startsWith(QStringLiteral("Nenhuma impressora configurada: ")));
+    }
+    TImprime r;
+    report(r);
+    r.SaidaImpressao = TSaidaImpressao::siImpressora;
+    try {
+        r.IniciarImpressao();
+        FAIL();
+    } catch (const ImpressaoError& e) {
+        EXPECT_EQ(e.message(), MensagemSemImpressora());
+    }
+    // The last parallel port, which no machine here has.
+    if (!QFile::exists(QStringLiteral("/dev/lp8"))) {
+        settings(QStringLiteral("1"));
+        TConfigurarImpressora c;
+        c.Carregar();
+        c.Porta = QStringLiteral("9");
+        c.PathImpressora.clear();
+        c.Gravar();
+        EXPECT_THROW(AbrirImpressora(saida, destino, 1, 1), PrintError);
+        EXPECT_EQ(destino, QStringLiteral("lpt9"));
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/dev/lp8")));
+        EXPECT_THROW(saida.open(QStringLiteral("/dev/lp8")), PrintError);
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/dev/lp8")));
+    }
+    qunsetenv("CUPS_SERVER");
 }
 
 TEST_F(TextPrintingTest, PreviewFileNamesInTheDataFolder)
@@ -390,7 +432,8 @@ TEST_F(TextPrintingTest, AStoppedOrMissingQueueIsSaidBeforeTheJobIsSent)
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     const QString printed = server.folder() + QStringLiteral("/out/parada.prn");
     ASSERT_TRUE(server.addRawQueue(QStringLiteral("Parada"), printed)) << server.error().toStdString();
-    ASSERT_TRUE(server.stopQueue(QStringLiteral("Parada"), QStringLiteral("Sem papel"))) << server.error().toStdString();
+    ASSERT_TRUE(server.stopQueue(QStringLiteral("Parada"), QStringLiteral("Sem papel")))
+        << server.error().toStdString();
     try {
         PrinterQueues::sendRaw(QStringLiteral("Parada"), "linha\r\n", QStringLiteral("teste"));
         ADD_FAILURE() << "a stopped queue took the job";
@@ -405,7 +448,8 @@ TEST_F(TextPrintingTest, AStoppedOrMissingQueueIsSaidBeforeTheJobIsSent)
         ADD_FAILURE() << "a missing queue took the job";
     } catch (const PrintError& e) {
         const QString message = QString::fromUtf8(e.what());
-        EXPECT_TRUE(message.contains(QStringLiteral("A fila de impressão Inexistente não existe"))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("A fila de impressão Inexistente não existe")))
+            << e.what();
         EXPECT_TRUE(message.contains(server.folder())) << e.what();  // the server is its socket in the folder
     }
     EXPECT_FALSE(QFileInfo::exists(printed));

@@ -2,16 +2,20 @@
 
 #include "platform/gui/ModalRunner.h"
 #include "ui/EscapedErrors.h"
+#include "ui/forms/ProximoCampo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -22,7 +26,7 @@ namespace {
 
 const QStringList kAcoes = {QStringLiteral("click"), QStringLiteral("check"), QStringLiteral("type"),
                             QStringLiteral("choose"), QStringLiteral("row"), QStringLiteral("open"), QStringLiteral("see"),
-                            QStringLiteral("answer")};
+                            QStringLiteral("answer"), QStringLiteral("file")};
 
 // The buttons of a message box by the text the clerk reads on them.
 const std::pair<const char16_t*, MessageButton> kBotoes[] = {
@@ -84,14 +88,21 @@ bool alcancavel(QWidget* w, const QString& nome, QTextStream& saida)
 
 }  // namespace
 
-FormSteps::FormSteps(const QStringList& passos, QTextStream& saida) : passos_(passos), saida_(saida) {}
+FormSteps::FormSteps(const QStringList& passos, QTextStream& saida) : passos_(passos), saida_(saida)
+{
+    // A window may open its file dialog as it opens, before any step runs:
+    // the files are ready from the start.
+    for (const QString& passo : passos)
+        if (lerPasso(passo).acao == QLatin1String("file"))
+            arquivos_ << passo.section(QLatin1Char(':'), 1);
+}
 
 QStringList FormSteps::invalidos(const QStringList& passos)
 {
     QStringList errados;
     for (const QString& texto : passos) {
         const Passo p = lerPasso(texto);
-        if (!kAcoes.contains(p.acao) || p.nome.isEmpty() || !texto.contains(QLatin1Char(':')) ||
+        if (!kAcoes.contains(p.acao) || (p.nome.isEmpty() && p.acao != QLatin1String("file")) || !texto.contains(QLatin1Char(':')) ||
             (p.acao == QLatin1String("answer") && !botaoPeloTexto(p.nome)))
             errados << texto;
     }
@@ -135,6 +146,11 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
         respostas_ << p.nome;
         return true;
     }
+    if (p.acao == QLatin1String("file")) {
+        encontrado = true;
+        ++proximo_;
+        return true;
+    }
     if (p.acao == QLatin1String("click") || p.acao == QLatin1String("check")) {
         auto* b = acharBotao(janela, p.nome);
         if (!(encontrado = b != nullptr))
@@ -159,7 +175,14 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
         e->selectAll();
         e->insert(p.valor);
         emit e->textEdited(e->text());
+        // Left as the clerk leaves it, by Tab: editing finishes, the focus
+        // goes on and the field's exit checks run.
         emit e->editingFinished();
+        ui::focarProximoCampo(e);
+        if (e && e->hasFocus()) {
+            QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &saida);
+        }
         return true;
     }
     if (p.acao == QLatin1String("choose")) {
@@ -233,6 +256,40 @@ std::pair<MessageButton, bool> FormSteps::responder(const MessageRequest& caixa)
     saida_ << "answered: " << nome << '\n';
     saida_.flush();
     return {*botao, true};
+}
+
+void FormSteps::vigiarJanelas()
+{
+    // A file dialog, or a box of Qt's own, runs a loop of its own outside
+    // the modal runner: looked for while it waits.
+    auto* vigia = new QTimer(qApp);
+    vigia->setInterval(200);
+    QObject::connect(vigia, &QTimer::timeout, [this] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->property("kvVisto").toBool())
+            return;
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && !arquivos_.isEmpty()) {
+            const QString caminho = arquivos_.takeFirst();
+            saida_ << "file: " << caminho << '\n';
+            saida_.flush();
+            d->setProperty("kvVisto", true);
+            d->selectFile(caminho);
+            QMetaObject::invokeMethod(d, "accept");
+            return;
+        }
+        // Nothing here can answer it: the check ends rather than wait.
+        saida_ << "korvane-form: a window the tool cannot answer opened: " << w->metaObject()->className()
+               << '\t' << w->windowTitle() << '\n';
+        saida_.flush();
+        falhou_ = true;
+        if (passoFalho_.isEmpty())
+            passoFalho_ = QStringLiteral("(a window no step answers: %1)").arg(w->windowTitle());
+        w->setProperty("kvVisto", true);
+        w->close();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    });
+    vigia->start();
 }
 
 void FormSteps::conduzirDialogos()

@@ -18,7 +18,8 @@ namespace kv::tools {
 //   click:NAME          presses the button (or checks the radio button), by its
 //                       name or its caption
 //   check:NAME          checks the box or radio button, unless it is checked
-//   type:NAME=TEXT      types the text into the edit and leaves it
+//   type:NAME=TEXT      types the text into the edit and leaves it as Tab
+//                       would: the focus goes on and the field's exit runs
 //   choose:NAME=TEXT    picks the combo's item with that text
 //   row:NAME=N          makes row N (from 0) of the grid the current one
 //   open:NAME=N         double-clicks row N of the grid
@@ -30,7 +31,11 @@ namespace kv::tools {
 //                       box that offers no such button, or an answer no box
 //                       came for, fails the check; a box no step answers
 //                       takes its default and fails the check.
+//   file:PATH           answers the next file dialog with that file
 //
+// A window the steps cannot answer (a file dialog no "file:" step waits
+// for, a box of Qt's own) is closed and ends the check, failed, with a
+// message, rather than waiting for a clerk who is not there.
 // The steps run in order on the window the tool opened; a modal dialog that
 // opens meanwhile is written out ("dialog: <name>\t<caption>"), takes the
 // steps whose controls it holds, and is closed (rejected) when they end.
@@ -48,6 +53,9 @@ public:
     bool executar(QWidget& janela);
     // Installs the driver of the modal dialogs (written out, then driven).
     void conduzirDialogos();
+    // Answers the file dialogs with the "file:" steps, and closes any other
+    // window that waits outside the modal runner, failing the check.
+    void vigiarJanelas();
     // The step no window held (or that failed), or empty.
     QString pendente() const;
     bool falhou() const { return falhou_; }
@@ -69,6 +77,7 @@ private:
     int proximo_ = 0;
     bool falhou_ = false;
     QString passoFalho_;
+    QStringList arquivos_;   // the files "file:" steps give the next file dialogs, in turn
     QStringList respostas_;  // the buttons "answer:" steps name for the next boxes, in turn
     QTextStream& saida_;
 };

@@ -30,8 +30,9 @@ namespace kv::tools {
 
 namespace {
 
-const QStringList kKinds = {QStringLiteral("long"), QStringLiteral("rights"), QStringLiteral("bounds"),
-                            QStringLiteral("supervisor"), QStringLiteral("clerk"), QStringLiteral("elided")};
+const QStringList kKinds = {QStringLiteral("long"),       QStringLiteral("rights"), QStringLiteral("bounds"),
+                            QStringLiteral("supervisor"), QStringLiteral("clerk"),  QStringLiteral("elided"),
+                            QStringLiteral("enter"),      QStringLiteral("screen"), QStringLiteral("print")};
 
 // Longer than any code or key a form looks up (a company has 4 characters,
 // a client 5, an account 10, a document 12).
@@ -244,13 +245,20 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
             faults = direitos->sweep(*form, classe, tried);
         else if (kind_ == QLatin1String("elided"))
             faults = elidedTexts(*form, tried);
+        else if (kind_ == QLatin1String("enter"))
+            faults = sweepEnter(*form, tried);
+        else if (kind_ == QLatin1String("screen"))
+            faults = sweepScreen(*form, tried);
+        else if (kind_ == QLatin1String("print"))
+            faults = sweepPrint(*form, tried);
         else
             faults = sweepBounds(*form, tried);
         ui::runUserAction([&] { after = databaseMark(); });
         // The rights sweeps count the rows themselves.
         if (direitos)
             ;
-        else if (!(before == after) && kind_ == QLatin1String("bounds"))
+        else if (!(before == after) && (kind_ == QLatin1String("bounds") || kind_ == QLatin1String("screen") ||
+                                        kind_ == QLatin1String("print")))
             out_ << "note\t" << classe << "\tthe database changed while its reports ran\n";
         else if (!(before == after))
             faults << QStringLiteral("the database changed (rows %1 -> %2, newest version %3 -> %4)")

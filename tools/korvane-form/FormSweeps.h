@@ -34,6 +34,18 @@ namespace kv::tools {
 //           granted everything and as a clerk who is none (RightsSweeps.h)
 //   elided  every label, column title and cell in view whose text is cut
 //           short at the window's own size (SweepElided.h)
+//   enter   walks the window by Enter from its first editable field, as a
+//           clerk types: each Enter must go to the next field of the tab
+//           order, never stay, stop on a "..." or tool button or open a
+//           window (SweepEnter.cpp)
+//   screen  the window and the dialogs its search, print and setting
+//           buttons open must fit a 1366x768 screen with every button
+//           inside it (SweepScreen.cpp)
+//   print   presses every print, preview and report button with no printer
+//           configured: nothing is written under /dev, no printer settings
+//           are invented, no error escapes; a press that shows nothing at
+//           all gets a note, and a report's work tables a note
+//           (SweepPrint.cpp)
 //
 // Each form gives one line: "swept\t<class>\t<edits, buttons, keys tried>",
 // "fault\t<class>\t<what went wrong>" or "not swept\t<class>\t<why>", and a
@@ -61,11 +73,14 @@ private:
     QStringList sweepLong(QWidget& form, int& tried);
     QStringList sweepRights(QWidget& form, int& tried);
     QStringList sweepBounds(QWidget& form, int& tried);
+    QStringList sweepEnter(QWidget& form, int& tried);
+    QStringList sweepScreen(QWidget& form, int& tried);
+    QStringList sweepPrint(QWidget& form, int& tried);
     struct Outcome {
-        int pressed = 0;       // report and filter buttons pressed
+        int pressed = 0;  // report and filter buttons pressed
         bool rowsShown = false;
-        QStringList boxes;     // every box shown meanwhile
-        QStringList noRows;    // those that said there was nothing
+        QStringList boxes;   // every box shown meanwhile
+        QStringList noRows;  // those that said there was nothing
     };
     Outcome runReports(QWidget& form);
 

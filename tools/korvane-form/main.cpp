@@ -7,8 +7,9 @@
 //   korvane-form --check TfrmCadAtividade   log in, open, print the form's name and caption, end
 //   korvane-form --module KVFOLHA TfrmTipos  act for another module of the suite (default KVMARLO,
 //                                             or the "Modulo" of its settings)
-//   korvane-form --sweep long|rights|bounds|elided [--skip A,B] [<form class>...]   sweep every built form
-//   (see FormSweeps.h) korvane-form --check --do click:BtnAprovar --do answer:Sim TFrmConsultaPedidos
+//   korvane-form --sweep long|rights|bounds|elided|supervisor|clerk|enter|screen|print [--skip A,B] [<form class>...]
+//                                       sweep every built form (see FormSweeps.h)
+//   korvane-form --check --do click:BtnAprovar --do answer:Sim TFrmConsultaPedidos
 //                                       drive the form, answering the next box (see FormSteps.h)
 //
 // KORVANE_FORM_USER and KORVANE_FORM_PASSWORD log in without showing the login;
@@ -159,8 +160,10 @@ int main(int argc, char** argv)
     // KORVANE_FORM_BOXES=shown shows a check's boxes and dialogs for real, for
     // a person who pictures the window (the steps wait while one is up).
     const bool caixasReais = qEnvironmentVariable("KORVANE_FORM_BOXES") == QLatin1String("shown");
-    if (verificar && !caixasReais)
+    if (verificar && !caixasReais) {
         etapas.conduzirDialogos();
+        etapas.vigiarJanelas();
+    }
     if (verificar && !caixasReais)
         kv::MessageService::setAnswerer([&](const kv::MessageRequest& r) {
             err << "box: " << r.caption << ": " << r.text << '\n';
@@ -202,6 +205,9 @@ int main(int argc, char** argv)
     if (verificar) {
         out << "opened " << form->objectName() << '\t' << form->windowTitle() << '\n';
         out.flush();
+        // What the window does as it comes up (a file dialog it opens at
+        // once) happens before the steps, as the clerk sees it.
+        QApplication::processEvents();
         if (!etapas.executar(*form)) {
             out.flush();
             err << "korvane-form: the step " << etapas.pendente() << " found no control or failed\n";

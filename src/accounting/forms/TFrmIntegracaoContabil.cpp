@@ -7,6 +7,7 @@
 #include "common/LocalFiscalTables.h"
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFGPpesq1.h"
 #include "ui/forms/TfgaShowP.h"
@@ -516,7 +517,7 @@ bool TFrmIntegracaoContabil::eventFilter(QObject* watched, QEvent* event)
 void TFrmIntegracaoContabil::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     if (event->key() == Qt::Key_Escape)

@@ -1,6 +1,7 @@
 #include "app/forms/TFrmDuplicado.h"
 
 #include "db/DataSet.h"
+#include "ui/forms/ProximoCampo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -136,7 +137,7 @@ void TFrmDuplicado::keyPressEvent(QKeyEvent* event)
 {
     // Enter moves to the next field, as everywhere in the suite.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -280,11 +280,9 @@ bool ChequeCopies::abrir(ui::TImprime& saida)
 {
     saida.Linhas = ui::TImprime::SemLimiteDeLinhas;
     saida.ImprimeCabecalho = false;
-    try {
-        saida.IniciarImpressao();
-    } catch (const ui::ImpressaoError&) {
-        return false;
-    }
+    // An output that cannot open (no printer configured, a port that is
+    // not there) throws its reason for the clerk, before anything is marked.
+    saida.IniciarImpressao();
     return true;
 }
 

@@ -86,14 +86,16 @@ public:
     };
     // Opens `saida`; once it is open, the copies of the range not printed
     // yet take the signatures and marks, then every copy prints `vias` times
-    // in turn and the output is closed. False, with nothing marked, when the
-    // output cannot be opened. Throws db::DatabaseError.
+    // in turn and the output is closed. When the output cannot be opened
+    // nothing is marked and ui::ImpressaoError tells why. Throws
+    // db::DatabaseError.
     static bool imprimir(ui::TImprime& saida, const Pedido& pedido);
 
     // Prints one copy `vias` times into `saida`, marking it printed (its
     // signatures and marks kept as stored) once the output is open when it
-    // was not yet. False, with nothing marked, when the output cannot be
-    // opened or the copy is unknown. Throws db::DatabaseError.
+    // was not yet. False when the copy is unknown; ui::ImpressaoError, with
+    // nothing marked, when the output cannot be opened. Throws
+    // db::DatabaseError.
     static bool imprimirCopia(ui::TImprime& saida, int registro, int vias);
 
     // The company's signatures, and writing them back.

@@ -146,8 +146,9 @@ PaymentAuthorisation::Impressao PaymentAuthorisation::imprimir(const Filtro& f, 
     TextPrintStream saida;
     try {
         AbrirImpressora(saida, r.destino, r.visualizar ? 2 : 1, 1);
-    } catch (const PrintError&) {
+    } catch (const PrintError& e) {
         r.resultado = Resultado::SemSaida;
+        r.motivo = QString::fromUtf8(e.what());
         return r;
     }
     r.linhas = escrever(saida, lista, std::max(vias, 1));

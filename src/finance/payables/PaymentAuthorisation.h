@@ -66,6 +66,7 @@ public:
         bool visualizar = false;  // the output is a preview file to show
         QString destino;          // the printer or the preview file
         int linhas = 0;
+        QString motivo;           // SemSaida: why the output could not open, for the clerk
     };
     // The whole run: both dates, then the output (the preview when asked,
     // or when the stored text printer is not a matrix printer), the titles,

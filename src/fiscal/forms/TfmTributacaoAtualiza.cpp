@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "fiscal/AtualizacaoTributacao.h"
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "users/LoggedUser.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ void TfmTributacaoAtualiza::keyPressEvent(QKeyEvent* e)
 {
     // Enter moves on to the next field, as in every entry window.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         e->accept();
         return;
     }

@@ -5,6 +5,7 @@
 #include "invoiceprint/ImprimirNotas.h"
 #include "invoicing/BarraNota.h"
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TfgaShowP.h"
 
@@ -184,7 +185,7 @@ void TfrmPrintNfSaida::keyPressEvent(QKeyEvent* event)
     // Enter moves to the next field, except on the buttons.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() != BtnPrint &&
         focusWidget() != BtnSair) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -12,6 +12,7 @@
 #include "invoicing/ParceiroNota.h"
 #include "invoicing/SerieNumeracao.h"
 #include "invoicing/TdmNotaSaida.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui_InvoiceHeaderPanel.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -699,7 +700,7 @@ void InvoiceHeaderPanel::EdVe_RegistroEnter(int n)
 void InvoiceHeaderPanel::entrarComissao(int n)
 {
     if (PularComissao(dm_, n))
-        focusNextChild();
+        kv::ui::avancarCampo(this);
 }
 
 void InvoiceHeaderPanel::DBEditComissao1Enter()
@@ -769,7 +770,7 @@ bool InvoiceHeaderPanel::mmCarimboKeyDown(int n, QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && CaractereCarimboAceito(texto, linha, QLatin1Char('\r')).proximoCampo) {
         // Enter on the last line leaves the memo for the next field.
-        focusNextPrevChild(true);
+        kv::ui::avancarCampo(this);
         return false;
     }
     if (!TeclaCarimboAceita(texto, linha, coluna, event->key()))
@@ -780,7 +781,7 @@ bool InvoiceHeaderPanel::mmCarimboKeyDown(int n, QKeyEvent* event)
         return true;
     const CaractereCarimbo c = CaractereCarimboAceito(texto, linha, digitado.at(0));
     if (c.proximoCampo)
-        focusNextPrevChild(true);
+        kv::ui::avancarCampo(this);
     return c.aceito;
 }
 

@@ -7,6 +7,7 @@
 #include "invoicing/TdmNotaSaida.h"
 #include "invoicing/forms/InvoicingIni.h"
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/TDadosUsuario.h"
@@ -309,7 +310,7 @@ bool TFrmCancelamentoNFSaida::eventFilter(QObject* watched, QEvent* event)
 void TFrmCancelamentoNFSaida::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(event);

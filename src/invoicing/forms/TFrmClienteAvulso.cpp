@@ -3,6 +3,7 @@
 #include "invoicing/CabecalhoLeitura.h"
 #include "invoicing/ClienteAvulso.h"
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/TfgpPesqQ.h"
 #include "ui_TFrmClienteAvulso.h"
 
@@ -200,7 +201,7 @@ void TFrmClienteAvulso::keyPressEvent(QKeyEvent* event)
 {
     // Enter moves to the next input, as in the rest of the invoice.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(event);

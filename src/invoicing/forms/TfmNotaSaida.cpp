@@ -36,6 +36,7 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfrmAnaliseLog.h"
@@ -1496,7 +1497,7 @@ void TfmNotaSaida::keyPressEvent(QKeyEvent* event)
     // Enter moves to the next input, outside the memos.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !qobject_cast<QPlainTextEdit*>(focusWidget())) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -10,6 +10,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "common/BusinessLookups.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/TaxCodeSearches.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -637,7 +638,7 @@ bool TfmNotaSaidaItens::eventFilter(QObject* watched, QEvent* event)
                 item_.HabilitarCampoCEST();
                 mostrarTela();
             }
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/TConfigModulos.h"
@@ -472,10 +473,10 @@ bool TfrmCertificadoQualidade::teclaDaGrade(int tecla)
         else if (comDescricao())
             novaLinha();
         else
-            focusNextChild();
+            kv::ui::avancarCampo(this);
         return true;
     case Qt::Key_Tab:
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return true;
     case Qt::Key_Backtab:
         focusPreviousChild();

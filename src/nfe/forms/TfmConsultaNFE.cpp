@@ -20,6 +20,7 @@
 #include "ui/forms/FolderAndWindowRoutines.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "users/LoggedUser.h"
@@ -460,7 +461,7 @@ bool TfmConsultaNFE::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

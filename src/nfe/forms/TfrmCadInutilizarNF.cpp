@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "nfe/TdmNfe.h"
 #include "nfe/forms/TextFileFormParts.h"
+#include "ui/forms/ProximoCampo.h"
 #include "users/TDadosUsuario.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ bool TfrmCadInutilizarNF::eventFilter(QObject* objeto, QEvent* evento)
         auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* caixa = qobject_cast<QLineEdit*>(objeto);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
         const QString t = tecla->text();

@@ -1,5 +1,7 @@
 #include "platform/gui/ModalRunner.h"
 
+#include "platform/gui/ScreenFit.h"
+
 #include <QDialog>
 
 namespace kv {
@@ -14,6 +16,7 @@ ModalRunner::Driver& driverSlot()
 
 int ModalRunner::exec(QDialog& dialog)
 {
+    caberNaTela(&dialog);
     if (driverSlot())
         return driverSlot()(dialog);
     return dialog.exec();

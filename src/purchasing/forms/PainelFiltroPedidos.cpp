@@ -8,6 +8,7 @@
 #include "ui/ExitCheckScope.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/LongCodeRefusal.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
@@ -255,7 +256,7 @@ bool PainelFiltroPedidos::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

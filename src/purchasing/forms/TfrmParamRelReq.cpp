@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/LastChoices.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -158,7 +159,7 @@ bool TfrmParamRelReq::eventFilter(QObject* watched, QEvent* event)
 void TfrmParamRelReq::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

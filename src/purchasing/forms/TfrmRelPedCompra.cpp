@@ -5,6 +5,7 @@
 #include "common/StoredPictures.h"
 #include "platform/MessageService.h"
 #include "purchasing/forms/CamposCompras.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 
@@ -148,7 +149,7 @@ bool TfrmRelPedCompra::eventFilter(QObject* watched, QEvent* event)
     if (campo && event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

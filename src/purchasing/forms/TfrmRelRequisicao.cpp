@@ -9,6 +9,7 @@
 #include "purchasing/ImpressaoRequisicao.h"
 #include "purchasing/forms/CamposCompras.h"
 #include "ui/forms/MessageCaption.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 
 #include <QApplication>
@@ -130,7 +131,7 @@ bool TfrmRelRequisicao::eventFilter(QObject* watched, QEvent* event)
     } else if (edit && event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(event)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "registries/ClientContacts.h"
 #include "ui/forms/EditableDataSetModel.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 #include "users/TConfigModulos.h"
@@ -176,7 +177,7 @@ bool ClientContactsPanel::eventFilter(QObject* watched, QEvent* event)
                     gridContatos->setCurrentIndex(gridContatos->model()->index(QuContatos->recNo() - 1, 0));
                 } else {
                     gridContatosExit();
-                    focusNextChild();
+                    kv::ui::avancarCampo(this);
                 }
                 return true;
             }

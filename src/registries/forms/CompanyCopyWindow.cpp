@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "registries/forms/CompanyCodeField.h"
 #include "registries/forms/OwnRights.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui_CompanyCopyWindow.h"
 #include "users/forms/TFrmUsuFiles.h"
 
@@ -72,7 +73,7 @@ void CompanyCopyWindow::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !qobject_cast<QPushButton*>(focusWidget())) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #include "registries/forms/TFProFor.h"
 
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
 #include "ui_TFProFor.h"
@@ -124,7 +125,7 @@ void TFProFor::btnCancelarClick()
 void TFProFor::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     if (event->key() == Qt::Key_F2 && ui_->edPrdCod->hasFocus()) {

@@ -5,6 +5,7 @@
 #include "registries/forms/OwnRights.h"
 #include "ui/SearchPresets.h"
 #include "ui/forms/FormMessages.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui_TFrmAtualizaClientes.h"
 
 #include <QApplication>
@@ -121,7 +122,7 @@ void TFrmAtualizaClientes::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !qobject_cast<QPushButton*>(focusWidget())) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(event);

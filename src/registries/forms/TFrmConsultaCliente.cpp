@@ -9,6 +9,7 @@
 #include "registries/ReportLogo.h"
 #include "registries/forms/PrinterPanel.h"
 #include "ui/SearchPresets.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfrmListFilt.h"
@@ -251,7 +252,7 @@ bool TFrmConsultaCliente::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

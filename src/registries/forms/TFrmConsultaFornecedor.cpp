@@ -9,6 +9,7 @@
 #include "registries/SupplierListReport.h"
 #include "registries/forms/PrinterPanel.h"
 #include "ui/forms/IgnorarValidacao.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TKvRegistryForm.h"
@@ -255,7 +256,7 @@ bool TFrmConsultaFornecedor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
         if (tecla == Qt::Key_F2) {

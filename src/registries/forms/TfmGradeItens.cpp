@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "registries/ProductRules.h"
 #include "registries/forms/MessageCaptions.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QDoubleValidator>
@@ -190,7 +191,7 @@ bool TfmGradeItens::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

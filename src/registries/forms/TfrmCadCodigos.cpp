@@ -21,6 +21,7 @@
 #include "ui/SearchPresets.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/UpperCaseEdit.h"
 #include "ui_TfrmCadCodigos.h"
@@ -633,7 +634,7 @@ void TfrmCadCodigos::ligarCodigos()
             if (!codigo.trimmed().isEmpty()) {
                 c->edit->setText(codigo.trimmed());
                 c->sair();
-                focusNextChild();
+                kv::ui::avancarCampo(this);
             }
         };
     }
@@ -1174,7 +1175,7 @@ bool TfrmCadCodigos::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress: {
             auto* tecla = static_cast<QKeyEvent*>(event);
             if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-                focusNextChild();
+                kv::ui::avancarCampo(this);
                 return true;
             }
             break;

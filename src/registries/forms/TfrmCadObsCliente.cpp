@@ -5,6 +5,7 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "registries/ClientNotes.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QCalendarWidget>
@@ -122,7 +123,7 @@ bool TfrmCadObsCliente::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // The note's text takes no line breaks from Enter.
             if (watched != DBMeOBSERVACAO)
-                focusNextChild();
+                kv::ui::avancarCampo(this);
             return true;
         }
         if (key == Qt::Key_F2 && watched == DBEdCLASS_OBSCLIENTE_REGISTRO) {

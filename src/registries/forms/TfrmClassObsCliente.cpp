@@ -5,6 +5,7 @@
 #include "db/forms/FieldBinder.h"
 #include "platform/MessageService.h"
 #include "registries/ClientNotes.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QFormLayout>
@@ -82,7 +83,7 @@ bool TfrmClassObsCliente::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "common/DocumentNumbers.h"
 #include "common/Formatting.h"
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui_TfrmFornContas.h"
 
@@ -162,7 +163,7 @@ void TfrmFornContas::closeEvent(QCloseEvent* event)
 void TfrmFornContas::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     if (event->key() == Qt::Key_Escape)

@@ -10,6 +10,7 @@
 #include "db/UiErrors.h"
 #include "platform/MessageService.h"
 #include "ui/SearchPresets.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TKvDBGrid.h"
@@ -220,7 +221,7 @@ bool TfrmPesqCliObs::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

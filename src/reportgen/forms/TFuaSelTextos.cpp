@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
 
@@ -317,7 +318,7 @@ bool TFuaSelTextos::eventFilter(QObject* o, QEvent* e)
             return o == EdEmpresa || o == EdInicial || o == EdFinal;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

@@ -15,6 +15,7 @@
 #include "ui/BandedReport.h"
 #include "ui/CompanyChoice.h"
 #include "ui/ReportDataSource.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -293,7 +294,7 @@ bool TImprimeEtiqueta::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

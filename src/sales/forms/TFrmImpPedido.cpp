@@ -179,6 +179,9 @@ void TFrmImpPedido::Imprimir()
             else
                 ui::VisualizarImpressao(destino, 0);
         }
+    } catch (const PrintError& e) {
+        // No printer configured, or a port that is not there: said as such.
+        MessageService::error(legenda, QString::fromUtf8(e.what()));
     } catch (const std::exception&) {
         MessageService::error(legenda, QStringLiteral("Problemas na Impressão."));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "ui/forms/LastChoices.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TfrmListFilt.h"
 #include "users/SupervisorAuthorization.h"
@@ -166,7 +167,7 @@ void TFrmRelFaturamento2::lerEscolhas()
 void TFrmRelFaturamento2::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "sales/forms/CurrentCompany.h"
 #include "ui/forms/LastChoices.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/SupervisorAuthorization.h"
@@ -148,7 +149,7 @@ TFrmRelSaidaAvulsa::TFrmRelSaidaAvulsa(QWidget* parent) : QWidget(parent)
 void TFrmRelSaidaAvulsa::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

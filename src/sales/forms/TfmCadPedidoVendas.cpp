@@ -23,6 +23,7 @@
 #include "ui/TKvQuery.h"
 #include "ui/forms/IgnorarValidacao.h"
 #include "ui/forms/NamedWidgets.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TableColumnMenu.h"
 #include "ui/forms/TableLayout.h"
@@ -1681,7 +1682,7 @@ void TfmCadPedidoVendas::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !qobject_cast<QPlainTextEdit*>(focusWidget())) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -1917,7 +1918,7 @@ bool TfmCadPedidoVendas::eventFilter(QObject* watched, QEvent* event)
                 if (watched == Memo1)
                     PaCoPadrao->setCurrentWidget(TaShFinanceiro);
                 else
-                    focusNextChild();
+                    kv::ui::avancarCampo(this);
             }
             return true;
         }

@@ -7,6 +7,7 @@
 #include "sales/forms/CurrentCompany.h"
 #include "ui/BandedReport.h"
 #include "ui/ReportDocument.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfrmListFilt.h"
@@ -385,7 +386,7 @@ bool TfmRelFaturamentoGeral::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched != Mem_Mensagem) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

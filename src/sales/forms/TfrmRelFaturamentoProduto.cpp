@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
 #include "sales/forms/CurrentCompany.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/LastChoices.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -125,7 +126,7 @@ bool TfrmRelFaturamentoProduto::eventFilter(QObject* watched, QEvent* event)
 void TfrmRelFaturamentoProduto::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -9,6 +9,7 @@
 #include "ui/NumberMask.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
@@ -665,7 +666,7 @@ bool TfrmSaidaAvulsa::eventFilter(QObject* watched, QEvent* event)
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != DBGridItens) {
             // In the titles grid as everywhere else but the items: to the next field.
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == DBGridItens && editando()) {

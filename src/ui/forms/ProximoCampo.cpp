@@ -35,6 +35,16 @@ bool algumMarcado(const QList<QAbstractButton*>& grupo)
 
 }  // namespace
 
+bool botaoDePesquisa(const QWidget* w)
+{
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b || b->isCheckable())
+        return false;
+    const QString texto = b->text().remove(QLatin1Char('&')).trimmed();
+    return texto == QLatin1String("...") || texto == QStringLiteral("…") ||
+           b->property("kvPesquisa").toBool();
+}
+
 QWidget* proximoCampo(QWidget* atual)
 {
     if (!atual)
@@ -48,7 +58,7 @@ QWidget* proximoCampo(QWidget* atual)
             continue;
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(janela))
             continue;
-        if (qobject_cast<QToolButton*>(w))
+        if (qobject_cast<QToolButton*>(w) || botaoDePesquisa(w))
             continue;
         if (auto* r = qobject_cast<QRadioButton*>(w)) {
             if (grupoAtual.contains(r))
@@ -66,6 +76,14 @@ void focarProximoCampo(QWidget* atual)
 {
     if (QWidget* w = proximoCampo(atual))
         w->setFocus(Qt::TabFocusReason);
+}
+
+void avancarCampo(QWidget* w)
+{
+    if (!w)
+        return;
+    QWidget* foco = w->window()->focusWidget();
+    focarProximoCampo(foco ? foco : w);
 }
 
 }  // namespace kv::ui

@@ -3,7 +3,9 @@
 #include "db/DataSet.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ScreenFit.h"
 #include "ui/FormCatalogue.h"
+#include "ui/forms/EnterRule.h"
 #include "ui/forms/WriteRightsGate.h"
 #include "users/LoggedUser.h"
 
@@ -19,16 +21,21 @@ QHash<QString, RegisterForms::Entry>& RegisterForms::entries()
 
 void RegisterForms::add(const QString& formName, Entry entry)
 {
-    // Whoever opens it and with whatever rights the opener passes, the form's
-    // write commands follow the logged-in user's rights on the menu item that
-    // governs it (see gateWriteButtons).
+    // Whoever opens it and with whatever rights the opener passes, every
+    // registered window follows the suite's Enter rule, fits the smallest
+    // screen, and its write commands follow the logged-in user's rights on
+    // the menu item that governs it (see gateWriteButtons).
     if (entry.create && !entry.gated) {
         entry.gated = true;
         entry.create = [create = std::move(entry.create), formName](const MenuRights& opener) -> QWidget* {
             QWidget* form = create(opener);
+            if (!form)
+                return form;
+            aplicarRegraDoEnter(form);
+            caberNaTela(form);
             // Windows open only after a login; before one (a test of the
             // forms layer alone) there are no rights to follow.
-            if (!form || users::loggedUser().id() == 0)
+            if (users::loggedUser().id() == 0)
                 return form;
             try {
                 gateWriteButtons(*form, users::loggedUser().windowRights(governingItem(formName)).rights);
@@ -51,8 +58,8 @@ void RegisterForms::gateByMenuItem(const QString& formName, const QString& right
     // item under the form's name ("frmSaidaAvulsa").
     QString nome = rightsForm;
     if (nome.isEmpty())
-        nome = FormCatalogue::find(formName) && FormCatalogue::find(formName)->classe.compare(
-                                                     formName, Qt::CaseInsensitive) == 0
+        nome = FormCatalogue::find(formName) &&
+                       FormCatalogue::find(formName)->classe.compare(formName, Qt::CaseInsensitive) == 0
                    ? FormCatalogue::nomeDoForm(formName)
                    : formName;
     it->governingItem = nome;

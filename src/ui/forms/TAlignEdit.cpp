@@ -1,5 +1,7 @@
 #include "ui/forms/TAlignEdit.h"
 
+#include "ui/forms/ProximoCampo.h"
+
 #include <QKeyEvent>
 
 namespace kv::ui {
@@ -90,7 +92,7 @@ void TAlignEdit::keyPressEvent(QKeyEvent* event)
 {
     if (ExitOnReturn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         // As a Tab: the next field in tab order; the Enter itself goes no further.
-        focusNextPrevChild(true);
+        focarProximoCampo(this);
         event->accept();
         return;
     }

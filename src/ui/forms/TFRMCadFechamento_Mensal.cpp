@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "platform/MessageService.h"
 #include "ui/forms/MessageCaption.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui_TFRMCadFechamento_Mensal.h"
 #include "users/TConfigModulos.h"
@@ -169,7 +170,7 @@ void TFRMCadFechamento_Mensal::keyPressEvent(QKeyEvent* event)
 {
     // Enter moves to the next field.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -6,6 +6,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/CompanyChoice.h"
 #include "ui/forms/PesquisasContabeis.h"
+#include "ui/forms/ProximoCampo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -97,7 +98,7 @@ bool TFgaRetornaEmpresa::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextChild();
+                kv::ui::avancarCampo(this);
                 return true;
             }
         }

@@ -77,6 +77,7 @@ TItemPesq& TKvForm::addPesquisa(TTipPesq kind, QLineEdit* edit, QAbstractButton*
     pesquisa_.push_back(std::move(item));
     if (botao) {
         botao->setProperty(kTag, index);
+        botao->setProperty("kvPesquisa", true);
         connect(botao, &QAbstractButton::clicked, this, [this, index] { BotaoPesquisaClick(index); });
     }
     if (edit)

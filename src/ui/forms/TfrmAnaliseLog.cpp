@@ -1,6 +1,7 @@
 #include "ui/forms/TfrmAnaliseLog.h"
 
 #include "ui/TKvQuery.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui_TfrmAnaliseLog.h"
 
 #include "db/DataSet.h"
@@ -125,7 +126,7 @@ void TfrmAnaliseLog::BtSairClick()
 void TfrmAnaliseLog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -5,9 +5,24 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace kv::users {
+
+namespace {
+
+// The search buttons beside a field ("...", a tool button) are clicked,
+// never stepped on: Enter passes over them as the suite's other windows do.
+bool botaoDePesquisa(const QWidget* w)
+{
+    if (qobject_cast<const QToolButton*>(w))
+        return true;
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && !b->isCheckable() && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("...");
+}
+
+}  // namespace
 
 EnterMovesFocus::EnterMovesFocus(QWidget& form) : QObject(&form), form_(&form) {}
 
@@ -30,7 +45,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
             auto* widget = static_cast<QWidget*>(watched);
             QWidget* next = widget->nextInFocusChain();
             while (next && next != widget &&
-                   !(next->isEnabled() && next->isVisibleTo(form_) && (next->focusPolicy() & Qt::TabFocus)))
+                   !(next->isEnabled() && next->isVisibleTo(form_) && (next->focusPolicy() & Qt::TabFocus) &&
+                     !botaoDePesquisa(next)))
                 next = next->nextInFocusChain();
             if (next)
                 next->setFocus(Qt::TabFocusReason);

@@ -1,5 +1,6 @@
 #include "finance/bank/ChequeCopies.h"
 #include "ChequeFixture.h"
+#include "common/TextPrinter.h"
 #include "ui/TImprime.h"
 
 #include <QRegularExpression>
@@ -186,7 +187,22 @@ TEST_F(ChequeCopiesTest, AFailedOutputMarksNothing)
     c.PathImpressora = home() + "/nao/existe/copias.prn";
     c.Gravar();
     ui::TImprime saida;
-    EXPECT_FALSE(CC::imprimir(saida, pedido("000020", "000020")));
+    // The clerk is told, and the copy stays unprinted.
+    EXPECT_THROW(CC::imprimir(saida, pedido("000020", "000020")), ui::ImpressaoError);
+    EXPECT_TRUE(scalar("select CC_IMPRESSO from COPIACHEQUE").isNull());
+    // With no printer configured at all: refused in words, nothing marked.
+    qputenv("CUPS_SERVER", (home() + "/no-such-server").toUtf8());
+    c.Porta.clear();
+    c.PathImpressora.clear();
+    c.Gravar();
+    ui::TImprime semImpressora;
+    try {
+        CC::imprimir(semImpressora, pedido("000020", "000020"));
+        FAIL();
+    } catch (const ui::ImpressaoError& e) {
+        EXPECT_EQ(e.message(), MensagemSemImpressora());
+    }
+    qunsetenv("CUPS_SERVER");
     EXPECT_TRUE(scalar("select CC_IMPRESSO from COPIACHEQUE").isNull());
 }
 

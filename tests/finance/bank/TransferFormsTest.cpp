@@ -5,6 +5,9 @@
 #include "finance/bank/forms/TFrmConsultaTransferencia.h"
 #include "finance/bank/forms/TFrmTransferencia.h"
 
+#include "ui/forms/ProximoCampo.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -23,6 +26,22 @@ protected:
              "(9, '0001', 90, 2, '77', '5555')");
     }
 };
+
+// Enter walks the transfer as the clerk fills it: date, document, amount,
+// the origin account, the destination account (past each account's search
+// button), then the two histories the accounts filled in.
+TEST_F(TransferFormsTest, EnterWalksTheDateTheDocumentTheAmountTheAccountsThenTheHistories)
+{
+    kv::test::ScriptedAnswerer caixas;
+    TFrmTransferencia f;
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    const QList<QWidget*> ordem = {f.MaDataI,    f.EdtDocumento,   f.NuValor,       f.EdtConta_O,
+                                   f.EdtConta_D, f.EdtHistorico_O, f.EdtHistorico_D};
+    for (int i = 0; i + 1 < ordem.size(); ++i)
+        EXPECT_EQ(ui::proximoCampo(ordem[i]), ordem[i + 1]) << i;
+}
 
 // The transfer window fills the histories on leaving the destination,
 // refuses both codes empty with the equal-accounts warning first, asks on a

@@ -230,12 +230,16 @@ bool TFRMCancelaCopiaCheque::Office97Button2Click()
     ui::TImprime saida;
     TConfigurarImpressora configuracao;
     configuracao.Carregar();
-    // Straight to the printer only for a matrix printer; the preview otherwise.
-    saida.SaidaImpressao = !ChBoVisualiza->isChecked() && configuracao.Tipo.trimmed() == QLatin1String("1")
+    // Straight to the printer for a matrix printer (or none, which refuses);
+    // the preview otherwise.
+    saida.SaidaImpressao = !ChBoVisualiza->isChecked() && paraAImpressora(configuracao)
                                ? ui::TSaidaImpressao::siImpressora
                                : ui::TSaidaImpressao::siTela;
     try {
         return ChequeCopies::imprimirCopia(saida, copia, SpEdVias->value());
+    } catch (const ui::ImpressaoError& e) {
+        MessageService::error(kKvMarlo, e.message());
+        return false;
     } catch (const db::DatabaseError& e) {
         MessageService::error(kKvMarlo, QStringLiteral("Ocorreu o seguinte erro:\r") + e.message());
         return false;

@@ -8,6 +8,7 @@
 #include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "finance/bank/forms/FormShared.h"
+#include "platform/MessageService.h"
 #include "ui/TImprime.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -168,8 +169,9 @@ bool TFrmSelecaoCopia::BtnImprimirClick()
     ui::TImprime saida;
     TConfigurarImpressora configuracao;
     configuracao.Carregar();
-    // The printer only for a matrix printer; the preview otherwise.
-    saida.SaidaImpressao = !ChBoVisualiza->isChecked() && configuracao.Tipo.trimmed() == QLatin1String("1")
+    // The printer for a matrix printer (or none, which refuses); the preview
+    // otherwise.
+    saida.SaidaImpressao = !ChBoVisualiza->isChecked() && paraAImpressora(configuracao)
                                ? ui::TSaidaImpressao::siImpressora
                                : ui::TSaidaImpressao::siTela;
     ChequeCopies::Pedido p;
@@ -183,6 +185,9 @@ bool TFrmSelecaoCopia::BtnImprimirClick()
     p.vias = SpEdVias->value();
     try {
         return ChequeCopies::imprimir(saida, p);
+    } catch (const ui::ImpressaoError& e) {
+        MessageService::error(PegarNomeModulo(), e.message());
+        return false;
     } catch (const db::DatabaseError& e) {
         ExibirMensagem(1, e.message(), PegarNomeModulo(), nullptr);
         return false;

@@ -7,6 +7,7 @@
 #include "finance/bank/forms/FieldKeys.h"
 #include "platform/MessageService.h"
 #include "ui/forms/FormMessages.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QDateEdit>
@@ -272,7 +273,7 @@ bool TFrmTransfRec::memoKeyDown(QPlainTextEdit* memo, QKeyEvent& tecla)
     if (linhaAtual < 3)
         return false;
     if (enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return true;
     }
     // The fourth line stops at column 40.

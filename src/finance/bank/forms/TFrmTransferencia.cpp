@@ -95,6 +95,15 @@ TFrmTransferencia::TFrmTransferencia(QWidget* parent) : QDialog(parent)
             rodape->addWidget(b);
     }
     raiz->addLayout(rodape);
+    // The fields in the clerk's order: date, document, amount, the two
+    // accounts, then their histories (which the accounts fill in).
+    QWidget* anterior = MaDataI;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EdtDocumento, NuValor, EdtConta_O, BtnConta_Origem, EdtConta_D, BtnConta_Destino, EdtHistorico_O,
+             EdtHistorico_D, btnsaldo, BtnGravar, BtnCancelar, BtnSair}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
 
     connect(EdtConta_O, &QLineEdit::editingFinished, this, &TFrmTransferencia::EdtConta_OExit);
     connect(EdtConta_D, &QLineEdit::editingFinished, this, &TFrmTransferencia::EdtConta_DExit);

@@ -15,6 +15,7 @@
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -564,7 +565,7 @@ void TFrmRemessaTitPagar::keyPressEvent(QKeyEvent* evento)
 {
     const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
     if (enter && focusWidget() != btnGerar && focusWidget() != BtnSair) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(evento);

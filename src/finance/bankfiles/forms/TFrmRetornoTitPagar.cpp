@@ -9,6 +9,7 @@
 #include "finance/bankfiles/forms/MostrarRemessaErro.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/LoggedUser.h"
@@ -368,7 +369,7 @@ void TFrmRetornoTitPagar::keyPressEvent(QKeyEvent* evento)
 {
     const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
     if (enter && focusWidget() != btnProcessar && focusWidget() != BtnSair) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QDialog::keyPressEvent(evento);

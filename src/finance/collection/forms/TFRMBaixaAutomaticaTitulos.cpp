@@ -7,6 +7,7 @@
 #include "finance/collection/forms/CamposBoleto.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -199,7 +200,7 @@ bool TFRMBaixaAutomaticaTitulos::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/Formatting.h"
 #include "common/StoredPictures.h"
+#include "common/TextPrinter.h"
 #include "db/DataSet.h"
 #include "finance/collection/ArquivoRemessa.h"
 #include "finance/collection/BoletoLookups.h"
@@ -16,6 +17,7 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -385,7 +387,7 @@ bool TFRMPrintBoleto::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     if (enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
@@ -669,11 +671,17 @@ void TFRMPrintBoleto::mostrarBoleto(const BoletoDados& boleto)
         ModalRunner::exec(preview);
         return;
     }
+    // A boleto that did not print keeps no number as printed: the run stops
+    // here, and its numbers go back with it.
+    if (impressoraEscolhida().trimmed().isEmpty())
+        throw std::runtime_error(MensagemSemImpressora().toStdString());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(impressoraEscolhida());
     QPainter painter;
-    if (!painter.begin(&printer))
-        return;
+    if (!printer.isValid() || !painter.begin(&printer))
+        throw std::runtime_error(QStringLiteral("A impressora %1 não pôde começar a impressão.")
+                                     .arg(impressoraEscolhida())
+                                     .toStdString());
     documento.render(0, painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
     painter.end();
 }

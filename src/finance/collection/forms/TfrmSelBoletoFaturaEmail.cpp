@@ -15,6 +15,7 @@
 #include "finance/collection/forms/TFLogEmail.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -454,7 +455,7 @@ bool TfrmSelBoletoFaturaEmail::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     }
     if (enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return true;
     }
     return QDialog::eventFilter(objeto, evento);

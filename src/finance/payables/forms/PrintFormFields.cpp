@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
 
@@ -39,8 +40,8 @@ protected:
             auto* w = qobject_cast<QWidget*>(watched);
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && w &&
                 !qobject_cast<QAbstractButton*>(w)) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QApplication::sendEvent(w, &tab);
+                // As Tab, but past the search buttons beside the codes.
+                ui::focarProximoCampo(w);
                 return true;
             }
         }

@@ -189,6 +189,9 @@ void TFrmSelecaoAutorizacao::BtnImprimirClick()
     case PaymentAuthorisation::Resultado::SemMovimento:
         MessageService::warning(PegarNomeModulo(), PaymentAuthorisation::textoSemMovimento());
         break;
+    case PaymentAuthorisation::Resultado::SemSaida:
+        MessageService::error(PegarNomeModulo(), ultima_.motivo);
+        break;
     case PaymentAuthorisation::Resultado::Impresso:
         if (ultima_.visualizar)
             ui::VisualizarImpressao(ultima_.destino, ultima_.linhas);

@@ -4,6 +4,7 @@
 #include "db/forms/FieldBinder.h"
 #include "finance/payables/PayableHeaderRules.h"
 #include "ui/forms/NamedWidgets.h"
+#include "ui/forms/ProximoCampo.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -122,7 +123,7 @@ bool TfmCadInfoTributos::eventFilter(QObject* watched, QEvent* event)
             k->key() != Qt::Key_Enter && !PayableHeaderRules::aceitaNaCompetencia(k->text().at(0)))
             return true;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
     }

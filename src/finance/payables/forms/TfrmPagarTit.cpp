@@ -1,6 +1,7 @@
 #include "finance/payables/forms/TfrmPagarTit.h"
 #include "db/BrazilianNumber.h"
 
+#include "ui/forms/ProximoCampo.h"
 #include "ui_TfrmPagarTit.h"
 
 #include "common/ConfiguracaoEmpresa.h"
@@ -1711,7 +1712,7 @@ bool TfrmPagarTit::observacaoKeyPress(const QKeyEvent& k)
     const QString texto = cursor.block().text();
     const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
     if (enter && (linha >= 3 || MeObservacao->document()->blockCount() >= 4)) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return true;
     }
     if (linha >= 3 && (k.key() == Qt::Key_PageDown || k.key() == Qt::Key_Down))

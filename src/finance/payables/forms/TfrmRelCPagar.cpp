@@ -12,6 +12,7 @@
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "registries/ReportLogo.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -366,7 +367,7 @@ void TfrmRelCPagar::keyPressEvent(QKeyEvent* event)
     }
     // Enter moves to the next field.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

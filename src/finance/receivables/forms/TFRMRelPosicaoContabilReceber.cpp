@@ -4,6 +4,7 @@
 #include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/ReportCompanyBox.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "finance/receivables/reports/ReceivablesReportLookups.h"
 #include "finance/receivables/reports/ReportCompanies.h"
@@ -194,7 +195,7 @@ void TFRMRelPosicaoContabilReceber::BtnImprimirClick()
 void TFRMRelPosicaoContabilReceber::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(evento);

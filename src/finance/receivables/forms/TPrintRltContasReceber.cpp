@@ -6,6 +6,7 @@
 #include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/forms/FormFields.h"
 #include "finance/receivables/forms/ReportCompanyBox.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "finance/receivables/reports/ReceivablesReportLookups.h"
 #include "platform/MessageService.h"
@@ -532,7 +533,7 @@ void TPrintRltContasReceber::BtnImprimirClick()
 void TPrintRltContasReceber::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(evento);

@@ -20,6 +20,7 @@
 #include "ui/FormEntryTypes.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvDBGrid.h"
 #include "ui/forms/TfgaCalcu.h"
@@ -1205,7 +1206,7 @@ bool TfrmConsultaCliTitulos::eventFilter(QObject* watched, QEvent* event)
 void TfrmConsultaCliTitulos::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !DBGrid1->hasFocus()) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

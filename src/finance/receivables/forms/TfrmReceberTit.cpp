@@ -17,6 +17,7 @@
 #include "platform/MessageService.h"
 #include "ui/TKvQuery.h"
 #include "ui/forms/OpenForm.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TfrmAnaliseLog.h"
 #include "users/LoggedUser.h"
@@ -1248,7 +1249,7 @@ void TfrmReceberTit::keyPressEvent(QKeyEvent* event)
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !DBGrid2->hasFocus()) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #include "finance/receivables/forms/TfrmReceberTitBx.h"
 
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/TKvRegistryForm.h"
 
 #include <QGroupBox>
@@ -116,7 +117,7 @@ bool TfrmReceberTitBx::eventFilter(QObject* watched, QEvent* event)
                 else
                     BtnGravar->setFocus();
             } else {
-                focusNextChild();
+                kv::ui::avancarCampo(this);
             }
             return true;
         }

@@ -4,6 +4,7 @@
 #include "platform/ConversionError.h"
 #include "platform/MessageService.h"
 #include "ui/NumberMask.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
@@ -191,7 +192,7 @@ CashFlowFilterBox::CashFlowFilterBox(Variante variante, QWidget* parent)
         w->installEventFilter(this);
     // Enter moves on to the next field.
     for (QLineEdit* e : {MaDataI, MaDataF, MaEmpresa, MaContaCorrente, MaDtaSaldo, edtatual})
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        connect(e, &QLineEdit::returnPressed, this, [this] { kv::ui::avancarCampo(this); });
 }
 
 std::optional<CashFlowFilter> CashFlowFilterBox::filtro(const QString& legenda)

@@ -8,6 +8,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/WaitCursor.h"
 #include "ui/forms/NamedWidgets.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "users/LoggedUser.h"
 #include "users/TDadosUsuario.h"
@@ -202,7 +203,7 @@ void HorizontalFilterWindow::keyPressEvent(QKeyEvent* evento)
 {
     // Enter moves to the next field.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(evento);

@@ -12,6 +12,7 @@
 #include "platform/MessageService.h"
 #include "platform/gui/WaitCursor.h"
 #include "ui/forms/NamedWidgets.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 
 #include <QCheckBox>
@@ -109,7 +110,7 @@ void VerticalFilterWindow::keyPressEvent(QKeyEvent* evento)
     // Enter moves to the next field, except in a text of several lines.
     if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
         !qobject_cast<QPlainTextEdit*>(focusWidget())) {
-        focusNextChild();
+        kv::ui::avancarCampo(this);
         return;
     }
     QWidget::keyPressEvent(evento);

@@ -3,6 +3,7 @@
 #include "db/BrazilianNumber.h"
 #include "finance/titles/forms/LoggedUserRights.h"
 #include "platform/MessageService.h"
+#include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TKvRegistryForm.h"
 
@@ -168,13 +169,14 @@ void SettlementWindow::done(int resultado)
     QDialog::done(resultado);
 }
 
-// Enter walks the edits in tab order; F2 on the type or the account searches it.
+// Enter walks the edits in tab order (the suite's rule, passing over the
+// search buttons); F2 on the type or the account searches it.
 bool SettlementWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
+            kv::ui::avancarCampo(this);
             return true;
         }
         if (tecla->key() == Qt::Key_F2) {

@@ -1,0 +1,155 @@
+#include "ui/forms/EnterRule.h"
+
+#include "ui/forms/ProximoCampo.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace kv::ui {
+
+namespace {
+
+const char* const kRegra = "kvRegraDoEnter";
+const char* const kProprio = "kvEnterProprio";
+const char* const kPressiona = "kvEnterPressiona";
+
+bool ehEnter(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && m == Qt::NoModifier;
+}
+
+}  // namespace
+
+bool guardaOEnter(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p))
+            return true;
+        if (auto* t = qobject_cast<const QTextEdit*>(p); t && !t->isReadOnly())
+            return true;
+        if (auto* t = qobject_cast<const QPlainTextEdit*>(p); t && !t->isReadOnly())
+            return true;
+        if (p->isWindow())
+            break;
+    }
+    return false;
+}
+
+namespace {
+
+// Watches every Enter the application delivers; acts only in the windows
+// that follow the rule.
+class RegraDoEnter : public QObject {
+public:
+    static RegraDoEnter& instancia()
+    {
+        static auto* regra = [] {
+            auto* r = new RegraDoEnter;
+            qApp->installEventFilter(r);
+            return r;
+        }();
+        return *regra;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto& tecla = *static_cast<QKeyEvent*>(event);
+        if (!ehEnter(tecla))
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        QWidget* janela = w->window();
+        if (!segueRegraDoEnter(janela))
+            return false;
+        QWidget* foco = QApplication::focusWidget();
+        if (w == foco) {
+            // First delivery: the focused widget has not seen the key yet.
+            origem_ = foco;
+            evento_ = event;
+            if (mantemEnterProprio(foco) || guardaOEnter(foco))
+                return false;
+            auto* botao = qobject_cast<QAbstractButton*>(foco);
+            if (botao && !botao->isCheckable()) {
+                if (pressionadoPeloEnter(botao))
+                    botao->click();
+                else
+                    focarProximoCampo(foco);
+                return true;
+            }
+            return false;
+        }
+        // The key came back up to the window: no field took it.
+        if (w != janela || evento_ != event || !origem_)
+            return false;
+        QPointer<QWidget> origem = std::exchange(origem_, nullptr);
+        evento_ = nullptr;
+        if (mantemEnterProprio(origem) || guardaOEnter(origem))
+            return false;
+        // A handler of the field already moved the focus: that was the move.
+        if (QApplication::focusWidget() != origem)
+            return true;
+        focarProximoCampo(origem);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> origem_;
+    const QEvent* evento_ = nullptr;
+};
+
+}  // namespace
+
+void aplicarRegraDoEnter(QWidget* janela)
+{
+    if (!janela)
+        return;
+    RegraDoEnter::instancia();
+    janela->setProperty(kRegra, true);
+    // The suite's record windows press Gravar, Cancelar and Sair on Enter.
+    for (const char* nome : {"BtnGravar", "BtnCancelar", "BtnSair"})
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>(QLatin1String(nome)))
+            enterPressiona(b);
+}
+
+bool segueRegraDoEnter(const QWidget* janela)
+{
+    return janela && janela->property(kRegra).toBool();
+}
+
+void manterEnterProprio(QWidget* janelaOuCampo)
+{
+    if (janelaOuCampo)
+        janelaOuCampo->setProperty(kProprio, true);
+}
+
+bool mantemEnterProprio(const QWidget* campo)
+{
+    for (const QWidget* p = campo; p; p = p->parentWidget()) {
+        if (p->property(kProprio).toBool())
+            return true;
+        if (p->isWindow())
+            break;
+    }
+    return false;
+}
+
+void enterPressiona(QAbstractButton* botao)
+{
+    if (botao)
+        botao->setProperty(kPressiona, true);
+}
+
+bool pressionadoPeloEnter(const QWidget* botao)
+{
+    return botao && botao->property(kPressiona).toBool();
+}
+
+}  // namespace kv::ui
