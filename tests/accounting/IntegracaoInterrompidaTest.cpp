@@ -10,9 +10,11 @@
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -195,6 +197,64 @@ protected:
             n[QString("R%1").arg(i)] = 1;
         return n;
     }
+    // What a kill left in `morta`, opened again: the tables open, no file of
+    // a write is left, the balances are the sum of the entries and each
+    // title stands once at most; then the next run posts every title exactly
+    // once, its own check of the balances against the entries quiet.
+    void conferirDepoisDaParada(const QString& morta)
+    {
+        abrirDepoisDaParada(morta);
+        if (HasFatalFailure())
+            return;
+        conferirAberta(morta);
+    }
+    // The tables of what a kill left opened again, which finishes or
+    // discards the stopped write: nothing of it is left.
+    void abrirDepoisDaParada(const QString& morta)
+    {
+        usar(morta);
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        ASSERT_TRUE(t.AbrirArquivoLancamentos(1));
+        ASSERT_TRUE(t.AbrirArquivoSaldos(1, true, false));
+        t.AbrirArquivoSaldos(2);
+        t.AbrirArquivoLancamentos(2);
+        t.fecharTodas();
+        EXPECT_TRUE(sobras(morta).isEmpty()) << sobras(morta).join(' ').toStdString();
+    }
+    // The books of a folder opened after a kill, and the next run over it.
+    void conferirAberta(const QString& morta)
+    {
+        fixture::AuditarLancamentos(pastaAno(morta), "0001");
+        for (auto [titulo, n] : vezes(morta).asKeyValueRange())
+            EXPECT_EQ(n, 1) << titulo.toStdString();
+
+        const ResultadoIntegracao r = rodar(morta);
+        EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+        EXPECT_TRUE(r.log.filter("Problemas").isEmpty()) << r.log.join('\n').toStdString();
+        EXPECT_TRUE(r.log.filter(QString::fromUtf8("não confere")).isEmpty())
+            << r.log.join('\n').toStdString();
+        EXPECT_EQ(vezes(morta), umaVezCada());
+        fixture::AuditarLancamentos(pastaAno(morta), "0001");
+        LocalAccountingTables::instance().fecharTodas();
+    }
+    // Every file of the folder, by name and content: two folders alike give
+    // the same runs.
+    static QByteArray conteudo(const QString& pasta)
+    {
+        QStringList nomes;
+        for (QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            nomes << QDir(pasta).relativeFilePath(it.next());
+        nomes.sort();
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        for (const QString& n : std::as_const(nomes)) {
+            QFile f(QDir(pasta).filePath(n));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            h.addData(n.toUtf8() + '\0');
+            h.addData(f.readAll());
+        }
+        return h.result();
+    }
     static QStringList sobras(const QString& pasta)
     {
         QStringList l;
@@ -253,27 +313,9 @@ TEST_F(IntegracaoInterrompidaTest, ARunKilledAtAnyTableWriteLosesAndDoublesNothi
         paradox::ParadoxWriteSet::stepHookForTesting() = nullptr;
         ASSERT_TRUE(parou);
 
-        // What the kill left, opened again.
-        usar(morta.path());
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        ASSERT_TRUE(t.AbrirArquivoLancamentos(1));
-        ASSERT_TRUE(t.AbrirArquivoSaldos(1, true, false));
-        t.AbrirArquivoSaldos(2);
-        t.AbrirArquivoLancamentos(2);
-        t.fecharTodas();
-        EXPECT_TRUE(sobras(morta.path()).isEmpty()) << sobras(morta.path()).join(' ').toStdString();
-        fixture::AuditarLancamentos(pastaAno(morta.path()), "0001");
-        for (auto [titulo, n] : vezes(morta.path()).asKeyValueRange())
-            EXPECT_EQ(n, 1) << titulo.toStdString();
-
-        const ResultadoIntegracao r = rodar(morta.path());
-        EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
-        EXPECT_TRUE(r.log.filter("Problemas").isEmpty()) << r.log.join('\n').toStdString();
-        // The run's own check of the balances against the entries.
-        EXPECT_TRUE(r.log.filter(QString::fromUtf8("não confere")).isEmpty()) << r.log.join('\n').toStdString();
-        EXPECT_EQ(vezes(morta.path()), umaVezCada());
-        fixture::AuditarLancamentos(pastaAno(morta.path()), "0001");
-        LocalAccountingTables::instance().fecharTodas();
+        conferirDepoisDaParada(morta.path());
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -314,8 +356,9 @@ QList<PassoArquivo> CopiasAcadaPasso(const QString& pasta, const QString& raiz,
 // payables): each killed at every write, rename and removal of a file in the
 // accounting folder. Every file is written under a journal's name and
 // reaches its own name by a rename, the creation of a table included; what
-// each kill leaves opens, balances and holds each title at most once, and
-// the next run posts every title exactly once.
+// each kill leaves opens with nothing of the write left over, balances and
+// holds each title at most once, and the next run posts every title exactly
+// once (checked once for each folder the kills leave, opened).
 class ArquivosInterrompidosTest : public IntegracaoInterrompidaTest,
                                   public ::testing::WithParamInterface<bool> {};
 
@@ -355,39 +398,29 @@ TEST_P(ArquivosInterrompidosTest, ARunKilledAtEveryFileWriteAndRenameLeavesBooks
               << ", rename " << porPasso.value("rename") << ", unlink " << porPasso.value("unlink")
               << ", fsync " << porPasso.value("fsync") << std::endl;
 
+    // Every kill is opened again; the books and the next run are checked on
+    // each folder that opening leaves, once: most kills before a journal's
+    // commit leave the folder as before it, most after it as after it.
     int tentados = 0;
+    QSet<QByteArray> conferidos;
     for (int i = 0; i < passos.size(); ++i) {
         const PassoArquivo& p = passos[i];
         if (p.copia.isEmpty())
             continue;
         SCOPED_TRACE(QString("%1 %2 %3").arg(i).arg(p.passo, p.arquivo).toStdString());
         ++tentados;
-        // What the kill left, opened again.
-        usar(p.copia);
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        ASSERT_TRUE(t.AbrirArquivoLancamentos(1));
-        ASSERT_TRUE(t.AbrirArquivoSaldos(1, true, false));
-        t.AbrirArquivoSaldos(2);
-        t.AbrirArquivoLancamentos(2);
-        t.fecharTodas();
-        EXPECT_TRUE(sobras(p.copia).isEmpty()) << sobras(p.copia).join(' ').toStdString();
-        fixture::AuditarLancamentos(pastaAno(p.copia), "0001");
-        for (auto [titulo, n] : vezes(p.copia).asKeyValueRange())
-            EXPECT_EQ(n, 1) << titulo.toStdString();
-
-        const ResultadoIntegracao r = rodar(p.copia);
-        EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
-        EXPECT_TRUE(r.log.filter("Problemas").isEmpty()) << r.log.join('\n').toStdString();
-        EXPECT_TRUE(r.log.filter(QString::fromUtf8("não confere")).isEmpty())
-            << r.log.join('\n').toStdString();
-        EXPECT_EQ(vezes(p.copia), umaVezCada());
-        fixture::AuditarLancamentos(pastaAno(p.copia), "0001");
-        LocalAccountingTables::instance().fecharTodas();
+        abrirDepoisDaParada(p.copia);
+        if (!HasFatalFailure() && !conferidos.contains(conteudo(p.copia))) {
+            conferidos.insert(conteudo(p.copia));
+            conferirAberta(p.copia);
+        }
         QDir(p.copia).removeRecursively();
         if (HasFatalFailure())
             return;
     }
-    std::cout << "[          ] " << tentados << " kill points tried" << std::endl;
+    EXPECT_GE(conferidos.size(), 2);
+    std::cout << "[          ] " << tentados << " kill points tried, " << conferidos.size()
+              << " folders they left each followed by a run" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Execucoes, ArquivosInterrompidosTest, ::testing::Values(true, false),
