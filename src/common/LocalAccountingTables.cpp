@@ -550,32 +550,47 @@ bool LocalAccountingTables::AbrirArquivoSaldosCentroCusto(int modo, bool)
     }
 }
 
-void LocalAccountingTables::acrescentarEmpresasDebitoCredito(bool todas)
+void LocalAccountingTables::criarDebitoCredito(const QString& pasta, const QString& nome,
+                                               const QString& descricao)
 {
+    // One row per company of the base, and the working company's, written
+    // with the new file: no totals file is ever seen without them.
+    QStringList codigos;
+    const auto acrescentar = [&codigos](const QString& codigo) {
+        if (!codigo.trimmed().isEmpty() && !codigos.contains(codigo, Qt::CaseInsensitive))
+            codigos << codigo;
+    };
+    LocalFiscalTables& fiscal = LocalFiscalTables::instance();
+    if (!fiscal.AbrirArquivoEmpresa(1))
+        throw ParadoxError("Problemas na abertura do arquivo de Empresas.");
+    ParadoxTable& empresas = *fiscal.tabelaEmpresa().principal();
+    for (empresas.first(); !empresas.eof(); empresas.next())
+        acrescentar(empresas.text("CECodEmp"));
+    fiscal.AbrirArquivoEmpresa(2);
+    acrescentar(configuracaoGlobal().codigo);
+    const QList<FieldDef> campos = camposDebitoCredito();
+    QList<paradox::Row> linhas;
+    for (const QString& codigo : std::as_const(codigos)) {
+        paradox::Row linha(campos.size());
+        linha[0] = codigo;
+        linhas << linha;
+    }
+    CriarTabelaIndexada(pasta, nome, campos, indicesDebitoCredito(), descricao, linhas);
+}
+
+void LocalAccountingTables::acrescentarEmpresaDebitoCredito()
+{
+    // The working company's totals are posted whatever the base holds.
+    const QString codigo = configuracaoGlobal().codigo;
     ParadoxTable t(debitoCredito_.principal.databaseName(), debitoCredito_.principal.tableName());
     t.setExclusive(true);
     t.open();
-    t.setDeferredWrites(true);
-    auto acrescentar = [&t](const QString& codigo) {
-        if (codigo.trimmed().isEmpty() || t.locate({"Dc_Cod"}, {codigo}, true))
-            return;
-        t.append();
-        t.setValue("Dc_Cod", codigo);
-        t.post();
-    };
     try {
-        if (todas) {
-            LocalFiscalTables& fiscal = LocalFiscalTables::instance();
-            if (!fiscal.AbrirArquivoEmpresa(1))
-                throw ParadoxError("Problemas na abertura do arquivo de Empresas.");
-            ParadoxTable& empresas = *fiscal.tabelaEmpresa().principal();
-            for (empresas.first(); !empresas.eof(); empresas.next())
-                acrescentar(empresas.text("CECodEmp"));
-            fiscal.AbrirArquivoEmpresa(2);
+        if (!codigo.trimmed().isEmpty() && !t.locate({"Dc_Cod"}, {codigo}, true)) {
+            t.append();
+            t.setValue("Dc_Cod", codigo);
+            t.post();
         }
-        // The working company's totals are posted whatever the base holds.
-        acrescentar(configuracaoGlobal().codigo);
-        t.flush();
     } catch (...) {
         t.close();
         throw;
@@ -606,13 +621,11 @@ bool LocalAccountingTables::AbrirArquivoDebitoCredito(int modo)
         const bool primeiro = usoDebitoCredito_ == 0;
         ++usoDebitoCredito_;
         if (!QFile::exists(debitoCredito_.arquivo())) {
-            CriarTabelaIndexada(onde, debitoCredito_.principal.tableName(), camposDebitoCredito(),
-                                indicesDebitoCredito(), descricao);
-            acrescentarEmpresasDebitoCredito(true);
+            criarDebitoCredito(onde, debitoCredito_.principal.tableName(), descricao);
         } else {
             ctbChecarIndices(debitoCredito_.principal, 1, indicesDebitoCredito(), onde, descricao);
             if (primeiro)
-                acrescentarEmpresasDebitoCredito(false);
+                acrescentarEmpresaDebitoCredito();
         }
         debitoCredito_.abrir();
         return true;
