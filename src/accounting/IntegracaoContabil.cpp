@@ -600,8 +600,9 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     planilha.clear();
     registrosTexto.clear();
     baixasExportadas.clear();
-    // The run reads the database and writes nothing there: the settings,
-    // the selections, each title's lines and split rows. The reads share one
+    // The run reads the database (the settings, the selections, each
+    // title's lines and split rows) and writes there only, at its end, the
+    // settlements a text file or the worksheet gave out. The reads share one
     // transaction (each transaction's start writes the database's header
     // page), and a statement asked again for the next title runs as prepared
     // for the first instead of being prepared anew.
