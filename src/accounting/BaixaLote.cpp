@@ -667,6 +667,8 @@ LoteTexto::Fim LoteTexto::gravarLinhas(const QString& lote, QString& erro)
     }
     for (const QString& r : registros)
         run_.RegistrarTexto(r);
+    if (exportarBaixas_)
+        run_.RegistrarExportadas(LinhasExportadasDoLote(linhas_, lote));
     linhas_.clear();
     return Fim::Segue;
 }

@@ -252,6 +252,9 @@ bool JaIntegrado(IntegracaoContabil& run, const QDate& data, const QString& iden
 class LoteTexto {
 public:
     explicit LoteTexto(IntegracaoContabil& run) : run_(run) {}
+    // The lines are settlements' (not provisions'): a text layout's records
+    // of them are kept for their reversal (RegistrarExportadas).
+    void exportarBaixas(bool sim) { exportarBaixas_ = sim; }
     void acrescentar(const LinhaLancamento& l) { linhas_ << l; }
     bool vazio() const;  // no line, or every line of 0
     void descartar() { linhas_.clear(); }
@@ -277,6 +280,7 @@ private:
 
     IntegracaoContabil& run_;
     QList<LinhaLancamento> linhas_;
+    bool exportarBaixas_ = false;
 };
 
 bool JaIntegradoNoPeriodo(IntegracaoContabil& run, const QDate& data, const QString& identificador, QString& erro,

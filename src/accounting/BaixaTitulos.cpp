@@ -18,6 +18,7 @@ BaixaDeTitulos::BaixaDeTitulos(IntegracaoContabil& run, const LadoBaixa& lado, b
     : run_(run), lado_(lado), provisao_(provisao), titulos_(titulos.linhas), valores_(titulos.valores),
       soBaixados_(titulos.selecao.soBaixados), lote_(run), consultas_(&titulos.selecao)
 {
+    lote_.exportarBaixas(!provisao);
 }
 
 void BaixaDeTitulos::lerTitulos()

@@ -1,6 +1,7 @@
 #include "accounting/BaixasCanceladas.h"
 
 #include "accounting/BaixaLote.h"
+#include "accounting/BaixasExportadas.h"
 #include "accounting/IntegracaoContabil.h"
 #include "accounting/IntegrationRecords.h"
 #include "accounting/LeituraFontes.h"
@@ -10,8 +11,10 @@ namespace kv::accounting {
 
 void EstornarBaixasCanceladas(IntegracaoContabil& run, bool pagar)
 {
-    if (!PostagemOnLine(run))
+    if (!PostagemOnLine(run)) {
+        EstornarBaixasExportadas(run, pagar);
         return;
+    }
     const QString tipo = pagar ? QStringLiteral("D") : QStringLiteral("R");
     // Each title's last cancellation, when the title is still open.
     const QList<QSqlRecord> canceladas = LinhasConsulta(

@@ -10,7 +10,8 @@ class IntegracaoContabil;
 // written for it before the cancellation is reversed in one entry on the
 // cancellation's date, logged "Baixa integrada em MM/AAAA estornada.". A
 // title settled again is left to its settlement's own posting, which undoes
-// the earlier one with it. Other output modes write nothing here.
+// the earlier one with it. The text layouts and the worksheet reverse the
+// settlements they gave out (EstornarBaixasExportadas).
 void EstornarBaixasCanceladas(IntegracaoContabil& run, bool pagar);
 
 }  // namespace kv::accounting

@@ -796,6 +796,21 @@ void BaixasSimples::postar(const QSqlRecord& t)
         QStringList linhas;
         for (int n = 1; n <= 5; ++n)
             linhas << MontarHistorico(ModeloHistorico(run_.configuracao.modelos, n, true, false, d.lado), d);
+        // A settlement's line given out, kept for its reversal.
+        const auto exportada = [&](const QString& debito, const QString& credito, const Decimal& valor) {
+            if (provisao_)
+                return;
+            LinhaExportada e;
+            e.tipo = QString::fromLatin1(pagar_ ? "D" : "R");
+            e.titulo = textoDoTitulo(t, "TI_REGISTRO").toInt();
+            e.baixa = data;
+            e.lote = lote;
+            e.documento = doc;
+            e.contaDebito = debito;
+            e.contaCredito = credito;
+            e.valor = valor;
+            run_.RegistrarExportadas({e});
+        };
         const bool tres = run_.ModoSaida == TextoLayout3;
         const QString primeiro = tres ? linhas.join(QLatin1Char(' ')) : linhas[0];
         const QString segundo = tres ? QString() : linhas[1];
@@ -810,6 +825,7 @@ void BaixasSimples::postar(const QSqlRecord& t)
                                                                                          : (pagar_ ? "BD" : "BR")),
                                                            primeiro,
                                                            segundo, v, despesa));
+            exportada(contas.debito, contas.credito, v);
             continue;
         }
         // An account the checks could not see blank leaves the entry out.
@@ -842,10 +858,12 @@ void BaixasSimples::postar(const QSqlRecord& t)
         r.historicoCredito1 = segundo;
         r.valor = contas.valor;
         QString recusa;
-        if (const auto registro = GravarRegistroTexto(run_.ModoSaida, r, &recusa))
+        if (const auto registro = GravarRegistroTexto(run_.ModoSaida, r, &recusa)) {
             run_.RegistrarTexto(*registro);
-        else
+            exportada(contas.debito, contas.credito, contas.valor);
+        } else {
             registrar(t, recusa, true);
+        }
     }
     if (online.isEmpty())
         return;

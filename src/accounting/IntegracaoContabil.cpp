@@ -377,6 +377,11 @@ void IntegracaoContabil::RegistrarTexto(const QString& registro)
     registrosTexto << registro;
 }
 
+void IntegracaoContabil::RegistrarExportadas(const QList<LinhaExportada>& linhas)
+{
+    baixasExportadas << linhas;
+}
+
 void IntegracaoContabil::LerFonte(FonteIntegracao& fonte, const SelecaoFonte& selecao)
 {
     icLer(fonte, selecao);
@@ -594,8 +599,10 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     log.clear();
     planilha.clear();
     registrosTexto.clear();
-    // The run reads the database and writes nothing there: the settings,
-    // the selections, each title's lines and split rows. The reads share one
+    baixasExportadas.clear();
+    // The run reads the database (the settings, the selections, each
+    // title's lines and split rows) and writes there only, at its end, the
+    // settlements a text file or the worksheet gave out. The reads share one
     // transaction (each transaction's start writes the database's header
     // page), and a statement asked again for the next title runs as prepared
     // for the first instead of being prepared anew.
@@ -649,6 +656,10 @@ ResultadoIntegracao IntegracaoContabil::Executar()
     // during the run wrote on the connection, and so joined it, is kept.
     icPasso(r, [&leitura] { leitura->commit(); });
     leitura.reset();
+    // What the other software was given: the file written, or the
+    // worksheet of a run that ended.
+    if (r.arquivoGravado || (ModoSaida == PlanilhaContabil && r.erro.isEmpty()))
+        icPasso(r, [this] { GuardarBaixasExportadas(baixasExportadas); });
     // The end of the run, whatever happened above: what was posted is
     // written and the tables given up.
     if (Postagem) {

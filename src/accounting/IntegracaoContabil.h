@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/BaixasExportadas.h"
 #include "accounting/IntegrationPrintout.h"
 #include "accounting/IntegrationRun.h"
 #include "accounting/IntegrationSettings.h"
@@ -137,6 +138,10 @@ public:
     void RegistrarLinha(const QString& linha);
     void RegistrarPlanilha(const QStringList& linhas);
     void RegistrarTexto(const QString& registro);
+    // Text and worksheet runs: lines of settlements given out, kept in the
+    // database once the run has given them (a text file written, the
+    // worksheet shown) for a later run to reverse.
+    void RegistrarExportadas(const QList<LinhaExportada>& linhas);
     ProgressoIntegracao& progresso() { return *progresso_; }
 
     // The run's state, as the posting routines read and write it.
@@ -161,6 +166,7 @@ public:
     QStringList empresas;  // the origin companies, each once
     QString HistoricoTexto, HistoricoTexto2;
     QStringList log, planilha, registrosTexto;
+    QList<LinhaExportada> baixasExportadas;
 
     // Notas holds the sales invoices and whether both invoice selections
     // could be read; NotasCompras the purchases.

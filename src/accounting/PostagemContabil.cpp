@@ -430,10 +430,15 @@ void PostagemContabil::lerIntegracoesAnteriores()
     const QRegularExpression ano(QStringLiteral("^\\d{4}$"));
     const QRegularExpression nome("^La" + QRegularExpression::escape(codigo) + "(\\d\\d)\\.db$",
                                   QRegularExpression::CaseInsensitiveOption);
+    // A write of two years' tables keeps its journal above them.
+    paradox::ParadoxWriteSet::recover(contabil.path());
     for (const QString& pasta : contabil.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (!ano.match(pasta).hasMatch())
             continue;
         const QDir dir(contabil.filePath(pasta));
+        // The files are read here without a table's open: a write stopped
+        // half-way is finished or discarded first, as an open would.
+        paradox::ParadoxWriteSet::recover(dir.path());
         for (const QString& arquivo : dir.entryList(QDir::Files)) {
             const QRegularExpressionMatch m = nome.match(arquivo);
             if (!m.hasMatch())

@@ -9,6 +9,7 @@
 #include "common/TEmpresaDados.h"
 #include "platform/MessageService.h"
 #include "platform/ParadoxFile.h"
+#include "platform/ParadoxWriteSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,14 @@ QList<FieldDef> ctbCampos(const QString& lista)
 
 void ctbCriarPasta(const QString& pasta)
 {
-    if (QFileInfo(pasta).isDir())
+    if (QFileInfo(pasta).isDir()) {
+        // A write stopped half-way (this program's or another's) is finished
+        // or discarded before anything of the folder is looked at: whether a
+        // table is there, its layout, its indexes.
+        paradox::ParadoxWriteSet::recover(pasta);
+        paradox::ParadoxWriteSet::recover(QFileInfo(pasta).absolutePath());
         return;
+    }
     QString p = pasta;
     if (!CriarDiretorio(p))
         throw ParadoxError("Problemas na criação do diretório: " + pasta);
@@ -302,37 +309,40 @@ void LocalAccountingTables::criarPlanoContas(const QString& pasta, const QString
 
 void LocalAccountingTables::criarSaldos(const QString& pasta, const QString& nome)
 {
-    CriarTabelaIndexada(pasta, nome, camposSaldos(), indicesSaldos(), QStringLiteral("Saldos Contabeis"));
     // One empty row per account of the chart, the chart opened for it when
-    // it was not open.
+    // it was not open; written with the new file, so that no balances file
+    // is ever seen without its accounts.
     const bool abriuPlano = usoPlano_ == 0;
     if (abriuPlano && !AbrirArquivoPlanoContas(1))
         throw ParadoxError("Problemas na abertura do arquivo de Plano de Contas.");
-    ParadoxTable t(pasta, nome);
-    t.setExclusive(true);
-    t.open();
-    t.setDeferredWrites(true);
+    const QList<FieldDef> campos = camposSaldos();
+    const auto posicao = [&](const char* campo) {
+        for (int i = 0; i < campos.size(); ++i)
+            if (campos[i].name.compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    static const char* const copiados[][2] = {{"Sl_Gp1", "Pl_Gp1"},
+                                              {"Sl_Gp2", "Pl_Gp2"},
+                                              {"Sl_Gra", "Pl_Gra"},
+                                              {"Sl_Cta", "Pl_Cta"},
+                                              {"Sl_Dig", "Pl_Dig"}};
+    QList<paradox::Row> linhas;
     try {
         ParadoxTable& plano = plano_.pesquisa;
         plano.refreshIfChanged();
         for (plano.first(); !plano.eof(); plano.next()) {
-            t.append();
-            t.setValue("Sl_Gp1", plano.value("Pl_Gp1"));
-            t.setValue("Sl_Gp2", plano.value("Pl_Gp2"));
-            t.setValue("Sl_Gra", plano.value("Pl_Gra"));
-            t.setValue("Sl_Cta", plano.value("Pl_Cta"));
-            t.setValue("Sl_Dig", plano.value("Pl_Dig"));
-            t.post();
+            paradox::Row linha(campos.size());
+            for (const auto& [saldo, conta] : copiados)
+                linha[posicao(saldo)] = plano.value(QLatin1String(conta));
+            linhas.append(linha);
         }
-        t.flush();
+        CriarTabelaIndexada(pasta, nome, campos, indicesSaldos(), QStringLiteral("Saldos Contabeis"), linhas);
     } catch (...) {
-        t.close();
         if (abriuPlano)
             AbrirArquivoPlanoContas(2);
         throw;
     }
-    t.close();
-    t.setExclusive(false);
     if (abriuPlano)
         AbrirArquivoPlanoContas(2);
 }
@@ -540,32 +550,47 @@ bool LocalAccountingTables::AbrirArquivoSaldosCentroCusto(int modo, bool)
     }
 }
 
-void LocalAccountingTables::acrescentarEmpresasDebitoCredito(bool todas)
+void LocalAccountingTables::criarDebitoCredito(const QString& pasta, const QString& nome,
+                                               const QString& descricao)
 {
+    // One row per company of the base, and the working company's, written
+    // with the new file: no totals file is ever seen without them.
+    QStringList codigos;
+    const auto acrescentar = [&codigos](const QString& codigo) {
+        if (!codigo.trimmed().isEmpty() && !codigos.contains(codigo, Qt::CaseInsensitive))
+            codigos << codigo;
+    };
+    LocalFiscalTables& fiscal = LocalFiscalTables::instance();
+    if (!fiscal.AbrirArquivoEmpresa(1))
+        throw ParadoxError("Problemas na abertura do arquivo de Empresas.");
+    ParadoxTable& empresas = *fiscal.tabelaEmpresa().principal();
+    for (empresas.first(); !empresas.eof(); empresas.next())
+        acrescentar(empresas.text("CECodEmp"));
+    fiscal.AbrirArquivoEmpresa(2);
+    acrescentar(configuracaoGlobal().codigo);
+    const QList<FieldDef> campos = camposDebitoCredito();
+    QList<paradox::Row> linhas;
+    for (const QString& codigo : std::as_const(codigos)) {
+        paradox::Row linha(campos.size());
+        linha[0] = codigo;
+        linhas << linha;
+    }
+    CriarTabelaIndexada(pasta, nome, campos, indicesDebitoCredito(), descricao, linhas);
+}
+
+void LocalAccountingTables::acrescentarEmpresaDebitoCredito()
+{
+    // The working company's totals are posted whatever the base holds.
+    const QString codigo = configuracaoGlobal().codigo;
     ParadoxTable t(debitoCredito_.principal.databaseName(), debitoCredito_.principal.tableName());
     t.setExclusive(true);
     t.open();
-    t.setDeferredWrites(true);
-    auto acrescentar = [&t](const QString& codigo) {
-        if (codigo.trimmed().isEmpty() || t.locate({"Dc_Cod"}, {codigo}, true))
-            return;
-        t.append();
-        t.setValue("Dc_Cod", codigo);
-        t.post();
-    };
     try {
-        if (todas) {
-            LocalFiscalTables& fiscal = LocalFiscalTables::instance();
-            if (!fiscal.AbrirArquivoEmpresa(1))
-                throw ParadoxError("Problemas na abertura do arquivo de Empresas.");
-            ParadoxTable& empresas = *fiscal.tabelaEmpresa().principal();
-            for (empresas.first(); !empresas.eof(); empresas.next())
-                acrescentar(empresas.text("CECodEmp"));
-            fiscal.AbrirArquivoEmpresa(2);
+        if (!codigo.trimmed().isEmpty() && !t.locate({"Dc_Cod"}, {codigo}, true)) {
+            t.append();
+            t.setValue("Dc_Cod", codigo);
+            t.post();
         }
-        // The working company's totals are posted whatever the base holds.
-        acrescentar(configuracaoGlobal().codigo);
-        t.flush();
     } catch (...) {
         t.close();
         throw;
@@ -596,13 +621,11 @@ bool LocalAccountingTables::AbrirArquivoDebitoCredito(int modo)
         const bool primeiro = usoDebitoCredito_ == 0;
         ++usoDebitoCredito_;
         if (!QFile::exists(debitoCredito_.arquivo())) {
-            CriarTabelaIndexada(onde, debitoCredito_.principal.tableName(), camposDebitoCredito(),
-                                indicesDebitoCredito(), descricao);
-            acrescentarEmpresasDebitoCredito(true);
+            criarDebitoCredito(onde, debitoCredito_.principal.tableName(), descricao);
         } else {
             ctbChecarIndices(debitoCredito_.principal, 1, indicesDebitoCredito(), onde, descricao);
             if (primeiro)
-                acrescentarEmpresasDebitoCredito(false);
+                acrescentarEmpresaDebitoCredito();
         }
         debitoCredito_.abrir();
         return true;

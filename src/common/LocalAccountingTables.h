@@ -148,7 +148,8 @@ private:
     void criarPlanoContas(const QString& pasta, const QString& nome);
     void criarSaldos(const QString& pasta, const QString& nome);
     void criarLancamentos(const QString& pasta, const QString& nome);
-    void acrescentarEmpresasDebitoCredito(bool todas);
+    void acrescentarEmpresaDebitoCredito();
+    void criarDebitoCredito(const QString& pasta, const QString& nome, const QString& descricao);
 
     QString folder_;
     TabelaContabil plano_;

@@ -202,7 +202,7 @@ void RecriarIndices(ParadoxTable& tabela, const QStringList& indices, const QStr
 }
 
 void CriarTabelaIndexada(const QString& caminho, const QString& nomeTabela, const QList<paradox::FieldDef>& campos,
-                         const QStringList& indices, const QString& descricao)
+                         const QStringList& indices, const QString& descricao, const QList<paradox::Row>& linhas)
 {
     ParadoxTable tabela(caminho, nomeTabela);
     tabela.setFieldDefs(campos);
@@ -226,7 +226,7 @@ void CriarTabelaIndexada(const QString& caminho, const QString& nomeTabela, cons
             apaga.Tabela = base;
             apaga.Pasta = caminho;
             apaga.Apagar();
-            tabela.createTable(defs);
+            tabela.createTable(defs, linhas);
             tabela.setExclusive(false);
             return;
         } catch (const ParadoxError&) {
@@ -236,6 +236,26 @@ void CriarTabelaIndexada(const QString& caminho, const QString& nomeTabela, cons
     tabela.createTable();
     tabela.setExclusive(false);
     RecriarIndices(tabela, indices, caminho, 1, descricao);
+    if (linhas.isEmpty())
+        return;
+    tabela.setExclusive(true);
+    tabela.open();
+    tabela.setDeferredWrites(true);
+    try {
+        for (const paradox::Row& linha : linhas) {
+            tabela.append();
+            for (int i = 0; i < linha.size() && i < campos.size(); ++i)
+                tabela.setValueAt(i, linha[i]);
+            tabela.post();
+        }
+        tabela.flush();
+    } catch (...) {
+        tabela.close();
+        tabela.setExclusive(false);
+        throw;
+    }
+    tabela.close();
+    tabela.setExclusive(false);
 }
 
 bool IncluirRegistroSequencial(ParadoxTable& dataSet, const QString& campo, QString& codigo)

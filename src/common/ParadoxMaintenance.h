@@ -44,9 +44,12 @@ void RecriarIndices(paradox::ParadoxTable& tabela, const QStringList& indices, c
 // Creates the table nomeTabela of caminho empty from campos with the indexes
 // RecriarIndices() would then give it (held exclusive meanwhile), in one
 // write rather than a write of the table and another of it with its indexes.
-// Engine errors of the creation reach the caller.
+// `linhas` (values in the order of campos) are written with it, so that a
+// table that must never be seen empty appears with its rows. Engine errors
+// of the creation reach the caller.
 void CriarTabelaIndexada(const QString& caminho, const QString& nomeTabela, const QList<paradox::FieldDef>& campos,
-                         const QStringList& indices, const QString& descricao);
+                         const QStringList& indices, const QString& descricao,
+                         const QList<paradox::Row>& linhas = {});
 
 // Appends a row whose campo is the next sequential code, zero-padded to the
 // field's size; four attempts, 10 ms apart. True with codigo when posted.

@@ -626,8 +626,10 @@ void writeFile(std::string& out, const QList<FieldDef>& fields, int keyCount, co
 void writeBytes(const std::string& bytes, const QString& path)
 {
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ParadoxError("Cannot write " + path + ": " + out.errorString());
+    ParadoxJournal::fileStep("write", path);
+    if (out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush())
         throw ParadoxError("Cannot write " + path + ": " + out.errorString());
 }
 
@@ -638,15 +640,19 @@ void copyInto(const QString& from, const QString& to)
         throw ParadoxError("Cannot read " + from);
     const QByteArray bytes = in.readAll();
     QFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
-        !out.flush())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ParadoxError("Cannot write " + to + ": " + out.errorString());
+    ParadoxJournal::fileStep("write", to);
+    if (out.write(bytes) != bytes.size() || !out.flush())
         throw ParadoxError("Cannot write " + to + ": " + out.errorString());
 }
 
 void removeFiles(const QStringList& paths)
 {
-    for (const QString& p : paths)
+    for (const QString& p : paths) {
+        ParadoxJournal::fileStep("unlink", p);
         QFile::remove(p);
+    }
 }
 
 QString kCaseInsensitiveMark()

@@ -33,18 +33,53 @@ QByteArray nativo(const QString& path)
 
 void renomear(const QString& de, const QString& para)
 {
+    ParadoxJournal::fileStep("rename", para);
     if (::rename(nativo(de).constData(), nativo(para).constData()) != 0)
         throw ParadoxError("Cannot put " + para + " in place.");
 }
 
+void remover(const QString& path)
+{
+    ParadoxJournal::fileStep("unlink", path);
+    QFile::remove(path);
+}
+
 }  // namespace
+
+std::function<void(const char*, const QString&)>& ParadoxJournal::fileStepHookForTesting()
+{
+    static std::function<void(const char*, const QString&)> hook;
+    return hook;
+}
+
+bool& ParadoxJournal::syncToDiskForTesting()
+{
+    static bool sync = true;
+    return sync;
+}
+
+namespace {
+
+int sincronizar(int fd)
+{
+    return ParadoxJournal::syncToDiskForTesting() ? ::fsync(fd) : 0;
+}
+
+}  // namespace
+
+void ParadoxJournal::fileStep(const char* step, const QString& path)
+{
+    if (const auto& hook = fileStepHookForTesting())
+        hook(step, path);
+}
 
 void ParadoxJournal::syncPath(const QString& path, bool folder)
 {
     const int fd = ::open(nativo(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    fileStep("fsync", path);
+    sincronizar(fd);
     ::close(fd);
 }
 
@@ -53,6 +88,7 @@ ParadoxJournal::ParadoxJournal(const QString& folder) : folder_(QDir::cleanPath(
     static std::atomic<int> contador{0};
     tag_ = kPrefixo + QString::number(::getpid()) + "_" + QString::number(++contador) + "~";
     path_ = QDir(folder_).filePath(tag_ + kFim);
+    fileStep("write", path_);
     fd_ = ::open(nativo(path_).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     if (fd_ < 0)
         throw ParadoxError("Cannot start the write of the tables in " + folder_ + ".");
@@ -66,8 +102,8 @@ ParadoxJournal::~ParadoxJournal()
     if (!committed_) {
         // Nothing was put in place: the new files go, the tables stay.
         for (const QString& s : std::as_const(staged_))
-            QFile::remove(s);
-        QFile::remove(path_);
+            remover(s);
+        remover(path_);
     }
     // Committed but not finished (a move failed): the next open finishes it.
     ::close(fd_);
@@ -78,13 +114,16 @@ void ParadoxJournal::append(const QString& line, bool sync)
     const QByteArray bytes = (line + '\n').toUtf8();
     qsizetype feito = 0;
     while (feito < bytes.size()) {
+        fileStep("write", path_);
         const ssize_t n = ::write(fd_, bytes.constData() + feito, size_t(bytes.size() - feito));
         if (n <= 0)
             throw ParadoxError("Cannot write the journal " + path_ + ".");
         feito += n;
     }
-    if (sync)
-        ::fsync(fd_);
+    if (sync) {
+        fileStep("fsync", path_);
+        sincronizar(fd_);
+    }
 }
 
 QString ParadoxJournal::stagedName(const QString& target)
@@ -109,11 +148,14 @@ void ParadoxJournal::syncStaged()
             ok = false;
             break;
         }
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (syncToDiskForTesting())
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         fds.push_back(fd);
     }
-    for (const int fd : fds) {
-        ok = ::fsync(fd) == 0 && ok;
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+        const int fd = fds[i];
+        fileStep("fsync", staged_[qsizetype(i)]);
+        ok = sincronizar(fd) == 0 && ok;
         ::close(fd);
     }
     if (!ok)
@@ -123,18 +165,22 @@ void ParadoxJournal::syncStaged()
 void ParadoxJournal::commit(const QList<QPair<QString, QString>>& moves, const QStringList& removals)
 {
     syncStaged();
+    // The moves, the removals and the mark in one write: a journal cut
+    // anywhere in it ends without its mark and is discarded.
     const QDir base(folder_);
+    QStringList linhas;
     for (const auto& [de, para] : moves)
-        append("M\t" + base.relativeFilePath(de) + "\t" + base.relativeFilePath(para), false);
+        linhas << "M\t" + base.relativeFilePath(de) + "\t" + base.relativeFilePath(para);
     for (const QString& r : removals)
-        append("X\t" + base.relativeFilePath(r), false);
-    append(kCommit, true);
+        linhas << "X\t" + base.relativeFilePath(r);
+    linhas << kCommit;
+    append(linhas.join('\n'), true);
     committed_ = true;
 }
 
 void ParadoxJournal::finish()
 {
-    QFile::remove(path_);
+    remover(path_);
     syncPath(folder_, true);
     ::close(fd_);
     fd_ = -1;
@@ -176,14 +222,14 @@ void ParadoxJournal::recover(const QString& folder)
                     renomear(de, para);
                 pastas << QFileInfo(para).absolutePath();
             } else if (feito && l.value(0) == "X" && l.size() == 2) {
-                QFile::remove(dir.filePath(l[1]));
+                remover(dir.filePath(l[1]));
             } else if (!feito && l.value(0) == "S" && l.size() == 2) {
-                QFile::remove(dir.filePath(l[1]));
+                remover(dir.filePath(l[1]));
             }
         }
         for (const QString& p : std::as_const(pastas))
             syncPath(p, true);
-        QFile::remove(path);
+        remover(path);
         ::close(fd);
     }
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The journal of a write that replaces the files of several tables as one:
 // every new file is written beside the old one under a name of the write
 // (never a table's own), the journal lists them as they are made, and once
@@ -40,6 +42,17 @@ public:
 
     // Syncs a file's or a folder's data to the disk.
     static void syncPath(const QString& path, bool folder = false);
+
+    // Called before every write, sync, rename and removal the Paradox
+    // layer makes ("write", "fsync", "rename", "unlink", with the file's
+    // path; a rename's target): a test stops the program at any of them.
+    static std::function<void(const char* step, const QString& path)>& fileStepHookForTesting();
+    // Tells the hook, when one is set, of the step about to be made.
+    static void fileStep(const char* step, const QString& path);
+    // Whether the syncs wait for the disk (true unless a test says
+    // otherwise): a test of what a killed program leaves looks at what the
+    // files hold, which a sync does not change, and need not wait for it.
+    static bool& syncToDiskForTesting();
 
 private:
     void append(const QString& line, bool sync);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <numeric>
 
 #include <sys/stat.h>
 
@@ -85,6 +86,28 @@ bool ParadoxTable::exists() const
     return QFileInfo::exists(filePath());
 }
 
+namespace {
+
+// A journal's new files moved onto the table's in their order, then the
+// table's files that go removed.
+void putInPlace(const QList<QPair<QString, QString>>& moves, const QStringList& removals,
+                const std::function<void(const QString& file)>& beforeFile)
+{
+    for (const auto& [de, para] : moves) {
+        if (beforeFile)
+            beforeFile(QFileInfo(para).fileName());
+        ParadoxJournal::fileStep("rename", para);
+        if (::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0)
+            throw ParadoxError("Cannot put " + para + " in place.");
+    }
+    for (const QString& r : removals) {
+        ParadoxJournal::fileStep("unlink", r);
+        QFile::remove(r);
+    }
+}
+
+}  // namespace
+
 void ParadoxTable::createTable(int keyFieldCount, const QString& primaryIndexName)
 {
     TableData data;
@@ -93,7 +116,7 @@ void ParadoxTable::createTable(int keyFieldCount, const QString& primaryIndexNam
     writeNewTable(std::move(data));
 }
 
-void ParadoxTable::createTable(const QList<IndexDef>& indexes)
+void ParadoxTable::createTable(const QList<IndexDef>& indexes, const QList<Row>& rows)
 {
     if (active())
         throw ParadoxError("Cannot perform this operation on an open table.");
@@ -132,6 +155,18 @@ void ParadoxTable::createTable(const QList<IndexDef>& indexes)
             def.fields.append(pendingFields_[p].name);
         data.secondary.append(def);
     }
+    if (!rows.isEmpty()) {
+        QList<int> keys(data.keyFieldCount);
+        std::iota(keys.begin(), keys.end(), 0);
+        data.rows = rows;
+        for (Row& r : data.rows)
+            r.resize(pendingFields_.size());
+        std::stable_sort(data.rows.begin(), data.rows.end(),
+                         [&](const Row& a, const Row& b) { return compareRows(a, b, keys, false) < 0; });
+        for (int i = 1; i < data.rows.size() && !keys.isEmpty(); ++i)
+            if (compareRows(data.rows[i - 1], data.rows[i], keys, false) == 0)
+                throw ParadoxError("Key violation.");
+    }
     writeNewTable(std::move(data));
 }
 
@@ -143,13 +178,29 @@ void ParadoxTable::writeNewTable(TableData data)
         throw ParadoxError("No fields defined for table " + name_ + ".");
     const QString base = tableBaseName(name_);
     // A table of the same name is replaced whole: no index of the old one stays.
-    QStringList old = filesOfTable(folder_, base, {".db", ".px", ".X*", ".Y*", ".val", ".mb"});
+    const QStringList old = filesOfTable(folder_, base, {".db", ".px", ".X*", ".Y*", ".val", ".mb"});
     if (!old.isEmpty() && ParadoxLock::heldElsewhere(filePath()))
         throw ParadoxError("Table is busy.\nTable: " + filePath());
-    for (const QString& f : old)
-        QFile::remove(f);
     data.fields = pendingFields_;
-    writeTable(QDir(folder_).filePath(base + ".db"), data);
+    const QString path = QDir(folder_).filePath(base + ".db");
+    // The new table's files are written beside under a journal and appear
+    // together: a program stopped half-way leaves the folder as it was or
+    // the table whole, never a file cut short.
+    ParadoxJournal journal(QFileInfo(path).absolutePath());
+    const StagedTable staged = stageTable(path, data, journal);
+    QStringList removals;
+    for (const QString& f : old)
+        if (std::none_of(staged.moves.begin(), staged.moves.end(),
+                         [&](const auto& m) { return m.second == f; }))
+            removals << f;
+    journal.commit(staged.moves, removals);
+    // Locked before it takes its name, so that nobody opens it half in place.
+    ParadoxLock nova;
+    nova.acquire(staged.stagedDataFile, true);
+    putInPlace(staged.moves, removals, {});
+    nova.release();
+    ParadoxJournal::syncPath(QFileInfo(path).absolutePath(), true);
+    journal.finish();
 }
 
 void ParadoxTable::open()
@@ -1058,14 +1109,7 @@ void ParadoxTable::putStagedInPlace(const StagedTable& staged, const std::functi
     // that nobody finds the table free in between.
     ParadoxLock nova;
     nova.acquire(staged.stagedDataFile, true);
-    for (const auto& [de, para] : staged.moves) {
-        if (beforeFile)
-            beforeFile(QFileInfo(para).fileName());
-        if (::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0)
-            throw ParadoxError("Cannot put " + para + " in place.");
-    }
-    for (const QString& r : staged.removals)
-        QFile::remove(r);
+    putInPlace(staged.moves, staged.removals, beforeFile);
     lock_.takeOver(nova, path);
     dirty_ = false;
     noteLoaded(path);
@@ -1080,6 +1124,19 @@ void ParadoxTable::persist(const QList<Entry>& rows)
     }
     QList<QList<int>> orders;
     const TableData out = toWrite(rows, orders);
+    if (lock_.exclusive() && state_ != State::Inactive) {
+        // Nobody else has the table open: its new files go beside its own
+        // under a journal and replace them together, so that a program
+        // stopped at any step leaves the table as it was or as written.
+        const QString pasta = QFileInfo(filePath()).absolutePath();
+        ParadoxJournal journal(pasta);
+        const StagedTable staged = stageTable(filePath(), out, journal, {}, orders);
+        journal.commit(staged.moves, staged.removals);
+        putStagedInPlace(staged);
+        ParadoxJournal::syncPath(pasta, true);
+        journal.finish();
+        return;
+    }
     writeTable(filePath(), out, orders);
     noteLoaded(filePath());
 }

@@ -58,7 +58,9 @@ public:
     // fields, the fields of the others spelled as the table's, a later index
     // of an earlier one's name in its place. Throws, writing nothing, when an
     // index names a field the table lacks or a primary one other fields.
-    void createTable(const QList<IndexDef>& indexes);
+    // `rows` (values in the order of the fields) are the new table's first
+    // rows, written with it: put in key order, a key given twice refused.
+    void createTable(const QList<IndexDef>& indexes, const QList<Row>& rows = {});
 
     void open();
     // As open(), on the file `other` read as it read it when `other` is an

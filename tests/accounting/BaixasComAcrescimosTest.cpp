@@ -617,11 +617,114 @@ TEST_P(ConferenciaSaldosTest, EachMonthApartIsReportedInTheMonthsOrder)
         << achados[1].toStdString();
 }
 
+// The text layouts and the worksheet: a settlement given out in March,
+// cancelled on 8 April and settled again on the 15th with interest. The
+// other software already holds March; the April run gives it the reversal
+// of the March settlement, dated on the cancellation, and the new one.
+class BaixaCanceladaTextoTest : public BaixaCanceladaTest {
+protected:
+    // The accounts moved by the run's own records (see movimento()), added
+    // to `total`.
+    void somar(QMap<QString, Decimal>& total)
+    {
+        for (auto [conta, v] : movimento().asKeyValueRange())
+            total[conta] += v;
+    }
+    QStringList arquivo()
+    {
+        QFile f(QDir(data_.path()).filePath("Integracao.Txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList linhas = QString::fromLatin1(f.readAll()).split("\r\n");
+        if (!linhas.isEmpty() && linhas.last().isEmpty())
+            linhas.removeLast();
+        return linhas;
+    }
+};
+
+TEST_P(BaixaCanceladaTextoTest, ASettlementGivenOutAndCancelledIsReversedInTheNextMonthsOutput)
+{
+    titulo(true, 1, 10, Baixa("1000", "0", "0", "0", "101"));
+    const ResultadoIntegracao marco = rodar();
+    ASSERT_TRUE(marco.erro.isEmpty()) << marco.erro.toStdString();
+    QMap<QString, Decimal> total;
+    somar(total);
+    const QString fornecedor = GetParam().simples ? "00100" : "00300";
+    ASSERT_EQ(total.value(fornecedor), dinheiro("1000"));
+
+    cancelar(true, 1, "101", QDate(2025, 4, 8));
+    BaixaServico pagar = Baixa("1020", "20", "0", "0", "201");
+    pagar.data = QDate(2025, 4, 15);
+    pagar.tipo = 11;
+    pagar.tipoCodigo = "0001";
+    fixture::BaixarPeloServico(true, 1, pagar);
+
+    const ResultadoIntegracao abril = rodar("01/04/2025", "30/04/2025");
+    EXPECT_TRUE(abril.erro.isEmpty()) << abril.erro.toStdString();
+    const QString estornada = QString::fromUtf8("Baixa integrada em 03/2025 estornada.");
+    EXPECT_TRUE(abril.log.contains(LinhaLog("D", "0001", "1", estornada)))
+        << abril.log.join('\n').toStdString();
+    somar(total);
+    // Over both outputs, worked by hand: March paid the supplier 1.000 from
+    // the bank; April takes it back (supplier -1.000, bank +1.000) and pays
+    // 1.000 + 20 of interest: supplier 1.000 - 1.000 + 1.000 = 1.000, interest
+    // 20, bank -1.000 + 1.000 - 1.020 = -1.020. One payment, not two.
+    EXPECT_EQ(total.value(fornecedor), dinheiro("1000"));
+    EXPECT_EQ(total.value("00200"), dinheiro("20"));
+    EXPECT_EQ(total.value("00050"), dinheiro("-1020"));
+
+    if (GetParam().modo == TextoLayout3 && !GetParam().simples) {
+        // The file as the other software reads it: the two March lines turned
+        // round on the 8th (the supplier's debit now a credit, the bank's
+        // credit a debit), each history on its account's side; then the new
+        // settlement.
+        const QStringList linhas = arquivo();
+        ASSERT_GE(linhas.size(), 5) << linhas.join('\n').toStdString();
+        EXPECT_EQ(linhas[0], "08;;00300;1000,00;  " + estornada + " ");
+        EXPECT_EQ(linhas[1], "08;00050;;1000,00;" + estornada + "   ");
+        EXPECT_EQ(linhas.size(), 5) << linhas.join('\n').toStdString();
+        EXPECT_EQ(linhas.filter(estornada).size(), 2);
+    }
+
+    // April run again: its new file holds the reversal once more (it
+    // replaces the one before); May has nothing to reverse.
+    const ResultadoIntegracao outra = rodar("01/04/2025", "30/04/2025");
+    EXPECT_EQ(outra.log.filter(estornada).size(), 1) << outra.log.join('\n').toStdString();
+    const ResultadoIntegracao maio = rodar("01/05/2025", "31/05/2025");
+    EXPECT_TRUE(maio.log.filter(QString::fromUtf8("estornada")).isEmpty())
+        << maio.log.join('\n').toStdString();
+}
+
+// A settlement cancelled in the month it was given out, before a new run of
+// that month: the new file simply leaves it out, with no reversal; nor does
+// the next month reverse it.
+TEST_P(BaixaCanceladaTextoTest, ASettlementCancelledBeforeItsMonthIsGivenOutAgainIsLeftOut)
+{
+    titulo(true, 1, 10, Baixa("1000", "0", "0", "0", "101"));
+    ASSERT_TRUE(rodar().erro.isEmpty());
+    cancelar(true, 1, "101", QDate(2025, 3, 20));
+    const ResultadoIntegracao denovo = rodar();
+    EXPECT_TRUE(denovo.log.filter(QString::fromUtf8("estornada")).isEmpty())
+        << denovo.log.join('\n').toStdString();
+    EXPECT_TRUE(movido().isEmpty());
+    const ResultadoIntegracao abril = rodar("01/04/2025", "30/04/2025");
+    EXPECT_TRUE(abril.log.filter(QString::fromUtf8("estornada")).isEmpty())
+        << abril.log.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(OnLine, ConferenciaSaldosTest, ::testing::Values(Saida{OnLine, false, "Dobradas"}),
                          [](const ::testing::TestParamInfo<Saida>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(OnLine, BaixaCanceladaTest,
                          ::testing::Values(Saida{OnLine, false, "Dobradas"}, Saida{OnLine, true, "Simples"}),
+                         [](const ::testing::TestParamInfo<Saida>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(Textos, BaixaCanceladaTextoTest,
+                         ::testing::Values(Saida{TextoLayout3, false, "Layout3"},
+                                           Saida{TextoLayout3, true, "Layout3Simples"},
+                                           Saida{TextoLayout1, false, "Layout1"},
+                                           Saida{TextoLayout2, true, "Layout2Simples"},
+                                           Saida{PlanilhaContabil, true, "Planilha"}),
                          [](const ::testing::TestParamInfo<Saida>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(Saidas, BaixasComAcrescimosTest,

@@ -5,17 +5,22 @@
 #include "accounting/IntegrationRecords.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/LocalAccountingTables.h"
+#include "platform/ParadoxJournal.h"
 #include "platform/ParadoxWriteSet.h"
 #include "support/QStringPrinting.h"
 #include "support/TestEnvironment.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -66,6 +71,9 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        // A kill leaves what the files hold, whether or not it reached the
+        // disk: the runs need not wait for the disk.
+        paradox::ParadoxJournal::syncToDiskForTesting() = false;
         LerConfiguracoes();
         configuracaoGlobal().codigo = "0001";
         configuracaoGlobal().centroDeCusto = "False";
@@ -106,6 +114,8 @@ protected:
     void TearDown() override
     {
         paradox::ParadoxWriteSet::stepHookForTesting() = nullptr;
+        paradox::ParadoxJournal::fileStepHookForTesting() = nullptr;
+        paradox::ParadoxJournal::syncToDiskForTesting() = true;
         IntegracaoContabil::restaurarRotinas();
         LocalAccountingTables::instance().fecharTodas();
         DatabaseTest::TearDown();
@@ -151,12 +161,12 @@ protected:
         configuracaoGlobal().mesAno = 32025;
         GravarConfiguracoes();
     }
-    ResultadoIntegracao rodar(const QString& pasta)
+    ResultadoIntegracao rodar(const QString& pasta, const QString& dataFinal = "31/03/2025")
     {
         IntegracaoContabil run;
         EscolhasIntegracao e;
         e.dataInicial = "01/03/2025";
-        e.dataFinal = "31/03/2025";
+        e.dataFinal = dataFinal;
         e.empresas = {"0001"};
         e.destino = "0001";
         e.nomeDestino = " Matriz Ltda";
@@ -186,6 +196,64 @@ protected:
         for (int i = 11; i <= 14; ++i)
             n[QString("R%1").arg(i)] = 1;
         return n;
+    }
+    // What a kill left in `morta`, opened again: the tables open, no file of
+    // a write is left, the balances are the sum of the entries and each
+    // title stands once at most; then the next run posts every title exactly
+    // once, its own check of the balances against the entries quiet.
+    void conferirDepoisDaParada(const QString& morta)
+    {
+        abrirDepoisDaParada(morta);
+        if (HasFatalFailure())
+            return;
+        conferirAberta(morta);
+    }
+    // The tables of what a kill left opened again, which finishes or
+    // discards the stopped write: nothing of it is left.
+    void abrirDepoisDaParada(const QString& morta)
+    {
+        usar(morta);
+        LocalAccountingTables& t = LocalAccountingTables::instance();
+        ASSERT_TRUE(t.AbrirArquivoLancamentos(1));
+        ASSERT_TRUE(t.AbrirArquivoSaldos(1, true, false));
+        t.AbrirArquivoSaldos(2);
+        t.AbrirArquivoLancamentos(2);
+        t.fecharTodas();
+        EXPECT_TRUE(sobras(morta).isEmpty()) << sobras(morta).join(' ').toStdString();
+    }
+    // The books of a folder opened after a kill, and the next run over it.
+    void conferirAberta(const QString& morta)
+    {
+        fixture::AuditarLancamentos(pastaAno(morta), "0001");
+        for (auto [titulo, n] : vezes(morta).asKeyValueRange())
+            EXPECT_EQ(n, 1) << titulo.toStdString();
+
+        const ResultadoIntegracao r = rodar(morta);
+        EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+        EXPECT_TRUE(r.log.filter("Problemas").isEmpty()) << r.log.join('\n').toStdString();
+        EXPECT_TRUE(r.log.filter(QString::fromUtf8("não confere")).isEmpty())
+            << r.log.join('\n').toStdString();
+        EXPECT_EQ(vezes(morta), umaVezCada());
+        fixture::AuditarLancamentos(pastaAno(morta), "0001");
+        LocalAccountingTables::instance().fecharTodas();
+    }
+    // Every file of the folder, by name and content: two folders alike give
+    // the same runs.
+    static QByteArray conteudo(const QString& pasta)
+    {
+        QStringList nomes;
+        for (QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            nomes << QDir(pasta).relativeFilePath(it.next());
+        nomes.sort();
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        for (const QString& n : std::as_const(nomes)) {
+            QFile f(QDir(pasta).filePath(n));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            h.addData(n.toUtf8() + '\0');
+            h.addData(f.readAll());
+        }
+        return h.result();
     }
     static QStringList sobras(const QString& pasta)
     {
@@ -245,29 +313,120 @@ TEST_F(IntegracaoInterrompidaTest, ARunKilledAtAnyTableWriteLosesAndDoublesNothi
         paradox::ParadoxWriteSet::stepHookForTesting() = nullptr;
         ASSERT_TRUE(parou);
 
-        // What the kill left, opened again.
-        usar(morta.path());
-        LocalAccountingTables& t = LocalAccountingTables::instance();
-        ASSERT_TRUE(t.AbrirArquivoLancamentos(1));
-        ASSERT_TRUE(t.AbrirArquivoSaldos(1, true, false));
-        t.AbrirArquivoSaldos(2);
-        t.AbrirArquivoLancamentos(2);
-        t.fecharTodas();
-        EXPECT_TRUE(sobras(morta.path()).isEmpty()) << sobras(morta.path()).join(' ').toStdString();
-        fixture::AuditarLancamentos(pastaAno(morta.path()), "0001");
-        for (auto [titulo, n] : vezes(morta.path()).asKeyValueRange())
-            EXPECT_EQ(n, 1) << titulo.toStdString();
-
-        const ResultadoIntegracao r = rodar(morta.path());
-        EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
-        EXPECT_TRUE(r.log.filter("Problemas").isEmpty()) << r.log.join('\n').toStdString();
-        // The run's own check of the balances against the entries.
-        EXPECT_TRUE(r.log.filter(QString::fromUtf8("não confere")).isEmpty()) << r.log.join('\n').toStdString();
-        EXPECT_EQ(vezes(morta.path()), umaVezCada());
-        fixture::AuditarLancamentos(pastaAno(morta.path()), "0001");
-        LocalAccountingTables::instance().fecharTodas();
+        conferirDepoisDaParada(morta.path());
+        if (HasFatalFailure())
+            return;
     }
 }
+
+// What the folder holds when the program is killed at one step of the
+// file layer: the steps of a run into the accounting folder, each with a copy
+// of the folder as it stood right before it.
+struct PassoArquivo {
+    QString passo, arquivo;
+    QString copia;  // empty for a sync: the folder is then as at the next step
+};
+
+// A run On-Line over `pasta`, its folder copied before every write, rename
+// and removal of a file under Contabil/ (a sync changes nothing another
+// process sees: the copy of the step after it stands for it).
+QList<PassoArquivo> CopiasAcadaPasso(const QString& pasta, const QString& raiz,
+                                     const std::function<void()>& rodarNaPasta)
+{
+    QList<PassoArquivo> passos;
+    const QString contabil = QDir(pasta).filePath("Contabil");
+    paradox::ParadoxJournal::fileStepHookForTesting() = [&](const char* passo, const QString& arquivo) {
+        const QString caminho = QFileInfo(arquivo).absoluteFilePath();
+        if (!caminho.startsWith(contabil + '/'))
+            return;
+        PassoArquivo p{QString::fromLatin1(passo), QDir(pasta).relativeFilePath(caminho), {}};
+        if (p.passo != "fsync") {
+            p.copia = QDir(raiz).filePath(QString::number(passos.size()));
+            Copiar(pasta, p.copia);
+        }
+        passos << p;
+    };
+    rodarNaPasta();
+    paradox::ParadoxJournal::fileStepHookForTesting() = nullptr;
+    return passos;
+}
+
+// The first run into a data folder that has the chart but none of the
+// year's tables, and a later run over those tables (the rest of the month's
+// payables): each killed at every write, rename and removal of a file in the
+// accounting folder. Every file is written under a journal's name and
+// reaches its own name by a rename, the creation of a table included; what
+// each kill leaves opens with nothing of the write left over, balances and
+// holds each title at most once, and the next run posts every title exactly
+// once (checked once for each folder the kills leave, opened).
+class ArquivosInterrompidosTest : public IntegracaoInterrompidaTest,
+                                  public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ArquivosInterrompidosTest, ARunKilledAtEveryFileWriteAndRenameLeavesBooksTheNextRunCompletes)
+{
+    // The first run finds the chart and none of the year's tables; a later
+    // one finds the tables written by a run up to the 14th (payables 1 to 4,
+    // receivables 11 to 14).
+    const bool primeira = GetParam();
+    QTemporaryDir pasta, raiz;
+    base(pasta.path());
+    if (!primeira) {
+        const ResultadoIntegracao r = rodar(pasta.path(), "14/03/2025");
+        ASSERT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+        LocalAccountingTables::instance().fecharTodas();
+    }
+    const QList<PassoArquivo> passos =
+        CopiasAcadaPasso(pasta.path(), raiz.path(), [&] { rodar(pasta.path()); });
+    LocalAccountingTables::instance().fecharTodas();
+    EXPECT_EQ(vezes(pasta.path()), umaVezCada());
+
+    QMap<QString, int> porPasso;
+    for (const PassoArquivo& p : passos) {
+        ++porPasso[p.passo];
+        // Only the journal and the files written beside the tables are ever
+        // written; a table's own files change by renames alone.
+        if (p.passo == "write")
+            EXPECT_TRUE(QFileInfo(p.arquivo).fileName().startsWith("~kvj")) << p.arquivo.toStdString();
+    }
+    // The first run creates each table of the month (entries, balances,
+    // totals, cost-centre balances, splits) before it writes the payables
+    // and the receivables; the later one rewrites the entries, balances and
+    // totals.
+    EXPECT_GE(porPasso.value("rename"), primeira ? 30 : 10);
+    EXPECT_GT(porPasso.value("write"), porPasso.value("rename") / 2);
+    std::cout << "[          ] " << passos.size() << " steps: write " << porPasso.value("write")
+              << ", rename " << porPasso.value("rename") << ", unlink " << porPasso.value("unlink")
+              << ", fsync " << porPasso.value("fsync") << std::endl;
+
+    // Every kill is opened again; the books and the next run are checked on
+    // each folder that opening leaves, once: most kills before a journal's
+    // commit leave the folder as before it, most after it as after it.
+    int tentados = 0;
+    QSet<QByteArray> conferidos;
+    for (int i = 0; i < passos.size(); ++i) {
+        const PassoArquivo& p = passos[i];
+        if (p.copia.isEmpty())
+            continue;
+        SCOPED_TRACE(QString("%1 %2 %3").arg(i).arg(p.passo, p.arquivo).toStdString());
+        ++tentados;
+        abrirDepoisDaParada(p.copia);
+        if (!HasFatalFailure() && !conferidos.contains(conteudo(p.copia))) {
+            conferidos.insert(conteudo(p.copia));
+            conferirAberta(p.copia);
+        }
+        QDir(p.copia).removeRecursively();
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GE(conferidos.size(), 2);
+    std::cout << "[          ] " << tentados << " kill points tried, " << conferidos.size()
+              << " folders they left each followed by a run" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Execucoes, ArquivosInterrompidosTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "PrimeiraCriacao" : "ExecucaoPosterior";
+                         });
 
 }  // namespace
 }  // namespace interrompida

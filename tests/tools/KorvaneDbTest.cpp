@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -305,6 +306,69 @@ TEST_F(KorvaneDbTest, ACreateStoppedHalfWayLeavesNoDatabaseAndTheNextOneSucceeds
     const Result upgrade = run({"upgrade", file()});
     EXPECT_EQ(upgrade.exitCode, 0) << upgrade.out.toStdString();
     EXPECT_TRUE(upgrade.out.contains("nothing to apply")) << upgrade.out.toStdString();
+}
+
+// The 13 MB a killed create leaves beside the database are removed by the
+// next create, which then makes the database.
+TEST_F(KorvaneDbTest, TheNextCreateRemovesThePartialFileOfAKilledOne)
+{
+    const pid_t pid = startWithFullOutput({"create", file()});
+    ASSERT_GT(pid, 0);
+    const bool blocked = waitUntilWritingOutput(pid);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(blocked) << "korvane-db never wrote its first line";
+    ASSERT_EQ(QDir(home()).entryList({".suite.fdb.partial-*"}, QDir::Files | QDir::Hidden).size(), 1);
+
+    const Result again = run({"create", file()});
+    ASSERT_EQ(again.exitCode, 0) << again.out.toStdString();
+    EXPECT_TRUE(again.out.contains("left by a stopped run")) << again.out.toStdString();
+    EXPECT_TRUE(QDir(home()).entryList({".suite.fdb.partial-*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QFile::exists(file()));
+}
+
+// Whatever the command, a start removes the partial files beside the
+// database it names whose run is gone, and leaves those of a run that is
+// alive or that a process holds locked.
+TEST_F(KorvaneDbTest, AnyStartRemovesThePartialFilesOfRunsThatAreGone)
+{
+    const auto partial = [&](qint64 pid) {
+        const QString path = QString("%1/.suite.fdb.partial-%2-0123abcd").arg(home()).arg(pid);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        return path;
+    };
+    // A child of our own that has ended and been reaped: its id is gone.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const QString ofAGoneRun = partial(child);
+    const QString ofALiveRun = partial(::getpid());
+    const QString locked = QString("%1/.suite.fdb.partial-%2-89abcdef").arg(home()).arg(child);
+    {
+        QFile f(locked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const QString other = home() + "/.suite.fdb.partial-notes";
+    QFile(other).open(QIODevice::WriteOnly);
+
+    // An upgrade of a database that is not there still clears beside it.
+    EXPECT_NE(run({"upgrade", file()}).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(ofAGoneRun));
+    EXPECT_TRUE(QFile::exists(ofALiveRun));
+    EXPECT_TRUE(QFile::exists(locked));
+    EXPECT_TRUE(QFile::exists(other));
+    ::close(fd);
+    const Result created = run({"create", file()});
+    EXPECT_EQ(created.exitCode, 0) << created.out.toStdString();
+    EXPECT_FALSE(QFile::exists(locked));
+    EXPECT_TRUE(QFile::exists(ofALiveRun));
 }
 
 TEST_F(KorvaneDbTest, NothingIsWrittenWhenTheSupervisorCannotBeMade)

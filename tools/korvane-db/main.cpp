@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -47,6 +48,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -268,6 +271,40 @@ QString partialBeside(const QString& target)
                                            .arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0')));
 }
 
+// Removes what creates and restores that were stopped half-way left beside
+// `target`: their partial files (13 MB each for a new database) whose run is
+// gone. The run's process id is in the name; a file whose process is alive,
+// or that a process holds locked, stays, and so does `target` itself (an
+// upgrade may be finishing a partial file on purpose).
+void removeStalePartials(const QString& target)
+{
+    const QFileInfo info(target);
+    const QDir dir = info.absoluteDir();
+    if (!dir.exists())
+        return;
+    const QRegularExpression name(QStringLiteral("^\\..+\\.partial-(\\d+)-[0-9a-f]{8}$"));
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = name.match(entry);
+        if (!m.hasMatch())
+            continue;
+        const QString path = dir.filePath(entry);
+        if (QFileInfo(path).absoluteFilePath() == info.absoluteFilePath())
+            continue;
+        bool ok = false;
+        const pid_t pid = pid_t(m.captured(1).toLong(&ok));
+        if (!ok || pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM)
+            continue;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        if (free && QFile::remove(path))
+            std::cerr << "korvane-db: removed " << path.toStdString() << ", left by a stopped run"
+                      << std::endl;
+    }
+}
+
 // Writes what the system still holds of the file (or folder) to the disk.
 bool syncToDisk(const QString& path, QString* error)
 {
@@ -445,6 +482,11 @@ static int run(const QStringList& args)
         return fail("cannot write the settings file " + kv::Secrets::settingsFile() + ": " + error);
     if (const QString problem = kv::startupSettingsProblem(); !problem.isEmpty())
         return fail(problem);
+
+    // Every start clears what stopped runs left beside the database it names.
+    for (const QString& named : {path, command == "restore" && args.size() == 3 ? args[2] : QString()})
+        if (!named.isEmpty() && isLocal(kv::db::ConnectionSettings::fromDatabaseName(named)))
+            removeStalePartials(kv::db::ConnectionSettings::fromDatabaseName(named).path);
 
     if (command == "create-cep")
         return args.size() == 2 ? createCepCommand(path) : usage();
