@@ -312,7 +312,7 @@ TEST_F(KorvaneDbTest, ACreateStoppedHalfWayLeavesNoDatabaseAndTheNextOneSucceeds
 // next create, which then makes the database.
 TEST_F(KorvaneDbTest, TheNextCreateRemovesThePartialFileOfAKilledOne)
 {
-    const pid_t pid = startWithFullOutput({"create", file()});
+    const pid_t pid = startWithFullOutput({"--verbose", "create", file()});
     ASSERT_GT(pid, 0);
     const bool blocked = waitUntilWritingOutput(pid);
     ::kill(pid, SIGKILL);
