@@ -165,6 +165,8 @@ TEST_F(ChequeWindowsTest, AFailedPrintNamesTheChequeAndSettlesNothing)
     f.EdTipoExit();
     f.BtnImprimirClick();
     EXPECT_EQ(perguntas("Erro na impressão do cheque 000100\rfavor imprimir novamente."), 1);
+    // A failed print is not reported as a success.
+    EXPECT_EQ(perguntas("Cheques emitidos com sucesso."), 0);
     EXPECT_EQ(perguntas(baixaAutomatica), 0);
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 3);
     EXPECT_EQ(scalar("select count(*) from FORTITULOS where TI_BAIXADO = 'S'").toInt(), 1);

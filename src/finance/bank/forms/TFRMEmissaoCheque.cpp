@@ -438,10 +438,12 @@ void TFRMEmissaoCheque::BtnImprimirClick()
         numeros << c.numero;
     const ChequeEmission::Impressao impressao =
         ChequeEmission::imprimir(conta_, layout_, numeros, ChBoVisualiza->isChecked());
+    // A cheque that did not print is not reported as issued with success.
     if (!impressao.falhou.isEmpty())
         MessageService::warning(kKvMarlo, QStringLiteral("Erro na impressão do cheque ") + impressao.falhou +
                                               QStringLiteral("\rfavor imprimir novamente."));
-    MessageService::information(kKvMarlo, QStringLiteral("Cheques emitidos com sucesso."));
+    else
+        MessageService::information(kKvMarlo, QStringLiteral("Cheques emitidos com sucesso."));
 
     // Only the cheques that printed are settled, on one answer.
     QList<ChequeEmission::Cheque> impressos;
