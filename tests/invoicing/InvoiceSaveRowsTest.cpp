@@ -1,6 +1,7 @@
 #include "CabecalhoFixture.h"
 
 #include "invoicing/GravacaoNota.h"
+#include "QuietInvoiceSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,6 @@
 namespace kv::test {
 namespace {
 
-using finance::receivables::InstalmentDialogRequest;
-using finance::receivables::InstalmentDialogResult;
 
 QString goldenFile()
 {
@@ -110,15 +109,7 @@ TEST_F(InvoiceSaveRowsTest, EveryRowOfOneSaveIsTheOneItAlwaysWrote)
          "values (1, '0001', '0001', 7, 'S')");
     exec("update CLIENTES set CL_DESTACAR_ISS = 'S' where CFCODIGO = 1");
 
-    invoicing::InteracaoGravacao interacao;
-    interacao.parcelas = [](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
-        InstalmentDialogResult res;
-        res.confirmado = true;
-        res.plano = r.plano;
-        return res;
-    };
-    interacao.imprimir = [] {};
-    interacao.gerarNFe = [] {};
+    const invoicing::InteracaoGravacao interacao = gravacaoSemPerguntas();
 
     novaNota();
     dm->formulario.tela.codigoNatureza = QStringLiteral("6102");

@@ -3,15 +3,13 @@
 // that average when a back-dated entry changes it.
 
 #include "../invoicing/CabecalhoFixture.h"
+#include "../invoicing/QuietInvoiceSave.h"
 #include "invoicing/GravacaoNota.h"
 #include "stock/PlanilhaCustos.h"
 #include "stock/TdmEstoque.h"
 
 namespace kv::test {
 namespace {
-
-using finance::receivables::InstalmentDialogRequest;
-using finance::receivables::InstalmentDialogResult;
 
 class ExitsLeaveAtTheAverageCostTest : public CabecalhoTest {
 protected:
@@ -46,15 +44,7 @@ protected:
     // through the invoice's save.
     void vender(const QDate& dia, double qtde)
     {
-        invoicing::InteracaoGravacao interacao;
-        interacao.parcelas = [](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
-            InstalmentDialogResult res;
-            res.confirmado = true;
-            res.plano = r.plano;
-            return res;
-        };
-        interacao.imprimir = [] {};
-        interacao.gerarNFe = [] {};
+        const invoicing::InteracaoGravacao interacao = gravacaoSemPerguntas();
         novaNota();
         dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
         dm->formulario.ufParceiro = QStringLiteral("RJ");

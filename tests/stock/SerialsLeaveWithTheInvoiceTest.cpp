@@ -3,6 +3,7 @@
 // it, and deleting the invoice frees them again.
 
 #include "../invoicing/CabecalhoFixture.h"
+#include "../invoicing/QuietInvoiceSave.h"
 #include "invoicing/GravacaoNota.h"
 #include "stock/forms/TFcaControleSerie.h"
 #include "support/FormDriving.h"
@@ -14,9 +15,6 @@
 
 namespace kv::test {
 namespace {
-
-using finance::receivables::InstalmentDialogRequest;
-using finance::receivables::InstalmentDialogResult;
 
 class SerialsLeaveWithTheInvoiceTest : public CabecalhoTest {
 protected:
@@ -54,15 +52,7 @@ protected:
     // invoice's save; its key.
     int venderMotores(double qtde)
     {
-        invoicing::InteracaoGravacao interacao;
-        interacao.parcelas = [](const InstalmentDialogRequest& r) -> std::optional<InstalmentDialogResult> {
-            InstalmentDialogResult res;
-            res.confirmado = true;
-            res.plano = r.plano;
-            return res;
-        };
-        interacao.imprimir = [] {};
-        interacao.gerarNFe = [] {};
+        const invoicing::InteracaoGravacao interacao = gravacaoSemPerguntas();
         novaNota();
         dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
         dm->formulario.ufParceiro = QStringLiteral("RJ");
