@@ -312,5 +312,116 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedIncluirOnTheClientRegistryAddsAC
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// A clerk in a group granted what the counter's receipts need (the
+// receivables' portfolio and its settlement; the search elsewhere), logged in
+// as himself, settles a client's title through the portfolio's settlement
+// and is refused the payables' settlement and the bank transfer, which write
+// nothing.
+TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedTheReceiptsSettlesAClientsTitleAndIsRefusedAPayable)
+{
+    naBase([] {
+        QSqlQuery q(db::connection());
+        for (const char* sql : {
+                 "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, "
+                 "CO_CARACTER_SUFIXO) values (1, '0001', 201, 202, 203, '/')",
+                 "update EMPRESAS set EM_ESTADO = 'SP', CO_REGISTRO = 1, EM_CLIENTECOD = '0001', "
+                 "EM_RECDESPCOD = '0001', EM_FORNECEDORCOD = '0001' where CECODEMP = '0001'",
+                 "insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA, CL_RAZAO, CL_EST) "
+                 "values (1, '0001', '00001', 'PADARIA', 'PADARIA PAO BOM LTDA', 'SP')",
+                 "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) "
+                 "values (1, '0001', '00001', 'PAPELARIA CENTRAL LTDA')",
+                 "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
+                 "values (101, '0001', 1, 1, 'VENDAS')",
+                 "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
+                 "values (201, '0001', 9, 1, 'JUROS')",
+                 "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
+                 "values (202, '0001', 9, 2, 'MULTA')",
+                 "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
+                 "values (203, '0001', 9, 3, 'DESCONTOS')",
+                 "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) "
+                 "values (301, '0001', 1, 2, 'MATERIAL')",
+                 "insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (1, '0001', 70)",
+                 "insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
+                 "values (11, '0001', '0002', 'CARTEIRA', 'N')",
+                 // The month's sale to the bakery, 240,00 due 10/04/2026, and
+                 // a stationery bill of 90,00 due 11/04/2026.
+                 "insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, TI_DUPLICATA, "
+                 "TI_PARCELA, "
+                 "TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO) "
+                 "values (1, '0001', 1, 11, 'D1', 1, '2026-03-01', '2026-04-10', 240, 240, 'N')",
+                 "insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, CECODEMP, RE_REGISTRO, IT_RECEITA, "
+                 "IT_DESCRICAO, IT_VLRTOTAL) values (1, 1, '0001', 101, '001001', 'VENDAS', 240)",
+                 "insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, "
+                 "TI_DUPLICATA, "
+                 "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, "
+                 "TI_PENDENTE) "
+                 "values (1, '0001', 1, 11, 1, 'P1', 1, '2026-03-01', '2026-04-11', 90, 90, 'N', 'N')",
+                 "insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
+                 "IT_VLRTOTAL) values (1, 1, 301, '001002', 'MATERIAL', 90)",
+             })
+            EXPECT_TRUE(q.exec(QString::fromLatin1(sql)))
+                << sql << ": " << q.lastError().text().toStdString();
+    });
+    concederPeloGerenciador(novoBalconista("joao"), [](const QString& form, int caixa) {
+        return caixa == 5 || form == "FRMCONSULTACLITITULOS" || form == "FRMBAIXACLIENTE";
+    });
+
+    // The receipt: 262,50 paid on the title of 240,00, the 22,50 over it
+    // booked as interest.
+    const Result recebido = run(KV_KORVANE_FORM,
+                                {"--check",
+                                 "--do",
+                                 "type:MaEmpresa=0001",
+                                 "--do",
+                                 "type:MaDataI=01/04/2026",
+                                 "--do",
+                                 "type:MaDataF=30/04/2026",
+                                 "--do",
+                                 "click:BtnLocalizar",
+                                 "--do",
+                                 "check:RaTelasBaixa",
+                                 "--do",
+                                 "type:MaConta=70",
+                                 "--do",
+                                 "open:DBGrid1=0",
+                                 "--do",
+                                 "type:NuValorBaixado=262,50",
+                                 "--do",
+                                 "click:BtnBaixar",
+                                 "TfrmConsultaCliTitulos"},
+                                "joao");
+    EXPECT_EQ(recebido.exitCode, 0) << recebido.out.toStdString();
+    EXPECT_TRUE(recebido.out.contains("dialog: frmBaixaCliente")) << recebido.out.toStdString();
+    const double pago = 262.50, titulo = 240.00;
+    naBase([&] {
+        QSqlQuery q(db::connection());
+        ASSERT_TRUE(
+            q.exec("select TI_BAIXADO, TI_VLRJUROS, TI_VLRBAIXADO from CLITITULOS where TI_REGISTRO = 1"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "S");
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), pago - titulo);
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), pago);
+    });
+    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 1);
+
+    // The payables' settlement and the transfer are not his: the step is
+    // refused and no row of any table changes.
+    const QString antes = marca();
+    const Result pagar = run(KV_KORVANE_FORM,
+                             {"--check", "--do", "type:MaEmpresa=0001", "--do", "type:MaDataI=11/04/2026",
+                              "--do", "type:MaDataF=11/04/2026", "--do", "click:BtnLocalizar", "--do",
+                              "check:RaBaixa", "--do", "open:DBGrid1=0", "--do", "type:NuValorBaixado=90,00",
+                              "--do", "click:BtnGravar", "TfrmConsultaForTitulos"},
+                             "joao");
+    EXPECT_EQ(pagar.exitCode, 4) << pagar.out.toStdString();
+    EXPECT_FALSE(pagar.out.contains("dialog: frmBaixaFornecedor")) << pagar.out.toStdString();
+    const Result transferencia =
+        run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "joao");
+    EXPECT_EQ(transferencia.exitCode, 4) << transferencia.out.toStdString();
+    EXPECT_TRUE(transferencia.out.contains("is disabled")) << transferencia.out.toStdString();
+    EXPECT_EQ(marca(), antes);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'N'"), 1);
+}
+
 }  // namespace
 }  // namespace kv::test
