@@ -312,12 +312,13 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedIncluirOnTheClientRegistryAddsAC
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
-// A clerk in a group granted what the counter's receipts need (the
-// receivables' portfolio and its settlement; the search elsewhere), logged in
-// as himself, settles a client's title through the portfolio's settlement
-// and is refused the payables' settlement and the bank transfer, which write
-// nothing.
-TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedTheReceiptsSettlesAClientsTitleAndIsRefusedAPayable)
+// A clerk in a group granted what the counter needs (the loose sale exit,
+// the receivables' portfolio and its settlement; the search elsewhere),
+// logged in as himself: he sells three screws at 80,00 through "Saída
+// Avulsa" in two instalments, 30 days apart, settles the first one with
+// interest, and is refused the payables' settlement and the bank transfer,
+// which write nothing.
+TEST_F(KorvaneFormRightsSweepTest, AClerkSellsSettlesTheTitleAndIsRefusedAPayable)
 {
     naBase([] {
         QSqlQuery q(db::connection());
@@ -325,7 +326,8 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedTheReceiptsSettlesAClientsTitleA
                  "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, "
                  "CO_CARACTER_SUFIXO) values (1, '0001', 201, 202, 203, '/')",
                  "update EMPRESAS set EM_ESTADO = 'SP', CO_REGISTRO = 1, EM_CLIENTECOD = '0001', "
-                 "EM_RECDESPCOD = '0001', EM_FORNECEDORCOD = '0001' where CECODEMP = '0001'",
+                 "EM_RECDESPCOD = '0001', EM_FORNECEDORCOD = '0001', EM_PRODUTOCOD = '0001' "
+                 "where CECODEMP = '0001'",
                  "insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA, CL_RAZAO, CL_EST) "
                  "values (1, '0001', '00001', 'PADARIA', 'PADARIA PAO BOM LTDA', 'SP')",
                  "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) "
@@ -343,14 +345,25 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedTheReceiptsSettlesAClientsTitleA
                  "insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (1, '0001', 70)",
                  "insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
                  "values (11, '0001', '0002', 'CARTEIRA', 'N')",
-                 // The month's sale to the bakery, 240,00 due 10/04/2026, and
-                 // a stationery bill of 90,00 due 11/04/2026.
-                 "insert into CLITITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, TI_DUPLICATA, "
-                 "TI_PARCELA, "
-                 "TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO) "
-                 "values (1, '0001', 1, 11, 'D1', 1, '2026-03-01', '2026-04-10', 240, 240, 'N')",
-                 "insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, CECODEMP, RE_REGISTRO, IT_RECEITA, "
-                 "IT_DESCRICAO, IT_VLRTOTAL) values (1, 1, '0001', 101, '001001', 'VENDAS', 240)",
+                 "update or insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO) values (3, 301) matching "
+                 "(OS_REGISTRO)",
+                 "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA, "
+                 "TP_REGISTRO, "
+                 "RE_REGISTRO, OS_REGISTRO) values (12, '0001', '0006', 'VENDA AVULSA', 'S', 11, 101, 3)",
+                 "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO, FO_QTDPARCELAS, "
+                 "FO_INTERVALODIAS) "
+                 "values (52, '00060', '2 X 30', 2, 30)",
+                 "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_DESCRICAO, PR_UNDVENDA, "
+                 "PR_VLRVENDA, "
+                 "PR_TIPO, PR_MOV_ESTOQUE) values (71, '0001', '000100', 'PARAFUSO', 'UN', 80, 'P', 'N')",
+                 // The bakery's order the exit takes its lines from, and a
+                 // stationery bill of 90,00 due 11/04/2026.
+                 "insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_NUMERO, CFCODIGO, OD_REGISTRO) "
+                 "values (301, '0001', 45, 1, 12)",
+                 "insert into PEDIDOVENDASITENS (PV_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_PRODUTO, "
+                 "IT_DESCRICAO, "
+                 "IT_UNIDADE, IT_QUANTIDADE, IT_VLRUNITARIO) values (301, 1, 71, '000100', 'PARAFUSO', 'UN', "
+                 "3, 80)",
                  "insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, "
                  "TI_DUPLICATA, "
                  "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, "
@@ -363,19 +376,67 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedTheReceiptsSettlesAClientsTitleA
                 << sql << ": " << q.lastError().text().toStdString();
     });
     concederPeloGerenciador(novoBalconista("joao"), [](const QString& form, int caixa) {
-        return caixa == 5 || form == "FRMCONSULTACLITITULOS" || form == "FRMBAIXACLIENTE";
+        return caixa == 5 || form == "FRMSAIDAAVULSA" || form == "FRMCONSULTACLITITULOS" ||
+               form == "FRMBAIXACLIENTE";
     });
 
-    // The receipt: 262,50 paid on the title of 240,00, the 22,50 over it
+    // The sale, its instalments confirmed as proposed.
+    const Result venda = run(KV_KORVANE_FORM,
+                             {"--check",
+                              "--do",
+                              "click:TBtnIncluir",
+                              "--do",
+                              "type:EditDocumento=77",
+                              "--do",
+                              "type:MaskEditEmissao=10/04/2026",
+                              "--do",
+                              "type:EditOper=0006",
+                              "--do",
+                              "type:EditCliente=1",
+                              "--do",
+                              "type:EditPedido=45",
+                              "--do",
+                              "type:EditPagto=00060",
+                              "--do",
+                              "click:Gravar",
+                              "--do",
+                              "click:BT_Gravar",
+                              "TfrmSaidaAvulsa"},
+                             "joao");
+    EXPECT_EQ(venda.exitCode, 0) << venda.out.toStdString();
+    EXPECT_TRUE(venda.out.contains("dialog: frmGerarTitulo")) << venda.out.toStdString();
+    const double quantidade = 3, unitario = 80.00, total = quantidade * unitario, parcela = total / 2;
+    naBase([&] {
+        QSqlQuery q(db::connection());
+        ASSERT_TRUE(q.exec("select I.IT_QUANTIDADE, I.IT_VLRUNITARIO, I.IT_VLRTOTAL from SAIDA_AVULSA S join "
+                           "SAIDA_AVULSA_ITENS I on I.SA_REGISTRO = S.SA_REGISTRO"));
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), quantidade);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), unitario);
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), total);
+        EXPECT_FALSE(q.next());
+        // Two instalments of 120,00: on the exit's day and 30 days on.
+        ASSERT_TRUE(
+            q.exec("select TI_VLRTITULO, TI_DTAVENCIMENTO from CLITITULOS where SA_REGISTRO is not null "
+                   "order by TI_DTAVENCIMENTO"));
+        for (const QDate vencimento : {QDate(2026, 4, 10), QDate(2026, 5, 10)}) {
+            ASSERT_TRUE(q.next());
+            EXPECT_DOUBLE_EQ(q.value(0).toDouble(), parcela);
+            EXPECT_EQ(q.value(1).toDate(), vencimento);
+        }
+        EXPECT_FALSE(q.next());
+    });
+
+    // The receipt of the first instalment: 132,50 paid, the 12,50 over it
     // booked as interest.
     const Result recebido = run(KV_KORVANE_FORM,
                                 {"--check",
                                  "--do",
                                  "type:MaEmpresa=0001",
                                  "--do",
-                                 "type:MaDataI=01/04/2026",
+                                 "type:MaDataI=10/04/2026",
                                  "--do",
-                                 "type:MaDataF=30/04/2026",
+                                 "type:MaDataF=10/04/2026",
                                  "--do",
                                  "click:BtnLocalizar",
                                  "--do",
@@ -385,24 +446,26 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedTheReceiptsSettlesAClientsTitleA
                                  "--do",
                                  "open:DBGrid1=0",
                                  "--do",
-                                 "type:NuValorBaixado=262,50",
+                                 "type:NuValorBaixado=132,50",
                                  "--do",
                                  "click:BtnBaixar",
                                  "TfrmConsultaCliTitulos"},
                                 "joao");
     EXPECT_EQ(recebido.exitCode, 0) << recebido.out.toStdString();
     EXPECT_TRUE(recebido.out.contains("dialog: frmBaixaCliente")) << recebido.out.toStdString();
-    const double pago = 262.50, titulo = 240.00;
+    const double pago = 132.50;
     naBase([&] {
         QSqlQuery q(db::connection());
-        ASSERT_TRUE(
-            q.exec("select TI_BAIXADO, TI_VLRJUROS, TI_VLRBAIXADO from CLITITULOS where TI_REGISTRO = 1"));
+        ASSERT_TRUE(q.exec("select TI_BAIXADO, TI_VLRJUROS, TI_VLRBAIXADO from CLITITULOS "
+                           "order by TI_DTAVENCIMENTO"));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), "S");
-        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), pago - titulo);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), pago - parcela);
         EXPECT_DOUBLE_EQ(q.value(2).toDouble(), pago);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "N");
+        EXPECT_FALSE(q.next());
     });
-    EXPECT_EQ(contar("select count(*) from CLITITULOS"), 1);
 
     // The payables' settlement and the transfer are not his: the step is
     // refused and no row of any table changes.
@@ -414,6 +477,7 @@ TEST_F(KorvaneFormRightsSweepTest, AClerkGrantedTheReceiptsSettlesAClientsTitleA
                               "--do", "click:BtnGravar", "TfrmConsultaForTitulos"},
                              "joao");
     EXPECT_EQ(pagar.exitCode, 4) << pagar.out.toStdString();
+    EXPECT_TRUE(pagar.out.contains("RaBaixa is disabled")) << pagar.out.toStdString();
     EXPECT_FALSE(pagar.out.contains("dialog: frmBaixaFornecedor")) << pagar.out.toStdString();
     const Result transferencia =
         run(KV_KORVANE_FORM, {"--check", "--do", "click:Gravar", "TFrmTransferencia"}, "joao");
