@@ -4,10 +4,12 @@
 
 #include "ui/forms/PrinterStart.h"
 #include "common/TextPrinter.h"
+#include "platform/PrinterQueues.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 #include "ui/ReportDocument.h"
 #include "ui/forms/ReportPrinterBox.h"
+#include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TfgaShowP.h"
 
 #include <QCheckBox>
@@ -117,6 +119,22 @@ TEST_F(PrinterStartTest, TheReportPanelDeliversNothingToAPrinterThatCannotBegin)
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().text, naoComecou(semPasta()));
     EXPECT_FALSE(QDir(home() + "/nao").exists());
+}
+
+// The report preview's "Imprimir" with no printer installed or chosen says
+// so instead of printing nowhere.
+TEST_F(PrinterStartTest, TheReportPreviewWithNoPrinterSaysSo)
+{
+    PrinterQueues::choose({});
+    if (!QPrinter().printerName().isEmpty())
+        GTEST_SKIP() << "this machine has a default printer";
+    ReportDocument documento;
+    documento.title = QStringLiteral("Clientes");
+    documento.newPage();
+    TFrmQckrptPreview preview(documento);
+    preview.imprimir();
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text, MensagemSemImpressora());
 }
 
 }  // namespace
