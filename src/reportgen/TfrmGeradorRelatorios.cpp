@@ -1,9 +1,9 @@
 #include "reportgen/TfrmGeradorRelatorios.h"
 
 #include "common/Formatting.h"
-#include "db/Statement.h"
 #include "common/TConfigurarImpressora.h"
 #include "db/ReadOnlyQuery.h"
+#include "db/Statement.h"
 #include "platform/AppPaths.h"
 #include "reportgen/ReportQuery.h"
 #include "reportgen/ReportRun.h"
@@ -29,7 +29,8 @@ QString nomeDoItem(const QString& titulo)
 
 QString valorEntreParenteses(const Decimal& valor)
 {
-    return QStringLiteral("(") + ui::formatNumber(valor, QStringLiteral("###,###,##0.00")) + QStringLiteral(")");
+    return QStringLiteral("(") + ui::formatNumber(valor, QStringLiteral("###,###,##0.00")) +
+           QStringLiteral(")");
 }
 
 // The text of a cheque item other than the value; `extenso` holds the words
@@ -41,7 +42,8 @@ std::optional<QString> textoDoItem(const TfrmGeradorRelatorios::Campo& c, const 
     const QString frente = Space(c.coluna);
     if (t == QLatin1String("EXTENSO1")) {
         if (c.tamanho >= extenso.size()) {
-            const QString linha = frente + extenso + Replicate(QStringLiteral("*"), c.tamanho - int(extenso.size()));
+            const QString linha =
+                frente + extenso + Replicate(QStringLiteral("*"), c.tamanho - int(extenso.size()));
             extenso.clear();
             return linha;
         }
@@ -63,8 +65,8 @@ std::optional<QString> textoDoItem(const TfrmGeradorRelatorios::Campo& c, const 
     if (t == QLatin1String("DATA")) {
         const QDate dia = cheque.Data.date();
         return frente + PadL(PadR(cidade.left(22), 22) + QLatin1Char(' ') + PadC(StrZero(dia.day(), 2), 5) +
-                                 QStringLiteral("    ") + PadR(NomeDoMes(dia.month()), 18) + QStringLiteral("    ") +
-                                 QString::number(dia.year()),
+                                 QStringLiteral("    ") + PadR(NomeDoMes(dia.month()), 18) +
+                                 QStringLiteral("    ") + QString::number(dia.year()),
                              c.tamanho);
     }
     return std::nullopt;
@@ -108,15 +110,16 @@ QStringList TfrmGeradorRelatorios::linhasDoCheque(const QList<Campo>& campos, co
                 saida << QString();
         if (nomeDoItem(c.titulo) == QLatin1String("VALOR")) {
             // The value in normal pitch between the condensed text.
-            saida << QChar(18) + Space(c.coluna) + PadC(valorEntreParenteses(cheque.Valor), c.tamanho) + QChar(15);
+            saida << QChar(18) + Space(c.coluna) + PadC(valorEntreParenteses(cheque.Valor), c.tamanho) +
+                         QChar(15);
         } else if (const auto texto = textoDoItem(c, cheque, cidade, extenso)) {
             saida << *texto;
         }
         atual = c.linha + 1;
     }
     if (verso)
-        for (const QString& v : {cheque.VersoCheque1, cheque.VersoCheque2, cheque.VersoCheque3, cheque.VersoCheque4,
-                                 cheque.VersoCheque5, cheque.VersoCheque6})
+        for (const QString& v : {cheque.VersoCheque1, cheque.VersoCheque2, cheque.VersoCheque3,
+                                 cheque.VersoCheque4, cheque.VersoCheque5, cheque.VersoCheque6})
             saida << Space(15) + v;
     return saida;
 }
@@ -166,8 +169,8 @@ void TfrmGeradorRelatorios::CarregarRelatorio()
 void TfrmGeradorRelatorios::IniciarRelatorio()
 {
     ui::TImprime& p = Imprime1;
-    p.TipoImpressao = definicao_.modo == QLatin1String("1") ? ui::TTipoImpressao::tiTexto
-                                                            : ui::TTipoImpressao::tiGrafico;
+    p.TipoImpressao =
+        definicao_.modo == QLatin1String("1") ? ui::TTipoImpressao::tiTexto : ui::TTipoImpressao::tiGrafico;
     p.FormaImpressao = definicao_.forma == QLatin1String("1") ? ui::TFormaImpressao::fiComprimido
                                                               : ui::TFormaImpressao::fiNormal;
     p.Landscape = definicao_.padrao != QLatin1String("1");
@@ -194,8 +197,9 @@ void TfrmGeradorRelatorios::tipoDaImpressora()
 {
     TConfigurarImpressora configuracao;
     configuracao.Carregar();
-    Imprime1.TipoImpressao = configuracao.Tipo.trimmed() == QLatin1String("1") ? ui::TTipoImpressao::tiTexto
-                                                                               : ui::TTipoImpressao::tiGrafico;
+    Imprime1.TipoImpressao = configuracao.Tipo.trimmed() == QLatin1String("1")
+                                 ? ui::TTipoImpressao::tiTexto
+                                 : ui::TTipoImpressao::tiGrafico;
 }
 
 bool TfrmGeradorRelatorios::executarRelatorio()
@@ -230,7 +234,8 @@ bool TfrmGeradorRelatorios::executarCheque(const QString& cidade, bool verso)
         for (const QString& l : linhas)
             Imprime1.ImprimirLinha(l);
         Imprime1.FinalizarImpressao();
-    } catch (const ui::ImpressaoError&) {
+    } catch (const ui::ImpressaoError& e) {
+        motivoDaFalha_ = e.message();
         return false;
     }
     return true;
@@ -278,7 +283,8 @@ bool TfrmGeradorRelatorios::executarChequesDoResultado(const QString& cidade)
                 cheque.Favorecido = textoDoValor(resultado_->value(colFavorecido));
             if (colData >= 0) {
                 const QVariant d = resultado_->value(colData);
-                cheque.Data = d.typeId() == QMetaType::QDate ? QDateTime(d.toDate(), QTime(0, 0)) : d.toDateTime();
+                cheque.Data =
+                    d.typeId() == QMetaType::QDate ? QDateTime(d.toDate(), QTime(0, 0)) : d.toDateTime();
             }
             for (const QString& l : linhasDoChequeDoResultado(cheque, cidade, LinhasDetalhe))
                 Imprime1.ImprimirLinha(l);
@@ -295,6 +301,7 @@ bool TfrmGeradorRelatorios::executarChequesDoResultado(const QString& cidade)
 
 bool TfrmGeradorRelatorios::Executar(const QString& Cidade, const QString& ImprimirVerso)
 {
+    motivoDaFalha_.clear();
     if (!Imprime1.Cheque.Cheque)
         return executarRelatorio();
     if (!Imprime1.Cheque.PegadoBanco)
@@ -302,9 +309,16 @@ bool TfrmGeradorRelatorios::Executar(const QString& Cidade, const QString& Impri
     return executarChequesDoResultado(Cidade);
 }
 
-bool TfrmGeradorRelatorios::Executar(const QString& Cidade, const QString& /*Opcao*/, const QString& ImprimirVerso)
+bool TfrmGeradorRelatorios::Executar(const QString& Cidade, const QString& /*Opcao*/,
+                                     const QString& ImprimirVerso)
 {
     return Executar(Cidade, ImprimirVerso);
+}
+
+QString TfrmGeradorRelatorios::chequeNaoImpresso() const
+{
+    const QString texto = QStringLiteral("O cheque não foi impresso; nada foi gravado.");
+    return motivoDaFalha_.isEmpty() ? texto : texto + QLatin1Char('\r') + motivoDaFalha_;
 }
 
 }  // namespace kv::reportgen

@@ -97,6 +97,12 @@ public:
     bool Executar(const QString& Cidade, const QString& ImprimirVerso);
     // The cheque forms' call: `Opcao` is not used.
     bool Executar(const QString& Cidade, const QString& Opcao, const QString& ImprimirVerso);
+    // Why the last cheque printed nothing when its output could not begin
+    // (the printer's own sentence); empty otherwise.
+    const QString& motivoDaFalha() const { return motivoDaFalha_; }
+    // What the cheque windows say of a cheque that did not print: nothing
+    // recorded, and why when the printer told.
+    QString chequeNaoImpresso() const;
 
 private:
     bool executarRelatorio();
@@ -108,6 +114,7 @@ private:
     QString sql_;
     std::unique_ptr<db::ReadOnlyQuery> resultado_;
     bool iniciado_ = false;
+    QString motivoDaFalha_;
 };
 
 }  // namespace kv::reportgen

@@ -5,6 +5,7 @@
 #include "common/LocalAccountingTables.h"
 #include "common/LocalFiscalTables.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/ScreenFit.h"
 #include "support/FormPictures.h"
 #include "support/LoggedUserSession.h"
 #include "support/QStringPrinting.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,7 +202,12 @@ TEST_F(TFrmIntegracaoContabilTest, NoToTheQuestionChangesNothingAndTheChecksStop
     const QList<Caso> casos = {
         {"0003", "01/03/2025", {"0001"}, f.RaBuOnLine, "Empresa destino inválida.", f.MaskEdit1},
         {"0001", "32/03/2025", {"0001"}, f.RaBuOnLine, "A data inicial está incorreta.", f.MaEdDataInicial},
-        {"0001", "01/03/2025", {}, f.RaBuTexto, "Não foi selecionada nenhuma empresa de origem.", f.MaEmpresa},
+        {"0001",
+         "01/03/2025",
+         {},
+         f.RaBuTexto,
+         "Não foi selecionada nenhuma empresa de origem.",
+         f.MaEmpresa},
     };
     for (const Caso& c : casos) {
         c.modo->setChecked(true);
@@ -248,7 +255,8 @@ TEST_F(TFrmIntegracaoContabilTest, AnEmptyRunAsksForTheLogAndShowsTheNoMovementL
 {
     TFrmIntegracaoContabil& f = *form_;
     marco();
-    for (const char* nome : {"IntegrarBaixaDespesas", "IntegrarBaixaReceitasSimples", "IntegrarMovimentacaoBancaria"})
+    for (const char* nome :
+         {"IntegrarBaixaDespesas", "IntegrarBaixaReceitasSimples", "IntegrarMovimentacaoBancaria"})
         IntegracaoContabil::rotinas().insert(nome, [](IntegracaoContabil&) {});
     f.RaBuTexto->setChecked(true);
     f.EdCaminhoTexto->setText(QDir(data_.path()).filePath("Integracao.Txt"));
@@ -260,7 +268,8 @@ TEST_F(TFrmIntegracaoContabilTest, AnEmptyRunAsksForTheLogAndShowsTheNoMovementL
     EXPECT_EQ(boxes_->last().kind, MessageKind::Information);
     ASSERT_EQ(previas_.size(), 1);
     // The printout writes accents plain, as every text print.
-    EXPECT_TRUE(previas_[0].contains("Sem movimento periodo de 01/03/2025 a 31/03/2025.")) << previas_[0].toStdString();
+    EXPECT_TRUE(previas_[0].contains("Sem movimento periodo de 01/03/2025 a 31/03/2025."))
+        << previas_[0].toStdString();
     EXPECT_TRUE(previas_[0].contains("L O G   D E   I N T E G R A C A O"));
     EXPECT_TRUE(QFile::exists(f.EdCaminhoTexto->text())) << "nothing found, nothing held back: an empty file";
     EXPECT_TRUE(f.BtnProcessar->isEnabled());
@@ -295,7 +304,8 @@ TEST_F(TFrmIntegracaoContabilTest, TheWorksheetModeShowsTheWorksheetWithoutTheLo
     EXPECT_EQ(boxes_->count(), 1);
     ASSERT_EQ(previas_.size(), 1);
     EXPECT_TRUE(previas_[0].contains("P L A N I L H A   C O N T A B I L"));
-    EXPECT_TRUE(previas_[0].contains("|05/03 |00010    |00020    |123    | BD |PAGAMENTO")) << previas_[0].toStdString();
+    EXPECT_TRUE(previas_[0].contains("|05/03 |00010    |00020    |123    | BD |PAGAMENTO"))
+        << previas_[0].toStdString();
     EXPECT_TRUE(previas_[0].contains("12,50|"));
     EXPECT_FALSE(previas_[0].contains("-12,50"));
 }
@@ -378,16 +388,20 @@ TEST_F(TFrmIntegracaoContabilTest, TheOutputModeShowsItsFieldsAndTheLayoutDescri
     EXPECT_FALSE(f.gridLayout->isColumnHidden(2)) << "the columns come back";
 }
 
-// A fixed-size dialog: no output mode makes it grow, so "Processar" and
-// "Fechar" stay on a screen of 900 pixels.
+// A fixed-size dialog: no output mode makes it grow, and it fits the
+// smallest screen with room for its title bar, so "Processar" and "Fechar"
+// are there without a scroll.
 TEST_F(TFrmIntegracaoContabilTest, TheWindowKeepsItsSizeWhicheverOutputModeIsChosen)
 {
     TFrmIntegracaoContabil& f = *form_;
     QApplication::processEvents();
     const QSize tamanho = f.size();
-    EXPECT_LT(tamanho.height(), 860);
-    for (QRadioButton* modo : {f.RaBuTexto, f.RaBuTexto2, f.RaBuTexto3, f.rbtPlanilhaContabil, f.RaBuTexto2,
-                               f.RaBuOnLine}) {
+    EXPECT_LE(tamanho.height(), menorTela().height() - 40) << tamanho.height();
+    EXPECT_LE(tamanho.width(), menorTela().width());
+    caberNaTela(&f);
+    EXPECT_TRUE(f.findChildren<QScrollArea*>().isEmpty()) << "no scroll needed";
+    for (QRadioButton* modo :
+         {f.RaBuTexto, f.RaBuTexto2, f.RaBuTexto3, f.rbtPlanilhaContabil, f.RaBuTexto2, f.RaBuOnLine}) {
         SCOPED_TRACE(modo->text().toStdString());
         modo->setChecked(true);
         QApplication::processEvents();

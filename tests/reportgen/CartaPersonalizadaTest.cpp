@@ -3,27 +3,27 @@
 #include "reportgen/CartaPersonalizada.h"
 
 #include "common/IniRoutines.h"
-#include "platform/AppPaths.h"
 #include "common/RtfTexto.h"
+#include "platform/AppPaths.h"
+#include "platform/Win1252.h"
 #include "reportgen/forms/TFuaSelTextos.h"
 #include "support/FormDriving.h"
 #include "support/PdfText.h"
 #include "ui/forms/ReportPrinterBox.h"
-#include "platform/Win1252.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
-#include <QTextEdit>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QCheckBox>
-#include <QProcess>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,13 @@ protected:
     void SetUp() override
     {
         PartesSalvasTest::SetUp();
-        exec("update EMPRESAS set EM_RAZAO = 'MATRIZ LTDA', EM_CNPJ = '12345678000195', EM_CIDADE = 'Campinas' "
+        exec("update EMPRESAS set EM_RAZAO = 'MATRIZ LTDA', EM_CNPJ = '12345678000195', EM_CIDADE = "
+             "'Campinas' "
              "where CECODEMP = '0001'");
-        clienteSalvo("0001", "00001", {{"CL_RAZAO", "ACME LTDA"}, {"CL_EMAIL", "acme@exemplo.com.br"},
-                                       {"CL_DATACAD", QDateTime(QDate(2020, 1, 15), QTime(0, 0))}});
+        clienteSalvo("0001", "00001",
+                     {{"CL_RAZAO", "ACME LTDA"},
+                      {"CL_EMAIL", "acme@exemplo.com.br"},
+                      {"CL_DATACAD", QDateTime(QDate(2020, 1, 15), QTime(0, 0))}});
         clienteSalvo("0001", "00002", {{"CL_RAZAO", "BETA SA"}});
         clienteSalvo("0001", "00003", {{"CL_RAZAO", "GAMA ME"}});
         clienteSalvo("0001", "00004", {{"CL_RAZAO", "INATIVO"}, {"CL_STATUS", "I"}});
@@ -50,10 +53,11 @@ protected:
 };
 
 // Braces of the text are escaped in the file, as an editor writes them.
-const QByteArray kModelo = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 {\\b Prezado} "
-                           "\\{Cliente.Nome\\}\\{Cliente.Nome\\},\\par \\{Outros.DataEmissaoExtenso\\}\\par CNPJ "
-                           "\\{Empresa.Cnpj\\}\\par \\{Cliente.Data{\\b Cad}\\} \\{Cliente.Email\\} "
-                           "\\{Cliente.CaixaPostal\\}\\par}";
+const QByteArray kModelo =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 {\\b Prezado} "
+    "\\{Cliente.Nome\\}\\{Cliente.Nome\\},\\par \\{Outros.DataEmissaoExtenso\\}\\par CNPJ "
+    "\\{Empresa.Cnpj\\}\\par \\{Cliente.Data{\\b Cad}\\} \\{Cliente.Email\\} "
+    "\\{Cliente.CaixaPostal\\}\\par}";
 
 // Client letters of status "A" only, supplier letters of every status; one
 // document with a letter a page, each placeholder of the table filled (two
@@ -67,7 +71,8 @@ TEST_F(CartaPersonalizadaTest, OneLetterAPartyOfTheRangeInOneDocument)
 
     const QDate emissao(2024, 3, 5);
     QHash<QString, QString> valores;
-    for (const auto& [k, v] : valoresDaCarta(clientes[0], DestinatarioDaCarta::Cliente, emissao, "05/03/2024"))
+    for (const auto& [k, v] :
+         valoresDaCarta(clientes[0], DestinatarioDaCarta::Cliente, emissao, "05/03/2024"))
         valores.insert(k, v);
     EXPECT_EQ(valores.value("{Outros.DataEmissaoExtenso}"), QString::fromUtf8("Campinas,5 de Março de 2024"));
     EXPECT_EQ(valores.value("{Empresa.Cnpj}"), "12.345.678/0001-95");
@@ -76,7 +81,8 @@ TEST_F(CartaPersonalizadaTest, OneLetterAPartyOfTheRangeInOneDocument)
     EXPECT_EQ(valores.value("{Cliente.Email}"), "acme@exemplo.com.br");
     EXPECT_FALSE(valores.contains("{Fornecedor.Nome}"));
 
-    const QByteArray rtf = cartasMescladas(kModelo, clientes, DestinatarioDaCarta::Cliente, emissao, "05/03/2024");
+    const QByteArray rtf =
+        cartasMescladas(kModelo, clientes, DestinatarioDaCarta::Cliente, emissao, "05/03/2024");
     QTextDocument d;
     lerRtf(rtf, d);
     const QString texto = d.toPlainText();
@@ -108,9 +114,10 @@ TEST_F(CartaPersonalizadaTest, OneLetterAPartyOfTheRangeInOneDocument)
     EXPECT_TRUE(lido.contains("BETA SABETA SA"));
 
     // Supplier letters fill the supplier's placeholders.
-    const QByteArray fornecedor = cartasMescladas("{\\rtf1\\ansi \\{Fornecedor.Nome\\} \\{Cliente.Nome\\}\\par}",
-                                                  partesDaCarta(DestinatarioDaCarta::Fornecedor, "00001", "00001"),
-                                                  DestinatarioDaCarta::Fornecedor, emissao, "05/03/2024");
+    const QByteArray fornecedor =
+        cartasMescladas("{\\rtf1\\ansi \\{Fornecedor.Nome\\} \\{Cliente.Nome\\}\\par}",
+                        partesDaCarta(DestinatarioDaCarta::Fornecedor, "00001", "00001"),
+                        DestinatarioDaCarta::Fornecedor, emissao, "05/03/2024");
     QTextDocument df;
     lerRtf(fornecedor, df);
     EXPECT_EQ(df.toPlainText(), "FORNECE A {Cliente.Nome}");
@@ -189,7 +196,8 @@ TEST_F(CartaPersonalizadaTest, TheWindowMergesTheTemplateOfTheFolderForTheRange)
     boxes_->clear();
     EXPECT_FALSE(f.Ok());
     ASSERT_EQ(boxes_->count(), 1);
-    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi possível imprimir o texto, o modelo não existe."));
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Não foi possível imprimir o texto, o modelo não existe."));
     EXPECT_EQ(boxes_->last().kind, MessageKind::Warning);
 
     // The preview: temp.rtf in the user's data folder, three letters.
@@ -228,6 +236,20 @@ TEST_F(CartaPersonalizadaTest, TheWindowMergesTheTemplateOfTheFolderForTheRange)
     const QStringList paginas = test::pdfPages(home() + "/via2.pdf");
     ASSERT_EQ(paginas.size(), 3);  // a letter a page
     EXPECT_TRUE(paginas[2].contains("GAMA ME")) << paginas[2].toStdString();
+
+    // A printer that cannot begin: the letters are refused in one sentence
+    // and nothing is written.
+    const QString semPasta = home() + "/nao/existe/carta.pdf";
+    f.prepararImpressora = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(semPasta);
+    };
+    boxes_->clear();
+    EXPECT_FALSE(f.Ok());
+    ASSERT_EQ(boxes_->count(), 1);
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("A impressora %1 não pôde começar a impressão.").arg(semPasta));
+    EXPECT_FALSE(QDir(home() + "/nao").exists());
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,8 +94,10 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
         l->addWidget(c);
         return c;
     };
-    ckbProvisaoFornecedor = caixa("ckbProvisaoFornecedor", QString::fromUtf8("Provisão - Despesas"), false, itens, il);
-    ckbProvisaoCliente = caixa("ckbProvisaoCliente", QString::fromUtf8("Provisão - Receitas"), false, itens, il);
+    ckbProvisaoFornecedor =
+        caixa("ckbProvisaoFornecedor", QString::fromUtf8("Provisão - Despesas"), false, itens, il);
+    ckbProvisaoCliente =
+        caixa("ckbProvisaoCliente", QString::fromUtf8("Provisão - Receitas"), false, itens, il);
     ChBoBaixaFornecedor = caixa("ChBoBaixaFornecedor", QStringLiteral("Baixa - Despesas"), true, itens, il);
     ChBoBaixaCliente = caixa("ChBoBaixaCliente", QStringLiteral("Baixa - Receitas"), true, itens, il);
     ChBoBancoMov = caixa("ChBoBancoMov", QString::fromUtf8("Movimentação Bancária"), true, itens, il);
@@ -195,14 +198,19 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     edtIdentificador->setObjectName(QStringLiteral("edtIdentificador"));
     edtIdentificador->setMaxLength(10);
     sl->addWidget(edtIdentificador, 3, 1);
-    meio->addWidget(saida);
+    // The layout's description sits beside the output it describes, so that
+    // its place costs the window no height.
+    auto* saidaELayout = new QHBoxLayout;
+    saidaELayout->addWidget(saida);
+    meio->addLayout(saidaELayout);
 
     EdCaminho = new QLineEdit(this);
     EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
     EdCaminho->setEnabled(false);
-    Label7 = new QLabel(QString::fromUtf8("Diretório dos dados (O programa obtém esta informação automaticamente pelo "
-                                          "programa ORDALO.EXE)"),
-                        this);
+    Label7 = new QLabel(
+        QString::fromUtf8("Diretório dos dados (O programa obtém esta informação automaticamente pelo "
+                          "programa ORDALO.EXE)"),
+        this);
     Label7->setObjectName(QStringLiteral("Label7"));
     EdCaminhoTexto = new QLineEdit(this);
     EdCaminhoTexto->setObjectName(QStringLiteral("EdCaminhoTexto"));
@@ -216,12 +224,17 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     auto* gl = new QVBoxLayout(gbLayout);
     gridLayout = new QTableWidget(0, 5, gbLayout);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setHorizontalHeaderLabels({QStringLiteral("Campo"), QStringLiteral("Formato"), QStringLiteral("De"),
-                                           QString::fromUtf8("Até"), QStringLiteral("Tamanho")});
+    gridLayout->setHorizontalHeaderLabels({QStringLiteral("Campo"), QStringLiteral("Formato"),
+                                           QStringLiteral("De"), QString::fromUtf8("Até"),
+                                           QStringLiteral("Tamanho")});
     gridLayout->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridLayout->verticalHeader()->hide();
     gridLayout->horizontalHeader()->setStretchLastSection(true);
     gridLayout->setFixedHeight(120);
+    // Beside the output its five columns show without a sideways scroll.
+    gridLayout->setMinimumWidth(gridLayout->horizontalHeader()->length() +
+                                gridLayout->verticalScrollBar()->sizeHint().width() +
+                                2 * gridLayout->frameWidth());
     gl->addWidget(gridLayout);
 
     PnlProgresso = new QGroupBox(QString::fromUtf8(" Progresso da integração:"), this);
@@ -246,8 +259,9 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     PnlProgresso->hide();
     // The layout description and the progress panel (never shown together:
     // the run hides the one before it shows the other) take turns in one
-    // place of its own size, so the window keeps its size whichever output
-    // mode is chosen; a longer layout scrolls inside its grid.
+    // place of its own size beside the output, so the window keeps its size
+    // whichever output mode is chosen; a longer layout scrolls inside its
+    // grid.
     auto* vez = new QWidget(this);
     vez->setObjectName(QStringLiteral("PnlLayoutProgresso"));
     auto* vl = new QVBoxLayout(vez);
@@ -256,7 +270,7 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     vl->addWidget(PnlProgresso);
     vl->addStretch();
     vez->setFixedHeight(std::max(gbLayout->sizeHint().height(), PnlProgresso->sizeHint().height()));
-    raiz->addWidget(vez);
+    saidaELayout->addWidget(vez, 1);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -268,7 +282,9 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
 
     msEstTimer1 = new TmsEstTimer(this);
     msEstTimer1->setObjectName(QStringLiteral("msEstTimer1"));
-    msEstTimer1->OnGetCurrentCount = [this](TmsEstTimer&, int& n) { n = GaTotal->value() - GaTotal->minimum(); };
+    msEstTimer1->OnGetCurrentCount = [this](TmsEstTimer&, int& n) {
+        n = GaTotal->value() - GaTotal->minimum();
+    };
     msEstTimer1->OnGetTotalCount = [this](TmsEstTimer&, int& n) { n = GaTotal->maximum(); };
     msEstTimer1->OnDisplayElapsedTime = [this](TmsEstTimer&, double d) { msEstTimer1DisplayElapsedTime(d); };
     msEstTimer1->OnDisplayEstTime = [this](TmsEstTimer&, double d) { msEstTimer1DisplayEstTime(d); };
@@ -280,7 +296,8 @@ TFrmIntegracaoContabil::TFrmIntegracaoContabil(QWidget* parent) : QDialog(parent
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmIntegracaoContabil::BitBtn2Click);
     connect(SpEmpresa, &QPushButton::clicked, this, &TFrmIntegracaoContabil::SpEmpresaClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFrmIntegracaoContabil::SpeedButton1Click);
-    connect(ChBoBaixaFornecedor, &QCheckBox::toggled, this, &TFrmIntegracaoContabil::ChBoBaixaFornecedorClick);
+    connect(ChBoBaixaFornecedor, &QCheckBox::toggled, this,
+            &TFrmIntegracaoContabil::ChBoBaixaFornecedorClick);
     MaEmpresa->installEventFilter(this);
     MaskEdit1->installEventFilter(this);
 
@@ -389,8 +406,9 @@ void TFrmIntegracaoContabil::SpeedButton1Click()
         return;
     }
     paradox::ParadoxTable& tabela = *base.empresaPesquisa();
-    const QString codigo = ui::TFGPpesq1::Pesquisar(tabela, QStringLiteral("CEcodemp"), QStringLiteral("Empresas"),
-                                                    QString(), false, QString(), QString());
+    const QString codigo =
+        ui::TFGPpesq1::Pesquisar(tabela, QStringLiteral("CEcodemp"), QStringLiteral("Empresas"), QString(),
+                                 false, QString(), QString());
     if (!codigo.trimmed().isEmpty()) {
         MaskEdit1->setText(codigo.trimmed());
         if (tabela.locate({QStringLiteral("CEcodemp")}, {codigo.trimmed()}, true))
@@ -463,8 +481,8 @@ void TFrmIntegracaoContabil::MostrarLayout(int indice)
     for (const CampoLayout& f : campos) {
         const int linha = gridLayout->rowCount();
         gridLayout->insertRow(linha);
-        const QStringList valores{f.campo.left(20), f.formato.left(20), QString::number(f.de), QString::number(f.ate),
-                                  QString::number(f.tamanho)};
+        const QStringList valores{f.campo.left(20), f.formato.left(20), QString::number(f.de),
+                                  QString::number(f.ate), QString::number(f.tamanho)};
         for (int c = 0; c < valores.size(); ++c)
             gridLayout->setItem(linha, c, new QTableWidgetItem(valores[c]));
     }
@@ -580,8 +598,11 @@ void TFrmIntegracaoContabil::BtnProcessarClick()
 {
     if (integracao_.rodando())
         return;
-    if (MessageService::show({MessageKind::Question, PegarNomeModulo(), QStringLiteral("Confirma o processamento?"),
-                              {MessageButton::Yes, MessageButton::No}, MessageButton::No}) != MessageButton::Yes)
+    if (MessageService::show({MessageKind::Question,
+                              PegarNomeModulo(),
+                              QStringLiteral("Confirma o processamento?"),
+                              {MessageButton::Yes, MessageButton::No},
+                              MessageButton::No}) != MessageButton::Yes)
         return;
     EscolhasIntegracao e;
     e.dataInicial = MaEdDataInicial->text();
@@ -644,9 +665,8 @@ void TFrmIntegracaoContabil::BtnProcessarClick()
     if (!r.erro.isEmpty())
         MessageService::error(PegarNomeModulo(), r.erro);
     if (!r.erroArquivo.isEmpty())
-        MessageService::error(PegarNomeModulo(),
-                              QString::fromUtf8("Não foi possível gravar o arquivo ") + e.caminhoTexto + ".\n" +
-                                  r.erroArquivo);
+        MessageService::error(PegarNomeModulo(), QString::fromUtf8("Não foi possível gravar o arquivo ") +
+                                                     e.caminhoTexto + ".\n" + r.erroArquivo);
 }
 
 void TFrmIntegracaoContabil::mostrarLog(const ResultadoIntegracao& r)
@@ -657,9 +677,11 @@ void TFrmIntegracaoContabil::mostrarLog(const ResultadoIntegracao& r)
             ui::VisualizarImpressao(i.arquivo, i.linhas);
             return;
         }
-        if (MessageService::show({MessageKind::Information, PegarNomeModulo(),
+        if (MessageService::show({MessageKind::Information,
+                                  PegarNomeModulo(),
                                   QStringLiteral("Integração efetuada. Deseja visualizar o log?"),
-                                  {MessageButton::Yes, MessageButton::No}, MessageButton::Yes}) != MessageButton::Yes)
+                                  {MessageButton::Yes, MessageButton::No},
+                                  MessageButton::Yes}) != MessageButton::Yes)
             return;
         if (frmLog_->linhas().isEmpty())
             frmLog_->adicionarLinha(LinhaSemMovimento(MaEdDataInicial->text(), MaEdDataFinal->text()));

@@ -1,8 +1,8 @@
 #include "finance/bank/ChequeEmission.h"
 
 #include "common/Formatting.h"
-#include "db/Statement.h"
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
@@ -279,6 +279,7 @@ ChequeEmission::Impressao ChequeEmission::imprimir(int conta, int layout, const 
             visualizar ? ui::TSaidaImpressao::siTela : ui::TSaidaImpressao::siImpressora;
         if (!gerador.Executar(c->localidade, QStringLiteral("N"), QStringLiteral("N"))) {
             r.falhou = numero;
+            r.motivo = gerador.motivoDaFalha();
             break;
         }
         r.impressos << numero;

@@ -115,6 +115,7 @@ public:
     struct Impressao {
         QStringList impressos;
         QString falhou;  // the number whose print failed; empty when none did
+        QString motivo;  // why it failed, when the printer told
     };
     // Prints the cheques of the numbers from their copies on the layout, in
     // order, to the preview or the printer; stops at the first that does not

@@ -1,7 +1,7 @@
 #include "finance/bank/OneOffCheque.h"
 
-#include "db/UnitOfWork.h"
 #include "db/Statement.h"
+#include "db/UnitOfWork.h"
 #include "finance/bank/BankSql.h"
 #include "finance/bank/ChequeIssue.h"
 #include "finance/bank/ChequeRefusal.h"
@@ -49,7 +49,7 @@ OneOffCheque::Resultado OneOffCheque::emitir(const Pedido& p, const QString& con
     gerador.Imprime1.SaidaImpressao =
         p.visualizar ? ui::TSaidaImpressao::siTela : ui::TSaidaImpressao::siImpressora;
     if (!gerador.Executar(p.localidade, QStringLiteral("S"), QStringLiteral("N")))
-        throw ChequeRefusal(Campo::Nenhum, QStringLiteral("O cheque não foi impresso; nada foi gravado."));
+        throw ChequeRefusal(Campo::Nenhum, gerador.chequeNaoImpresso());
     if (!p.integrado)
         return {};
     Pedido gravar = p;

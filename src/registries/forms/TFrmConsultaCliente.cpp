@@ -9,6 +9,7 @@
 #include "registries/ReportLogo.h"
 #include "registries/forms/PrinterPanel.h"
 #include "ui/SearchPresets.h"
+#include "ui/forms/PrinterStart.h"
 #include "ui/forms/ProximoCampo.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "ui/forms/TFrmQckrptPreview.h"
@@ -76,8 +77,8 @@ void imprimirVias(const ui::ReportDocument& doc, int vias)
     printer.setDocName(doc.title);
     printer.setCopyCount(vias);
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("Impressora não preparada");
+    if (const QString motivo = ui::tentarComecarImpressao(painter, printer); !motivo.isEmpty())
+        throw std::runtime_error(motivo.toStdString());
     const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0)
@@ -196,7 +197,8 @@ TFrmConsultaCliente::TFrmConsultaCliente(QWidget* parent) : QDialog(parent)
     connect(cbImpressora, &QComboBox::currentTextChanged, this,
             [this] { PrinterPanel::mostrar(cbImpressora, LbTipo, LbOnde); });
     PrinterPanel::mostrar(cbImpressora, LbTipo, LbOnde);
-    connect(propriedades, &QPushButton::clicked, this, [this] { PrinterPanel::propriedades(this, cbImpressora); });
+    connect(propriedades, &QPushButton::clicked, this,
+            [this] { PrinterPanel::propriedades(this, cbImpressora); });
     connect(configura, &QPushButton::clicked, this, [] { PrinterPanel::configura(); });
     edVias = new QSpinBox(impressora);
     edVias->setObjectName(QStringLiteral("edVias"));

@@ -6,6 +6,7 @@
 #include "platform/Win1252.h"
 #include "platform/gui/ModalRunner.h"
 #include "reportgen/forms/TFrmLegendaWord.h"
+#include "ui/forms/PrinterStart.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,14 +41,15 @@ namespace {
 
 const QString kSemNome = QStringLiteral("Sem nome");
 const QString kCaixaDoEditor = QStringLiteral("Editor de Textos");
-const QStringList kFiltros = {QStringLiteral("Rich Text Files (*.RTF *.rtf)"), QStringLiteral("Text Files (*.TXT *.txt)")};
+const QStringList kFiltros = {QStringLiteral("Rich Text Files (*.RTF *.rtf)"),
+                              QStringLiteral("Text Files (*.TXT *.txt)")};
 // The document keeps indents in pixels at 96 dpi; the ruler counts points.
 constexpr double kPontosPorPixel = 0.75;
 
 RecuosDoParagrafo recuosDoBloco(const QTextBlockFormat& f)
 {
-    return {qRound((f.leftMargin() + f.textIndent()) * kPontosPorPixel), qRound(-f.textIndent() * kPontosPorPixel),
-            qRound(f.rightMargin() * kPontosPorPixel)};
+    return {qRound((f.leftMargin() + f.textIndent()) * kPontosPorPixel),
+            qRound(-f.textIndent() * kPontosPorPixel), qRound(f.rightMargin() * kPontosPorPixel)};
 }
 
 void aplicarRecuos(QTextBlockFormat& f, const RecuosDoParagrafo& r)
@@ -181,12 +183,14 @@ QAction* TFrmEditor::acao(const QString& texto, const QString& dica, const QKeyS
 TFrmEditor::TFrmEditor(QWidget* parent) : QMainWindow(parent), argumentos(QCoreApplication::arguments())
 {
     setObjectName(QStringLiteral("FrmEditor"));
-    acNovo = acao(QStringLiteral("&Novo"), QStringLiteral("Cria um novo arquivo"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    acNovo = acao(QStringLiteral("&Novo"), QStringLiteral("Cria um novo arquivo"),
+                  QKeySequence(Qt::CTRL | Qt::Key_N));
     acAbrir = acao(QStringLiteral("&Abrir..."), QStringLiteral("Abre um arquivo existente"),
                    QKeySequence(Qt::CTRL | Qt::Key_O));
     acSalvar = acao(QStringLiteral("&Salvar"), QStringLiteral("Salva o arquivo corrente"),
                     QKeySequence(Qt::CTRL | Qt::Key_S));
-    acSalvarComo = acao(QStringLiteral("Salvar &Como..."), QStringLiteral("Salva o arquivo atual com um novo nome"));
+    acSalvarComo =
+        acao(QStringLiteral("Salvar &Como..."), QStringLiteral("Salva o arquivo atual com um novo nome"));
     acImprimir = acao(QStringLiteral("&Imprimir"), QStringLiteral("Imprime o arquivo corrente"),
                       QKeySequence(Qt::CTRL | Qt::Key_P));
     acSair = acao(QStringLiteral("E&xit"), QString(), QKeySequence(Qt::ALT | Qt::Key_X));
@@ -195,8 +199,9 @@ TFrmEditor::TFrmEditor(QWidget* parent) : QMainWindow(parent), argumentos(QCoreA
     acRecortar = acao(QStringLiteral("&Recortar"),
                       QString::fromUtf8("Recorta o texto selecionado para a àrea de transferência"),
                       QKeySequence(Qt::CTRL | Qt::Key_X));
-    acCopiar = acao(QStringLiteral("&Copiar"), QString::fromUtf8("Copia o texto para a àrea de transferência"),
-                    QKeySequence(Qt::CTRL | Qt::Key_C));
+    acCopiar =
+        acao(QStringLiteral("&Copiar"), QString::fromUtf8("Copia o texto para a àrea de transferência"),
+             QKeySequence(Qt::CTRL | Qt::Key_C));
     acColar = acao(QStringLiteral("C&olar"), QString::fromUtf8("Cola o conteúdo da àrea de trasferência"),
                    QKeySequence(Qt::CTRL | Qt::Key_V));
     acFonte = acao(QStringLiteral("&Fonte..."), QString());
@@ -354,7 +359,8 @@ void TFrmEditor::marcarSemAlteracoes()
 void TFrmEditor::definirArquivo(const QString& nome)
 {
     arquivo_ = nome;
-    setWindowTitle(QFileInfo(nome).fileName() + QStringLiteral(" - ") + QGuiApplication::applicationDisplayName());
+    setWindowTitle(QFileInfo(nome).fileName() + QStringLiteral(" - ") +
+                   QGuiApplication::applicationDisplayName());
 }
 
 void TFrmEditor::Novo()
@@ -371,8 +377,9 @@ bool TFrmEditor::abrir(const QString& arquivo, bool somenteLeitura)
     try {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error(
-                QString::fromUtf8("Não foi possível abrir %1: %2").arg(arquivo, f.errorString()).toStdString());
+            throw std::runtime_error(QString::fromUtf8("Não foi possível abrir %1: %2")
+                                         .arg(arquivo, f.errorString())
+                                         .toStdString());
         const QByteArray bytes = f.readAll();
         if (bytes.trimmed().startsWith("{\\rtf")) {
             // Read aside first: a file that fails half-way leaves the text.
@@ -403,8 +410,9 @@ bool TFrmEditor::gravar(const QString& arquivo)
     const QByteArray rtf = rtfDoDocumento(*Editor->document());
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(rtf) != rtf.size() || !f.flush()) {
-        MessageService::error(kCaixaDoEditor,
-                              QString::fromUtf8("Não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
+        MessageService::error(
+            kCaixaDoEditor,
+            QString::fromUtf8("Não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
         return false;
     }
     marcarSemAlteracoes();
@@ -416,7 +424,8 @@ bool TFrmEditor::salvarComo(QString nome, int filtro)
     if (QFileInfo(nome).suffix().isEmpty())
         nome += filtro == 0 ? QStringLiteral(".rtf") : QStringLiteral(".txt");
     if (QFileInfo::exists(nome) &&
-        MessageService::question(QStringLiteral("Folha de Pagamento"), QStringLiteral("Deseja sobrepor %1?").arg(nome),
+        MessageService::question(QStringLiteral("Folha de Pagamento"),
+                                 QStringLiteral("Deseja sobrepor %1?").arg(nome),
                                  {MessageButton::Yes, MessageButton::No, MessageButton::Cancel},
                                  MessageButton::Yes) != MessageButton::Yes)
         return false;
@@ -428,7 +437,8 @@ bool TFrmEditor::salvarComo(QString nome, int filtro)
 
 void TFrmEditor::SalvarComo()
 {
-    if (const auto escolha = dialogoDeArquivo ? dialogoDeArquivo(true) : [this]() -> std::optional<std::pair<QString, int>> {
+    if (const auto escolha =
+            dialogoDeArquivo ? dialogoDeArquivo(true) : [this]() -> std::optional<std::pair<QString, int>> {
             QFileDialog d(this, QString(), executableFolder());
             d.setAcceptMode(QFileDialog::AcceptSave);
             d.setNameFilters(kFiltros);
@@ -452,9 +462,9 @@ bool TFrmEditor::manterAlteracoes()
 {
     if (!Editor->document()->isModified())
         return true;
-    switch (MessageService::question(QString(), QString::fromUtf8("Salvar as alterações em %1?").arg(arquivo_),
-                                     {MessageButton::Yes, MessageButton::No, MessageButton::Cancel},
-                                     MessageButton::Yes)) {
+    switch (MessageService::question(
+        QString(), QString::fromUtf8("Salvar as alterações em %1?").arg(arquivo_),
+        {MessageButton::Yes, MessageButton::No, MessageButton::Cancel}, MessageButton::Yes)) {
     case MessageButton::Yes:
         return Salvar();
     case MessageButton::No:
@@ -468,7 +478,8 @@ void TFrmEditor::Abrir()
 {
     if (!manterAlteracoes())
         return;
-    const auto escolha = dialogoDeArquivo ? dialogoDeArquivo(false) : [this]() -> std::optional<std::pair<QString, int>> {
+    const auto escolha =
+        dialogoDeArquivo ? dialogoDeArquivo(false) : [this]() -> std::optional<std::pair<QString, int>> {
         QFileDialog d(this, QString(), executableFolder());
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
@@ -496,7 +507,7 @@ void TFrmEditor::Imprimir()
     printer.setDocName(arquivo_);
     if (prepararImpressora)
         prepararImpressora(printer);
-    Editor->document()->print(&printer);
+    ui::imprimirTexto(*Editor->document(), printer);
 }
 
 void TFrmEditor::Fonte()
@@ -563,7 +574,8 @@ void TFrmEditor::atualizarDaSelecao()
     const Qt::Alignment a = Editor->alignment();
     (a & Qt::AlignRight ? acDireita : a & Qt::AlignHCenter ? acCentro : acEsquerda)->setChecked(true);
     Regua->mostrar(marcasDaRegua(recuosDoBloco(c.blockFormat()), Regua->width()));
-    StatusLinha->setText(QString::asprintf("Linha: %3d   Coluna: %3d", c.blockNumber() + 1, c.positionInBlock() + 1));
+    StatusLinha->setText(
+        QString::asprintf("Linha: %3d   Coluna: %3d", c.blockNumber() + 1, c.positionInBlock() + 1));
     atualizando_ = false;
 }
 

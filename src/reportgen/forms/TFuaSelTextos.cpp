@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/PrinterStart.h"
 #include "ui/forms/ProximoCampo.h"
 #include "ui/forms/ReportPrinterBox.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -153,8 +154,9 @@ TFuaSelTextos::TFuaSelTextos(QWidget* parent) : QWidget(parent)
     Impressora->BitBtn4->hide();
     Impressora->CBPreview->setText(QString::fromUtf8("Visualizar Impressão"));
     if (auto* form = qobject_cast<QFormLayout*>(Impressora->layout())) {
-        const std::pair<QWidget*, const char*> rotulos[] = {
-            {Impressora->STtipo, "Nome:"}, {Impressora->STonde, "Caminho:"}, {Impressora->SpEdVias, "No. de Vias .: "}};
+        const std::pair<QWidget*, const char*> rotulos[] = {{Impressora->STtipo, "Nome:"},
+                                                            {Impressora->STonde, "Caminho:"},
+                                                            {Impressora->SpEdVias, "No. de Vias .: "}};
         for (const auto& [campo, texto] : rotulos)
             if (auto* l = qobject_cast<QLabel*>(form->labelForField(campo)))
                 l->setText(QString::fromUtf8(texto));
@@ -242,7 +244,8 @@ void TFuaSelTextos::procurarModelo()
         MessageService::error(kCaixa, QString::fromUtf8(e.what()));
     }
     QFileDialog d(this, QStringLiteral("Selecionar Documento"), pasta);
-    d.setNameFilters({QStringLiteral("Documentos Rich Text (*.rtf)"), QStringLiteral("Todos os arquivos (*.*)")});
+    d.setNameFilters(
+        {QStringLiteral("Documentos Rich Text (*.rtf)"), QStringLiteral("Todos os arquivos (*.*)")});
     d.setFileMode(QFileDialog::ExistingFile);
     if (ModalRunner::exec(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
@@ -358,7 +361,8 @@ bool TFuaSelTextos::Ok()
     cartas_.clear();
     const QString modelo = CbModelo->currentText().trimmed();
     if (modelo.isEmpty() || !QFileInfo(modelo).isFile()) {
-        MessageService::warning(kCaixa, QString::fromUtf8("Não foi possível imprimir o texto, o modelo não existe."));
+        MessageService::warning(kCaixa,
+                                QString::fromUtf8("Não foi possível imprimir o texto, o modelo não existe."));
         return false;
     }
     try {
@@ -373,7 +377,8 @@ bool TFuaSelTextos::Ok()
                                   destinatario(), emissao, EdData->text());
         if (Impressora->CBPreview->isChecked()) {
             QFile temp(arquivoDaCartaMesclada());
-            if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate) || temp.write(cartas_) != cartas_.size())
+            if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                temp.write(cartas_) != cartas_.size())
                 throw std::runtime_error(QString::fromUtf8("Não foi possível gravar %1: %2")
                                              .arg(temp.fileName(), temp.errorString())
                                              .toStdString());
@@ -393,7 +398,10 @@ bool TFuaSelTextos::Ok()
                 printer.setDocName(QStringLiteral("Textos Personalizados"));
                 if (prepararImpressora)
                     prepararImpressora(printer);
-                documento.print(&printer);
+                if (!ui::imprimirTexto(documento, printer)) {
+                    BtOk->setFocus();
+                    return false;
+                }
             }
         }
     } catch (const std::exception& e) {

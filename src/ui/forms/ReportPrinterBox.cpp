@@ -6,6 +6,7 @@
 #include "platform/PrinterQueues.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/ReportDocument.h"
+#include "ui/forms/PrinterStart.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/LoggedUser.h"
@@ -173,13 +174,12 @@ bool ReportPrinterBox::entregar(const ReportDocument& documento)
     if (prepararImpressora)
         prepararImpressora(printer);
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        MessageService::error(PegarNomeModulo(), QString::fromUtf8("Impressora não preparada"));
+    if (!comecarImpressao(painter, printer))
         return false;
-    }
     TeclaInterrompe tecla(window());
-    const QRectF area = QRectF(printer.pageLayout().paintRectPixels(printer.resolution()))
-                            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRectF area =
+        QRectF(printer.pageLayout().paintRectPixels(printer.resolution()))
+            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     bool primeira = true;
     for (int c = 0; c < copias; ++c) {
         for (int i = 0; i < documento.pageCount(); ++i) {

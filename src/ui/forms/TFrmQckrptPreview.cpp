@@ -1,6 +1,5 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 
-
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "common/IniRoutines.h"
@@ -10,15 +9,16 @@
 #include "platform/PrinterQueues.h"
 #include "ui/FormularioEmail.h"
 #include "ui/TImprime.h"
+#include "ui/forms/PrinterStart.h"
 #include "ui/forms/TextPreviewForm.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
@@ -71,8 +71,8 @@ void printDocument(const ReportDocument& doc)
     QPrinter printer(QPrinter::HighResolution);
     TFrmQckrptPreview::prepararImpressora(printer, doc);
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("Impressora não preparada");
+    if (const QString motivo = tentarComecarImpressao(painter, printer); !motivo.isEmpty())
+        throw std::runtime_error(motivo.toStdString());
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0)
             printer.newPage();
@@ -103,7 +103,8 @@ void TFrmQckrptPreview::LerConfiguracaoEmail(const QString& programa)
         const QString ini = QDir(iniFolder()).filePath(QStringLiteral("KvFolha.Ini"));
         global.smtp = LerIni(QStringLiteral("Opcoes"), QStringLiteral("SMTP"), QString(), ini);
         global.pop = LerIni(QStringLiteral("Opcoes"), QStringLiteral("POP"), QString(), ini);
-        global.autenticaEmail = LerIni(QStringLiteral("Opcoes"), QStringLiteral("Autenticacao"), QString(), ini);
+        global.autenticaEmail =
+            LerIni(QStringLiteral("Opcoes"), QStringLiteral("Autenticacao"), QString(), ini);
     } else if (m == QLatin1String("KVMARLO")) {
         const ConfiguracaoEmpresa& empresa = configuracaoEmpresa();
         global.smtp = empresa.EM_SMTP;

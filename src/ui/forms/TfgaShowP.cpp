@@ -11,6 +11,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/FormularioEmail.h"
 #include "ui/TImprime.h"
+#include "ui/forms/PrinterStart.h"
 #include "ui/forms/TFaaProgress.h"
 #include "ui/forms/TFgaPrint.h"
 #include "ui/forms/TfgaSaveF.h"
@@ -195,7 +196,9 @@ void TfgaShowP::imprimir()
         QPrinter printer;
         printer.setPrinterName(PrinterQueues::chosen());
         printer.setDocName(windowTitle());
-        riEdShow_->print(&printer);
+        if (prepararImpressora)
+            prepararImpressora(printer);
+        imprimirTexto(*riEdShow_->document(), printer);
         return;
     }
     if (!existe) {
@@ -203,7 +206,9 @@ void TfgaShowP::imprimir()
             QPrinter printer;
             printer.setPrinterName(PrinterQueues::chosen());
             printer.setDocName(QStringLiteral("Texto personalizado"));
-            view_->print(&printer);
+            if (prepararImpressora)
+                prepararImpressora(printer);
+            imprimirTexto(*view_->document(), printer);
         }
         return;
     }

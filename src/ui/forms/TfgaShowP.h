@@ -2,6 +2,9 @@
 
 #include "ui/forms/TextPreviewForm.h"
 
+#include <functional>
+
+class QPrinter;
 class QSpinBox;
 class QTextEdit;
 class QWidget;
@@ -49,6 +52,9 @@ public:
     QSpinBox* primeiraPaginaArquivo() const { return primeira_; }
     QSpinBox* imprimirDe() const { return de_; }
     QSpinBox* imprimirAte() const { return ate_; }
+    // Sets up the printer of a rich-text print before it prints (tests write
+    // PDF).
+    std::function<void(QPrinter&)> prepararImpressora;
 
 protected:
     void aposCarregar() override;

@@ -207,7 +207,7 @@ TEST_F(ChequeFormsTest, AFailedPrintRecordsNothing)
     form.EdConta->setText("70");
     form.EdContaExit();
     form.BtnImprimirClick();
-    EXPECT_EQ(boxes_->last().text, "O cheque não foi impresso; nada foi gravado.");
+    EXPECT_EQ(boxes_->last().text, "O cheque não foi impresso; nada foi gravado.\rImpressora não preparada");
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 0);
     EXPECT_TRUE(scalar("select CT_NUMCHEQUE from CONTAS where CT_REGISTRO = 7").isNull());
     EXPECT_EQ(form.LiBoLancamentos->count(), 1);

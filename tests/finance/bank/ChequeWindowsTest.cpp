@@ -164,7 +164,10 @@ TEST_F(ChequeWindowsTest, AFailedPrintNamesTheChequeAndSettlesNothing)
     f.EdTipo->setText("0003");
     f.EdTipoExit();
     f.BtnImprimirClick();
-    EXPECT_EQ(perguntas("Erro na impressão do cheque 000100\rfavor imprimir novamente."), 1);
+    // The printer's own reason follows.
+    EXPECT_EQ(
+        perguntas("Erro na impressão do cheque 000100\rfavor imprimir novamente.\rImpressora não preparada"),
+        1);
     // A failed print is not reported as a success.
     EXPECT_EQ(perguntas("Cheques emitidos com sucesso."), 0);
     EXPECT_EQ(perguntas(baixaAutomatica), 0);

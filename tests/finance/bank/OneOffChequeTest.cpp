@@ -141,7 +141,7 @@ TEST_F(OneOffChequeTest, RefusalsAndAFailedPrintRecordNothing)
         O::emitir(pedido(true));
         FAIL() << "the output cannot open";
     } catch (const ChequeRefusal& r) {
-        EXPECT_EQ(r.mensagem(), "O cheque não foi impresso; nada foi gravado.");
+        EXPECT_EQ(r.mensagem(), "O cheque não foi impresso; nada foi gravado.\rImpressora não preparada");
     }
     EXPECT_EQ(contar("select count(*) from COPIACHEQUE"), 0);
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0);

@@ -440,8 +440,10 @@ void TFRMEmissaoCheque::BtnImprimirClick()
         ChequeEmission::imprimir(conta_, layout_, numeros, ChBoVisualiza->isChecked());
     // A cheque that did not print is not reported as issued with success.
     if (!impressao.falhou.isEmpty())
-        MessageService::warning(kKvMarlo, QStringLiteral("Erro na impressão do cheque ") + impressao.falhou +
-                                              QStringLiteral("\rfavor imprimir novamente."));
+        MessageService::warning(
+            kKvMarlo, QStringLiteral("Erro na impressão do cheque ") + impressao.falhou +
+                          QStringLiteral("\rfavor imprimir novamente.") +
+                          (impressao.motivo.isEmpty() ? QString() : QLatin1Char('\r') + impressao.motivo));
     else
         MessageService::information(kKvMarlo, QStringLiteral("Cheques emitidos com sucesso."));
 

@@ -5,12 +5,12 @@
 #include "common/MessageBoxes.h"
 #include "common/MonthClosingChecks.h"
 #include "db/DatabaseError.h"
-#include "reportgen/TfrmGeradorRelatorios.h"
 #include "finance/bank/forms/ChequeWindowShared.h"
 #include "finance/bank/forms/FieldKeys.h"
 #include "finance/bank/forms/FormShared.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "reportgen/TfrmGeradorRelatorios.h"
 #include "ui/forms/FormMessages.h"
 #include "ui/forms/SearchPresetRunner.h"
 #include "users/LoggedUser.h"
@@ -492,7 +492,7 @@ void TFrmSelecaoCheque::BtnImprimirClick()
     LbStatus->setText(QStringLiteral("Fim impressão Cheque"));
     if (!impresso) {
         LbStatus->clear();
-        ExibirMensagem(1, QStringLiteral("O cheque não foi impresso; nada foi gravado."), modulo, nullptr);
+        ExibirMensagem(1, gerador.chequeNaoImpresso(), modulo, nullptr);
         return;
     }
 

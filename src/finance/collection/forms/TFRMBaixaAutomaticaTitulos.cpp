@@ -13,6 +13,8 @@
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "users/TDadosUsuario.h"
 
+#include "ui/forms/FormTeardown.h"
+#include "ui/forms/PrinterStart.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +34,6 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include "ui/forms/FormTeardown.h"
 
 namespace kv::finance_collection {
 
@@ -69,7 +70,8 @@ TFRMBaixaAutomaticaTitulos::TFRMBaixaAutomaticaTitulos(QWidget* parent) : QDialo
     edtTipo = nomeado<QLineEdit>(this, "edtTipo");
     edtTipo->setMaxLength(4);
     edtTipo->setFixedWidth(70);
-    edtTipo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtTipo));
+    edtTipo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtTipo));
     dados->addWidget(edtTipo, 1, 1);
     stTipo = nomeado<QLabel>(this, "stTipo");
     stTipo->setFrameShape(QFrame::Panel);
@@ -83,7 +85,8 @@ TFRMBaixaAutomaticaTitulos::TFRMBaixaAutomaticaTitulos(QWidget* parent) : QDialo
 
     auto* opcoes = new QHBoxLayout;
     chkImprimir = marca(this, "chkImprimir", QStringLiteral("Imprimir Relatório"), true);
-    chkSomenteRejeitados = marca(this, "chkSomenteRejeitados", QStringLiteral("Imprimir Somente Rejeitados"), false);
+    chkSomenteRejeitados =
+        marca(this, "chkSomenteRejeitados", QStringLiteral("Imprimir Somente Rejeitados"), false);
     chkExibirLog = marca(this, "chkExibirLog", QStringLiteral("Exibir log de pesquisa"), false);
     opcoes->addWidget(chkImprimir);
     opcoes->addWidget(chkSomenteRejeitados);
@@ -272,7 +275,8 @@ void TFRMBaixaAutomaticaTitulos::imprimir(bool mensagemSemLinhas)
     const QList<LinhaRetorno> linhas = baixa_.Filtradas(chkSomenteRejeitados->isChecked());
     if (linhas.isEmpty()) {
         if (mensagemSemLinhas)
-            MessageService::information(QStringLiteral("Aviso"), QStringLiteral("Nenhum registro encontrado"));
+            MessageService::information(QStringLiteral("Aviso"),
+                                        QStringLiteral("Nenhum registro encontrado"));
         return;
     }
     RelBaixaAutomaticaTitulos::Opcoes o;
@@ -296,7 +300,7 @@ void TFRMBaixaAutomaticaTitulos::imprimir(bool mensagemSemLinhas)
     printer.setPrinterName(impressoraEscolhida());
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!ui::comecarImpressao(painter, printer))
         return;
     for (int p = 0; p < documento.pageCount(); ++p) {
         if (p > 0)

@@ -17,6 +17,7 @@
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/forms/CampoPesquisa.h"
+#include "ui/forms/PrinterStart.h"
 #include "ui/forms/ProximoCampo.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/ReportPrinterBox.h"
@@ -673,15 +674,11 @@ void TFRMPrintBoleto::mostrarBoleto(const BoletoDados& boleto)
     }
     // A boleto that did not print keeps no number as printed: the run stops
     // here, and its numbers go back with it.
-    if (impressoraEscolhida().trimmed().isEmpty())
-        throw std::runtime_error(MensagemSemImpressora().toStdString());
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(impressoraEscolhida());
+    printer.setPrinterName(impressoraEscolhida().trimmed());
     QPainter painter;
-    if (!printer.isValid() || !painter.begin(&printer))
-        throw std::runtime_error(QStringLiteral("A impressora %1 não pôde começar a impressão.")
-                                     .arg(impressoraEscolhida())
-                                     .toStdString());
+    if (const QString motivo = ui::tentarComecarImpressao(painter, printer); !motivo.isEmpty())
+        throw std::runtime_error(motivo.toStdString());
     documento.render(0, painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
     painter.end();
 }
