@@ -1,3 +1,4 @@
+#include "ToolRun.h"
 #include "support/TestEnvironment.h"
 
 #include "db/Connection.h"
@@ -16,10 +17,7 @@ namespace {
 // with one company the supervisor may work in and every right.
 class KorvaneFormReadingTest : public IsolatedTest {
 protected:
-    struct Result {
-        int exitCode;
-        QString out;
-    };
+    using Result = ToolResult;
     void SetUp() override
     {
         IsolatedTest::SetUp();
@@ -70,14 +68,7 @@ protected:
     Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env = {},
                int waitMs = 120000) const
     {
-        QProcess p;
-        p.setProcessEnvironment(env.isEmpty() ? ambiente() : env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        EXPECT_TRUE(p.waitForStarted());
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(waitMs));
-        return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+        return runTool(program, args, env.isEmpty() ? ambiente() : env, waitMs);
     }
     QString banco_;
 };

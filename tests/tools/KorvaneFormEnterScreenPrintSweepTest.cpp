@@ -1,6 +1,7 @@
 // The Enter, screen and print sweeps over every built window, and the steps
 // of a check that reach what a clerk reaches (a file dialog, a window no
 // step answers).
+#include "ToolRun.h"
 #include "support/TestEnvironment.h"
 
 #include "db/Connection.h"
@@ -20,21 +21,11 @@ namespace {
 
 class KorvaneFormWalkTest : public IsolatedTest {
 protected:
-    struct Result {
-        int exitCode;
-        QString out;
-    };
+    using Result = ToolResult;
     static Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
                       int waitMs = 120000)
     {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        EXPECT_TRUE(p.waitForStarted());
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(waitMs));
-        return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+        return runTool(program, args, env, waitMs);
     }
     // A database with company 0001 for every user and the workstation, every
     // right to the supervisors, and no printer configured anywhere: no
