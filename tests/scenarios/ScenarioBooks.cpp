@@ -63,6 +63,9 @@ void fecharLivros()
 {
     accounting::IntegracaoContabil::restaurarRotinas();
     LocalAccountingTables::instance().fecharTodas();
+    // The books' folder goes with the test: a later print's preview file
+    // would otherwise make the removed folder again.
+    configuracaoGlobal().dados.clear();
 }
 
 void configurarContabilidade(const QString& empresa, int registroCodigos)
