@@ -356,6 +356,14 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
     ASSERT_EQ(ImportarItensMarcados(dm, estado.itensAprovados), 2);
     ASSERT_NO_FATAL_FAILURE(digitarImpostos(dm, c.parafuso, "010", "18", "0", "40", "18", true));
     ASSERT_NO_FATAL_FAILURE(digitarImpostos(dm, c.chapa, "000", "18", "10"));
+    // The goods' accounting account typed on each item, as the item window
+    // takes it when the company keeps books: the merchandise stock 00150.
+    for (int produto : {c.parafuso, c.chapa}) {
+        ASSERT_TRUE(dm.cdsItenNota.locate(QStringLiteral("PR_REGISTRO"), produto));
+        dm.cdsItenNota.edit();
+        dm.cdsItenNota.setValue(QStringLiteral("CTACONTABIL"), QStringLiteral("00150"));
+        dm.cdsItenNota.post();
+    }
     n.setValue(QStringLiteral("NF_VLRFRETE"), dec(entrada::frete));
     n.setValue(QStringLiteral("NF_DESCONTO"), dec(entrada::desconto));
     InteracaoGravacaoEntrada interacao;

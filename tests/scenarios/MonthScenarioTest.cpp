@@ -1,4 +1,5 @@
 #include "MonthClosing.h"
+#include "MonthCostOfGoods.h"
 #include "MonthInvariants.h"
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
@@ -140,6 +141,10 @@ void mesDaEmpresa(const ScenarioCodes& c, const QString& pasta, const QString& l
 
     // Step 6: the books, the fiscal text file and the IN86 of the month.
     postTheBooks(mes, livrosDaNota(venda.emissao));
+    // What the goods sold cost, on the cost sheet; the merchandise invoices
+    // in the books.
+    costOfTheGoodsSold(c, m.compra.dataPedido, venda.emissao, pasta);
+    merchandiseInTheBooks(mes, m.compra.dataPedido, venda.emissao);
     arquivosFiscaisDoMes(m);
 }
 
