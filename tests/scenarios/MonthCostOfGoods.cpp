@@ -4,6 +4,7 @@
 #include "ScenarioCompany.h"
 
 #include "accounting/IntegracaoContabil.h"
+#include "stock/MovimentacaoAvulsa.h"
 #include "stock/PlanilhaCustos.h"
 #include "support/PdfText.h"
 #include "support/PxDump.h"
@@ -92,6 +93,49 @@ void costOfTheGoodsSold(const ScenarioCodes& c, const QDate& compra, const QDate
         EXPECT_EQ(
             costSheetLines(c.empresa, c.divisao, f.produto, primeiroDia(compra), ultimoDia(venda), pasta),
             f.linhas);
+}
+
+void transferBetweenDivisions(const ScenarioCodes& c, const QDate& dia, const QString& pasta)
+{
+    // Reference rows: the transfer's movement type and the second division.
+    executar(
+        QStringLiteral("update or insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO, "
+                       "EMT_MOVIMENTA_ESTOQUE, EMT_INVENTARIO_FINAL) values (6, 'TRANSFERENCIA', 'T', 'S', "
+                       "'N') matching (EMT_REGISTRO)"));
+    const int deposito = c.divisao + 1;
+    executar(QStringLiteral("insert into DIVISAO (CECODEMP, DV_REGISTRO, DV_DESCRICAO) values ('%1', %2, "
+                            "'DEPOSITO')")
+                 .arg(c.empresa)
+                 .arg(deposito));
+    stock::DocumentoAvulso t;
+    t.EMT_REGISTRO = 6;
+    t.EMT_TIPO = QStringLiteral("T");
+    t.data = dia;
+    t.DV_REGISTRO = c.divisao;
+    t.EMT_REGISTRO_D = 1;
+    t.EMT_TIPO_D = QStringLiteral("E");
+    t.DV_REGISTRO_D = deposito;
+    t.US_REGISTRO = c.usuario;
+    // The clerk types the price he bought at, before its IPI: the goods go
+    // at their average all the same.
+    ASSERT_TRUE(t.incluir(c.chapaCodigo, QStringLiteral("CHAPA DE ACO"), c.chapa, Decimal(2),
+                          Decimal::fromString(QStringLiteral("45.00")), Decimal()));
+    const int numero = stock::GravarMovimentacaoAvulsa(c.empresa, t);
+    ASSERT_GT(numero, 0);
+    // The company's division held 6 plates at 49,50 after the sale; 2 go to
+    // the depot at that average, 2 x 49,50 = 99,00, not at the price typed,
+    // and the depot, empty before, stands at their cost: 2 at 49,50, 99,00.
+    // The division keeps 4 at 49,50 = 198,00.
+    const QString d = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(
+        costSheetLines(c.empresa, deposito, c.chapa, dia, dia, pasta),
+        QStringList{
+            QStringLiteral("%1 ENTRADA %2 2,000 49,5000 99,0000 2,000 49,5000 99,0000").arg(d).arg(numero)});
+    const QStringList origem = costSheetLines(c.empresa, c.divisao, c.chapa, dia, dia, pasta);
+    ASSERT_EQ(origem.size(), 1) << origem.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(origem[0].startsWith(QStringLiteral("%1 TRANSFERENCIA %2 2,000 ").arg(d).arg(numero)))
+        << origem[0].toStdString();
+    EXPECT_TRUE(origem[0].endsWith(QStringLiteral(" 4,000 49,5000 198,0000"))) << origem[0].toStdString();
 }
 
 namespace {

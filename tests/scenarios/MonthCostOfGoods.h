@@ -28,4 +28,10 @@ void costOfTheGoodsSold(const ScenarioCodes& c, const QDate& compra, const QDate
 // against the entries worked by hand from the invoices' figures.
 void merchandiseInTheBooks(const MonthMoney& m, const QDate& compra, const QDate& venda);
 
+// Two plates of CHAPA sent on `dia` from the company's division to a second
+// one through the manual movement's transfer: the goods enter the
+// destination at what they cost where they were, on its cost sheet and in
+// the company's average.
+void transferBetweenDivisions(const ScenarioCodes& c, const QDate& dia, const QString& pasta);
+
 }  // namespace kv::scenario

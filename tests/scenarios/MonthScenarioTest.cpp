@@ -216,6 +216,8 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     MesDaEmpresa m;
     ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(codes(), home(), livros_.path(), m));
     fechamentoDoMes(m, home());
+    ASSERT_NO_FATAL_FAILURE(transferBetweenDivisions(codes(), m.venda.emissao.addDays(1), home()));
+    stockEqualsItsMovements();
 }
 
 // What only a second company sharing the first one's registers adds to each
