@@ -30,8 +30,8 @@ void merchandiseInTheBooks(const MonthMoney& m, const QDate& compra, const QDate
 
 // Two plates of CHAPA sent on `dia` from the company's division to a second
 // one through the manual movement's transfer: the goods enter the
-// destination at what they cost where they were, on its cost sheet and in
-// the company's average.
+// destination at what they cost where they were, as both divisions' cost
+// sheets print it.
 void transferBetweenDivisions(const ScenarioCodes& c, const QDate& dia, const QString& pasta);
 
 }  // namespace kv::scenario

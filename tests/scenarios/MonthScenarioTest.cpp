@@ -1,6 +1,7 @@
 #include "MonthClosing.h"
 #include "MonthCostOfGoods.h"
 #include "MonthInvariants.h"
+#include "MonthPartPayment.h"
 #include "MonthMoneyAndBooks.h"
 #include "MonthPurchasesAndSales.h"
 
@@ -218,6 +219,7 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     fechamentoDoMes(m, home());
     ASSERT_NO_FATAL_FAILURE(transferBetweenDivisions(codes(), m.venda.emissao.addDays(1), home()));
     stockEqualsItsMovements();
+    ASSERT_NO_FATAL_FAILURE(aPayablePaidInPartByTheBank(codes(), m.venda.emissao.addDays(1)));
 }
 
 // What only a second company sharing the first one's registers adds to each
