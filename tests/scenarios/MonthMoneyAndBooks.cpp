@@ -273,6 +273,7 @@ MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const
     m.documentoTransferencia = QStringLiteral("TR%1").arg(c.chave(321), 4, 10, QLatin1Char('0'));
     m.codigoTipoCobranca = QStringLiteral("0090");
     m.titulosReceber = titulos;
+    m.vendedor = c.vendedor;
     return m;
 }
 
@@ -727,6 +728,10 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
     item.contrato = true;
     item.ativo = true;
     item.meses.fill(true);
+    if (m.vendedor > 0) {
+        item.vendedor1 = m.vendedor;
+        item.comissao1 = Decimal(5);
+    }
     FixedRevenues::Entrada e;
     e.cliente = m.cliente;
     e.receita = m.receitaContrato;

@@ -49,6 +49,9 @@ struct MonthMoney {
     // accounts', the client's, the supplier's, sales, service, interest and
     // discount.
     QString pastaContabil;
+    // The company's seller (VE_REGISTRO), who earns 5 % of the contract's
+    // service; 0: the contract has no seller.
+    int vendedor = 0;
     // The sales invoice's receivable titles, in due order: three, worth
     // 1000.00, 600.00 and 400.00 (the month's figures are worked from them).
     QList<int> titulosReceber;

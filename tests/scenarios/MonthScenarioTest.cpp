@@ -1,8 +1,9 @@
 #include "MonthClosing.h"
+#include "MonthCommissions.h"
 #include "MonthCostOfGoods.h"
 #include "MonthInvariants.h"
-#include "MonthPartPayment.h"
 #include "MonthMoneyAndBooks.h"
+#include "MonthPartPayment.h"
 #include "MonthPurchasesAndSales.h"
 
 #include "../reportgen/CatalogueWalk.h"
@@ -210,6 +211,7 @@ void fechamentoDoMes(const MesDaEmpresa& m, const QString& pasta)
     EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV where CECODEMP = '%1'").arg(mes.empresa)),
               QStringList{QStringLiteral("6")});
     aReturnReadAgainSettlesNothing(mes);
+    contractCommissionOfTheMonth(mes, m.feito.tituloContrato);
 }
 
 TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
