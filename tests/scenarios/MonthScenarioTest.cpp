@@ -319,6 +319,11 @@ TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
     std::cout << r.resumo() << "\n";
     EXPECT_EQ(r.abertas, QStringList{}) << r.resumo();
     EXPECT_GE(r.lidasPorAmbos, 20) << r.resumo();
+
+    // The next month, billed by 0001 with its titles and by 0002 without:
+    // 0002's commission does not hang on 0001's title of the day.
+    aBillingWithoutTitlesKeepsItsCommission(um, m[0].mes, m[0].feito.tituloContrato, dois, m[1].mes,
+                                            m[0].venda.emissao);
 }
 
 // The other way round: 0002's month first, then 0001's, whose every run
