@@ -7,11 +7,9 @@
 #include "stock/MovimentacaoAvulsa.h"
 #include "stock/PlanilhaCustos.h"
 #include "support/PdfText.h"
-#include "support/PxDump.h"
 #include "ui/ReportDocument.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -143,23 +141,14 @@ namespace {
 accounting::ResultadoIntegracao integrarNotas(const MonthMoney& m, const QDate& compra, const QDate& venda,
                                               int modo, std::unique_ptr<accounting::IntegracaoContabil>& run)
 {
-    run = std::make_unique<accounting::IntegracaoContabil>();
-    accounting::EscolhasIntegracao e;
-    e.dataInicial = dia(primeiroDia(compra));
-    e.dataFinal = dia(ultimoDia(venda));
-    e.empresas = {m.empresa};
-    e.destino = m.empresa;
-    e.nomeDestino = QStringLiteral(" Matriz Ltda");
-    e.modo = modo;
-    e.tipo = QStringLiteral("Korvane");
-    e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
-    e.mercantil = true;
-    e.identificador = QStringLiteral("MERCADORIA");
-    e.caminhoDados = m.pastaContabil;
-    e.caminhoTexto = QDir(m.pasta).filePath(QStringLiteral("Mercantil.Txt"));
-    const auto falha = run->Preparar(e);
-    EXPECT_FALSE(falha) << (falha ? falha->mensagem.toStdString() : "");
-    return run->Executar();
+    // The merchandise item alone, under an identifier of its own.
+    return integrationOfThePeriod(
+        m, primeiroDia(compra), ultimoDia(venda), modo, run, [&m](accounting::EscolhasIntegracao& e) {
+            e.baixaFornecedor = e.baixaCliente = e.bancoMov = false;
+            e.mercantil = true;
+            e.identificador = QStringLiteral("MERCADORIA");
+            e.caminhoTexto = QDir(m.pasta).filePath(QStringLiteral("Mercantil.Txt"));
+        });
 }
 
 // The On-Line entries of the run's identifier in the books of the months
@@ -167,15 +156,7 @@ accounting::ResultadoIntegracao integrarNotas(const MonthMoney& m, const QDate& 
 QStringList lancamentosDasNotas(const MonthMoney& m, const QDate& compra, const QDate& venda)
 {
     QStringList l;
-    for (QDate mes = primeiroDia(compra); mes <= venda; mes = mes.addMonths(1)) {
-        const QString arquivo = QDir(m.pastaContabil)
-                                    .filePath(QStringLiteral("Contabil/%1/La%2%3.db")
-                                                  .arg(mes.year())
-                                                  .arg(m.empresa, mes.toString(QStringLiteral("MM"))));
-        if (!QFile::exists(arquivo))
-            continue;
-        const test::PxDump d = test::pxdump(arquivo);
-        EXPECT_TRUE(d.ok) << arquivo.toStdString();
+    for (const test::PxDump& d : entriesOfThePeriod(m, primeiroDia(compra), ultimoDia(venda))) {
         const auto coluna = [&d](const char* nome) { return d.column(QLatin1String(nome)); };
         const QStringList ide = coluna("Lc_Ide"), dias = coluna("Lc_Dia"), his = coluna("Lc_His"),
                           ds1 = coluna("Lc_Ds1"), deb = coluna("Lc_Deb"), cre = coluna("Lc_Cre"),

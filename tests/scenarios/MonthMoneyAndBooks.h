@@ -2,11 +2,16 @@
 
 #include "MonthFigures.h"
 
+#include "accounting/IntegracaoContabil.h"
 #include "platform/Decimal.h"
+#include "support/PxDump.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 // The month's money and books: the collection of the sales titles through
 // the bank, a payable with its withholding paid by cheque, a transfer and the
@@ -134,6 +139,17 @@ void fiscalFileOfTheMonth(const MonthMoney& m, const TextoFiscal& esperado);
 // The IN86 files of a period: a record 421 a payable title issued in it, a
 // record 491 a supplier of them.
 void in86OfTheMonth(const MonthMoney& m, const In86& esperado);
+
+// The accounting integration of `m`'s company over [inicio, fim] in `modo`
+// (the settlements and the bank movements, its text file Integracao.Txt),
+// the choices as `escolher` leaves them; the run stays in `run`.
+accounting::ResultadoIntegracao
+integrationOfThePeriod(const MonthMoney& m, const QDate& inicio, const QDate& fim, int modo,
+                       std::unique_ptr<accounting::IntegracaoContabil>& run,
+                       const std::function<void(accounting::EscolhasIntegracao&)>& escolher = {});
+// The On-Line books' entries table of each month of [inicio, fim] that has
+// one.
+QList<test::PxDump> entriesOfThePeriod(const MonthMoney& m, const QDate& inicio, const QDate& fim);
 
 // The accounting integration of a period, double entry: the third text
 // layout and On-Line (twice: the second run posts nothing), against the
