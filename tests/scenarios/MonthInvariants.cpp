@@ -29,8 +29,12 @@ void stockEqualsItsMovements()
         "'S'), "
         "coalesce(M.EM_ALTERA_CUSTO, 'N'), cast(M.EM_QTDE as varchar(24)), cast(M.EM_CUSTO as varchar(24)), "
         "cast(M.EM_CUSTO_TOTAL as varchar(24)), cast(M.EM_SALDO as varchar(24)), "
-        "cast(M.EM_CUSTO_MEDIO as varchar(24)), M.EM_ID from ESTOQUE_MOVIMENTO_DETALHE M "
+        "cast(M.EM_CUSTO_MEDIO as varchar(24)), M.EM_ID, cast(O.EM_CUSTO_MEDIO as varchar(24)), "
+        "cast(O.EM_CUSTO_TOTAL - cast(O.EM_QTDE * coalesce(O.EM_UNITARIO, 0) as numeric(18,4)) as "
+        "varchar(24)) "
+        "from ESTOQUE_MOVIMENTO_DETALHE M "
         "join ESTOQUE_MOVIMENTO_TIPO T on T.EMT_REGISTRO = M.EMT_REGISTRO "
+        "left join ESTOQUE_MOVIMENTO_DETALHE O on O.EM_ID = M.EM_ID_ORIGEM "
         "order by M.CECODEMP, M.DV_REGISTRO, M.PR_REGISTRO, M.EM_DATA, M.EM_ID")));
     QString chave;
     Decimal saldo, medio;
@@ -44,7 +48,7 @@ void stockEqualsItsMovements()
         }
         const QString tipo = q.value(3).toString().trimmed();
         const bool movimenta = q.value(4).toString().trimmed() == QLatin1String("S");
-        const bool alteraCusto = q.value(5).toString().trimmed() == QLatin1String("S");
+        bool alteraCusto = q.value(5).toString().trimmed() == QLatin1String("S");
         const Decimal qtde = numero(q.value(6));
         const Decimal custo = numero(q.value(7));
         const Decimal total = numero(q.value(8));
@@ -53,6 +57,16 @@ void stockEqualsItsMovements()
                 saldo = qtde;
                 medio = custo;
             } else if (tipo == QLatin1String("E") || tipo == QLatin1String("D")) {
+                // A transfer's destination leg enters at the origin's
+                // average at the transfer plus the line's additional cost.
+                if (!q.value(12).isNull() && numero(q.value(12)) > Decimal()) {
+                    Decimal adicional = numero(q.value(13));
+                    if (adicional < Decimal())
+                        adicional = Decimal();
+                    EXPECT_EQ(total, (qtde * numero(q.value(12))).rounded(4) + adicional)
+                        << "cost of transfer entry " << q.value(11).toInt() << " of " << desta.toStdString();
+                    alteraCusto = true;
+                }
                 const Decimal novo = saldo + qtde;
                 if (alteraCusto) {
                     if (novo > Decimal() && saldo >= Decimal())

@@ -11,7 +11,8 @@ namespace kv::scenario {
 // those its movements give, walked in order: an entry (or a return) adds its
 // quantity and, when it changes the cost, makes the average
 // (balance x average + entry cost) / new balance; an exit takes its quantity
-// away at the average; an inventory sets both.
+// away at the average; a transfer's destination leg enters at the origin's
+// average plus the line's additional cost; an inventory sets both.
 void stockEqualsItsMovements();
 
 // Each outgoing invoice's total equals its items (goods and services

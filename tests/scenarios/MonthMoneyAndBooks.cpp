@@ -273,6 +273,7 @@ MonthMoney moneyOfTheCompany(const ScenarioCodes& c, const QString& pasta, const
     m.documentoTransferencia = QStringLiteral("TR%1").arg(c.chave(321), 4, 10, QLatin1Char('0'));
     m.codigoTipoCobranca = QStringLiteral("0090");
     m.titulosReceber = titulos;
+    m.vendedor = c.vendedor;
     return m;
 }
 
@@ -578,41 +579,13 @@ Decimal valorTexto(QString texto)
         texto.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-accounting::ResultadoIntegracao integrar(const MonthMoney& m, const Livros& livros, int modo,
-                                         std::unique_ptr<accounting::IntegracaoContabil>& run)
-{
-    run = std::make_unique<accounting::IntegracaoContabil>();
-    accounting::EscolhasIntegracao e;
-    e.dataInicial = livros.inicio.toString(QStringLiteral("dd/MM/yyyy"));
-    e.dataFinal = livros.fim.toString(QStringLiteral("dd/MM/yyyy"));
-    e.empresas = {m.empresa};
-    e.destino = m.empresa;
-    e.nomeDestino = QStringLiteral(" Matriz Ltda");
-    e.modo = modo;
-    e.tipo = QStringLiteral("Korvane");
-    e.bancoMov = true;
-    e.caminhoDados = m.pastaContabil;
-    e.caminhoTexto = QDir(m.pasta).filePath(QStringLiteral("Integracao.Txt"));
-    const auto falha = run->Preparar(e);
-    EXPECT_FALSE(falha) << (falha ? falha->mensagem.toStdString() : "");
-    return run->Executar();
-}
-
 // The entries of the On-Line books of each month of the period: each
 // account's debits less credits.
 QMap<QString, Decimal> livrosDoPeriodo(const MonthMoney& m, const Livros& livros, int* lancamentos)
 {
     QMap<QString, Decimal> saldo;
     int n = 0;
-    for (QDate mes(livros.inicio.year(), livros.inicio.month(), 1); mes <= livros.fim; mes = mes.addMonths(1)) {
-        const QString arquivo = QDir(m.pastaContabil)
-                                    .filePath(QStringLiteral("Contabil/%1/La%2%3.db")
-                                                  .arg(mes.year())
-                                                  .arg(m.empresa, mes.toString(QStringLiteral("MM"))));
-        if (!QFile::exists(arquivo))
-            continue;
-        const test::PxDump d = test::pxdump(arquivo);
-        EXPECT_TRUE(d.ok) << arquivo.toStdString();
+    for (const test::PxDump& d : entriesOfThePeriod(m, livros.inicio, livros.fim)) {
         const QStringList deb = d.column(QStringLiteral("Lc_Deb")), cre = d.column(QStringLiteral("Lc_Cre")),
                           vd = d.column(QStringLiteral("Lc_Vld")), vc = d.column(QStringLiteral("Lc_Vlc"));
         for (qsizetype i = 0; i < d.rows.size(); ++i) {
@@ -639,13 +612,53 @@ QStringList porConta(const QMap<QString, Decimal>& saldo)
 
 }  // namespace
 
+accounting::ResultadoIntegracao
+integrationOfThePeriod(const MonthMoney& m, const QDate& inicio, const QDate& fim, int modo,
+                       std::unique_ptr<accounting::IntegracaoContabil>& run,
+                       const std::function<void(accounting::EscolhasIntegracao&)>& escolher)
+{
+    run = std::make_unique<accounting::IntegracaoContabil>();
+    accounting::EscolhasIntegracao e;
+    e.dataInicial = inicio.toString(QStringLiteral("dd/MM/yyyy"));
+    e.dataFinal = fim.toString(QStringLiteral("dd/MM/yyyy"));
+    e.empresas = {m.empresa};
+    e.destino = m.empresa;
+    e.nomeDestino = QStringLiteral(" Matriz Ltda");
+    e.modo = modo;
+    e.tipo = QStringLiteral("Korvane");
+    e.bancoMov = true;
+    e.caminhoDados = m.pastaContabil;
+    e.caminhoTexto = QDir(m.pasta).filePath(QStringLiteral("Integracao.Txt"));
+    if (escolher)
+        escolher(e);
+    const auto falha = run->Preparar(e);
+    EXPECT_FALSE(falha) << (falha ? falha->mensagem.toStdString() : "");
+    return run->Executar();
+}
+
+QList<test::PxDump> entriesOfThePeriod(const MonthMoney& m, const QDate& inicio, const QDate& fim)
+{
+    QList<test::PxDump> tabelas;
+    for (QDate mes(inicio.year(), inicio.month(), 1); mes <= fim; mes = mes.addMonths(1)) {
+        const QString arquivo = QDir(m.pastaContabil)
+                                    .filePath(QStringLiteral("Contabil/%1/La%2%3.db")
+                                                  .arg(mes.year())
+                                                  .arg(m.empresa, mes.toString(QStringLiteral("MM"))));
+        if (!QFile::exists(arquivo))
+            continue;
+        tabelas << test::pxdump(arquivo);
+        EXPECT_TRUE(tabelas.last().ok) << arquivo.toStdString();
+    }
+    return tabelas;
+}
+
 void postTheBooks(const MonthMoney& m, const Livros& esperado)
 {
     using namespace accounting;
     std::unique_ptr<IntegracaoContabil> run;
 
     // The third text layout: "date;debit;credit;value;..." a record.
-    ResultadoIntegracao r = integrar(m, esperado, TextoLayout3, run);
+    ResultadoIntegracao r = integrationOfThePeriod(m, esperado.inicio, esperado.fim, TextoLayout3, run);
     EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
     EXPECT_TRUE(r.arquivoGravado) << r.erroArquivo.toStdString() << "\n" << r.log.join(QLatin1Char('\n')).toStdString();
     QMap<QString, Decimal> texto;
@@ -666,13 +679,13 @@ void postTheBooks(const MonthMoney& m, const Livros& esperado)
 
     // On-Line: the entries of the period in the books, then a second run
     // that finds everything integrated and posts nothing.
-    r = integrar(m, esperado, OnLine, run);
+    r = integrationOfThePeriod(m, esperado.inicio, esperado.fim, OnLine, run);
     EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
     for (const QString& l : r.log)
         EXPECT_TRUE(l.contains(QString::fromUtf8("Lançamento OK"))) << l.toStdString();
     int lancamentos = 0;
     EXPECT_EQ(porConta(livrosDoPeriodo(m, esperado, &lancamentos)), esperado.saldos);
-    r = integrar(m, esperado, OnLine, run);
+    r = integrationOfThePeriod(m, esperado.inicio, esperado.fim, OnLine, run);
     EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
     int depois = 0;
     EXPECT_EQ(porConta(livrosDoPeriodo(m, esperado, &depois)), esperado.saldos);
@@ -727,6 +740,10 @@ void billTheContract(const MonthMoney& m, const Contrato& contrato, test::Script
     item.contrato = true;
     item.ativo = true;
     item.meses.fill(true);
+    if (m.vendedor > 0) {
+        item.vendedor1 = m.vendedor;
+        item.comissao1 = Decimal(5);
+    }
     FixedRevenues::Entrada e;
     e.cliente = m.cliente;
     e.receita = m.receitaContrato;

@@ -2,11 +2,16 @@
 
 #include "MonthFigures.h"
 
+#include "accounting/IntegracaoContabil.h"
 #include "platform/Decimal.h"
+#include "support/PxDump.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 // The month's money and books: the collection of the sales titles through
 // the bank, a payable with its withholding paid by cheque, a transfer and the
@@ -49,6 +54,9 @@ struct MonthMoney {
     // accounts', the client's, the supplier's, sales, service, interest and
     // discount.
     QString pastaContabil;
+    // The company's seller (VE_REGISTRO), who earns 5 % of the contract's
+    // service; 0: the contract has no seller.
+    int vendedor = 0;
     // The sales invoice's receivable titles, in due order: three, worth
     // 1000.00, 600.00 and 400.00 (the month's figures are worked from them).
     QList<int> titulosReceber;
@@ -131,6 +139,17 @@ void fiscalFileOfTheMonth(const MonthMoney& m, const TextoFiscal& esperado);
 // The IN86 files of a period: a record 421 a payable title issued in it, a
 // record 491 a supplier of them.
 void in86OfTheMonth(const MonthMoney& m, const In86& esperado);
+
+// The accounting integration of `m`'s company over [inicio, fim] in `modo`
+// (the settlements and the bank movements, its text file Integracao.Txt),
+// the choices as `escolher` leaves them; the run stays in `run`.
+accounting::ResultadoIntegracao
+integrationOfThePeriod(const MonthMoney& m, const QDate& inicio, const QDate& fim, int modo,
+                       std::unique_ptr<accounting::IntegracaoContabil>& run,
+                       const std::function<void(accounting::EscolhasIntegracao&)>& escolher = {});
+// The On-Line books' entries table of each month of [inicio, fim] that has
+// one.
+QList<test::PxDump> entriesOfThePeriod(const MonthMoney& m, const QDate& inicio, const QDate& fim);
 
 // The accounting integration of a period, double entry: the third text
 // layout and On-Line (twice: the second run posts nothing), against the

@@ -356,6 +356,14 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
     ASSERT_EQ(ImportarItensMarcados(dm, estado.itensAprovados), 2);
     ASSERT_NO_FATAL_FAILURE(digitarImpostos(dm, c.parafuso, "010", "18", "0", "40", "18", true));
     ASSERT_NO_FATAL_FAILURE(digitarImpostos(dm, c.chapa, "000", "18", "10"));
+    // The goods' accounting account typed on each item, as the item window
+    // takes it when the company keeps books: the merchandise stock 00150.
+    for (int produto : {c.parafuso, c.chapa}) {
+        ASSERT_TRUE(dm.cdsItenNota.locate(QStringLiteral("PR_REGISTRO"), produto));
+        dm.cdsItenNota.edit();
+        dm.cdsItenNota.setValue(QStringLiteral("CTACONTABIL"), QStringLiteral("00150"));
+        dm.cdsItenNota.post();
+    }
     n.setValue(QStringLiteral("NF_VLRFRETE"), dec(entrada::frete));
     n.setValue(QStringLiteral("NF_DESCONTO"), dec(entrada::desconto));
     InteracaoGravacaoEntrada interacao;
@@ -563,6 +571,32 @@ void imprimir(const SalesOutputs& out)
         QFile::remove(r.destino);
         return b;
     };
+    // First on a layout with no goods form: the run writes no line of the
+    // invoice, says so, and leaves it unprinted, to be printed on its own
+    // layout.
+    executar(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '8'"));
+    {
+        invoiceprint::PedidoImpressaoNotas p;
+        p.notaInicial = p.notaFinal = out.numero;
+        p.modo = 2;
+        p.tipo = QStringLiteral("M");
+        QString recusa;
+        try {
+            invoiceprint::ImprimirNotas(p, invoiceprint::carregarConfiguracao(QStringLiteral("M")), {});
+        } catch (const std::runtime_error& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8("O layout 8 não imprime nota fiscal mercantil: a nota %1 não foi "
+                                            "impressa nem marcada como impressa. Escolha o layout da nota na "
+                                            "configuração da empresa.")
+                              .arg(out.numero));
+        EXPECT_EQ(
+            linhas(QStringLiteral("select NF_STATUS, coalesce(cast(NF_DTASAIDA as varchar(30)), '-') from "
+                                  "NOTASAIDA where NF_REGISTRO = %1")
+                       .arg(out.nota)),
+            QStringList{QStringLiteral("1 -")});
+    }
+    executar(QStringLiteral("update CODIGOS set CO_CODIGO_LAYOUT_NF = '1'"));
     const QByteArray mercantil = imprimirComo(QStringLiteral("M"));
     EXPECT_TRUE(mercantil.contains("CHAPA DE ACO")) << mercantil.toStdString();
     EXPECT_TRUE(mercantil.contains("MOTOR ELETRICO"));

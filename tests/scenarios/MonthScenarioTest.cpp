@@ -1,6 +1,9 @@
 #include "MonthClosing.h"
+#include "MonthCommissions.h"
+#include "MonthCostOfGoods.h"
 #include "MonthInvariants.h"
 #include "MonthMoneyAndBooks.h"
+#include "MonthPartPayment.h"
 #include "MonthPurchasesAndSales.h"
 
 #include "../reportgen/CatalogueWalk.h"
@@ -140,6 +143,10 @@ void mesDaEmpresa(const ScenarioCodes& c, const QString& pasta, const QString& l
 
     // Step 6: the books, the fiscal text file and the IN86 of the month.
     postTheBooks(mes, livrosDaNota(venda.emissao));
+    // What the goods sold cost, on the cost sheet; the merchandise invoices
+    // in the books.
+    costOfTheGoodsSold(c, m.compra.dataPedido, venda.emissao, pasta);
+    merchandiseInTheBooks(mes, m.compra.dataPedido, venda.emissao);
     arquivosFiscaisDoMes(m);
 }
 
@@ -204,6 +211,7 @@ void fechamentoDoMes(const MesDaEmpresa& m, const QString& pasta)
     EXPECT_EQ(rowsOf(QStringLiteral("select count(*) from BANCOMOV where CECODEMP = '%1'").arg(mes.empresa)),
               QStringList{QStringLiteral("6")});
     aReturnReadAgainSettlesNothing(mes);
+    contractCommissionOfTheMonth(mes, m.feito.tituloContrato);
 }
 
 TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
@@ -211,6 +219,9 @@ TEST_F(MonthScenarioTest, AMonthOfPurchasesAndSales)
     MesDaEmpresa m;
     ASSERT_NO_FATAL_FAILURE(mesDaEmpresa(codes(), home(), livros_.path(), m));
     fechamentoDoMes(m, home());
+    ASSERT_NO_FATAL_FAILURE(transferBetweenDivisions(codes(), m.venda.emissao.addDays(1), home()));
+    stockEqualsItsMovements();
+    ASSERT_NO_FATAL_FAILURE(aPayablePaidInPartByTheBank(codes(), m.venda.emissao.addDays(1)));
 }
 
 // What only a second company sharing the first one's registers adds to each
@@ -308,6 +319,11 @@ TEST_F(MonthScenarioTest, ASecondCompanySharingTheRegistersKeepsItsMonthApart)
     std::cout << r.resumo() << "\n";
     EXPECT_EQ(r.abertas, QStringList{}) << r.resumo();
     EXPECT_GE(r.lidasPorAmbos, 20) << r.resumo();
+
+    // The next month, billed by 0001 with its titles and by 0002 without:
+    // 0002's commission does not hang on 0001's title of the day.
+    aBillingWithoutTitlesKeepsItsCommission(um, m[0].mes, m[0].feito.tituloContrato, dois, m[1].mes,
+                                            m[0].venda.emissao);
 }
 
 // The other way round: 0002's month first, then 0001's, whose every run

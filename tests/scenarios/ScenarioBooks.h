@@ -11,6 +11,9 @@
 //   00100 services expense                00111 sales revenue
 //   00200 interest paid                   00201 interest received
 //   00220 discount granted
+//   00150 the merchandise stock            00112 ICMS on sales
+//   00113 ISS on services                  00310 ICMS due
+//   00311 ISS due
 namespace kv::scenario {
 
 // Writes the books of `empresa` into `pasta` and points the integration at
