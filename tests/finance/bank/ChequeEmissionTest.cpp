@@ -398,7 +398,8 @@ TEST_F(ChequeEmissionPrintTest, AFailedPrintNamesItsChequeAndTheCopyPrintsLater)
     });
     EXPECT_EQ(r.impressos, QStringList{"000100"});
     EXPECT_EQ(r.falhou, "000101");
-    EXPECT_EQ(r.motivo, "Impressora não preparada");
+    EXPECT_EQ(r.motivo, "Impressora não preparada\rA pasta do arquivo de impressão " + home() +
+                            "/nao/existe/cheques.prn não existe.");
     EXPECT_TRUE(QFile::exists(arquivo));
     // The copy of the cheque that failed is there to be printed again.
     const int copia = scalar("select CC_REGISTRO from COPIACHEQUE where CC_NUMCHEQUE = '000101'").toInt();
