@@ -79,9 +79,8 @@ QHash<QString, QString> marcasDeImpressao()
         "select 'NOTASAIDA ' || NF_REGISTRO, coalesce(cast(NF_STATUS as varchar(20)), '') from NOTASAIDA "
         "union all select 'COPIACHEQUE ' || CC_REGISTRO, coalesce(CC_IMPRESSO, '') from COPIACHEQUE "
         "union all select 'CLITITULOS ' || TI_REGISTRO, coalesce(TI_AVISO, '') from CLITITULOS "
-        "union all select 'CONTAS ' || CT_REGISTRO, coalesce(cast(CT_NOSSONUMERO as varchar(30)), '') || '/' "
-        "|| "
-        "coalesce(CT_NUMCHEQUE, '') from CONTAS");
+        "union all select 'CONTAS ' || CT_REGISTRO, "
+        "coalesce(cast(CT_NOSSONUMERO as varchar(30)), '') || '/' || coalesce(CT_NUMCHEQUE, '') from CONTAS");
     QSqlQuery q(db::connection());
     if (!q.exec(sql))
         throw db::DatabaseError(db::serverMessage(q), sql);

@@ -2,7 +2,6 @@
 // their printed marks stay as they were, and a print that does mark them is
 // seen by the sweep.
 #include "ChequeFixture.h"
-#include "finance/bank/ChequeEmission.h"
 #include "platform/Registry.h"
 #include "support/FirebirdTestServer.h"
 
@@ -70,14 +69,7 @@ TEST_F(ChequeCopiesPrintSweepTest, WithNoPrinterTheCopiesStayUnprintedAndAMarkin
 {
     if (kv::test::testsRunOnServer())
         GTEST_SKIP() << "the tool reaches the embedded database";
-    ChequeEmission::Emissao e;
-    e.conta = 7;
-    e.empresa = "0001";
-    e.inicio = {2026, 3, 1};
-    e.fim = {2026, 3, 31};
-    e.numeroInicial = "100";
-    e.localidade = "SAO PAULO";
-    ASSERT_EQ(ChequeEmission::emitir(e).size(), 3);
+    ASSERT_EQ(ChequeEmission::emitir(emissaoDeMarco()).size(), 3);
     entregarAFerramenta();
     qputenv("CUPS_SERVER", (home() + "/no-such-print-server").toUtf8());
 

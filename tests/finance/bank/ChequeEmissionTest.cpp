@@ -26,13 +26,8 @@ protected:
     }
     static CE::Emissao emissao(const QString& primeiro = "100")
     {
-        CE::Emissao e;
-        e.conta = 7;
-        e.empresa = "0001";
-        e.inicio = {2026, 3, 1};
-        e.fim = {2026, 3, 31};
+        CE::Emissao e = emissaoDeMarco();
         e.numeroInicial = primeiro;
-        e.localidade = "SAO PAULO";
         return e;
     }
     QString cheque(int titulo)

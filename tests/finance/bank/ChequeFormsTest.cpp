@@ -1,6 +1,5 @@
 #include "ChequeFixture.h"
 #include "finance/bank/BankServices.h"
-#include "finance/bank/ChequeEmission.h"
 #include "finance/bank/forms/BankForms.h"
 #include "finance/bank/forms/TFrmSelecaoCheque.h"
 #include "finance/bank/forms/TFrmSelecaoCopia.h"
@@ -230,14 +229,7 @@ TEST_F(ChequeFormsTest, TheCopiesWindowSaysWhyThePortCannotPrintAndMarksNothing)
 {
     if (QFile::exists("/dev/lp8"))
         GTEST_SKIP() << "this computer has /dev/lp8";
-    ChequeEmission::Emissao e;
-    e.conta = 7;
-    e.empresa = "0001";
-    e.inicio = {2026, 3, 1};
-    e.fim = {2026, 3, 31};
-    e.numeroInicial = "100";
-    e.localidade = "SAO PAULO";
-    ASSERT_EQ(ChequeEmission::emitir(e).size(), 3);
+    ASSERT_EQ(ChequeEmission::emitir(emissaoDeMarco()).size(), 3);
     TConfigurarImpressora c;
     c.Tipo = "1";
     c.Porta = "9";
