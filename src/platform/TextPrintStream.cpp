@@ -65,6 +65,10 @@ void TextPrintStream::open(const QString& destination, Mode mode, const QString&
         throw PrintError(QStringLiteral("A porta de impressão %1 não existe neste computador (%2).")
                              .arg(destination.trimmed(), path)
                              .toStdString());
+    if (!dispositivo && !QFileInfo(path).absoluteDir().exists())
+        throw PrintError(QStringLiteral("A pasta do arquivo de impressão %1 não existe.")
+                             .arg(QDir::toNativeSeparators(path))
+                             .toStdString());
     file_ = std::make_unique<QFile>(path);
     QIODevice::OpenMode flags = QIODevice::WriteOnly | QIODevice::Unbuffered;
     if (dispositivo)

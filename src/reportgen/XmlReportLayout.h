@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -182,7 +184,8 @@ public:
     // Output (see XmlReportPages.cpp).
     // Opens the data of `documento` with the program-built filter and its
     // named values, and counts the pages.
-    void AbrirTabelas(const ElementoXml& documento, const QString& filtro, const QVariantMap& parametros = {});
+    void AbrirTabelas(const ElementoXml& documento, const QString& filtro,
+                      const QVariantMap& parametros = {});
     void DesenharPagina();
     void PrimeiraPagina();
     void PaginaAnterior();
@@ -196,8 +199,12 @@ public:
     void ImprimirTodas(const QString& destino);
     void ImprimirPaginaAtual(const QString& destino);
     // Printer output, painted on `impressora` (a printer, or a PDF writer).
-    void ImprimirTodas(QPagedPaintDevice& impressora);
-    void ImprimirPaginaAtual(QPagedPaintDevice& impressora);
+    // `comecar` begins the painter once the page is set up and says whether
+    // the print may go on (it tells the user why not); without it the
+    // painter just begins. False when nothing was printed.
+    using Comecar = std::function<bool(QPainter&, QPagedPaintDevice&)>;
+    bool ImprimirTodas(QPagedPaintDevice& impressora, const Comecar& comecar = {});
+    bool ImprimirPaginaAtual(QPagedPaintDevice& impressora, const Comecar& comecar = {});
     // The lines of one text page (text output), as written before the line
     // ends: for tests and the writer.
     QStringList LinhasDaPagina(int pagina);
@@ -244,6 +251,7 @@ private:
     void desenharBanda(QPainter& p, const QPaintDevice& canvas, const QString& banda, double a, double b,
                        int detalhe);
     void desenharEm(QPainter& p, const QPaintDevice& canvas, int pagina);
+    bool imprimirPaginas(QPagedPaintDevice& impressora, const Comecar& comecar, int primeira, int ultima);
     void escreverBanda(QStringList& linhas, const QString& banda, double a, double b, int detalhe);
     bool rodapeDetalheCabe(int livre, int& deslocamento) const;
 

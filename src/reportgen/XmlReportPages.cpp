@@ -52,7 +52,8 @@ constexpr qsizetype kBytesPorEscrita = 64 * 1024;
 
 }  // namespace
 
-void TRelConf::AbrirTabelas(const ElementoXml& documento, const QString& filtro, const QVariantMap& parametros)
+void TRelConf::AbrirTabelas(const ElementoXml& documento, const QString& filtro,
+                            const QVariantMap& parametros)
 {
     dados_ = std::make_unique<TMontTab>(TabelasDoRelatorio::montar(documento, filtro), parametros);
     montadas_ = dados_->aberta();
@@ -128,8 +129,8 @@ bool TRelConf::rodapeDetalheCabe(int livre, int& deslocamento) const
     return true;
 }
 
-void TRelConf::desenharBanda(QPainter& p, const QPaintDevice& canvas, const QString& banda, double a, double b,
-                             int detalhe)
+void TRelConf::desenharBanda(QPainter& p, const QPaintDevice& canvas, const QString& banda, double a,
+                             double b, int detalhe)
 {
     detalheAtual_ = detalhe;
     // The detail footer's data stop above the page footer (or the bottom
@@ -139,7 +140,8 @@ void TRelConf::desenharBanda(QPainter& p, const QPaintDevice& canvas, const QStr
         if (c->Local != banda)
             continue;
         const bool dados = dynamic_cast<const TDBRotulo*>(c.get()) != nullptr;
-        if (banda == rodapeDetalhe() && dados && c->Superior() + b + (TipImp ? Superior.Valor() : 0) >= limite)
+        if (banda == rodapeDetalhe() && dados &&
+            c->Superior() + b + (TipImp ? Superior.Valor() : 0) >= limite)
             continue;
         p.setFont(fonteDoRelatorio(c->Comp()));
         p.setPen(Qt::black);
@@ -361,40 +363,42 @@ void prepararPagina(QPagedPaintDevice& impressora, const TRelConf& r)
 
 }  // namespace
 
-void TRelConf::ImprimirTodas(QPagedPaintDevice& impressora)
+bool TRelConf::imprimirPaginas(QPagedPaintDevice& impressora, const Comecar& comecar, int primeira,
+                               int ultima)
 {
     if (!montadas_) {
         DesenharPagina();
-        return;
+        return false;
     }
-    imprimindo_ = true;
     prepararPagina(impressora, *this);
-    {
-        QPainter p(&impressora);
-        for (int pagina = 1; pagina <= totalPaginas_; ++pagina) {
-            if (pagina > 1)
-                impressora.newPage();
-            desenharEm(p, impressora, pagina);
-        }
+    QPainter p;
+    if (!(comecar ? comecar(p, impressora) : p.begin(&impressora)))
+        return false;
+    imprimindo_ = true;
+    for (int pagina = primeira; pagina <= ultima; ++pagina) {
+        if (pagina > primeira)
+            impressora.newPage();
+        desenharEm(p, impressora, pagina);
     }
+    p.end();
     imprimindo_ = false;
-    PrimeiraPagina();
+    return true;
 }
 
-void TRelConf::ImprimirPaginaAtual(QPagedPaintDevice& impressora)
+bool TRelConf::ImprimirTodas(QPagedPaintDevice& impressora, const Comecar& comecar)
 {
-    if (!montadas_) {
+    const bool impresso = imprimirPaginas(impressora, comecar, 1, totalPaginas_);
+    if (impresso)
+        PrimeiraPagina();
+    return impresso;
+}
+
+bool TRelConf::ImprimirPaginaAtual(QPagedPaintDevice& impressora, const Comecar& comecar)
+{
+    const bool impresso = imprimirPaginas(impressora, comecar, paginaAtual_, paginaAtual_);
+    if (impresso)
         DesenharPagina();
-        return;
-    }
-    imprimindo_ = true;
-    prepararPagina(impressora, *this);
-    {
-        QPainter p(&impressora);
-        desenharEm(p, impressora, paginaAtual_);
-    }
-    imprimindo_ = false;
-    DesenharPagina();
+    return impresso;
 }
 
 }  // namespace kv::reportgen

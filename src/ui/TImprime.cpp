@@ -111,8 +111,11 @@ void TImprime::IniciarImpressao()
         throw ImpressaoError(MensagemSemImpressora());
     try {
         AbrirImpressora(arquivo_, destino_, SaidaImpressao == TSaidaImpressao::siImpressora ? 1 : 2, 1);
-    } catch (const PrintError&) {
-        throw ImpressaoError(QStringLiteral("Impressora não preparada"));
+    } catch (const PrintError& e) {
+        // The clerk needs the printer's own reason (a port this computer
+        // lacks, a folder that is not there) to put it right.
+        throw ImpressaoError(QStringLiteral("Impressora não preparada") + QLatin1Char('\r') +
+                             QString::fromUtf8(e.what()));
     }
     aberto_ = true;
     // A page's lines leave together when it ends (or the job does), not one

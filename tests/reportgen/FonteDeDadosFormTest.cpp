@@ -3,14 +3,17 @@
 #include "reportgen/forms/TFrm_TabelasRelEtiqueta.h"
 
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/ScreenFit.h"
 #include "support/FormDriving.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -157,11 +160,13 @@ TEST_F(FonteDeDadosFormTest, TheListsShowWholeNames)
     for (int r = 0; r < f.grdTabelasCatalogo->rowCount(); ++r)
         if (f.grdTabelasCatalogo->item(r, 0)->text().size() > longa.size())
             longa = f.grdTabelasCatalogo->item(r, 0)->text();
-    const QString campoLongo =
-        scalar("select first 1 trim(RDB$RELATION_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME not starting "
-               "with 'RDB$' and RDB$RELATION_NAME not starting with 'MON$' and RDB$RELATION_NAME not starting with "
-               "'SEC$' and RDB$RELATION_NAME not starting with 'KV_' order by char_length(trim(RDB$FIELD_NAME)) desc")
-            .toString();
+    const QString campoLongo = scalar("select first 1 trim(RDB$RELATION_NAME) from RDB$RELATION_FIELDS where "
+                                      "RDB$RELATION_NAME not starting "
+                                      "with 'RDB$' and RDB$RELATION_NAME not starting with 'MON$' and "
+                                      "RDB$RELATION_NAME not starting with "
+                                      "'SEC$' and RDB$RELATION_NAME not starting with 'KV_' order by "
+                                      "char_length(trim(RDB$FIELD_NAME)) desc")
+                                   .toString();
     escolher(f.grdTabelasCatalogo, longa);
     for (QTableWidget* g : {f.grdTabelasCatalogo, f.grdCamposCatalogo}) {
         const QFontMetrics fm(g->font());
@@ -175,10 +180,51 @@ TEST_F(FonteDeDadosFormTest, TheListsShowWholeNames)
         const QFontMetrics fm(g->font());
         for (int r = 0; r < g->rowCount(); ++r) {
             const QString nome = g->item(r, 0)->text();
-            EXPECT_GE(g->columnWidth(0), fm.horizontalAdvance(nome)) << g->objectName().toStdString() << " " << nome.toStdString();
+            EXPECT_GE(g->columnWidth(0), fm.horizontalAdvance(nome))
+                << g->objectName().toStdString() << " " << nome.toStdString();
         }
-        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width() + 1) << g->objectName().toStdString();
+        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width() + 1)
+            << g->objectName().toStdString();
     }
+}
+
+// On a 1366x768 screen the editor fits by its layout: the two groups go one
+// under the other, no list overlaps another or a button, every button is
+// inside the window, no list needs a scroll and the window needs none.
+TEST_F(FonteDeDadosFormTest, FitsTheSmallestScreenByWrappingItsGroups)
+{
+    TFrm_TabelasRelEtiqueta f;
+    // As the registry makes it: measured before it shows, it needs no scroll.
+    EXPECT_LE(f.minimumSizeHint().width(), 1366);
+    EXPECT_LE(f.minimumSizeHint().height(), 768);
+    caberNaTela(&f);
+    EXPECT_EQ(f.findChild<QScrollArea*>(), nullptr);
+    f.resize(1366, 768);
+    f.show();
+    f.btnIncluir->click();
+    QApplication::processEvents();
+    EXPECT_LE(f.minimumSizeHint().width(), 1366);
+    EXPECT_LE(f.minimumSizeHint().height(), 768);
+    const auto lugar = [&](const QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+    for (const QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->isVisible())
+            EXPECT_TRUE(f.rect().contains(lugar(b))) << b->objectName().toStdString();
+    const QList<QTableWidget*> listas{f.grdTabelasCatalogo, f.grdTabelasEscolhidas, f.grdCamposCatalogo,
+                                      f.grdCamposEscolhidos};
+    QList<QWidget*> pecas(listas.cbegin(), listas.cend());
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->isVisible())
+            pecas << b;
+    for (int i = 0; i < pecas.size(); ++i)
+        for (int j = i + 1; j < pecas.size(); ++j)
+            EXPECT_FALSE(lugar(pecas[i]).intersects(lugar(pecas[j])))
+                << pecas[i]->objectName().toStdString() << " over " << pecas[j]->objectName().toStdString();
+    for (const QTableWidget* g : listas)
+        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width() + 1)
+            << g->objectName().toStdString();
+    // Tables above, fields below.
+    EXPECT_LT(lugar(f.grdTabelasCatalogo).bottom(), lugar(f.grdCamposCatalogo).top());
+    test::takeShot(f, "TFrm_TabelasRelEtiqueta-1366x768");
 }
 
 }  // namespace

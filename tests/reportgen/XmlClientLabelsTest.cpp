@@ -2,6 +2,7 @@
 #include "XmlDefinitions.h"
 
 #include "common/ConfiguracaoEmpresa.h"
+#include "common/TextPrinter.h"
 #include "reportgen/FiltroEtiquetas.h"
 #include "reportgen/XmlReportImport.h"
 #include "reportgen/forms/TFConfPrn.h"
@@ -46,9 +47,10 @@ TEST(ClientLabelFilterTest, PiecesComeInOrderWithTheirValuesBound)
     e.dataFinal = "28/02/2026";
     e.atividades = {"0003", "0010"};
     f = montarFiltroEtiquetas(e);
-    EXPECT_EQ(f.texto, "(m.cecodemp = :EMPRESA)and ((CL_CEP >= :CEPINICIAL) and (CL_CEP <= :CEPFINAL)) and "
-                       "(cl_status = :STATUS) and (cl_tipo = :TIPO)and(ti_dtaemissao >= :DATAINICIAL and "
-                       "ti_dtaemissao <= :DATAFINAL) and (cl_contrato = :CONTRATO) and at_codigo in (:AT1,:AT2)");
+    EXPECT_EQ(f.texto,
+              "(m.cecodemp = :EMPRESA)and ((CL_CEP >= :CEPINICIAL) and (CL_CEP <= :CEPFINAL)) and "
+              "(cl_status = :STATUS) and (cl_tipo = :TIPO)and(ti_dtaemissao >= :DATAINICIAL and "
+              "ti_dtaemissao <= :DATAFINAL) and (cl_contrato = :CONTRATO) and at_codigo in (:AT1,:AT2)");
     EXPECT_EQ(f.valores.value("DATAINICIAL"), QVariant(QDate(2026, 2, 1)));
     EXPECT_EQ(f.valores.value("CONTRATO"), "S");
     EXPECT_EQ(f.valores.value("AT2"), "0010");
@@ -60,8 +62,9 @@ TEST(ClientLabelFilterTest, PiecesComeInOrderWithTheirValuesBound)
     e.dataInicial = "05/05/2026";
     e.dataFinal = "05/05/2026";
     f = montarFiltroEtiquetas(e);
-    EXPECT_EQ(f.texto, "(m.cecodemp = :EMPRESA)and (CL_REDUZIDO = :CLIENTE)and(cl_dataani >= :DATAINICIAL and "
-                       "cl_dataani <= :DATAFINAL)");
+    EXPECT_EQ(f.texto,
+              "(m.cecodemp = :EMPRESA)and (CL_REDUZIDO = :CLIENTE)and(cl_dataani >= :DATAINICIAL and "
+              "cl_dataani <= :DATAFINAL)");
     EXPECT_EQ(f.valores.value("CLIENTE"), "00012");
 
     const struct {
@@ -89,21 +92,26 @@ protected:
         PartesSalvasTest::SetUp();
         clienteSalvo("0001", "00012",
                      {{"CL_RAZAO", "ACME LTDA"}, {"CL_FANTASIA", "ACME"}, {"CL_CEP", "01310100"}});
-        clienteSalvo("0001", "00013", {{"CL_RAZAO", "INATIVA SA"}, {"CL_CEP", "01310200"}, {"CL_STATUS", "I"}});
+        clienteSalvo("0001", "00013",
+                     {{"CL_RAZAO", "INATIVA SA"}, {"CL_CEP", "01310200"}, {"CL_STATUS", "I"}});
         clienteSalvo("0002", "00014", {{"CL_RAZAO", "OUTRA EMPRESA"}, {"CL_CEP", "01310300"}});
-        exec("create view VW_TESTE_ETIQUETAS as select C.CECODEMP, C.CL_CEP, C.CL_REDUZIDO, C.CL_STATUS, C.CL_TIPO, "
-             "C.CL_DATAANI, C.CL_DATACAD as TI_DTAEMISSAO, C.CL_CONTRATO, C.AT_CODIGO, C.CL_RAZAO, C.CFCODIGO "
-             "from CLIENTES C");
+        exec(
+            "create view VW_TESTE_ETIQUETAS as select C.CECODEMP, C.CL_CEP, C.CL_REDUZIDO, C.CL_STATUS, "
+            "C.CL_TIPO, "
+            "C.CL_DATAANI, C.CL_DATACAD as TI_DTAEMISSAO, C.CL_CONTRATO, C.AT_CODIGO, C.CL_RAZAO, C.CFCODIGO "
+            "from CLIENTES C");
         test::DefinicaoXml d;
         d.configuracao["NomRel"] = "ETIQUETA 1 COLUNA";
         d.configuracao["Largura"] = "30";
         d.configuracao["Altura"] = "2";
-        d.mestre = "<Mestre NomTab=\"VW_TESTE_ETIQUETAS\" DescTab=\"\" Distinct=\"False\"><Campos Total=\"2\">"
-                   "<Campo001 NomCamp=\"CL_RAZAO\" DescCamp=\"\"/><Campo002 NomCamp=\"CL_CEP\" DescCamp=\"\"/>"
-                   "</Campos><Complementares Total=\"0\"/></Mestre>";
+        d.mestre =
+            "<Mestre NomTab=\"VW_TESTE_ETIQUETAS\" DescTab=\"\" Distinct=\"False\"><Campos Total=\"2\">"
+            "<Campo001 NomCamp=\"CL_RAZAO\" DescCamp=\"\"/><Campo002 NomCamp=\"CL_CEP\" DescCamp=\"\"/>"
+            "</Campos><Complementares Total=\"0\"/></Mestre>";
         d.componentes = {test::campoXml("RAZAO", "CL_RAZAO", "M", "VW_TESTE_ETIQUETAS", 1, 1, 20, "CORPO"),
                          test::campoXml("CEP", "CL_CEP", "M", "VW_TESTE_ETIQUETAS", 2, 1, 8, "CORPO")};
-        EXPECT_EQ(ImportacaoDeRelatorio::importar(d.texto().toUtf8(), "E"), ImportacaoDeRelatorio::Resultado::Importado);
+        EXPECT_EQ(ImportacaoDeRelatorio::importar(d.texto().toUtf8(), "E"),
+                  ImportacaoDeRelatorio::Resultado::Importado);
     }
 };
 
@@ -143,13 +151,40 @@ TEST_F(XmlClientLabelsTest, TheWindowPrintsTheChosenClientsOnTheModel)
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Impressão terminada !"));
     QFile saida(arquivo);
     ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saida.readAll(), QByteArray("ACME LTDA                     \r\n01310100                      \r\n"));
+    EXPECT_EQ(saida.readAll(),
+              QByteArray("ACME LTDA                     \r\n01310100                      \r\n"));
 
     // A date option with no dates stops the print.
     f.GrDatas->button(1)->setChecked(true);
     EXPECT_TRUE(f.GbFaixaDatas->isEnabled());
     f.BtImprimir->click();
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Datas não selecionadas !"));
+}
+
+// A label model for the graphic printer, printed without the preview and
+// with no printer chosen: the window says so and prints nothing.
+TEST_F(XmlClientLabelsTest, AGraphicModelWithNoPrinterIsRefusedInOneSentence)
+{
+    test::DefinicaoXml d;
+    d.configuracao["NomRel"] = "ETIQUETA GRAFICA";
+    d.configuracao["TipImp"] = "1";
+    d.configuracao["Largura"] = "30";
+    d.configuracao["Altura"] = "2";
+    d.mestre =
+        "<Mestre NomTab=\"VW_TESTE_ETIQUETAS\" DescTab=\"\" Distinct=\"False\"><Campos Total=\"1\">"
+        "<Campo001 NomCamp=\"CL_RAZAO\" DescCamp=\"\"/></Campos><Complementares Total=\"0\"/></Mestre>";
+    d.componentes = {test::campoXml("RAZAO", "CL_RAZAO", "M", "VW_TESTE_ETIQUETAS", 1, 1, 20, "CORPO")};
+    ASSERT_EQ(ImportacaoDeRelatorio::importar(d.texto().toUtf8(), "E"),
+              ImportacaoDeRelatorio::Resultado::Importado);
+    TFrmEtiquetas f;
+    f.CbModelo->setCurrentIndex(f.CbModelo->findText("ETIQUETA GRAFICA"));
+    ASSERT_GE(f.CbModelo->currentIndex(), 0);
+    f.Impressora->CBPreview->setChecked(false);
+    f.Impressora->CBprinter->clear();
+    const int antes = boxes_->count();
+    f.BtImprimir->click();
+    ASSERT_EQ(boxes_->count(), antes + 1);
+    EXPECT_EQ(boxes_->last().text, MensagemSemImpressora());
 }
 
 TEST_F(XmlClientLabelsTest, AModelGoneSinceTheListWasReadIsReported)

@@ -1,5 +1,6 @@
 #include "XmlDefinitions.h"
 
+#include "common/TextPrinter.h"
 #include "reportgen/XmlReportImport.h"
 #include "reportgen/forms/TFConfPrn.h"
 #include "reportgen/forms/TFVisuRelXML.h"
@@ -39,7 +40,8 @@ protected:
     int importar(DefinicaoXml d)
     {
         d.componentes = {campoXml("RAZAO", "CL_RAZAO", "M", "CLIENTES", 1, 1, 20, "CORPO")};
-        EXPECT_EQ(ImportacaoDeRelatorio::importar(d.texto().toUtf8(), "E"), ImportacaoDeRelatorio::Resultado::Importado);
+        EXPECT_EQ(ImportacaoDeRelatorio::importar(d.texto().toUtf8(), "E"),
+                  ImportacaoDeRelatorio::Resultado::Importado);
         return scalar(QStringLiteral("select RL_CODIGO from AARELXML where RL_NOME = '%1'")
                           .arg(d.configuracao["NomRel"]))
             .toInt();
@@ -96,7 +98,8 @@ TEST_F(XmlReportViewerTest, TextDefinitionsPrintToTheChosenFileOrPort)
 
     v.configuracaoTexto().EdCaminho->clear();
     v.BtImprime->click();
-    EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Não foi definido nenhum caminho de arquivo ou impressora !"));
+    EXPECT_EQ(boxes_->last().text,
+              QString::fromUtf8("Não foi definido nenhum caminho de arquivo ou impressora !"));
     EXPECT_EQ(boxes_->last().kind, MessageKind::Error);
 
     const QString arquivo = home() + "/saida.txt";
@@ -138,6 +141,34 @@ TEST_F(XmlReportViewerTest, PrinterDefinitionsPrintEveryPageUnlessTheSelection)
     const QStringList atual = test::pdfPages(pdf);
     EXPECT_EQ(atual.first().simplified(), "CLIENTE 2");
     EXPECT_EQ(atual.join("").simplified(), "CLIENTE 2");
+}
+
+// A printer definition with no printer, or with one that cannot begin, is
+// refused in one sentence: nothing printed, no "Impressão terminada !".
+TEST_F(XmlReportViewerTest, APrinterThatIsNotThereOrCannotBeginIsSaidAndNothingPrints)
+{
+    DefinicaoXml d = umaPaginaPorCliente("SEM IMPRESSORA");
+    d.configuracao["TipImp"] = "1";
+    const int codigo = importar(d);
+    const QString semPasta = home() + "/nao/existe/etiquetas.pdf";
+    const struct {
+        QString arquivo, mensagem;
+    } casos[] = {{QString(), MensagemSemImpressora()},
+                 {semPasta, "A impressora " + semPasta + " não pôde começar a impressão."}};
+    for (const auto& c : casos) {
+        TFVisuRelXML v;
+        ASSERT_TRUE(v.AbrirRelatorio(codigo, {}));
+        v.impressora().setPrinterName(QString());
+        if (!c.arquivo.isEmpty()) {
+            v.impressora().setOutputFormat(QPrinter::PdfFormat);
+            v.impressora().setOutputFileName(c.arquivo);
+        }
+        const int antes = boxes_->count();
+        v.BtImprime->click();
+        ASSERT_EQ(boxes_->count(), antes + 1) << c.mensagem.toStdString();
+        EXPECT_EQ(boxes_->last().text, c.mensagem);
+        EXPECT_FALSE(QFile::exists(semPasta));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -144,6 +145,27 @@ TEST(ScreenFitTest, AWindowLargerThanTheScreenScrollsWithinIt)
     EXPECT_NE(alta.findChild<QScrollArea*>(), nullptr);
     EXPECT_EQ(cabe.findChild<QScrollArea*>(), nullptr);
     EXPECT_EQ(cabe.size(), QSize(600, 400));
+}
+
+// A window shown on its own (a preview, a tool window), outside the registry
+// and the modal runner, is fitted as it shows; a pop-up menu is left alone.
+TEST(ScreenFitTest, AWindowShownOnItsOwnIsFittedAsItShows)
+{
+    installScreenFit();
+    installScreenFit();
+    QWidget solta;
+    solta.resize(1784, 560);
+    auto* sair = new QPushButton("Sair", &solta);
+    sair->move(1700, 500);
+    QMenu menu;
+    menu.addAction(QString(300, QLatin1Char('m')));
+    menu.setMinimumWidth(1500);
+    solta.show();
+    menu.show();
+    EXPECT_LE(solta.width(), 1366);
+    EXPECT_EQ(solta.findChildren<QScrollArea*>().size(), 1);
+    EXPECT_EQ(sair->window(), &solta);
+    EXPECT_EQ(menu.findChild<QScrollArea*>(), nullptr);
 }
 
 }  // namespace

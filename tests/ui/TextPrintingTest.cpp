@@ -333,20 +333,34 @@ TEST_F(TextPrintingTest, JobsThatCannotHoldTheirHeaderAreRefusedAtStart)
     EXPECT_FALSE(QFile::exists(home() + QStringLiteral("/never")));
 }
 
-TEST_F(TextPrintingTest, PrinterThatCannotOpenStopsTheJob)
+// A printer that cannot open stops the job with the printer's own reason
+// after "Impressora não preparada", and nothing is created in its place.
+TEST_F(TextPrintingTest, PrinterThatCannotOpenStopsTheJobWithItsReason)
 {
-    TConfigurarImpressora c;
-    c.Tipo = QStringLiteral("1");
-    c.Porta = QStringLiteral("1");
-    c.PathImpressora = home() + QStringLiteral("/no/such/folder/printer");
-    c.Gravar();
-    TImprime r;
-    report(r);
-    try {
-        r.IniciarImpressao();
-        FAIL();
-    } catch (const ImpressaoError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Impressora não preparada"));
+    const QString arquivo = home() + QStringLiteral("/no/such/folder/printer");
+    struct Caso {
+        QString porta, caminho, onde, motivo;
+    };
+    QList<Caso> casos{{QStringLiteral("1"), arquivo, arquivo,
+                       QStringLiteral("A pasta do arquivo de impressão %1 não existe.").arg(arquivo)}};
+    if (!QFile::exists(QStringLiteral("/dev/lp8")))
+        casos << Caso{QStringLiteral("9"), QString(), QStringLiteral("/dev/lp8"),
+                      QStringLiteral("A porta de impressão lpt9 não existe neste computador (/dev/lp8).")};
+    for (const Caso& caso : casos) {
+        TConfigurarImpressora c;
+        c.Tipo = QStringLiteral("1");
+        c.Porta = caso.porta;
+        c.PathImpressora = caso.caminho;
+        c.Gravar();
+        TImprime r;
+        report(r);
+        try {
+            r.IniciarImpressao();
+            ADD_FAILURE() << caso.onde.toStdString() << " took the job";
+        } catch (const ImpressaoError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Impressora não preparada\r") + caso.motivo);
+        }
+        EXPECT_FALSE(QFile::exists(caso.onde)) << caso.onde.toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gui/ScreenFit.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
@@ -20,6 +22,23 @@ QSize tamanhoPedido(const QWidget& janela)
         s = s.expandedTo(janela.layout()->minimumSize());
     return s.expandedTo(janela.minimumSize());
 }
+
+// Fits a window when it is first shown. Menus, tool tips and other
+// pop-ups are no windows a clerk arranges.
+class AjusteAoMostrar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            const Qt::WindowType tipo = w->windowType();
+            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
+                caberNaTela(w);
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -69,6 +88,15 @@ void caberNaTela(QWidget* janela)
     const int barra = area->verticalScrollBar()->sizeHint().width();
     janela->resize(std::min(pedido.width() + barra, tela.width()),
                    std::min(pedido.height() + barra, tela.height()));
+}
+
+void installScreenFit()
+{
+    static QPointer<AjusteAoMostrar> instalado;
+    if (instalado || !qApp)
+        return;
+    instalado = new AjusteAoMostrar(qApp);
+    qApp->installEventFilter(instalado);
 }
 
 }  // namespace kv

@@ -15,4 +15,9 @@ QSize menorTela();
 // is left as it is.
 void caberNaTela(QWidget* janela);
 
+// Fits every window of the program as it is first shown, wherever it is
+// shown from (a preview or a tool window opened without the registry or the
+// modal runner). Once per application.
+void installScreenFit();
+
 }  // namespace kv

@@ -7,9 +7,11 @@
 #include "reportgen/XmlDocument.h"
 #include "reportgen/XmlReportImport.h"
 #include "reportgen/forms/TFConfPrn.h"
+#include "ui/forms/PrinterStart.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -100,7 +102,8 @@ bool TFVisuRelXML::AbrirRelatorio(int codigo, const QString& filtro, const QVari
     relConf_->AbrirTabelas(documento, filtro, valores);
     relConf_->DesenharPagina();
     mostrarPagina();
-    LbRegistros->setText(QStringLiteral("Total de Registros : ") + QString::number(relConf_->TotalRegistros()));
+    LbRegistros->setText(QStringLiteral("Total de Registros : ") +
+                         QString::number(relConf_->TotalRegistros()));
     return true;
 }
 
@@ -108,8 +111,8 @@ void TFVisuRelXML::mostrarPagina()
 {
     folha_->setPixmap(QPixmap::fromImage(imagem_));
     folha_->resize(relConf_->tamanhoPainel().expandedTo(imagem_.size()));
-    LbPaginas->setText(QStringLiteral("Pagina ") + QString::number(relConf_->PaginaAtual()) + QStringLiteral(" de ") +
-                       QString::number(relConf_->TotalPaginas()));
+    LbPaginas->setText(QStringLiteral("Pagina ") + QString::number(relConf_->PaginaAtual()) +
+                       QStringLiteral(" de ") + QString::number(relConf_->TotalPaginas()));
 }
 
 void TFVisuRelXML::botoesDepoisDeVoltar()
@@ -172,15 +175,22 @@ void TFVisuRelXML::ImprimeClick()
     try {
         if (relConf_->TipImp != 0) {
             impressora_->setDocName(relConf_->NomRel);
-            if (impressora_->printRange() == QPrinter::Selection)
-                relConf_->ImprimirPaginaAtual(*impressora_);
-            else
-                relConf_->ImprimirTodas(*impressora_);
+            // A printer that is not there or cannot begin is said, and
+            // nothing counts as printed.
+            const auto comecar = [this](QPainter& p, QPagedPaintDevice&) {
+                return ui::comecarImpressao(p, *impressora_);
+            };
+            const bool impresso = impressora_->printRange() == QPrinter::Selection
+                                      ? relConf_->ImprimirPaginaAtual(*impressora_, comecar)
+                                      : relConf_->ImprimirTodas(*impressora_, comecar);
+            if (!impresso)
+                return;
         } else {
             const QString destino = confPrn_->destino();
             if (destino.isEmpty()) {
-                MessageService::error(kAtencao,
-                                      QString::fromUtf8("Não foi definido nenhum caminho de arquivo ou impressora !"));
+                MessageService::error(
+                    kAtencao,
+                    QString::fromUtf8("Não foi definido nenhum caminho de arquivo ou impressora !"));
                 return;
             }
             if (confPrn_->paginaAtual())

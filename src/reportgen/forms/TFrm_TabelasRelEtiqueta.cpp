@@ -3,6 +3,7 @@
 #include "db/DatabaseError.h"
 #include "platform/MessageService.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/ScreenFit.h"
 #include "reportgen/TDaMoEtiqueta.h"
 #include "reportgen/forms/DataSourceDialogs.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -53,8 +54,10 @@ void preencherGradeDaFonte(QTableWidget* g, const QList<QStringList>& linhas)
 }
 
 // Sizes a list's columns so none cuts what it shows: `larguras` in pixels,
-// the last one taking what is left; the list asks for room for all of them.
-void larguraDaGrade(QTableWidget* g, const QList<int>& larguras)
+// the last one taking what is left. The list asks for room for all of them,
+// but never more than `maximo`: beyond that it scrolls its own columns, so
+// that two lists and their buttons still sit side by side on a small screen.
+void larguraDaGrade(QTableWidget* g, const QList<int>& larguras, int maximo)
 {
     g->setWordWrap(false);
     int total = 0;
@@ -62,7 +65,8 @@ void larguraDaGrade(QTableWidget* g, const QList<int>& larguras)
         g->setColumnWidth(c, larguras[c]);
         total += larguras[c];
     }
-    g->setMinimumWidth(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth());
+    g->setMinimumWidth(
+        std::min(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth(), maximo));
 }
 
 QPushButton* botaoDaFonte(QWidget* pai, const char* nome, const QString& texto)
@@ -112,7 +116,7 @@ TFrm_TabelasRelEtiqueta::TFrm_TabelasRelEtiqueta(QWidget* parent) : QWidget(pare
     cabecalho->addWidget(DBEdNome, 1, 1);
     v->addLayout(cabecalho);
 
-    auto* grupos = new QHBoxLayout;
+    grupos_ = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* tabelas = new QGroupBox(QStringLiteral("Tabelas"), this);
     auto* gt = new QGridLayout(tabelas);
     grdTabelasCatalogo = gradeDaFonte(tabelas, "grdTabelasCatalogo", {QStringLiteral("Nome da Tabela")});
@@ -125,9 +129,9 @@ TFrm_TabelasRelEtiqueta::TFrm_TabelasRelEtiqueta(QWidget* parent) : QWidget(pare
     gt->addWidget(grdTabelasEscolhidas, 0, 2, 4, 1);
     auto* campos = new QGroupBox(QStringLiteral("Campos"), this);
     auto* gc = new QGridLayout(campos);
-    grdCamposCatalogo = gradeDaFonte(campos, "grdCamposCatalogo",
-                                     {QStringLiteral("Nome do Campo"), QStringLiteral("Tipo"),
-                                      QStringLiteral("Tamanho")});
+    grdCamposCatalogo =
+        gradeDaFonte(campos, "grdCamposCatalogo",
+                     {QStringLiteral("Nome do Campo"), QStringLiteral("Tipo"), QStringLiteral("Tamanho")});
     grdCamposEscolhidos =
         gradeDaFonte(campos, "grdCamposEscolhidos", {QStringLiteral("Campo"), QStringLiteral("Tabela")});
     btnAddCampo = botaoDaFonte(campos, "btnAddCampo", QStringLiteral(">"));
@@ -136,9 +140,9 @@ TFrm_TabelasRelEtiqueta::TFrm_TabelasRelEtiqueta(QWidget* parent) : QWidget(pare
     gc->addWidget(btnAddCampo, 1, 1);
     gc->addWidget(btnDelCampo, 2, 1);
     gc->addWidget(grdCamposEscolhidos, 0, 2, 4, 1);
-    grupos->addWidget(tabelas, 2);
-    grupos->addWidget(campos, 3);
-    v->addLayout(grupos, 1);
+    grupos_->addWidget(tabelas, 2);
+    grupos_->addWidget(campos, 3);
+    v->addLayout(grupos_, 1);
 
     connect(btnIncluir, &QPushButton::clicked, this, &TFrm_TabelasRelEtiqueta::Incluir);
     connect(btnAlterar, &QPushButton::clicked, this, &TFrm_TabelasRelEtiqueta::Alterar);
@@ -151,7 +155,8 @@ TFrm_TabelasRelEtiqueta::TFrm_TabelasRelEtiqueta(QWidget* parent) : QWidget(pare
     connect(btnAddCampo, &QPushButton::clicked, this, &TFrm_TabelasRelEtiqueta::adicionarCampo);
     connect(btnDelCampo, &QPushButton::clicked, this, &TFrm_TabelasRelEtiqueta::removerCampo);
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(grdTabelasCatalogo, &QTableWidget::currentCellChanged, this, [this] { recarregarCamposCatalogo(); });
+    connect(grdTabelasCatalogo, &QTableWidget::currentCellChanged, this,
+            [this] { recarregarCamposCatalogo(); });
     connect(grdTabelasEscolhidas, &QTableWidget::currentCellChanged, this,
             [this] { recarregarCamposEscolhidos(); });
     connect(grdTabelasEscolhidas, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -173,17 +178,17 @@ TFrm_TabelasRelEtiqueta::TFrm_TabelasRelEtiqueta(QWidget* parent) : QWidget(pare
         };
     };
     connect(btnRelacionamentos, &QPushButton::clicked, this,
-            abrirDialogo([](TDaMoEtiqueta& m, int id, const QStringList& t, QWidget* p) -> QDialog* {
-                return new TFrm_RelTabelasEtiquetas(m, id, t, p);
-            }, true));
+            abrirDialogo([](TDaMoEtiqueta& m, int id, const QStringList& t,
+                            QWidget* p) -> QDialog* { return new TFrm_RelTabelasEtiquetas(m, id, t, p); },
+                         true));
     connect(btnFiltros, &QPushButton::clicked, this,
-            abrirDialogo([](TDaMoEtiqueta& m, int id, const QStringList& t, QWidget* p) -> QDialog* {
-                return new TfrmFiltrosGeradorRel(m, id, t, p);
-            }, false));
+            abrirDialogo([](TDaMoEtiqueta& m, int id, const QStringList& t,
+                            QWidget* p) -> QDialog* { return new TfrmFiltrosGeradorRel(m, id, t, p); },
+                         false));
     connect(btnOrdenacao, &QPushButton::clicked, this,
-            abrirDialogo([](TDaMoEtiqueta& m, int id, const QStringList& t, QWidget* p) -> QDialog* {
-                return new TfrmOrdenacaoRelatorio(m, id, t, p);
-            }, true));
+            abrirDialogo([](TDaMoEtiqueta& m, int id, const QStringList& t,
+                            QWidget* p) -> QDialog* { return new TfrmOrdenacaoRelatorio(m, id, t, p); },
+                         true));
 
     // Each name column as wide as the catalogue's longest name; the window
     // opens large enough for the lists (and never smaller than before).
@@ -197,20 +202,54 @@ TFrm_TabelasRelEtiqueta::TFrm_TabelasRelEtiqueta(QWidget* parent) : QWidget(pare
     }
     nome += 2 * fm.averageCharWidth() + 8;
     int tipo = fm.horizontalAdvance(QStringLiteral("Tipo"));
-    for (const char* t : {"Númérico", "Número/Decimal", "Alpha Numérico", "Decimal", "Data", "Hora", "Blob", "Memo",
-                          "Lógico"})
+    for (const char* t : {"Númérico", "Número/Decimal", "Alpha Numérico", "Decimal", "Data", "Hora", "Blob",
+                          "Memo", "Lógico"})
         tipo = std::max(tipo, fm.horizontalAdvance(QString::fromUtf8(t)));
     tipo += 2 * fm.averageCharWidth() + 8;
     const int tamanho = fm.horizontalAdvance(QStringLiteral("Tamanho")) + 2 * fm.averageCharWidth() + 8;
-    larguraDaGrade(grdTabelasCatalogo, {nome});
-    larguraDaGrade(grdTabelasEscolhidas, {nome});
-    larguraDaGrade(grdCamposCatalogo, {nome, tipo, tamanho});
-    larguraDaGrade(grdCamposEscolhidos, {nome, nome});
+    // A group's two lists share the smallest screen's width, less the
+    // margins and the column of its buttons.
+    const int lista = (menorTela().width() - 120 - btnAddCampo->sizeHint().width()) / 2;
+    larguraDaGrade(grdTabelasCatalogo, {nome}, lista);
+    larguraDaGrade(grdTabelasEscolhidas, {nome}, lista);
+    larguraDaGrade(grdCamposCatalogo, {nome, tipo, tamanho}, lista);
+    larguraDaGrade(grdCamposEscolhidos, {nome, nome}, lista);
     QSize tamanhoDaJanela = sizeHint().expandedTo(QSize(980, 560));
-    if (const QScreen* tela = screen())
-        tamanhoDaJanela = tamanhoDaJanela.boundedTo(tela->availableGeometry().size());
+    QSize tela = menorTela();
+    if (const QScreen* s = screen())
+        tela = tela.boundedTo(s->availableGeometry().size());
+    tamanhoDaJanela = tamanhoDaJanela.boundedTo(tela);
     resize(tamanhoDaJanela);
+    // Narrower than the groups side by side, they go one under the other,
+    // and the window takes the height that asks for.
+    arrumarGrupos();
+    resize(tamanhoDaJanela.expandedTo(sizeHint().boundedTo(tela)));
     recarregarListas();
+}
+
+void TFrm_TabelasRelEtiqueta::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    arrumarGrupos();
+}
+
+void TFrm_TabelasRelEtiqueta::arrumarGrupos()
+{
+    if (!grupos_)
+        return;
+    int ladoALado = grupos_->spacing() + contentsMargins().left() + contentsMargins().right();
+    if (const QLayout* l = layout())
+        ladoALado += l->contentsMargins().left() + l->contentsMargins().right();
+    for (int i = 0; i < grupos_->count(); ++i)
+        if (const QWidget* w = grupos_->itemAt(i)->widget())
+            ladoALado += w->minimumSizeHint().width();
+    const auto direcao = width() >= ladoALado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (grupos_->direction() != direcao) {
+        grupos_->setDirection(direcao);
+        // The window's own layout keeps the sizes it measured before.
+        if (QLayout* l = layout())
+            l->invalidate();
+    }
 }
 
 TDaMoEtiqueta& TFrm_TabelasRelEtiqueta::modulo()
@@ -254,7 +293,8 @@ void TFrm_TabelasRelEtiqueta::recarregarCamposCatalogo()
     const QString tabela = tabelaCorrente(grdTabelasCatalogo);
     if (estado_ != Estado::Navegando && !tabela.isEmpty())
         for (const CampoDoCatalogo& c : modulo().camposDoCatalogo(fonteId_, tabela))
-            linhas << QStringList{c.nome, tipoDoCatalogo(c.tipo, c.subTipo).exibido, QString::number(c.tamanho)};
+            linhas << QStringList{c.nome, tipoDoCatalogo(c.tipo, c.subTipo).exibido,
+                                  QString::number(c.tamanho)};
     preencherGradeDaFonte(grdCamposCatalogo, linhas);
     atualizarBotoes();
 }
@@ -376,7 +416,8 @@ void TFrm_TabelasRelEtiqueta::mostrarFonte(int id)
 void TFrm_TabelasRelEtiqueta::pesquisar()
 {
     const ui::PresetResults r = ui::executarPreset(QStringLiteral("PesquisaFonteDados"), {});
-    const QString chave = (r.temRegistro && !r.registro.trimmed().isEmpty() ? r.registro : r.codigo).trimmed();
+    const QString chave =
+        (r.temRegistro && !r.registro.trimmed().isEmpty() ? r.registro : r.codigo).trimmed();
     bool ok = false;
     const int id = chave.toInt(&ok);
     if (ok)
@@ -385,11 +426,12 @@ void TFrm_TabelasRelEtiqueta::pesquisar()
 
 void TFrm_TabelasRelEtiqueta::posicionarNoCatalogo()
 {
-    const auto achados = grdTabelasCatalogo->findItems(tabelaCorrente(grdTabelasEscolhidas), Qt::MatchExactly);
+    const auto achados =
+        grdTabelasCatalogo->findItems(tabelaCorrente(grdTabelasEscolhidas), Qt::MatchExactly);
     if (achados.isEmpty()) {
-        MessageService::information(kTituloDaFonte,
-                                    QStringLiteral("Todos os campos desta tabela já foram escolhidos para este "
-                                                   "relatório"));
+        MessageService::information(
+            kTituloDaFonte, QStringLiteral("Todos os campos desta tabela já foram escolhidos para este "
+                                           "relatório"));
         return;
     }
     grdTabelasCatalogo->setCurrentItem(achados.first());
@@ -429,7 +471,8 @@ void TFrm_TabelasRelEtiqueta::adicionarCampo()
     if (r < 0)
         return;
     try {
-        modulo().adicionarCampo(fonteId_, tabelaCorrente(grdTabelasCatalogo), grdCamposCatalogo->item(r, 0)->text());
+        modulo().adicionarCampo(fonteId_, tabelaCorrente(grdTabelasCatalogo),
+                                grdCamposCatalogo->item(r, 0)->text());
     } catch (const RecusaDaFonte& e) {
         MessageService::error(kTituloDaFonte, e.mensagem());
         return;
@@ -446,7 +489,8 @@ void TFrm_TabelasRelEtiqueta::removerCampo()
     const int r = grdCamposEscolhidos->currentRow();
     if (r < 0)
         return;
-    modulo().removerCampo(fonteId_, grdCamposEscolhidos->item(r, 1)->text(), grdCamposEscolhidos->item(r, 0)->text());
+    modulo().removerCampo(fonteId_, grdCamposEscolhidos->item(r, 1)->text(),
+                          grdCamposEscolhidos->item(r, 0)->text());
     recarregarListas();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -55,7 +56,13 @@ public:
     QPushButton* btnOrdenacao = nullptr;
     QPushButton* btnSair = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The two groups side by side where the window is wide enough, one
+    // under the other where it is not.
+    void arrumarGrupos();
     void recarregarListas();
     void recarregarCamposCatalogo();
     void recarregarCamposEscolhidos();
@@ -67,6 +74,7 @@ private:
 
     Estado estado_ = Estado::Navegando;
     int fonteId_ = 0;
+    QBoxLayout* grupos_ = nullptr;
 };
 
 }  // namespace kv::reportgen

@@ -1,6 +1,7 @@
 #include "ui/forms/GuardedApplication.h"
 
 #include "platform/gui/GridTitleWidths.h"
+#include "platform/gui/ScreenFit.h"
 
 #include "ui/EscapedErrors.h"
 
@@ -11,6 +12,7 @@ namespace kv::ui {
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     installGridTitleWidths();
+    installScreenFit();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)

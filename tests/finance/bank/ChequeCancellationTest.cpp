@@ -20,12 +20,7 @@ protected:
     {
         ChequeFixture::SetUp();
         exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-03-10'");
-        ChequeEmission::Emissao e;
-        e.conta = 7;
-        e.empresa = "0001";
-        e.inicio = {2026, 3, 1};
-        e.fim = {2026, 3, 31};
-        e.numeroInicial = "100";
+        ChequeEmission::Emissao e = emissaoDeMarco();
         e.agrupamento = ChequeEmission::Agrupamento::PorDia;
         e.tipo = 3;
         exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-03-11' WHERE TI_REGISTRO = 103");

@@ -26,13 +26,8 @@ protected:
     }
     static CE::Emissao emissao(const QString& primeiro = "100")
     {
-        CE::Emissao e;
-        e.conta = 7;
-        e.empresa = "0001";
-        e.inicio = {2026, 3, 1};
-        e.fim = {2026, 3, 31};
+        CE::Emissao e = emissaoDeMarco();
         e.numeroInicial = primeiro;
-        e.localidade = "SAO PAULO";
         return e;
     }
     QString cheque(int titulo)
@@ -398,7 +393,8 @@ TEST_F(ChequeEmissionPrintTest, AFailedPrintNamesItsChequeAndTheCopyPrintsLater)
     });
     EXPECT_EQ(r.impressos, QStringList{"000100"});
     EXPECT_EQ(r.falhou, "000101");
-    EXPECT_EQ(r.motivo, "Impressora não preparada");
+    EXPECT_EQ(r.motivo, "Impressora não preparada\rA pasta do arquivo de impressão " + home() +
+                            "/nao/existe/cheques.prn não existe.");
     EXPECT_TRUE(QFile::exists(arquivo));
     // The copy of the cheque that failed is there to be printed again.
     const int copia = scalar("select CC_REGISTRO from COPIACHEQUE where CC_NUMCHEQUE = '000101'").toInt();

@@ -4,6 +4,7 @@
 #include "common/TConfigurarImpressora.h"
 #include "db/Connection.h"
 #include "db/UnitOfWork.h"
+#include "finance/bank/ChequeEmission.h"
 #include "finance/bank/ChequeIssue.h"
 #include "support/TestEnvironment.h"
 
@@ -63,6 +64,19 @@ protected:
         titulo(104, "0001", "50", "JA PAGO");
         exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 104");
         titulo(105, "0002", "70", "DA FILIAL");
+    }
+    // The emission of the March titles of account 7 from cheque 000100, one
+    // cheque per title, as the emission window asks it.
+    static ChequeEmission::Emissao emissaoDeMarco()
+    {
+        ChequeEmission::Emissao e;
+        e.conta = 7;
+        e.empresa = "0001";
+        e.inicio = {2026, 3, 1};
+        e.fim = {2026, 3, 31};
+        e.numeroInicial = "100";
+        e.localidade = "SAO PAULO";
+        return e;
     }
     void TearDown() override
     {

@@ -194,23 +194,58 @@ TEST_F(ChequeFormsTest, PrintingRecordsTheChequeAndAsksBeforeSettling)
     EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 1);
 }
 
-// A print that fails records nothing and says so.
-TEST_F(ChequeFormsTest, AFailedPrintRecordsNothing)
+// A print that fails records nothing and says why: the printer's own reason
+// (a folder or a port this computer lacks) follows the window's sentence.
+TEST_F(ChequeFormsTest, AFailedPrintRecordsNothingAndSaysWhy)
 {
+    const QString pasta = home() + "/nao/existe/cheque.prn";
+    QList<std::pair<QString, QString>> destinos{
+        {pasta, "A pasta do arquivo de impressão " + pasta + " não existe."}};
+    if (!QFile::exists("/dev/lp8"))
+        destinos.append({QString(), "A porta de impressão lpt9 não existe neste computador (/dev/lp8)."});
+    for (const auto& [caminho, motivo] : destinos) {
+        TConfigurarImpressora c;
+        c.Tipo = "1";
+        c.Porta = caminho.isEmpty() ? "9" : "1";
+        c.PathImpressora = caminho;
+        c.Gravar();
+        TFrmSelecaoCheque form;
+        form.adicionarTitulo(101);
+        form.EdConta->setText("70");
+        form.EdContaExit();
+        form.BtnImprimirClick();
+        EXPECT_EQ(boxes_->last().text,
+                  "O cheque não foi impresso; nada foi gravado.\rImpressora não preparada\r" + motivo);
+        EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 0);
+        EXPECT_TRUE(scalar("select CT_NUMCHEQUE from CONTAS where CT_REGISTRO = 7").isNull());
+        EXPECT_EQ(form.LiBoLancamentos->count(), 1);
+    }
+    EXPECT_FALSE(QFile::exists(pasta));
+}
+
+// Copies the emission saved, printed to a port this computer lacks: the
+// window says why and none is marked printed.
+TEST_F(ChequeFormsTest, TheCopiesWindowSaysWhyThePortCannotPrintAndMarksNothing)
+{
+    if (QFile::exists("/dev/lp8"))
+        GTEST_SKIP() << "this computer has /dev/lp8";
+    ASSERT_EQ(ChequeEmission::emitir(emissaoDeMarco()).size(), 3);
     TConfigurarImpressora c;
     c.Tipo = "1";
-    c.Porta = "1";
-    c.PathImpressora = home() + "/nao/existe/cheque.prn";
+    c.Porta = "9";
     c.Gravar();
-    TFrmSelecaoCheque form;
-    form.adicionarTitulo(101);
+    TFrmSelecaoCopia form;
     form.EdConta->setText("70");
     form.EdContaExit();
-    form.BtnImprimirClick();
-    EXPECT_EQ(boxes_->last().text, "O cheque não foi impresso; nada foi gravado.\rImpressora não preparada");
-    EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 0);
-    EXPECT_TRUE(scalar("select CT_NUMCHEQUE from CONTAS where CT_REGISTRO = 7").isNull());
-    EXPECT_EQ(form.LiBoLancamentos->count(), 1);
+    form.EdChequeInicial->setText("000100");
+    form.EdChequeFinal->setText("000102");
+    form.ChBoVisualiza->setChecked(false);
+    EXPECT_FALSE(form.BtnImprimirClick());
+    EXPECT_EQ(boxes_->last().text,
+              "Impressora não preparada\rA porta de impressão lpt9 não existe neste computador (/dev/lp8).");
+    EXPECT_EQ(scalar("select count(*) from COPIACHEQUE").toInt(), 3);
+    EXPECT_EQ(scalar("select count(*) from COPIACHEQUE where CC_IMPRESSO = 'S'").toInt(), 0);
+    EXPECT_FALSE(QFile::exists("/dev/lp8"));
 }
 
 // The copies window proposes the account's last cheque, prints, and gives

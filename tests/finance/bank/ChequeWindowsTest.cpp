@@ -166,7 +166,9 @@ TEST_F(ChequeWindowsTest, AFailedPrintNamesTheChequeAndSettlesNothing)
     f.BtnImprimirClick();
     // The printer's own reason follows.
     EXPECT_EQ(
-        perguntas("Erro na impressão do cheque 000100\rfavor imprimir novamente.\rImpressora não preparada"),
+        perguntas("Erro na impressão do cheque 000100\rfavor imprimir novamente.\rImpressora não preparada\r"
+                  "A pasta do arquivo de impressão " +
+                  home() + "/nao/existe/cheques.prn não existe."),
         1);
     // A failed print is not reported as a success.
     EXPECT_EQ(perguntas("Cheques emitidos com sucesso."), 0);

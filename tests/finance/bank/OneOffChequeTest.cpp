@@ -141,7 +141,9 @@ TEST_F(OneOffChequeTest, RefusalsAndAFailedPrintRecordNothing)
         O::emitir(pedido(true));
         FAIL() << "the output cannot open";
     } catch (const ChequeRefusal& r) {
-        EXPECT_EQ(r.mensagem(), "O cheque não foi impresso; nada foi gravado.\rImpressora não preparada");
+        EXPECT_EQ(r.mensagem(), "O cheque não foi impresso; nada foi gravado.\rImpressora não preparada\rA "
+                                "pasta do arquivo de impressão " +
+                                    home() + "/nao/existe/avulso.prn não existe.");
     }
     EXPECT_EQ(contar("select count(*) from COPIACHEQUE"), 0);
     EXPECT_EQ(contar("select count(*) from BANCOMOV"), 0);
