@@ -34,9 +34,8 @@ const QStringList kAcoes = {QStringLiteral("click"),  QStringLiteral("check"),  
 
 // The buttons of a message box by the text the clerk reads on them.
 const std::pair<const char16_t*, MessageButton> kBotoes[] = {
-    {u"Sim", MessageButton::Yes},        {u"Não", MessageButton::No},
-    {u"OK", MessageButton::Ok},          {u"Cancelar", MessageButton::Cancel},
-    {u"Anular", MessageButton::Abort},   {u"Repetir", MessageButton::Retry},
+    {u"Sim", MessageButton::Yes},      {u"Não", MessageButton::No},        {u"OK", MessageButton::Ok},
+    {u"Cancelar", MessageButton::Cancel}, {u"Anular", MessageButton::Abort}, {u"Repetir", MessageButton::Retry},
     {u"Ignorar", MessageButton::Ignore},
 };
 
