@@ -84,9 +84,15 @@ protected:
         // invoice window, the receivables' portfolio and the client
         // settlement; the search alone everywhere else.
         const int grupo = kv::test::novoBalconista(QStringLiteral("carlos"), QString::fromLatin1(kSenha));
+        // On the invoice window he may add and search, never change or
+        // delete a saved invoice.
         kv::test::concederPeloGerenciador(grupo, [](const QString& form, int caixa) {
-            return caixa == kv::test::kCaixaLocalizar || form == QLatin1String("FMNOTASAIDA") ||
-                   form == QLatin1String("FRMCONSULTACLITITULOS") || form == QLatin1String("FRMBAIXACLIENTE");
+            using namespace kv::test;
+            if (form == QLatin1String("FMNOTASAIDA"))
+                return caixa == kCaixaVisivel || caixa == kCaixaHabilitado || caixa == kCaixaIncluir ||
+                       caixa == kCaixaLocalizar;
+            return caixa == kCaixaLocalizar || form == QLatin1String("FRMCONSULTACLITITULOS") ||
+                   form == QLatin1String("FRMBAIXACLIENTE");
         });
     }
 
@@ -137,12 +143,14 @@ TEST_F(MonthClerkTest, AClerkInvoicesTheMonthsSaleAndReceivesItsTitles)
          QStringLiteral("type:DBEdNF_DTAEMISSAO=") + emissao.toString(QStringLiteral("dd/MM/yyyy")),
          QStringLiteral("type:MaOd_Registro=") + c.operacaoSaidaCodigo,
          QStringLiteral("see:MaNo_Registro=5102"), QStringLiteral("type:EdFo_registro=") + c.forma3060Codigo,
-         QStringLiteral("type:EvPedido=") + numeroPedido, QStringLiteral("click:btnIncluirItem"),
-         QStringLiteral("choose:DBTipo=Serviço"), QStringLiteral("type:dbeProduto=") + c.montagemCodigo,
-         QStringLiteral("type:dbeQuantidade=2"), QStringLiteral("type:dbeVlrUnitario=150,00"),
-         QStringLiteral("type:edCfop=5933"), QStringLiteral("click:btnGravar"),
-         QStringLiteral("type:DBEdNF_VLRDESCNOTA=100,00"), QStringLiteral("answer:OK"),
-         QStringLiteral("click:BitBtnGravar"), QStringLiteral("click:BT_Gravar")});
+         QStringLiteral("type:EvPedido=") + numeroPedido,
+         // The service typed as an item of the kind "Serviço".
+         QStringLiteral("click:btnIncluirItem"), QStringLiteral("choose:DBTipo=Serviço"),
+         QStringLiteral("type:dbeProduto=") + c.montagemCodigo, QStringLiteral("type:dbeQuantidade=2"),
+         QStringLiteral("type:dbeVlrUnitario=150,00"), QStringLiteral("type:edCfop=5933"),
+         QStringLiteral("click:btnGravar"), QStringLiteral("type:DBEdNF_VLRDESCNOTA=100,00"),
+         QStringLiteral("answer:OK"), QStringLiteral("click:BitBtnGravar"),
+         QStringLiteral("click:BT_Gravar")});
     ASSERT_EQ(nota.exitCode, 0);
     EXPECT_TRUE(nota.out.contains(QStringLiteral("dialog: fmNotaSaidaItens")));
     EXPECT_TRUE(nota.out.contains(QStringLiteral("dialog: frmGerarTitulo")));
@@ -236,8 +244,8 @@ TEST_F(MonthClerkTest, AClerkInvoicesTheMonthsSaleAndReceivesItsTitles)
     invoicesEqualTheirPartsTitlesAndNfe();
 
     // What his group was not granted: the purchase's payable, a bank
-    // transfer, cancelling his own invoice. Each is refused and no row of any
-    // table changes.
+    // transfer, cancelling his own invoice. Each is refused and no row of
+    // any table changes.
     const QString antes = kv::test::marcaDaBase();
     const QString vencePagar =
         QDate::fromString(
@@ -259,7 +267,8 @@ TEST_F(MonthClerkTest, AClerkInvoicesTheMonthsSaleAndReceivesItsTitles)
          "RaBaixa is disabled"},
         {"TFrmTransferencia", {QStringLiteral("click:Gravar")}, "Gravar is disabled"},
         {"TFrmCancelamentoNFSaida",
-         {QStringLiteral("type:MaCancelada=000001"), QStringLiteral("click:01 - Cancelamento de Nota Fiscal"),
+         {QStringLiteral("type:MaSerie=1"), QStringLiteral("type:MaCancelada=000001"),
+          QStringLiteral("click:01 - Cancelamento de Nota Fiscal"),
           QStringLiteral("type:edtCancelada=DESISTENCIA DO CLIENTE"), QStringLiteral("click:BtnGravar")},
          "BtnGravar is disabled"},
     };

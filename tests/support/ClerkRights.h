@@ -24,10 +24,17 @@
 // connection (the test binary links the users' library).
 namespace kv::test {
 
-// The boxes of the rights editor, by the index `concederPeloGerenciador`'s
-// choice receives: 0 Visivel, 1 Habilitado, 2 Incluir, 3 Editar, 4 Excluir,
-// 5 Localizar, 6 Visualizar log.
-inline constexpr int kCaixaLocalizar = 5;
+// The boxes of the rights editor, in the order `concederPeloGerenciador`'s
+// choice receives them.
+enum CaixaDeDireito : int {
+    kCaixaVisivel,
+    kCaixaHabilitado,
+    kCaixaIncluir,
+    kCaixaEditar,
+    kCaixaExcluir,
+    kCaixaLocalizar,
+    kCaixaVisualizarLog,
+};
 
 // A clerk made in the user manager with `senha`: his user, and a group of
 // his own ("Balcao") with him as its only member; returns the group.
