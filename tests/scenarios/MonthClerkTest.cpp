@@ -169,9 +169,10 @@ TEST_F(MonthClerkTest, AClerkInvoicesTheMonthsSaleAndReceivesItsTitles)
     const struct {
         const char* coluna;
         const char* esperado;
-    } cabecalho[] = {{"NF_VLRSUBTOTAL", clerk::produtos}, {"NF_VLRICMS", clerk::icms},
-                     {"NF_VLRTOTALSRV", clerk::servicos}, {"NF_VLRISS", clerk::iss},
-                     {"NF_VLRDESCNOTA", clerk::desconto}, {"NF_VLRTOTALNF", clerk::total}};
+    } cabecalho[] = {{"NF_VLRSUBTOTAL", clerk::produtos}, {"NF_VLRBASEICMS", clerk::produtos},
+                     {"NF_VLRICMS", clerk::icms},         {"NF_VLRTOTALSRV", clerk::servicos},
+                     {"NF_VLRISS", clerk::iss},           {"NF_VLRDESCNOTA", clerk::desconto},
+                     {"NF_VLRTOTALNF", clerk::total}};
     for (const auto& k : cabecalho)
         EXPECT_EQ(linhas(QStringLiteral("select %1 from NOTASAIDA").arg(dinheiro(QLatin1String(k.coluna))) +
                          daNota),
