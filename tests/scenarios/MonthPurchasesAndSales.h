@@ -66,4 +66,8 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
 // signed and checked against the schema; printed; the motor sold.
 void step3(const ScenarioCodes& c, const IncomingOutputs& entrada, SalesOutputs& out);
 
+// Step 3's sales order of the goods, saved by the order save and approved by
+// the sales manager, dated `hoje`; its key.
+int pedidoDeVenda(const ScenarioCodes& c, const QDate& hoje);
+
 }  // namespace kv::scenario

@@ -6,12 +6,8 @@
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
 #include "platform/Registry.h"
+#include "support/ClerkRights.h"
 #include "support/TestDatabase.h"
-#include "users/GroupCreation.h"
-#include "users/GroupProperties.h"
-#include "users/MenuRightsSync.h"
-#include "users/RightsBoxLayout.h"
-#include "users/UserCreation.h"
 
 #include <QDate>
 #include <QProcess>
@@ -67,88 +63,26 @@ protected:
         db::closeConnection(db::kMainConnection);
     }
 
-    // The group's rights as the user manager's group properties save them:
-    // the rows brought in line with the catalogue ("Atualizar menus"), each
-    // box the rights editor offers for an item set as `quer` says, then its
-    // save, the members kept.
+    // The group's rights as the user manager saves them (ClerkRights.h).
     void concederPeloGerenciador(int grupo,
                                  const std::function<bool(const QString& form, int caixa)>& quer) const
     {
-        static const char* const kCaixas[] = {"GI_VISIBLE", "GI_ENABLE",    "GI_INCLUIR",     "GI_EDITAR",
-                                              "GI_EXCLUIR", "GI_LOCALIZAR", "GI_VISUALIZALOG"};
-        naBase([&] {
-            users::atualizarMenus(grupo);
-            QObject dono;
-            users::GroupProperties dados(&dono);
-            dados.QuGrupo->open();
-            dados.QuMenuAlteracao->setParam("Grupo", grupo);
-            dados.QuMenuAlteracao->open();
-            for (dados.QuMenuAlteracao->first(); !dados.QuMenuAlteracao->eof();
-                 dados.QuMenuAlteracao->next()) {
-                const QString form = dados.QuMenuAlteracao->value("ME_NOME_FORM").toString().toUpper();
-                const users::RightsBoxLayout oferece =
-                    users::RightsBoxLayout::forItem(dados.QuMenuAlteracao->value("ME_TIPO").toInt(), form);
-                dados.QuMenuAlteracao->edit();
-                for (int i = 0; i < users::kRightsCount; ++i)
-                    if (oferece.enabled[std::size_t(i)])
-                        dados.QuMenuAlteracao->setValue(kCaixas[i], quer(form, i) ? "S" : "N");
-                dados.QuMenuAlteracao->post();
-            }
-            QStringList membros;
-            QSqlQuery q(db::connection());
-            EXPECT_TRUE(
-                q.exec(QString("select US_REGISTRO from USUARIOSGRUPOS where GU_REGISTRO = %1").arg(grupo)));
-            while (q.next())
-                membros << q.value(0).toString();
-            db::UnitOfWork work;
-            dados.save(work, grupo, membros, 0);
-            work.commit();
-        });
+        naBase([&] { kv::test::concederPeloGerenciador(grupo, quer); });
     }
 
-    // A clerk made in the user manager: his user, and a group of his own
-    // with him as its only member; returns the group.
+    // A clerk made in the user manager, in a group of his own; the group.
     int novoBalconista(const QString& nome) const
     {
         int grupo = 0;
-        naBase([&] {
-            db::DataSet usuario, grupos, membros, itens, menus;
-            users::prepareNewUser(usuario);
-            usuario.open();
-            usuario.append();
-            menus.setSql("select * from menus");
-            users::GroupCreation criacao{grupos, membros, itens};
-            criacao.prepare();
-            db::UnitOfWork work;
-            const int id = users::createUser(work, usuario, nome, "  /  /    ", kSenha);
-            grupos.open();
-            grupos.append();
-            grupo = criacao.create(work, "Balcao", {id}, menus);
-            work.commit();
-        });
+        naBase([&] { grupo = kv::test::novoBalconista(nome, kSenha); });
         return grupo;
     }
 
-    // Rows of every table and the newest row version among them: what any
-    // write changes.
+    // Rows of every table and the newest row version among them.
     QString marca() const
     {
         QString m;
-        naBase([&] {
-            QSqlQuery q(db::connection());
-            EXPECT_TRUE(q.exec(
-                "EXECUTE BLOCK RETURNS (LINHAS BIGINT, VERSAO BIGINT) AS DECLARE T VARCHAR(63); DECLARE C "
-                "BIGINT; "
-                "DECLARE V BIGINT; BEGIN LINHAS = 0; VERSAO = 0; FOR SELECT TRIM(RDB$RELATION_NAME) FROM "
-                "RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL INTO :T DO "
-                "BEGIN "
-                "EXECUTE STATEMENT 'SELECT COUNT(*), COALESCE(MAX(RDB$RECORD_VERSION), 0) FROM \"' || T || "
-                "'\"' "
-                "INTO :C, :V; LINHAS = LINHAS + C; IF (V > VERSAO) THEN VERSAO = V; END SUSPEND; END"))
-                << q.lastError().text().toStdString();
-            if (q.next())
-                m = q.value(0).toString() + "/" + q.value(1).toString();
-        });
+        naBase([&] { m = marcaDaBase(); });
         return m;
     }
 

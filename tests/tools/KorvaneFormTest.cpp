@@ -1015,5 +1015,41 @@ TEST_F(KorvaneFormMoneyTest, AnInvoiceMeetsTheCompanysStateAndProductCode)
     EXPECT_TRUE(r.out.contains("dialog: fmNotaSaidaItens")) << r.out.toStdString();
 }
 
+// An order's item typed straight into the product grid's cells, by the
+// columns' titles, as the clerk types it: the code brings the product, and 3
+// at 10,00 make the order's 30,00. A cell of a column the grid has not, or of
+// a grid the window keeps out of his reach (an order not being entered),
+// fails the check.
+TEST_F(KorvaneFormMoneyTest, AnOrdersItemIsTypedIntoTheGridsCells)
+{
+    executar({"insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, "
+              "PR_VLRVENDA) values (1, '0001', '100', 'P', 'PARAFUSO', 'UN', 10)"});
+    estacao("0001");
+    const auto pedido = [&](const QStringList& passos) {
+        QStringList args{"--check"};
+        for (const QString& p : passos)
+            args << "--do" << p;
+        return run(KV_KORVANE_FORM, args << "TfrmPedidoVendas", ambiente());
+    };
+    const Result r =
+        pedido({"click:TBtnIncluir", "cell:GrProdutos=0,Produto=100", "cell:GrProdutos=0,Quantidade=3",
+                QString::fromUtf8("cell:GrProdutos=0,Vlr. Unitário=10,00"), "see:LaValorTotal=30,00"});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    const struct {
+        QStringList passos;
+        const char* diz;
+    } falhas[] = {
+        {{"click:TBtnIncluir", "cell:GrProdutos=0,Custo=1"}, "GrProdutos has no column Custo"},
+        {{"click:TBtnIncluir", "cell:GrProdutos=5,Produto=100"}, "GrProdutos has no row 5"},
+        // Before Incluir the order is only shown.
+        {{"cell:GrProdutos=0,Produto=100"}, "GrProdutos"},
+    };
+    for (const auto& f : falhas) {
+        const Result e = pedido(f.passos);
+        EXPECT_EQ(e.exitCode, 4) << f.diz << "\n" << e.out.toStdString();
+        EXPECT_TRUE(e.out.contains(QLatin1String(f.diz))) << e.out.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -1,16 +1,19 @@
 #include "FormSteps.h"
 
+#include "db/DataSetModel.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/EscapedErrors.h"
 #include "ui/forms/ProximoCampo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -24,9 +27,10 @@ namespace kv::tools {
 
 namespace {
 
-const QStringList kAcoes = {QStringLiteral("click"), QStringLiteral("check"), QStringLiteral("type"),
-                            QStringLiteral("choose"), QStringLiteral("row"), QStringLiteral("open"), QStringLiteral("see"),
-                            QStringLiteral("answer"), QStringLiteral("file")};
+const QStringList kAcoes = {QStringLiteral("click"),  QStringLiteral("check"),  QStringLiteral("type"),
+                            QStringLiteral("choose"), QStringLiteral("row"),    QStringLiteral("open"),
+                            QStringLiteral("see"),    QStringLiteral("answer"), QStringLiteral("file"),
+                            QStringLiteral("cell")};
 
 // The buttons of a message box by the text the clerk reads on them.
 const std::pair<const char16_t*, MessageButton> kBotoes[] = {
@@ -86,6 +90,99 @@ bool alcancavel(QWidget* w, const QString& nome, QTextStream& saida)
     return false;
 }
 
+// A "cell:" step's value: "ROW,COLUMN=TEXT".
+struct Celula {
+    int linha = -1;
+    QString coluna, texto;
+};
+
+std::optional<Celula> lerCelula(const QString& valor)
+{
+    bool ok = false;
+    Celula c;
+    c.linha = valor.section(QLatin1Char(','), 0, 0).trimmed().toInt(&ok);
+    const QString resto = valor.section(QLatin1Char(','), 1);
+    c.coluna = resto.section(QLatin1Char('='), 0, 0).trimmed();
+    c.texto = resto.section(QLatin1Char('='), 1);
+    if (!ok || c.linha < 0 || c.coluna.isEmpty() || !resto.contains(QLatin1Char('=')))
+        return std::nullopt;
+    return c;
+}
+
+// The grid's column by the title the clerk reads over it (without the
+// shortcut mark) or by the field it shows; -1 when none.
+int colunaDaGrade(const QAbstractItemView& v, const QString& nome)
+{
+    const QAbstractItemModel* m = v.model();
+    const auto* campos = qobject_cast<const db::DataSetModel*>(m);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString titulo = m->headerData(c, Qt::Horizontal).toString().remove(QLatin1Char('&')).trimmed();
+        if (titulo.compare(nome, Qt::CaseInsensitive) == 0 ||
+            (campos && campos->fieldNameAt(c).compare(nome, Qt::CaseInsensitive) == 0))
+            return c;
+    }
+    return -1;
+}
+
+// The editor the grid opened on its current cell: the focused widget inside
+// its viewport, else the one visible line edit there.
+QWidget* editorDaCelula(QAbstractItemView& v)
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && v.viewport()->isAncestorOf(foco))
+        return foco;
+    for (QWidget* w : v.viewport()->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                               qobject_cast<QComboBox*>(w)))
+            return w;
+    return nullptr;
+}
+
+// Types a "cell:" step's text into the grid's cell as the clerk does.
+bool digitarNaCelula(QAbstractItemView& v, const QString& nome, const Celula& c, QTextStream& saida)
+{
+    if (!alcancavel(&v, nome, saida))
+        return false;
+    if (!v.model() || c.linha >= v.model()->rowCount()) {
+        saida << "korvane-form: " << nome << " has no row " << c.linha << '\n';
+        return false;
+    }
+    const int coluna = colunaDaGrade(v, c.coluna);
+    if (coluna < 0) {
+        saida << "korvane-form: " << nome << " has no column " << c.coluna << '\n';
+        return false;
+    }
+    const QModelIndex celula = v.model()->index(c.linha, coluna);
+    v.setFocus();
+    v.setCurrentIndex(celula);
+    // Opened as the clerk's typing opens it: a grid or cell the window keeps
+    // read-only opens no editor.
+    QWidget* editor = nullptr;
+    if ((v.model()->flags(celula) & Qt::ItemIsEditable) &&
+        v.editTriggers() != QAbstractItemView::NoEditTriggers) {
+        v.edit(celula);
+        editor = editorDaCelula(v);
+    }
+    if (!editor) {
+        saida << "korvane-form: " << nome << "'s cell " << c.linha << ',' << c.coluna << " is not editable\n";
+        return false;
+    }
+    QLineEdit* linha = qobject_cast<QLineEdit*>(editor);
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(editor))
+        linha = s->findChild<QLineEdit*>();
+    if (linha) {
+        linha->selectAll();
+        linha->insert(c.texto);
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentText(c.texto);
+    }
+    // Left by Tab: the delegate commits the text and the grid moves on.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(editor, &tab);
+    QApplication::processEvents();
+    return true;
+}
+
 }  // namespace
 
 FormSteps::FormSteps(const QStringList& passos, QTextStream& saida) : passos_(passos), saida_(saida)
@@ -102,8 +199,10 @@ QStringList FormSteps::invalidos(const QStringList& passos)
     QStringList errados;
     for (const QString& texto : passos) {
         const Passo p = lerPasso(texto);
-        if (!kAcoes.contains(p.acao) || (p.nome.isEmpty() && p.acao != QLatin1String("file")) || !texto.contains(QLatin1Char(':')) ||
-            (p.acao == QLatin1String("answer") && !botaoPeloTexto(p.nome)))
+        if (!kAcoes.contains(p.acao) || (p.nome.isEmpty() && p.acao != QLatin1String("file")) ||
+            !texto.contains(QLatin1Char(':')) ||
+            (p.acao == QLatin1String("answer") && !botaoPeloTexto(p.nome)) ||
+            (p.acao == QLatin1String("cell") && !lerCelula(p.valor)))
             errados << texto;
     }
     return errados;
@@ -224,6 +323,8 @@ bool FormSteps::executarUm(QWidget& janela, const QString& texto, bool& encontra
     if (!(encontrado = v != nullptr))
         return true;
     ++proximo_;
+    if (p.acao == QLatin1String("cell"))
+        return digitarNaCelula(*v, p.nome, *lerCelula(p.valor), saida_);
     const int linha = p.valor.toInt();
     if (!v->model() || linha < 0 || linha >= v->model()->rowCount()) {
         saida_ << "korvane-form: " << p.nome << " has no row " << p.valor << '\n';

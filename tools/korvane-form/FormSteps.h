@@ -23,6 +23,13 @@ namespace kv::tools {
 //   choose:NAME=TEXT    picks the combo's item with that text
 //   row:NAME=N          makes row N (from 0) of the grid the current one
 //   open:NAME=N         double-clicks row N of the grid
+//   cell:NAME=N,COLUMN=TEXT
+//                       types the text into the cell of row N (from 0) under
+//                       the column of that title or field, as the clerk does:
+//                       the cell's editor opens, takes the text and is left
+//                       as Tab would leave it (the value is committed, the
+//                       grid's own checks of the cell run). A grid or cell
+//                       the window does not let him edit fails the check.
 //   see:NAME=TEXT       fails unless the edit, label, combo or button shows
 //                       the text (what the clerk reads there)
 //   answer:BUTTON       answers the next message box with the button of that
