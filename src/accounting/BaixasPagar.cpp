@@ -9,7 +9,6 @@ namespace kv::accounting {
 
 namespace {
 
-
 // Payables: interest and fine on the debit side with the expense items,
 // the discount and the bank on the credit side; the supplier's or the
 // items' accounts checked On-Line only.
@@ -61,7 +60,8 @@ public:
 private:
     QStringList historicoDoItem(const TituloLido& t, const std::optional<QSqlRecord>& item) const
     {
-        return item ? historico(t, true, TextoExigido(*item, "IT_DESCRICAO"), ValorExigido(*item, "DS_REGISTRO").toInt())
+        return item ? historico(t, true, TextoExigido(*item, "IT_DESCRICAO"),
+                                ValorExigido(*item, "DS_REGISTRO").toInt())
                     : historico(t, true, std::nullopt, 0);
     }
 
@@ -123,10 +123,11 @@ void IntegrarBaixaDespesas(IntegracaoContabil& run)
 
 void AbrirProvisaoFornecedor(IntegracaoContabil& run)
 {
-    IntegracaoContabil::LerFonte(run.ProvisaoPagar, SelecaoProvisaoPagar(run.empresas, run.dataInicial, run.dataFinal,
-                                                                        run.ModoSaida == PlanilhaContabil,
-                                                                        HistoricoLeColunasDoModelo(run.configuracao.modelos),
-                                                                        &run.colunas));
+    IntegracaoContabil::LerFonte(run.ProvisaoPagar,
+                                 SelecaoProvisaoPagar(run.empresas, run.dataInicial, run.dataFinal,
+                                                      run.ModoSaida == PlanilhaContabil,
+                                                      HistoricoLeColunasDoModelo(run.configuracao.modelos),
+                                                      &run.colunas, &run.registrosDasPartes));
     if (run.ProvisaoPagar.aberta)
         run.LerDespesas();
 }

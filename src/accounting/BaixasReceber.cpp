@@ -59,8 +59,7 @@ const LadoBaixa& LadoReceber()
 class BaixaReceitas : public BaixaDeTitulos {
 public:
     BaixaReceitas(IntegracaoContabil& run, bool provisao)
-        : BaixaDeTitulos(run, LadoReceber(), provisao,
-                         provisao ? run.ProvisaoReceber : run.BaixasReceber)
+        : BaixaDeTitulos(run, LadoReceber(), provisao, provisao ? run.ProvisaoReceber : run.BaixasReceber)
     {
     }
 
@@ -105,11 +104,11 @@ void IntegrarBaixaReceitas(IntegracaoContabil& run)
 
 void AbrirProvisaoCliente(IntegracaoContabil& run)
 {
-    IntegracaoContabil::LerFonte(run.ProvisaoReceber, SelecaoProvisaoReceber(run.empresas, run.dataInicial,
-                                                                            run.dataFinal,
-                                                                            run.ModoSaida == PlanilhaContabil,
-                                                                            HistoricoLeColunasDoModelo(run.configuracao.modelos),
-                                                                            &run.colunas));
+    IntegracaoContabil::LerFonte(run.ProvisaoReceber,
+                                 SelecaoProvisaoReceber(run.empresas, run.dataInicial, run.dataFinal,
+                                                        run.ModoSaida == PlanilhaContabil,
+                                                        HistoricoLeColunasDoModelo(run.configuracao.modelos),
+                                                        &run.colunas, &run.registrosDasPartes));
     if (run.ProvisaoReceber.aberta)
         run.LerReceitas();
 }

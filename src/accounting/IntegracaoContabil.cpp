@@ -123,7 +123,8 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
                                 "d.DS_CONTACOMPLETACRED, r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, "
                                 "r.RE_CONTACOMPLETACRED");
     l << "select b.MB_REGISTRO, b.MB_TIPO, b.MB_DATAEFETIVA, b.MB_VALOR, b.MB_HISTORICO, b.MB_TRANSF, "
-         "c.CT_CODIGO, c.BC_CODIGO, " + colunasContas + " "
+         "c.CT_CODIGO, c.BC_CODIGO, " +
+             colunasContas + " "
       << "from BANCOMOV b "
       << "  left join CONTAS c on (c.CT_REGISTRO = b.CT_REGISTRO) "
       << "  left join DESPESAS d on (d.DS_REGISTRO = b.DS_REGISTRO) "
@@ -132,8 +133,8 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
       << "(b.MB_DATAEFETIVA between :DataInicial and :DataFinal) and "
       << "b.MB_ORIGEM = 'L' and ";
     // The movement save keeps the code it was not given as null.
-    const QString avulsos =
-        QStringLiteral("(coalesce(b.RE_REGISTRO, 0) <> 0 or coalesce(b.DS_REGISTRO, 0) <> 0) and b.MB_TRANSF is null");
+    const QString avulsos = QStringLiteral(
+        "(coalesce(b.RE_REGISTRO, 0) <> 0 or coalesce(b.DS_REGISTRO, 0) <> 0) and b.MB_TRANSF is null");
     if (tipo == '*')
         l << "((b.MB_TRANSF is not null and b.MB_TIPO in ('C', 'D')) or (" + avulsos + ")) ";
     else if (tipo == 'A')
@@ -150,16 +151,18 @@ SelecaoFonte SelecaoMovimentacaoBancaria(char tipo, const QStringList& empresas,
 SelecaoFonte SelecaoNotasMercantil(bool compras, const QStringList& empresas, const QDate& inicial,
                                    const QDate& final_)
 {
-    static const char* const kNatureza[] = {"IRRF", "FRETE",  "SEGURO", "DESCONTO", "OUTRASDESP", "VALORSOPER", "VLROPER",
-                                            "ICMS", "IPI",    "ICMSRET", "ISS",     "PIS",        "COFINS"};
+    static const char* const kNatureza[] = {"IRRF",       "FRETE",   "SEGURO", "DESCONTO", "OUTRASDESP",
+                                            "VALORSOPER", "VLROPER", "ICMS",   "IPI",      "ICMSRET",
+                                            "ISS",        "PIS",     "COFINS"};
     QStringList natureza;
     for (const char* c : kNatureza)
         for (const char* fim : {"CRED", "DEB", "HIS"})
             natureza << QStringLiteral("na.%1%2").arg(QLatin1String(c), QLatin1String(fim));
-    QStringList somas{"IT_VLRIRRF",       "IT_VLRFRETE",   "IT_VLRDESCONTO", "IT_VLROUTRASDESP", "IT_VLRSUBTOTAL",
-                      "IT_VLRICMS",       "IT_VLRIPI",     "IT_VLRRETIDA",   "IT_VLRISENTAS",    "IT_VLROUTRAS",
-                      "IT_VLRISENTASIPI", "IT_VLROUTRASIPI", "IT_VLRCOMISSAO", "IT_VLRUNITARIO", "IT_VLRISS",
-                      "IT_VLRINSS",       "IT_VLRPIS",     "IT_VLRCOFINS"};
+    QStringList somas{"IT_VLRIRRF",     "IT_VLRFRETE",    "IT_VLRDESCONTO",   "IT_VLROUTRASDESP",
+                      "IT_VLRSUBTOTAL", "IT_VLRICMS",     "IT_VLRIPI",        "IT_VLRRETIDA",
+                      "IT_VLRISENTAS",  "IT_VLROUTRAS",   "IT_VLRISENTASIPI", "IT_VLROUTRASIPI",
+                      "IT_VLRCOMISSAO", "IT_VLRUNITARIO", "IT_VLRISS",        "IT_VLRINSS",
+                      "IT_VLRPIS",      "IT_VLRCOFINS"};
     if (compras)
         for (const char* fora : {"IT_VLRFRETE", "IT_VLROUTRASDESP", "IT_VLRISS"})
             somas.removeAll(QLatin1String(fora));
@@ -170,7 +173,10 @@ SelecaoFonte SelecaoNotasMercantil(bool compras, const QStringList& empresas, co
     // its date.
     QStringList chaves{"n.NF_NUMERO", "cast(n.NF_DTAEMISSAO as date)"};
     if (compras)
-        chaves << "c.PL_CTA" << "c.FO_CONTACOMPLETA" << "ni.CTACONTABIL" << "ni.CENTROCUSTO";
+        chaves << "c.PL_CTA"
+               << "c.FO_CONTACOMPLETA"
+               << "ni.CTACONTABIL"
+               << "ni.CENTROCUSTO";
     else
         chaves << "na.NO_CODIGO";
     chaves << natureza << "n.NF_VLRTOTALNF";
@@ -190,8 +196,7 @@ SelecaoFonte SelecaoNotasMercantil(bool compras, const QStringList& empresas, co
     l << "  inner join NATUREZAOPE na on (n.NO_REGISTRO = na.NO_REGISTRO) "
       << "where " + icCondicaoEmpresas(EmpresasDistintas(empresas), s.parametros, QStringLiteral("n"))
       << "(cast(n.NF_DTAEMISSAO as date) between :DataInicial and :DataFinal) "
-      << "group by " + chaves.join(", ")
-      << (compras ? "order by 2, 1, 5, 6" : "order by 2, 1");
+      << "group by " + chaves.join(", ") << (compras ? "order by 2, 1, 5, 6" : "order by 2, 1");
     s.parametros.insert("DataInicial", inicial);
     s.parametros.insert("DataFinal", final_);
     s.sql = l.join('\n');
@@ -324,7 +329,8 @@ std::optional<FalhaEscolha> IntegracaoContabil::Preparar(const EscolhasIntegraca
     if (e.modo == OnLine) {
         if (e.caminhoDados.trimmed().isEmpty())
             return FalhaEscolha{
-                QString::fromUtf8("Não foi possível efetuar a integração: o diretório está em branco."), QString()};
+                QString::fromUtf8("Não foi possível efetuar a integração: o diretório está em branco."),
+                QString()};
         configuracaoGlobal().dados = e.caminhoDados.trimmed();
     }
     dataInicial = DataDigitada(e.dataInicial);
@@ -344,10 +350,10 @@ QString IntegracaoContabil::RotinaDoItem(ItemIntegracao item) const
         return PartidaSimplesProvReceber == QLatin1String("S") ? "ProvClienteSimples" : "ProvCliente";
     case ItemIntegracao::BaixaFornecedor:
         return PartidaSimplesPagar != QLatin1String("S") && !planilhaModo ? "IntegrarBaixaDespesas"
-                                                                           : "IntegrarBaixaDespesasSimples";
+                                                                          : "IntegrarBaixaDespesasSimples";
     case ItemIntegracao::BaixaCliente:
         return PartidaSimplesReceber != QLatin1String("S") && !planilhaModo ? "IntegrarBaixaReceitas"
-                                                                             : "IntegrarBaixaReceitasSimples";
+                                                                            : "IntegrarBaixaReceitasSimples";
     case ItemIntegracao::MovimentacaoBancaria:
         return QStringLiteral("IntegrarMovimentacaoBancaria");
     case ItemIntegracao::Mercantil:
@@ -413,12 +419,13 @@ void IntegracaoContabil::LerDespesas()
         return;
     despesasLidas_ = true;
     // The code view has no account columns: they come from the codes' table.
-    icLerCodigos(Despesas,
-                 QStringLiteral("select v.*, d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, "
-                                "d.DS_LIB_PELOVLRLIQUIDO, d.DS_LIBERACONTABILIDADE, d.DS_REGIMECAIXA "
-                                "from Sp_Vw_Despesas v "
-                                "left join DESPESAS d on (d.DS_REGISTRO = v.DS_REGISTRO)"),
-                 "DS_REGISTRO");
+    icLerCodigos(
+        Despesas,
+        QStringLiteral("select v.*, d.DS_CTDEB, d.DS_CTCRE, d.DS_CONTACOMPLETA, d.DS_CONTACOMPLETACRED, "
+                       "d.DS_LIB_PELOVLRLIQUIDO, d.DS_LIBERACONTABILIDADE, d.DS_REGIMECAIXA "
+                       "from Sp_Vw_Despesas v "
+                       "left join DESPESAS d on (d.DS_REGISTRO = v.DS_REGISTRO)"),
+        "DS_REGISTRO");
 }
 
 void IntegracaoContabil::AbrirBaixasPagar()
@@ -427,7 +434,8 @@ void IntegracaoContabil::AbrirBaixasPagar()
     if (!escolhas.baixaFornecedor)
         return;
     icLer(BaixasPagar, SelecaoBaixasPagar(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
-                                          HistoricoLeColunasDoModelo(configuracao.modelos), &colunas));
+                                          HistoricoLeColunasDoModelo(configuracao.modelos), &colunas,
+                                          &registrosDasPartes));
     if (!BaixasPagar.aberta)
         return;
     maximoTotal_ += BaixasPagar.quantidade();
@@ -439,10 +447,11 @@ void IntegracaoContabil::LerReceitas()
     if (receitasLidas_)
         return;
     receitasLidas_ = true;
-    icLerCodigos(Receitas,
-                 QStringLiteral("select v.*, r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED "
-                                "from Sp_Vw_Receitas v left join RECEITAS r on (r.RE_REGISTRO = v.RE_REGISTRO)"),
-                 "RE_REGISTRO");
+    icLerCodigos(
+        Receitas,
+        QStringLiteral("select v.*, r.RE_CTDEB, r.RE_CTCRE, r.RE_CONTACOMPLETA, r.RE_CONTACOMPLETACRED "
+                       "from Sp_Vw_Receitas v left join RECEITAS r on (r.RE_REGISTRO = v.RE_REGISTRO)"),
+        "RE_REGISTRO");
 }
 
 void IntegracaoContabil::AbrirBaixasReceber()
@@ -451,7 +460,8 @@ void IntegracaoContabil::AbrirBaixasReceber()
     if (!escolhas.baixaCliente)
         return;
     icLer(BaixasReceber, SelecaoBaixasReceber(empresas, dataInicial, dataFinal, ModoSaida == PlanilhaContabil,
-                                              HistoricoLeColunasDoModelo(configuracao.modelos), &colunas));
+                                              HistoricoLeColunasDoModelo(configuracao.modelos), &colunas,
+                                              &registrosDasPartes));
     if (!BaixasReceber.aberta)
         return;
     maximoTotal_ += BaixasReceber.quantidade();
@@ -476,13 +486,20 @@ void IntegracaoContabil::AbrirMovimentacaoBancaria()
         f->selecao = SelecaoMovimentacaoBancaria(tipo, empresas, dataInicial, dataFinal, &colunas);
     }
     const bool comValores = todos.valores.size() == todos.linhas.size();
-    const int transf = todos.linhas.isEmpty() ? -1 : todos.linhas.first().indexOf(QStringLiteral("MB_TRANSF"));
+    const int transf =
+        todos.linhas.isEmpty() ? -1 : todos.linhas.first().indexOf(QStringLiteral("MB_TRANSF"));
     const int tipo = todos.linhas.isEmpty() ? -1 : todos.linhas.first().indexOf(QStringLiteral("MB_TIPO"));
     for (qsizetype i = 0; i < todos.linhas.size(); ++i) {
         const QSqlRecord& m = todos.linhas[i];
-        FonteIntegracao* f = m.value(transf).isNull()                      ? &MovimentacaoAvulsos
-                             : m.value(tipo).toString() == QLatin1String("C") ? &MovimentacaoTransfC
-                                                                              : &MovimentacaoTransfD;
+        // By the values kept beside the row: the record's own copies each
+        // column's description at every read.
+        const auto valor = [&](int coluna) {
+            return comValores && coluna >= 0 && coluna < todos.valores[i].size() ? todos.valores[i][coluna]
+                                                                                 : m.value(coluna);
+        };
+        FonteIntegracao* f = valor(transf).isNull()                         ? &MovimentacaoAvulsos
+                             : valor(tipo).toString() == QLatin1String("C") ? &MovimentacaoTransfC
+                                                                            : &MovimentacaoTransfD;
         f->linhas << m;
         if (comValores)
             f->valores << todos.valores[i];
@@ -508,6 +525,7 @@ void IntegracaoContabil::AbrirOutraFonte(const char* nome, FonteIntegracao& font
 void IntegracaoContabil::AbrirFontes()
 {
     maximoTotal_ = 0;
+    registrosDasPartes = LerRegistrosDasPartes();
     Despesas = CodigosIntegracao();
     despesasLidas_ = false;
     Receitas = CodigosIntegracao();
@@ -561,12 +579,24 @@ void IntegracaoContabil::RodarItem(ItemIntegracao item)
     }
     int maximo = 0;
     switch (item) {
-    case ItemIntegracao::ProvisaoFornecedor: maximo = ProvisaoPagar.quantidade(); break;
-    case ItemIntegracao::ProvisaoCliente: maximo = ProvisaoReceber.quantidade(); break;
-    case ItemIntegracao::BaixaFornecedor: maximo = BaixasPagar.quantidade(); break;
-    case ItemIntegracao::BaixaCliente: maximo = BaixasReceber.quantidade(); break;
-    case ItemIntegracao::MovimentacaoBancaria: maximo = MovimentacaoTransfC.quantidade(); break;
-    case ItemIntegracao::Mercantil: maximo = Notas.quantidade() + NotasCompras.quantidade(); break;
+    case ItemIntegracao::ProvisaoFornecedor:
+        maximo = ProvisaoPagar.quantidade();
+        break;
+    case ItemIntegracao::ProvisaoCliente:
+        maximo = ProvisaoReceber.quantidade();
+        break;
+    case ItemIntegracao::BaixaFornecedor:
+        maximo = BaixasPagar.quantidade();
+        break;
+    case ItemIntegracao::BaixaCliente:
+        maximo = BaixasReceber.quantidade();
+        break;
+    case ItemIntegracao::MovimentacaoBancaria:
+        maximo = MovimentacaoTransfC.quantidade();
+        break;
+    case ItemIntegracao::Mercantil:
+        maximo = Notas.quantidade() + NotasCompras.quantidade();
+        break;
     }
     progresso_->inicioItem(NomeItem(item), maximo);
     try {
@@ -626,18 +656,19 @@ ResultadoIntegracao IntegracaoContabil::Executar()
             DadosDestino->Carregar();
             Postagem = std::make_unique<PostagemContabil>(
                 DadosDestino->NiveisPlano, DadosDestino->PlanoConfigurado == QLatin1String("True"));
-            QSqlQuery relogio = db::executeStatement(db::connection(),
-                                                     QStringLiteral("select current_timestamp from rdb$database"));
+            QSqlQuery relogio = db::executeStatement(
+                db::connection(), QStringLiteral("select current_timestamp from rdb$database"));
             if (db::nextRow(relogio))
                 Postagem->registrarEscritaEm(relogio.value(0).toDateTime());
         }
         AbrirFontes();
         const QList<ItemIntegracao> itens =
-            online ? QList<ItemIntegracao>{ItemIntegracao::BaixaFornecedor, ItemIntegracao::BaixaCliente,
-                                           ItemIntegracao::MovimentacaoBancaria, ItemIntegracao::Mercantil}
-                   : QList<ItemIntegracao>{ItemIntegracao::ProvisaoFornecedor, ItemIntegracao::ProvisaoCliente,
-                                           ItemIntegracao::BaixaFornecedor, ItemIntegracao::BaixaCliente,
-                                           ItemIntegracao::MovimentacaoBancaria, ItemIntegracao::Mercantil};
+            online
+                ? QList<ItemIntegracao>{ItemIntegracao::BaixaFornecedor, ItemIntegracao::BaixaCliente,
+                                        ItemIntegracao::MovimentacaoBancaria, ItemIntegracao::Mercantil}
+                : QList<ItemIntegracao>{ItemIntegracao::ProvisaoFornecedor,   ItemIntegracao::ProvisaoCliente,
+                                        ItemIntegracao::BaixaFornecedor,      ItemIntegracao::BaixaCliente,
+                                        ItemIntegracao::MovimentacaoBancaria, ItemIntegracao::Mercantil};
         for (ItemIntegracao item : itens)
             RodarItem(item);
         if (ModoSaida >= TextoLayout1 && ModoSaida <= TextoLayout3 && GerarArquivo) {

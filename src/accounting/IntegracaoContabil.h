@@ -77,8 +77,14 @@ struct CodigosIntegracao {
 };
 
 // The items of a run, in the order the text and worksheet modes run them.
-enum class ItemIntegracao { ProvisaoFornecedor, ProvisaoCliente, BaixaFornecedor, BaixaCliente, MovimentacaoBancaria,
-                            Mercantil };
+enum class ItemIntegracao {
+    ProvisaoFornecedor,
+    ProvisaoCliente,
+    BaixaFornecedor,
+    BaixaCliente,
+    MovimentacaoBancaria,
+    Mercantil
+};
 QString NomeItem(ItemIntegracao item);
 
 // What the window does at the end: show the log (or the worksheet), and a
@@ -89,8 +95,8 @@ struct ResultadoIntegracao {
     QStringList log;
     QStringList linhasPlanilha;
     QList<FalhaFonte> falhas;
-    QString erro;            // a posting routine that failed with an error
-    QString erroArquivo;     // the text file that could not be written
+    QString erro;         // a posting routine that failed with an error
+    QString erroArquivo;  // the text file that could not be written
     bool arquivoGravado = false;
 };
 
@@ -164,6 +170,8 @@ public:
     const PostagemContabil& PlanoDeContas();
     QDate dataInicial, dataFinal;
     QStringList empresas;  // the origin companies, each once
+    // The registers of parties of the companies, read as the sources open.
+    RegistrosDasPartes registrosDasPartes;
     QString HistoricoTexto, HistoricoTexto2;
     QStringList log, planilha, registrosTexto;
     QList<LinhaExportada> baixasExportadas;

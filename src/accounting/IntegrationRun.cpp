@@ -5,6 +5,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace kv::accounting {
 
 ColunasConta ColunasContaDoTipo(const QString& tipoIntegracao)
@@ -12,7 +14,7 @@ ColunasConta ColunasContaDoTipo(const QString& tipoIntegracao)
     if (tipoIntegracao == QLatin1String("C"))
         return {"RE_CTDEB", "RE_CTCRE", "DS_CTDEB", "DS_CTCRE", "PL_CTA", "PL_CTA", "CT_CTCTB"};
     return {"RE_CONTACOMPLETA", "RE_CONTACOMPLETACRED", "DS_CONTACOMPLETA", "DS_CONTACOMPLETACRED",
-            "CL_CONTACOMPLETA", "FO_CONTACOMPLETA",  "CT_CONTACOMPLETA"};
+            "CL_CONTACOMPLETA", "FO_CONTACOMPLETA",     "CT_CONTACOMPLETA"};
 }
 
 QDate DataDigitada(const QString& texto)
@@ -77,12 +79,42 @@ const QStringList& ColunasSoDoModelo()
     return colunas;
 }
 
+// The join of a title (ft) to its party (fo) in the register its company
+// uses: with the run's registers, each origin company's bound (its own
+// register, the common case, a plain equality); without them, or for a
+// company they lack, looked up in EMPRESAS by the row (see ParteDoTitulo).
+QString irParteDoTitulo(bool pagar, const QStringList& empresas, const RegistrosDasPartes* partes,
+                        QVariantMap& parametros)
+{
+    const QStringList codigos = EmpresasDistintas(empresas);
+    const QHash<QString, QString>* registros =
+        partes ? (pagar ? &partes->fornecedores : &partes->clientes) : nullptr;
+    const bool conhecidas =
+        registros && !codigos.isEmpty() &&
+        std::all_of(codigos.begin(), codigos.end(), [&](const QString& c) { return registros->contains(c); });
+    if (!conhecidas)
+        return ParteDoTitulo(pagar, QStringLiteral("ft"), QStringLiteral("fo"));
+    QString casos;
+    for (int i = 0; i < codigos.size(); ++i) {
+        const QString registro = registros->value(codigos[i]);
+        if (registro == codigos[i])
+            continue;
+        const QString de = QStringLiteral("RegistroDe%1").arg(i), para = QStringLiteral("Registro%1").arg(i);
+        casos += " when :" + de + " then cast(:" + para + " as varchar(4))";
+        parametros.insert(de, codigos[i]);
+        parametros.insert(para, registro);
+    }
+    if (casos.isEmpty())
+        return QStringLiteral("(ft.CFCODIGO = fo.CFCODIGO and fo.CECODEMP = ft.CECODEMP)");
+    return "(ft.CFCODIGO = fo.CFCODIGO and fo.CECODEMP = case ft.CECODEMP" + casos + " else ft.CECODEMP end)";
+}
+
 // `baixados`: a settlements' selection (see SelecaoFonte::soBaixados).
 QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* contas, bool baixados)
 {
-    QStringList titulo = {"TI_REGISTRO",  "CECODEMP",      "TI_DTAEMISSAO", "TI_DTABAIXA", "TI_AVISO",
-                          "TI_DUPLICATA", "TI_VLRBAIXADO", "TI_VLRTITULO",  "TI_BAIXADO",  "TI_VLRJUROS",
-                          "TI_VLRMULTA",  "TI_VLRDESCONTO"};
+    QStringList titulo = {"TI_REGISTRO", "CECODEMP",     "TI_DTAEMISSAO", "TI_DTABAIXA",
+                          "TI_AVISO",    "TI_DUPLICATA", "TI_VLRBAIXADO", "TI_VLRTITULO",
+                          "TI_BAIXADO",  "TI_VLRJUROS",  "TI_VLRMULTA",   "TI_VLRDESCONTO"};
     // Each column read costs every row of the period, in the engine and in
     // the driver, whether a reader looks at it or not.
     if (colunasDoModelo)
@@ -99,13 +131,15 @@ QString ColunasDosTitulos(bool pagar, bool colunasDoModelo, const ColunasConta* 
     // A payable is paid by cheque; a receivable names its revenue code.
     titulo << (pagar ? "TI_CHEQUE" : "RE_REGISTRO");
     // The client's reduced code is a message's only: read when one needs it.
-    QStringList parte = pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"} : QStringList{"PL_CTA", "CL_CONTACOMPLETA"};
+    QStringList parte =
+        pagar ? QStringList{"PL_CTA", "FO_CONTACOMPLETA"} : QStringList{"PL_CTA", "CL_CONTACOMPLETA"};
     QStringList conta = {"CT_CODIGO", "CT_CTCTB", "CT_CONTACOMPLETA", "CT_LIBERACONTABILIDADE", "BC_CODIGO"};
     if (contas) {
         // The other type's full-account columns are nobody's.
         if (contas->banco != QLatin1String("CT_CONTACOMPLETA"))
             conta.removeAll(QStringLiteral("CT_CONTACOMPLETA"));
-        const QString completaParte = pagar ? QStringLiteral("FO_CONTACOMPLETA") : QStringLiteral("CL_CONTACOMPLETA");
+        const QString completaParte =
+            pagar ? QStringLiteral("FO_CONTACOMPLETA") : QStringLiteral("CL_CONTACOMPLETA");
         if ((pagar ? contas->fornecedor : contas->cliente) != completaParte)
             parte.removeAll(completaParte);
     }
@@ -145,13 +179,14 @@ void irOrdenar(SelecaoFonte& s, const QStringList& l, const QStringList& ordem, 
 }  // namespace
 
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                bool planilha, bool colunasDoModelo, const ColunasConta* contas)
+                                bool planilha, bool colunasDoModelo, const ColunasConta* contas,
+                                const RegistrosDasPartes* partes)
 {
     SelecaoFonte s;
     QStringList l;
     s.soBaixados = true;
     l << ColunasDosTitulos(true, colunasDoModelo, contas, true) << "from fortitulos ft "
-      << "  left join Fornecedores fo on " + ParteDoTitulo(true, QStringLiteral("ft"), QStringLiteral("fo"))
+      << "  left join Fornecedores fo on " + irParteDoTitulo(true, empresas, partes, s.parametros)
       << "  left join Contas ct "
       << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "     (ft.cecodemp = ct.cecodemp) "
@@ -172,13 +207,14 @@ SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicia
 }
 
 SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo, const ColunasConta* contas)
+                                  bool planilha, bool colunasDoModelo, const ColunasConta* contas,
+                                  const RegistrosDasPartes* partes)
 {
     SelecaoFonte s;
     QStringList l;
     s.soBaixados = true;
     l << ColunasDosTitulos(false, colunasDoModelo, contas, true) << "from clititulos ft "
-      << "  left join Clientes fo on " + ParteDoTitulo(false, QStringLiteral("ft"), QStringLiteral("fo"))
+      << "  left join Clientes fo on " + irParteDoTitulo(false, empresas, partes, s.parametros)
       << "  left join Contas ct "
       << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "     (ft.cecodemp = ct.cecodemp) "
@@ -199,16 +235,16 @@ SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inic
 }
 
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo, const ColunasConta* contas)
+                                  bool planilha, bool colunasDoModelo, const ColunasConta* contas,
+                                  const RegistrosDasPartes* partes)
 {
     SelecaoFonte s;
     QStringList l;
     l << ColunasDosTitulos(true, colunasDoModelo, contas, false) << "from fortitulos ft "
-      << "  left join Fornecedores fo on " + ParteDoTitulo(true, QStringLiteral("ft"), QStringLiteral("fo"))
+      << "  left join Fornecedores fo on " + irParteDoTitulo(true, empresas, partes, s.parametros)
       << "  left join Contas ct on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "  (ft.cecodemp = ct.cecodemp) "
       << "where ";
-    s.parametros.clear();
     const QString empresasSql = irCondicaoEmpresas(empresas, s.parametros);
     if (!empresasSql.isEmpty())
         l << empresasSql;
@@ -218,17 +254,19 @@ SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inic
     irOrdenar(s, l,
               planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
                        : QStringList{"TI_CHEQUE", "TI_DTAEMISSAO", "TI_REGISTRO"},
-              QStringLiteral("fortitulos"), empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
+              QStringLiteral("fortitulos"),
+              empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
     return s;
 }
 
 SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                    bool planilha, bool colunasDoModelo, const ColunasConta* contas)
+                                    bool planilha, bool colunasDoModelo, const ColunasConta* contas,
+                                    const RegistrosDasPartes* partes)
 {
     SelecaoFonte s;
     QStringList l;
     l << ColunasDosTitulos(false, colunasDoModelo, contas, false) + " from clititulos ft "
-      << "  left join Clientes fo on " + ParteDoTitulo(false, QStringLiteral("ft"), QStringLiteral("fo"))
+      << "  left join Clientes fo on " + irParteDoTitulo(false, empresas, partes, s.parametros)
       << "  left join Contas ct "
       << "  on (ft.CT_REGISTRO = ct.CT_REGISTRO) and "
       << "  (ft.cecodemp = ct.cecodemp) "
@@ -242,7 +280,8 @@ SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& in
     irOrdenar(s, l,
               planilha ? QStringList{"TI_DTABAIXA", "TI_REGISTRO"}
                        : QStringList{"TI_AVISO", "TI_DTAEMISSAO", "TI_REGISTRO"},
-              QStringLiteral("clititulos"), empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
+              QStringLiteral("clititulos"),
+              empresasSql + "(TI_DTAEMISSAO between :DataInicial and :DataFinal)");
     return s;
 }
 
@@ -251,19 +290,21 @@ SelecaoFonte ColunasDoModeloDoTitulo(bool pagar, const QVariant& registro)
     QStringList colunas = {QStringLiteral("ft.TI_DTAEMISSAO")};
     for (const QString& c : ColunasSoDoModelo())
         colunas << "ft." + c;
-    return {"select " + colunas.join(QStringLiteral(", ")) + (pagar ? " from fortitulos ft" : " from clititulos ft") +
-                " where ft.TI_REGISTRO = :Registro",
+    return {"select " + colunas.join(QStringLiteral(", ")) +
+                (pagar ? " from fortitulos ft" : " from clititulos ft") + " where ft.TI_REGISTRO = :Registro",
             {{QStringLiteral("Registro"), registro}}};
 }
 
 SelecaoFonte SelecaoCodigoDespesa(int dsRegistro)
 {
-    return {QStringLiteral("select * from Sp_Vw_Despesas where DS_REGISTRO = :Registro"), {{"Registro", dsRegistro}}};
+    return {QStringLiteral("select * from Sp_Vw_Despesas where DS_REGISTRO = :Registro"),
+            {{"Registro", dsRegistro}}};
 }
 
 SelecaoFonte SelecaoCodigoReceita(int reRegistro)
 {
-    return {QStringLiteral("select * from Sp_Vw_Receitas where RE_REGISTRO = :Registro"), {{"Registro", reRegistro}}};
+    return {QStringLiteral("select * from Sp_Vw_Receitas where RE_REGISTRO = :Registro"),
+            {{"Registro", reRegistro}}};
 }
 
 QString LinhaSemMovimento(const QString& dataInicial, const QString& dataFinal)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -54,6 +55,13 @@ struct SelecaoFonte {
 };
 // The origin companies, each once, in the order given.
 QStringList EmpresasDistintas(const QStringList& empresas);
+// The company whose register of suppliers and of clients each company uses
+// (EMPRESAS.EM_FORNECEDORCOD and EM_CLIENTECOD, the company itself when
+// blank), read once for a run: a title selection given them binds each
+// origin company's register, where the join would look it up at every row.
+struct RegistrosDasPartes {
+    QHash<QString, QString> fornecedores, clientes;
+};
 // The settled payables and receivables of the period for the origin
 // companies, in the worksheet's order or the text and On-Line order. Without
 // `colunasDoModelo` the rows leave out the columns only a history template
@@ -62,15 +70,23 @@ QStringList EmpresasDistintas(const QStringList& empresas);
 // the bank account's full-account columns are read only when the type reads
 // them; the reduced ones always (the receivables' checks read them).
 SelecaoFonte SelecaoBaixasPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
+                                bool planilha, bool colunasDoModelo = true,
+                                const ColunasConta* contas = nullptr,
+                                const RegistrosDasPartes* partes = nullptr);
 SelecaoFonte SelecaoBaixasReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
+                                  bool planilha, bool colunasDoModelo = true,
+                                  const ColunasConta* contas = nullptr,
+                                  const RegistrosDasPartes* partes = nullptr);
 // The payable titles issued in the period for the origin companies, settled
 // or not: by settlement date on the worksheet, else by cheque and issue date.
 SelecaoFonte SelecaoProvisaoPagar(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                  bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
+                                  bool planilha, bool colunasDoModelo = true,
+                                  const ColunasConta* contas = nullptr,
+                                  const RegistrosDasPartes* partes = nullptr);
 SelecaoFonte SelecaoProvisaoReceber(const QStringList& empresas, const QDate& inicial, const QDate& final_,
-                                    bool planilha, bool colunasDoModelo = true, const ColunasConta* contas = nullptr);
+                                    bool planilha, bool colunasDoModelo = true,
+                                    const ColunasConta* contas = nullptr,
+                                    const RegistrosDasPartes* partes = nullptr);
 // The columns of one title that only a history template reads, for a title
 // read without them whose values turn out to bring a tag of their own.
 SelecaoFonte ColunasDoModeloDoTitulo(bool pagar, const QVariant& registro);

@@ -62,7 +62,7 @@ void CompletarColunasDoModelo(DadosHistorico& d, bool pagar)
 }
 
 QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVariantList& titulos,
-                                                   const QVariantMap& parametros)
+                                                  const QVariantMap& parametros)
 {
     QHash<QString, QList<QSqlRecord>> out;
     const QString marca = QStringLiteral("= :Titulo");
@@ -101,8 +101,8 @@ QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
     if (titulos.chaves.isEmpty() || titulos.ordem.isEmpty() || sql.count(marca) != 1 ||
         (linhasPrimeiro && sql.contains(direta)))
         return {};
-    const QString juncao =
-        linhasPrimeiro ? QStringLiteral("i.TI_REGISTRO + 0 = tp.TI_REGISTRO") : QStringLiteral("i.TI_REGISTRO = tp.TI_REGISTRO");
+    const QString juncao = linhasPrimeiro ? QStringLiteral("i.TI_REGISTRO + 0 = tp.TI_REGISTRO")
+                                          : QStringLiteral("i.TI_REGISTRO = tp.TI_REGISTRO");
     static const QRegularExpression tabela(QStringLiteral("\\bfrom\\s+(\\w+)\\s+i\\s"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ordenacao(QStringLiteral("\\border\\s+by\\s"),
@@ -115,8 +115,8 @@ QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
     // The selection's titles (and perhaps some its joins leave out, whose
     // rows the reader passes over), each title's lines reached by its key.
     texto.replace(de.capturedStart(), de.capturedLength(),
-                  QStringLiteral("from (") + titulos.chaves + QStringLiteral(") tp inner join ") + de.captured(1) +
-                      QStringLiteral(" i on (") + juncao + QStringLiteral(") "));
+                  QStringLiteral("from (") + titulos.chaves + QStringLiteral(") tp inner join ") +
+                      de.captured(1) + QStringLiteral(" i on (") + juncao + QStringLiteral(") "));
     QStringList ordem;
     for (const QString& c : titulos.ordem)
         ordem << QStringLiteral("tp.") + c;
@@ -130,15 +130,16 @@ QString TextoLinhasDosTitulos(const QString& sql, const SelecaoFonte& titulos)
     return texto;
 }
 
-LinhasEmSequencia::LinhasEmSequencia(const QString& sql, const SelecaoFonte& titulos, const QVariantMap& parametros)
+LinhasEmSequencia::LinhasEmSequencia(const QString& sql, const SelecaoFonte& titulos,
+                                     const QVariantMap& parametros)
     : texto_(TextoLinhasDosTitulos(sql, titulos)), parametros_(parametros)
 {
     for (auto it = titulos.parametros.constBegin(); it != titulos.parametros.constEnd(); ++it)
         parametros_.insert(it.key(), it.value());
 }
 
-std::optional<QHash<QString, QList<QSqlRecord>>> LinhasEmSequencia::ler(qsizetype inicio, const QStringList& chaves,
-                                                                        const QHash<QString, qsizetype>& posicoes)
+std::optional<QHash<QString, QList<QSqlRecord>>>
+LinhasEmSequencia::ler(qsizetype inicio, const QStringList& chaves, const QHash<QString, qsizetype>& posicoes)
 {
     if (texto_.isEmpty() || inicio < lidos_ || inicio >= chaves.size())
         return std::nullopt;
@@ -201,6 +202,33 @@ std::optional<QHash<QString, QList<QSqlRecord>>> LinhasEmSequencia::ler(qsizetyp
         out[chaves[posicao]].append(linha_);
     }
     return out;
+}
+
+RegistrosDasPartes LerRegistrosDasPartes()
+{
+    RegistrosDasPartes r;
+    // As the engine's trim() reads a code: spaces only.
+    const auto semEspacos = [](const QVariant& v) {
+        QString t = v.toString();
+        qsizetype inicio = 0, fim = t.size();
+        while (inicio < fim && t.at(inicio) == QLatin1Char(' '))
+            ++inicio;
+        while (fim > inicio && t.at(fim - 1) == QLatin1Char(' '))
+            --fim;
+        return t.mid(inicio, fim - inicio);
+    };
+    try {
+        for (const QSqlRecord& e : LinhasConsulta(
+                 QStringLiteral("select CECODEMP, EM_FORNECEDORCOD, EM_CLIENTECOD from EMPRESAS"), {})) {
+            const QString empresa = semEspacos(e.value(0));
+            const QString fornecedores = semEspacos(e.value(1)), clientes = semEspacos(e.value(2));
+            r.fornecedores.insert(empresa, fornecedores.isEmpty() ? empresa : fornecedores);
+            r.clientes.insert(empresa, clientes.isEmpty() ? empresa : clientes);
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return r;
 }
 
 }  // namespace kv::accounting

@@ -5,9 +5,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
-#include <QSqlQuery>
 #include <QVariantMap>
 
 #include <optional>
@@ -25,6 +25,11 @@ namespace kv::accounting {
 QList<QSqlRecord> LinhasConsulta(const QString& sql, const QVariantMap& parametros,
                                  QList<QVariantList>* valores = nullptr);
 
+// Each company's registers of suppliers and clients (RegistrosDasPartes),
+// read from EMPRESAS; none when it cannot be read (the title selections then
+// look them up by the row).
+RegistrosDasPartes LerRegistrosDasPartes();
+
 // Puts in `d` the columns only a template reads of its title (d.registro,
 // a payable when `pagar`), for a title read without them: a value of its own
 // brought a "<", which may make a tag of them up.
@@ -38,7 +43,7 @@ void CompletarColunasDoModelo(DadosHistorico& d, bool pagar);
 // list for a title without rows).
 constexpr int kTitulosPorLeitura = 64;
 QHash<QString, QList<QSqlRecord>> LinhasPorTitulo(const QString& sql, const QVariantList& titulos,
-                                                   const QVariantMap& parametros);
+                                                  const QVariantMap& parametros);
 
 // The statement of the lines of every title `titulos` selects, from `sql`
 // (the lines of one title, the lines' table as alias i after its FROM, the

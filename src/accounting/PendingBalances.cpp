@@ -126,11 +126,21 @@ int PendingBalances::fieldOf(const QString& column)
     return field;
 }
 
+int PendingBalances::column(const QString& name)
+{
+    const int field = fieldOf(name);
+    if (field < 0)
+        throw paradox::ParadoxError("Field '" + name + "' not found.");
+    return field;
+}
+
 void PendingBalances::add(int row, const QString& column, const Decimal& v)
 {
-    const int field = fieldOf(column);
-    if (field < 0)
-        throw paradox::ParadoxError("Field '" + column + "' not found.");
+    add(row, this->column(column), v);
+}
+
+void PendingBalances::add(int row, int field, const Decimal& v)
+{
     Row& r = rows_[std::size_t(row)];
     if (keyFields_.isEmpty()) {
         addToTable(r, field, v);

@@ -40,6 +40,11 @@ public:
     QString keyText(int row, const QString& field) const;
     // Adds v to a number column of a row found.
     void add(int row, const QString& column, const Decimal& v);
+    // The same by the column's place (column()), for a caller moving one
+    // column of many rows.
+    void add(int row, int field, const Decimal& v);
+    // A column's place for add(); a column the table lacks throws.
+    int column(const QString& name);
     // The table took a row or lost some: every row is searched for again.
     void forgetFound();
     // Counts forgetFound(): what a caller kept of finds made under another

@@ -40,7 +40,8 @@ QString mesColuna(const char* prefixo, int mes)
     thread_local std::vector<Feitas> feitas;
     if (mes < 1 || mes > 12)
         return QString::fromLatin1(prefixo) + StrZero(mes, 2);
-    auto it = std::find_if(feitas.begin(), feitas.end(), [&](const Feitas& f) { return f.prefixo == prefixo; });
+    auto it =
+        std::find_if(feitas.begin(), feitas.end(), [&](const Feitas& f) { return f.prefixo == prefixo; });
     if (it == feitas.end()) {
         Feitas f{QByteArray(prefixo), {}};
         for (int m = 1; m <= 12; ++m)
@@ -212,10 +213,11 @@ std::function<void(int)>& PostagemContabil::antesDeCadaLinha()
     return gancho;
 }
 
-QString PostagemContabil::MensagemGrau(const QString& abertura, const QString& esperado, const QString& encontrado)
+QString PostagemContabil::MensagemGrau(const QString& abertura, const QString& esperado,
+                                       const QString& encontrado)
 {
-    return abertura + QString::fromUtf8(" Esperado grau \"") + esperado + QString::fromUtf8("\", encontrado grau \"") +
-           encontrado + "\".";
+    return abertura + QString::fromUtf8(" Esperado grau \"") + esperado +
+           QString::fromUtf8("\", encontrado grau \"") + encontrado + "\".";
 }
 
 void PostagemContabil::abrirJunto(Abertos& abertos, const QString& pasta, const QString& nome,
@@ -234,7 +236,8 @@ void PostagemContabil::abrirJunto(Abertos& abertos, const QString& pasta, const 
     abertos[arquivo] = std::move(t);
 }
 
-ParadoxTable& PostagemContabil::segurar(const QString& pasta, const QString& nome, QString& erro, Abertos* abertos)
+ParadoxTable& PostagemContabil::segurar(const QString& pasta, const QString& nome, QString& erro,
+                                        Abertos* abertos)
 {
     auto t = std::make_unique<ParadoxTable>(pasta, nome);
     const QString arquivo = t->filePath();
@@ -294,7 +297,8 @@ QString PostagemContabil::abrirPeriodo(const QDate& data, bool* emUso)
     const QString pastaAno = t.pastaAno();
     const QString pastaPlano = t.pastaPlanoContas();
     const QString pasta = t.folder();
-    const QString saldos = LocalAccountingTables::nomeSaldos(), lancamentos = LocalAccountingTables::nomeLancamentos(),
+    const QString saldos = LocalAccountingTables::nomeSaldos(),
+                  lancamentos = LocalAccountingTables::nomeLancamentos(),
                   debitoCredito = LocalAccountingTables::nomeDebitoCredito(),
                   saldosCusto = LocalAccountingTables::nomeSaldosCentroCusto(),
                   centroCusto = LocalAccountingTables::nomeCentroCusto(),
@@ -386,7 +390,8 @@ SituacaoConta PostagemContabil::conta(const QString& conta) const
 {
     SituacaoConta s;
     // Before the first period the run's own chart answers.
-    ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
+    ParadoxTable* tabela =
+        anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
     if (!tabela->active() || conta.trimmed().isEmpty())
         return s;
     if (!anos_.empty()) {
@@ -414,7 +419,8 @@ bool PostagemContabil::centroCadastrado(const QString& centro)
         c->open();
         custos_ = std::move(c);
     }
-    return !centro.trimmed().isEmpty() && custos_->locate({QStringLiteral("Cc_Cus")}, {centro.trimmed()}, true);
+    return !centro.trimmed().isEmpty() &&
+           custos_->locate({QStringLiteral("Cc_Cus")}, {centro.trimmed()}, true);
 }
 
 bool PostagemContabil::jaIntegrado(const QDate& data, const QString& identificador)
@@ -457,9 +463,10 @@ void PostagemContabil::lerIntegracoesAnteriores()
                         return i;
                 return -1;
             };
-            const int ide = campo("Lc_Ide"), deb = campo("Lc_Deb"), cre = campo("Lc_Cre"), vld = campo("Lc_Vld"),
-                      vlc = campo("Lc_Vlc"), lcm = campo("Lc_Lcm"), ctr = campo("Lc_Ctr"), ds1 = campo("Lc_Ds1"),
-                      dta = campo("Lc_Dta"), hrs = campo("Lc_Hrs");
+            const int ide = campo("Lc_Ide"), deb = campo("Lc_Deb"), cre = campo("Lc_Cre"),
+                      vld = campo("Lc_Vld"), vlc = campo("Lc_Vlc"), lcm = campo("Lc_Lcm"),
+                      ctr = campo("Lc_Ctr"), ds1 = campo("Lc_Ds1"), dta = campo("Lc_Dta"),
+                      hrs = campo("Lc_Hrs");
             if (ide < 0 || deb < 0 || cre < 0 || vld < 0 || vlc < 0 || lcm < 0 || ctr < 0)
                 continue;
             for (const paradox::Row& r : std::as_const(dados.rows)) {
@@ -522,7 +529,8 @@ PostagemContabil::SituacaoIdentificador PostagemContabil::situacao(const QString
         if (l.multiplo && (l.debito.isEmpty() || l.credito.isEmpty())) {
             const QString lote = QString::number(l.periodo) + "|" + l.lote;
             const QString banco = bancoDoLote_.value(lote).first;
-            saldo[QStringLiteral("\x01") + (banco.isEmpty() ? lote : banco)] += l.valorDebito - l.valorCredito;
+            saldo[QStringLiteral("\x01") + (banco.isEmpty() ? lote : banco)] +=
+                l.valorDebito - l.valorCredito;
         }
     }
     s.viva = std::any_of(saldo.begin(), saldo.end(), [](const auto& c) { return !c.second.isZero(); });
@@ -540,8 +548,8 @@ PostagemContabil::SituacaoIdentificador PostagemContabil::situacao(const QString
     return s;
 }
 
-QList<LinhaPostagem> PostagemContabil::estornoDas(const QList<LinhaAnterior>& linhas, const QString& identificador,
-                                                  QStringList* meses)
+QList<LinhaPostagem> PostagemContabil::estornoDas(const QList<LinhaAnterior>& linhas,
+                                                  const QString& identificador, QStringList* meses)
 {
     // What is left of them on each account, and, for the rows of a multiple
     // entry that name one side only, the bank's part of their batch (a
@@ -582,7 +590,8 @@ QList<LinhaPostagem> PostagemContabil::estornoDas(const QList<LinhaAnterior>& li
         const auto banco = bancoDoLote_.value(lote);
         if (banco.first.isEmpty())
             throw std::runtime_error(
-                (QString::fromUtf8("Lançamento de outro mês sem a linha do banco: ") + identificador).toStdString());
+                (QString::fromUtf8("Lançamento de outro mês sem a linha do banco: ") + identificador)
+                    .toStdString());
         bancos[banco.first] += v;
     }
     for (const auto& [banco, v] : bancos)
@@ -597,7 +606,8 @@ bool PostagemContabil::usaCentroCusto(const QString& conta) const
 {
     if (configuracaoGlobal().centroDeCusto != QLatin1String("True"))
         return false;
-    ParadoxTable* tabela = anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
+    ParadoxTable* tabela =
+        anos_.empty() ? LocalAccountingTables::instance().TaPlanoPesq() : anos_.begin()->second->plano.get();
     if (!tabela->active())
         return false;
     if (!anos_.empty()) {
@@ -605,7 +615,8 @@ bool PostagemContabil::usaCentroCusto(const QString& conta) const
         return c.existe && c.campo(kCus).toBool();
     }
     ParadoxTable& plano = *tabela;
-    return plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true) && plano.value(QStringLiteral("Pl_Cus")).toBool();
+    return plano.locate({QStringLiteral("Pl_Cta")}, {conta}, true) &&
+           plano.value(QStringLiteral("Pl_Cus")).toBool();
 }
 
 void PostagemContabil::postarLote(const QDate& data, const QList<LinhaPostagem>& linhas, bool multiplo,
@@ -707,8 +718,8 @@ void PostagemContabil::gravarRateio(Periodo& p, const QString& registro, const L
     somarRateio(*p.ano, p.mes, l.credito.trimmed(), r.centro, r.valor, false);
 }
 
-void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v,
-                                   bool debito)
+void PostagemContabil::somarRateio(Ano& a, int mes, const QString& conta, const QString& centro,
+                                   const Decimal& v, bool debito)
 {
     if (conta.isEmpty() || centro.isEmpty() || !usaCentroCusto(conta))
         return;
@@ -725,7 +736,8 @@ void PostagemContabil::anexarSaldo(Ano& a, const QString& conta, const QString& 
 {
     const ContaDoPlano& c = a.contaDoPlano(conta);
     if (!c.existe)
-        throw std::runtime_error(("Conta " + conta + QString::fromUtf8(" não encontrada no plano de contas.")).toStdString());
+        throw std::runtime_error(
+            ("Conta " + conta + QString::fromUtf8(" não encontrada no plano de contas.")).toStdString());
     ParadoxTable& s = *a.saldos;
     s.append();
     s.setValue(QStringLiteral("Sl_Gp1"), c.campo(kGp1));
@@ -775,8 +787,8 @@ void PostagemContabil::atualizarSaldos(Ano& a, int mes, const LinhaPostagem& l)
     }
 }
 
-void PostagemContabil::atualizarLado(Ano& a, int mes, const QString& conta, const QString& centro, const Decimal& v,
-                                     bool debito)
+void PostagemContabil::atualizarLado(Ano& a, int mes, const QString& conta, const QString& centro,
+                                     const Decimal& v, bool debito)
 {
     if (conta.isEmpty())
         return;
@@ -785,7 +797,8 @@ void PostagemContabil::atualizarLado(Ano& a, int mes, const QString& conta, cons
     if (usaCentroCusto(conta)) {
         // The (account, cost centre) row and the account's total row,
         // appended from the chart when missing.
-        const QStringList centros = centro.isEmpty() ? QStringList{QString()} : QStringList{centro, QString()};
+        const QStringList centros =
+            centro.isEmpty() ? QStringList{QString()} : QStringList{centro, QString()};
         for (const QString& cc : centros) {
             int linha = -1;
             if (cc.isEmpty()) {
@@ -811,15 +824,23 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
 {
     const ContaDoPlano& c = a.contaDoPlano(conta);
     if (!c.existe)
-        throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a ") + grauAnalitico_ +
-                                  ". Conta de " + (debito ? "Debito " : "Credito ") + conta + ".")
+        throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a ") +
+                                  grauAnalitico_ + ". Conta de " + (debito ? "Debito " : "Credito ") + conta +
+                                  ".")
                                      .toStdString());
     PendingBalances& s = *a.saldosMovidos;
-    const QString coluna = mesColuna(debito ? "Sl_D" : "Sl_C", mes);
+    // The month column's place, found at the first degree's row moved and
+    // taken for the others.
+    int coluna = -1;
+    const auto somar = [&](int linha) {
+        if (coluna < 0)
+            coluna = s.column(mesColuna(debito ? "Sl_D" : "Sl_C", mes));
+        s.add(linha, coluna, v);
+    };
     Ano::GrausDaConta& graus = a.grausDaConta[conta];
     if (graus.geracao == s.geracao()) {
         for (const int linha : std::as_const(graus.linhas))
-            s.add(linha, coluna, v);
+            somar(linha);
         return;
     }
     // Read only here: an account whose group fields fail never has its
@@ -834,7 +855,7 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
         const int linha =
             s.find(a.porGrau, seteDigitos_ ? QStringList{gp1, gp2, gra} : QStringList{gp1, gra});
         if (linha >= 0) {
-            s.add(linha, coluna, v);
+            somar(linha);
             graus.linhas << linha;
         }
         return linha >= 0;
@@ -859,7 +880,8 @@ void PostagemContabil::atualizarGraus(Ano& a, int mes, const QString& conta, con
     graus.geracao = s.geracao();
 }
 
-void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& centro, const Decimal& v, bool debito)
+void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& centro, const Decimal& v,
+                                            bool debito)
 {
     if (centro.isEmpty() || !a.saldosCusto)
         return;
@@ -868,11 +890,13 @@ void PostagemContabil::atualizarCentroCusto(Ano& a, int mes, const QString& cent
     if (const int linha = sc.find(a.porCentro, {centro}); linha >= 0)
         sc.add(linha, coluna, v);
     if (!custos_ || !custos_->locate({QStringLiteral("Cc_Cus")}, {centro}, true))
-        throw std::runtime_error((QString::fromUtf8("Problemas na Atualização dos graus inferior a 4. Centro de custo de ") +
-                                  (debito ? QString::fromUtf8("débito ") : QString::fromUtf8("crédito ")) + centro +
-                                  QString::fromUtf8(" não cadastrado."))
-                                     .toStdString());
-    const QString grupo = custos_->text(QStringLiteral("Cc_Grp")).trimmed().leftJustified(9, QLatin1Char('0'), true);
+        throw std::runtime_error(
+            (QString::fromUtf8("Problemas na Atualização dos graus inferior a 4. Centro de custo de ") +
+             (debito ? QString::fromUtf8("débito ") : QString::fromUtf8("crédito ")) + centro +
+             QString::fromUtf8(" não cadastrado."))
+                .toStdString());
+    const QString grupo =
+        custos_->text(QStringLiteral("Cc_Grp")).trimmed().leftJustified(9, QLatin1Char('0'), true);
     const QList<std::pair<QString, QString>> graus = {
         {grupo, "3"}, {grupo.left(6) + "000", "2"}, {grupo.left(3) + "000000", "1"}};
     for (const auto& [grp, gra] : graus)
@@ -935,8 +959,10 @@ QStringList PostagemContabil::conferirSaldos()
             ParadoxTable& l = *it->second->lancamentos;
             l.first();
             if (!l.eof()) {
-                const int deb = posicao(l, QStringLiteral("Lc_Deb")), cre = posicao(l, QStringLiteral("Lc_Cre")),
-                          vld = posicao(l, QStringLiteral("Lc_Vld")), vlc = posicao(l, QStringLiteral("Lc_Vlc"));
+                const int deb = posicao(l, QStringLiteral("Lc_Deb")),
+                          cre = posicao(l, QStringLiteral("Lc_Cre")),
+                          vld = posicao(l, QStringLiteral("Lc_Vld")),
+                          vlc = posicao(l, QStringLiteral("Lc_Vlc"));
                 for (; !l.eof(); l.next()) {
                     const QString d = l.valueAt(deb).toString().trimmed(),
                                   c = l.valueAt(cre).toString().trimmed();
@@ -969,12 +995,14 @@ QStringList PostagemContabil::conferirSaldos()
                         const Decimal saldo = Decimal::fromDouble(guardado).rounded(2);
                         const Decimal lancado = (it == somas.constEnd() ? Decimal() : it.value()).rounded(2);
                         if (saldo != lancado)
-                            m.achados << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") +
-                                             StrZero(m.mes, 2) + "/" + QString::number(m.chave / 100) +
-                                             QString::fromUtf8(" não confere com os lançamentos: ") +
-                                             QString::fromUtf8(debito ? "débitos " : "créditos ") +
-                                             ValorHistorico(saldo, brasil) + QString::fromUtf8(" no saldo, ") +
-                                             ValorHistorico(lancado, brasil) + QString::fromUtf8(" nos lançamentos.");
+                            m.achados
+                                << QString::fromUtf8("Saldo da conta ") + conta + QString::fromUtf8(" em ") +
+                                       StrZero(m.mes, 2) + "/" + QString::number(m.chave / 100) +
+                                       QString::fromUtf8(" não confere com os lançamentos: ") +
+                                       QString::fromUtf8(debito ? "débitos " : "créditos ") +
+                                       ValorHistorico(saldo, brasil) + QString::fromUtf8(" no saldo, ") +
+                                       ValorHistorico(lancado, brasil) +
+                                       QString::fromUtf8(" nos lançamentos.");
                     }
             }
         }

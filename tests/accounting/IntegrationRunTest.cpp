@@ -1,6 +1,7 @@
 #include "accounting/IntegrationRun.h"
 #include "TitulosGravados.h"
 #include "accounting/BaixaLote.h"
+#include "accounting/LeituraFontes.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "support/TestEnvironment.h"
@@ -35,10 +36,28 @@ TEST(IntegrationRun, TheChecksComeInTheirOrderWithTheirFocus)
     };
     const Caso casos[] = {
         {"31/02/2025", "99/99/9999", {"0001"}, "X", OnLine, "As datas estão incorretas.", "MaEdDataInicial"},
-        {"__/__/____", "31/03/2025", {"0001"}, "X", OnLine, "A data inicial está incorreta.", "MaEdDataInicial"},
+        {"__/__/____",
+         "31/03/2025",
+         {"0001"},
+         "X",
+         OnLine,
+         "A data inicial está incorreta.",
+         "MaEdDataInicial"},
         {"01/03/2025", "32/03/2025", {}, "", OnLine, "A data final está incorreta.", "MaEdDataFinal"},
-        {"01/03/2025", "31/03/2025", {}, "", OnLine, "Não foi selecionada nenhuma empresa de origem.", "MaEmpresa"},
-        {"01/03/2025", "31/03/2025", {"0001"}, " ", OnLine, "Não foi selecionada empresa de destino.", "MaskEdit1"},
+        {"01/03/2025",
+         "31/03/2025",
+         {},
+         "",
+         OnLine,
+         "Não foi selecionada nenhuma empresa de origem.",
+         "MaEmpresa"},
+        {"01/03/2025",
+         "31/03/2025",
+         {"0001"},
+         " ",
+         OnLine,
+         "Não foi selecionada empresa de destino.",
+         "MaskEdit1"},
         {"01/03/2025", "31/03/2025", {"0001"}, "", TextoLayout1, "", ""},
         // The order of the dates is not checked.
         {"31/03/2025", "01/03/2025", {"0001"}, " MATRIZ", OnLine, "", ""},
@@ -63,8 +82,8 @@ TEST(IntegrationRun, TheIntegrationTypeGivesTheAccountColumns)
               QStringList({"RE_CTDEB", "RE_CTCRE", "DS_CTDEB", "DS_CTCRE", "PL_CTA", "PL_CTA", "CT_CTCTB"}));
     for (const char* tipo : {"O", ""}) {
         const ColunasConta o = ColunasContaDoTipo(tipo);
-        EXPECT_EQ(QStringList({o.debitoReceita, o.creditoReceita, o.debitoDespesa, o.creditoDespesa, o.cliente,
-                               o.fornecedor, o.banco}),
+        EXPECT_EQ(QStringList({o.debitoReceita, o.creditoReceita, o.debitoDespesa, o.creditoDespesa,
+                               o.cliente, o.fornecedor, o.banco}),
                   QStringList({"RE_CONTACOMPLETA", "RE_CONTACOMPLETACRED", "DS_CONTACOMPLETA",
                                "DS_CONTACOMPLETACRED", "CL_CONTACOMPLETA", "FO_CONTACOMPLETA",
                                "CT_CONTACOMPLETA"}));
@@ -78,11 +97,12 @@ protected:
     QStringList rodar(const SelecaoFonte& s, const char* coluna)
     {
         const QVariantMap p = s.parametros;
-        QSqlQuery q = db::executeStatement(db::connection(), s.sql, [p](const QString& n) -> std::optional<QVariant> {
-            if (!p.contains(n))
-                return std::nullopt;
-            return p.value(n);
-        });
+        QSqlQuery q =
+            db::executeStatement(db::connection(), s.sql, [p](const QString& n) -> std::optional<QVariant> {
+                if (!p.contains(n))
+                    return std::nullopt;
+                return p.value(n);
+            });
         QStringList out;
         while (q.next())
             out << q.value(coluna).toString();
@@ -92,9 +112,12 @@ protected:
 
 TEST_F(IntegrationSelectionsTest, SettledTitlesOfThePeriodAndCompaniesInTheModesOrder)
 {
-    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', 1, 'S')");
-    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (2, '0002', 1, 'S')");
-    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (3, '0001', 2, 'N')");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (1, '0001', "
+         "1, 'S')");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (2, '0002', "
+         "1, 'S')");
+    exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (3, '0001', "
+         "2, 'N')");
     // key, company, account, settlement date (none: open, due then), cheque
     // or notice; each written as a payable and a receivable by the writers.
     struct Linha {
@@ -127,9 +150,12 @@ TEST_F(IntegrationSelectionsTest, SettledTitlesOfThePeriodAndCompaniesInTheModes
     // A company typed twice is read once.
     const QStringList empresas = {"0001", "0002", "0001"};
     EXPECT_EQ(SelecaoBaixasPagar(empresas, ini, fim, false).parametros.size(), 4);
-    EXPECT_EQ(rodar(SelecaoBaixasPagar(empresas, ini, fim, false), "TI_REGISTRO"), QStringList({"12", "10", "11"}));
-    EXPECT_EQ(rodar(SelecaoBaixasPagar(empresas, ini, fim, true), "TI_REGISTRO"), QStringList({"11", "12", "10"}));
-    EXPECT_EQ(rodar(SelecaoBaixasReceber(empresas, ini, fim, false), "TI_REGISTRO"), QStringList({"12", "10", "11"}));
+    EXPECT_EQ(rodar(SelecaoBaixasPagar(empresas, ini, fim, false), "TI_REGISTRO"),
+              QStringList({"12", "10", "11"}));
+    EXPECT_EQ(rodar(SelecaoBaixasPagar(empresas, ini, fim, true), "TI_REGISTRO"),
+              QStringList({"11", "12", "10"}));
+    EXPECT_EQ(rodar(SelecaoBaixasReceber(empresas, ini, fim, false), "TI_REGISTRO"),
+              QStringList({"12", "10", "11"}));
     EXPECT_EQ(rodar(SelecaoBaixasReceber({"0002"}, ini, fim, true), "TI_REGISTRO"), QStringList({"12"}));
     // A company code is a value, never text of the statement.
     EXPECT_TRUE(rodar(SelecaoBaixasPagar({"0001' or '1'='1"}, ini, fim, false), "TI_REGISTRO").isEmpty());
@@ -145,8 +171,92 @@ TEST_F(IntegrationSelectionsTest, SettledTitlesOfThePeriodAndCompaniesInTheModes
             const QString completa = pagar ? "fo.FO_CONTACOMPLETA" : "fo.CL_CONTACOMPLETA";
             EXPECT_EQ(colunas.contains(completa), tipo == "O") << colunas.toStdString();
             EXPECT_EQ(colunas.contains("ct.CT_CONTACOMPLETA"), tipo == "O") << colunas.toStdString();
-            EXPECT_TRUE(colunas.contains("fo.PL_CTA") && colunas.contains("ct.CT_CTCTB")) << colunas.toStdString();
+            EXPECT_TRUE(colunas.contains("fo.PL_CTA") && colunas.contains("ct.CT_CTCTB"))
+                << colunas.toStdString();
             EXPECT_EQ(rodar(s, "TI_REGISTRO"), QStringList({"12", "10", "11"}));
+        }
+    }
+}
+
+// A company may use another's register of suppliers or clients: its titles
+// take that register's party. The selections given the run's registers bind
+// each company's; without them, or with a company the registers lack, the
+// register is looked up by the row. Both give every title the same party.
+TEST_F(IntegrationSelectionsTest, ATitleTakesThePartyOfTheRegisterItsCompanyUsesBoundOrLookedUp)
+{
+    // 0002 uses 0001's suppliers and its own clients (blank); 0003 is no
+    // company of EMPRESAS and keeps its own.
+    exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FORNECEDORCOD, EM_CLIENTECOD) values ('0001', 'A', "
+         "'', null)");
+    exec("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_FORNECEDORCOD, EM_CLIENTECOD) values ('0002', 'B', "
+         "'0001', "
+         "' ')");
+    // A party's code is its key; each belongs to one company's register.
+    for (const int i : {1, 2, 3}) {
+        const QString e = QStringLiteral("000%1").arg(i), codigo = QString::number(6 + i);
+        exec("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, CT_LIBERACONTABILIDADE) values (" +
+             QString::number(i) + ", '" + e + "', 1, 'S')");
+        exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, PL_CTA) values (" + codigo + ", '" + e + "', 'F" +
+             codigo + "')");
+        exec("insert into CLIENTES (CFCODIGO, CECODEMP, PL_CTA) values (" + codigo + ", '" + e + "', 'C" +
+             codigo + "')");
+    }
+    const RegistrosDasPartes registros = LerRegistrosDasPartes();
+    EXPECT_EQ(registros.fornecedores.value("0002"), "0001");
+    EXPECT_EQ(registros.clientes.value("0002"), "0002");
+    EXPECT_FALSE(registros.fornecedores.contains("0003"));
+    // key, company, party
+    for (const auto& [registro, empresa, parte] : {std::tuple{11, "0001", 7}, std::tuple{12, "0002", 7},
+                                                   std::tuple{22, "0002", 8}, std::tuple{13, "0003", 9}})
+        for (const bool pagar : {true, false}) {
+            fixture::TituloGravado t;
+            t.registro = registro;
+            t.empresa = QString::fromLatin1(empresa);
+            t.parte = parte;
+            t.conta = QString::fromLatin1(empresa).right(1).toInt();
+            t.documento = "A";
+            t.emissao = t.baixa = QDate(2025, 3, registro);
+            fixture::GravarTitulo(pagar, t);
+        }
+    const QDate ini(2025, 3, 1), fim(2025, 3, 31);
+    // Each title's party account, by its key.
+    const auto partes = [this](const SelecaoFonte& s) {
+        QStringList out;
+        const QStringList titulos = rodar(s, "TI_REGISTRO"), contas = rodar(s, "PL_CTA");
+        for (qsizetype i = 0; i < titulos.size(); ++i)
+            out << titulos[i] + "=" + contas.value(i);
+        out.sort();
+        return out;
+    };
+    const QStringList doisPrimeiras = {"0001", "0002"}, todas = {"0001", "0002", "0003"};
+    // 0002's payables take 0001's suppliers (its own supplier 8 is none of
+    // them); its receivables its own clients.
+    const QStringList fornecedores = {"11=F7", "12=F7", "22="}, clientes = {"11=C7", "12=", "22=C8"};
+    for (const bool pagar : {true, false}) {
+        SCOPED_TRACE(pagar ? "payables" : "receivables");
+        const QStringList esperadas = pagar ? fornecedores : clientes;
+        for (const bool provisao : {false, true}) {
+            const auto selecao = [&](const QStringList& empresas, const RegistrosDasPartes* r) {
+                if (provisao)
+                    return pagar ? SelecaoProvisaoPagar(empresas, ini, fim, false, true, nullptr, r)
+                                 : SelecaoProvisaoReceber(empresas, ini, fim, false, true, nullptr, r);
+                return pagar ? SelecaoBaixasPagar(empresas, ini, fim, false, true, nullptr, r)
+                             : SelecaoBaixasReceber(empresas, ini, fim, false, true, nullptr, r);
+            };
+            const SelecaoFonte ligada = selecao(doisPrimeiras, &registros);
+            EXPECT_FALSE(ligada.sql.contains("EMPRESAS")) << ligada.sql.toStdString();
+            EXPECT_EQ(partes(ligada), esperadas);
+            EXPECT_EQ(partes(selecao(doisPrimeiras, nullptr)), esperadas);
+            // 0003 is not among the registers: looked up by the row.
+            const SelecaoFonte procurada = selecao(todas, &registros);
+            EXPECT_TRUE(procurada.sql.contains("EMPRESAS"));
+            QStringList comTerceira = esperadas;
+            comTerceira << (pagar ? "13=F9" : "13=C9");
+            comTerceira.sort();
+            EXPECT_EQ(partes(procurada), comTerceira);
+            // Only a company of its own register: the plain equality.
+            EXPECT_FALSE(selecao({"0001"}, &registros).sql.contains("case")) << pagar;
+            EXPECT_EQ(partes(selecao({"0001"}, &registros)), esperadas.mid(0, 1));
         }
     }
 }
@@ -223,10 +333,12 @@ TEST(IntegrationRun, TheTextFileIsWindows1252WithCrLfAndAFailedSaveKeepsTheEarli
 {
     QTemporaryDir dir;
     const QString arquivo = QDir(dir.path()).filePath("Integracao.Txt");
-    ASSERT_TRUE(GravarArquivoIntegracao(arquivo, {QString::fromUtf8("05;00010;;1,00;Débito"), "06;a;b;2,00;x"}));
+    ASSERT_TRUE(
+        GravarArquivoIntegracao(arquivo, {QString::fromUtf8("05;00010;;1,00;Débito"), "06;a;b;2,00;x"}));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("05;00010;;1,00;D\xE9" "bito\r\n06;a;b;2,00;x\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("05;00010;;1,00;D\xE9"
+                                      "bito\r\n06;a;b;2,00;x\r\n"));
     f.close();
 
     // A folder that cannot be written: the earlier file stays.
