@@ -259,8 +259,9 @@ TEST_F(DialogEnterTest, ADialogRunThroughTheModalRunnerWalksItsFieldsAndConfirms
     EXPECT_TRUE(segueRegraDoEnter(&d));
 }
 
-// A dialog whose Enter has a job of its own (a search choosing its row) keeps
-// it, and Qt's own dialogs answer Enter as the desktop does.
+// A dialog whose Enter has a job of its own (a search choosing its row, a
+// default button) keeps it, and Qt's own dialogs answer Enter as the desktop
+// does.
 TEST_F(DialogEnterTest, ADialogThatKeepsItsEnterAndQtsOwnDialogsAreLeftAlone)
 {
     DialogoDeCampos busca;
@@ -269,6 +270,14 @@ TEST_F(DialogEnterTest, ADialogThatKeepsItsEnterAndQtsOwnDialogsAreLeftAlone)
     QWidget* foco = nullptr;
     EXPECT_EQ(executar(busca, [&](QDialog&) { foco = enter(busca.codigo); }), int(QDialog::Accepted));
     EXPECT_NE(foco, busca.nome);
+
+    // The login's OK is its default button: Enter in the user's name logs in.
+    DialogoDeCampos login;
+    auto* ok = new QPushButton("OK", &login);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &login, &QDialog::accept);
+    EXPECT_EQ(executar(login, [&](QDialog&) { enter(login.codigo); }), int(QDialog::Accepted));
+    EXPECT_FALSE(segueRegraDoEnter(&login));
 
     QMessageBox caixa;
     QFileDialog arquivo;

@@ -52,14 +52,15 @@ QWidget* primeiroCampo(QWidget& janela)
 }
 
 // The buttons that open a dialog of fields without writing anything: a
-// code's search, the instalments, an item, the notes.
+// code's search, the instalments, an item, the notes, a balance or a
+// statement to look at.
 bool abreDialogoDeCampos(const QAbstractButton* b)
 {
     static const QRegularExpression abre(
-        QString::fromUtf8(
-            "^(parcelas|itens|item|incluir item|observa[çc][õo]es|"
-            "obs\\.?|observa[çc][õo]es\\.\\.\\.|al[íi]quotas\\.\\.\\.|endere[çc]os?|contatos|vencimentos|"
-            "transportadoras|detalhes >>|a&?vulso|campo\\.\\.\\.)$"),
+        QString::fromUtf8("^(parcelas|itens|item|incluir item|observa[çc][õo]es(\\.\\.\\.)?|obs\\.?|"
+                          "al[íi]quotas\\.\\.\\.|endere[çc]os?|contatos|vencimentos|transportadoras|"
+                          "detalhes >>|avulso|campo\\.\\.\\.|consulta de saldos|consulta duplicatas|"
+                          "consulta pedidos|pesquisa por obs|saldo|extrato|ocorr[êe]ncias|ficha)$"),
         QRegularExpression::CaseInsensitiveOption);
     return ui::botaoDePesquisa(b) || abre.match(sweep::texto(b)).hasMatch();
 }

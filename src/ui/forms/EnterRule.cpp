@@ -155,12 +155,14 @@ void aplicarRegraDoEnterAoDialogo(QDialog& dialogo)
 {
     if (dialogoDoQt(dialogo) || segueRegraDoEnter(&dialogo))
         return;
-    aplicarRegraDoEnter(&dialogo);
-    // A dialog's confirmation is its default button or the accepting buttons
-    // of its box: the clerk who reached it by Enter confirms with Enter.
-    for (QPushButton* b : dialogo.findChildren<QPushButton*>())
+    // A dialog made with a default button (the login's OK, a question's
+    // answer) gives Enter that job: Enter presses it from any field.
+    for (const QPushButton* b : dialogo.findChildren<QPushButton*>())
         if (b->isDefault())
-            enterPressiona(b);
+            return;
+    aplicarRegraDoEnter(&dialogo);
+    // A dialog's confirmation is the accepting buttons of its box: the clerk
+    // who reached one by Enter confirms with Enter.
     for (QDialogButtonBox* caixa : dialogo.findChildren<QDialogButtonBox*>())
         for (QAbstractButton* b : caixa->buttons()) {
             const QDialogButtonBox::ButtonRole papel = caixa->buttonRole(b);

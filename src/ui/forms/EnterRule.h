@@ -23,10 +23,11 @@ namespace kv::ui {
 //
 // Every form the registry creates follows the rule (RegisterForms), and so
 // does every dialog run through the modal runner (a search, the instalments,
-// an item, a question of one field), where Enter on the dialog's own
-// confirming button (its default one, or the accepting buttons of its button
-// box) presses it; another window joins the rule with aplicarRegraDoEnter.
-// Qt's own dialogs (files, printers, message boxes) keep theirs.
+// an item, a question of one field), where Enter on an accepting button of
+// the dialog's button box presses it; another window joins the rule with
+// aplicarRegraDoEnter. Qt's own dialogs (files, printers, message boxes) and
+// a dialog made with a default button (Enter presses it from any field) keep
+// theirs.
 void aplicarRegraDoEnter(QWidget* janela);
 void aplicarRegraDoEnterAoDialogo(QDialog& dialogo);
 // Qt's own dialogs answer Enter as the desktop does (a file name typed, a
