@@ -117,9 +117,10 @@ TEST_F(PurchaseOrderFormTest, AnOrderIsEnteredWithItsItemAndSavedFromTheButtons)
                      "CAST(CAST(OC_VLRTOTAL AS NUMERIC(18,2)) AS VARCHAR(20)) FROM ORDCOMPRA"),
               QStringList{"1 31 51 41 0 43.50"})
         << "the supplier's payment form; 31.50 + 10.00 + 5.00 - 3.00";
-    EXPECT_EQ(linhas("SELECT IT_CODIGO, IT_PRODUTO, OC_TIPO, OC_UNIDADE, CAST(CAST(IT_ALIQIPI AS NUMERIC(9,2)) AS "
-                     "VARCHAR(20)), CAST(CAST(IT_VLRTOTAL AS NUMERIC(18,2)) AS VARCHAR(20)) FROM ORDCITENS"),
-              QStringList{"1 000100 P UN 5.00 31.50"});
+    EXPECT_EQ(
+        linhas("SELECT IT_CODIGO, IT_PRODUTO, OC_TIPO, OC_UNIDADE, CAST(CAST(IT_ALIQIPI AS NUMERIC(9,2)) AS "
+               "VARCHAR(20)), CAST(CAST(IT_VLRTOTAL AS NUMERIC(18,2)) AS VARCHAR(20)) FROM ORDCITENS"),
+        QStringList{"1 000100 P UN 5.00 31.50"});
     EXPECT_EQ(form.EdNumero->text(), "000001");
     EXPECT_EQ(form.LbSituacao->text(), "Pedido Em Aprovação");
 }
@@ -127,7 +128,7 @@ TEST_F(PurchaseOrderFormTest, AnOrderIsEnteredWithItsItemAndSavedFromTheButtons)
 TEST_F(PurchaseOrderFormTest, BadInputIsRefusedNamingTheFieldAndNothingIsWritten)
 {
     TfrmPedidoCompra form;
-    const std::pair<QLineEdit* TfrmPedidoCompra::*, const char*> casos[] = {
+    const std::pair<QLineEdit * TfrmPedidoCompra::*, const char*> casos[] = {
         {&TfrmPedidoCompra::EdNumero, "12A"},
         {&TfrmPedidoCompra::EdEmissao, "31/02/2026"},
         {&TfrmPedidoCompra::EdNumero, "1234567890"},
@@ -142,7 +143,8 @@ TEST_F(PurchaseOrderFormTest, BadInputIsRefusedNamingTheFieldAndNothingIsWritten
         boxes_->clear();
         form.BtnGravar->click();
         ASSERT_EQ(boxes_->count(), 1) << texto;
-        EXPECT_TRUE(boxes_->last().text.contains(QString::fromUtf8(campos[i]))) << boxes_->last().text.toStdString();
+        EXPECT_TRUE(boxes_->last().text.contains(QString::fromUtf8(campos[i])))
+            << boxes_->last().text.toStdString();
         EXPECT_TRUE(form.editando()) << "the edit is kept";
         form.BtnCancelar->click();
         ++i;
@@ -320,8 +322,8 @@ TEST_F(PurchaseOrderFormTest, EachHeaderCodeIsCheckedAsItIsLeft)
     const Caso casos[] = {
         {&TfrmPedidoCompra::EdOperacao, "0011", "A Operação informada é inválida!!!", nullptr, ""},
         {&TfrmPedidoCompra::EdOperacao, "0010", "", &TfrmPedidoCompra::EdDescOperacao, "COMPRA"},
-        {&TfrmPedidoCompra::EdComprador, "9", "O Comprador informado é inválido!!!", &TfrmPedidoCompra::EdDescComprador,
-         ""},
+        {&TfrmPedidoCompra::EdComprador, "9", "O Comprador informado é inválido!!!",
+         &TfrmPedidoCompra::EdDescComprador, ""},
         {&TfrmPedidoCompra::EdComprador, "3", "", &TfrmPedidoCompra::EdComprador, "0003"},
         {&TfrmPedidoCompra::EdFornecedor, "8", "O Fornecedor informado é inválido!!!", nullptr, ""},
         // The supplier's own payment form replaces the one typed before.
@@ -329,13 +331,15 @@ TEST_F(PurchaseOrderFormTest, EachHeaderCodeIsCheckedAsItIsLeft)
         {&TfrmPedidoCompra::EdContato, "2", "O Contato informado é inválido!!!", nullptr, ""},
         {&TfrmPedidoCompra::EdContato, "1", "", &TfrmPedidoCompra::EdDescContato, "MARIA"},
         {&TfrmPedidoCompra::EdFormaPagto, "00009", "A  Forma de pagto informado é inválida!!!", nullptr, ""},
-        {&TfrmPedidoCompra::EdEntregaLocal, "000009", "O Local de entrega informado é invalido!!!", nullptr, ""},
+        {&TfrmPedidoCompra::EdEntregaLocal, "000009", "O Local de entrega informado é invalido!!!", nullptr,
+         ""},
         {&TfrmPedidoCompra::EdEntregaLocal, "000001", "", &TfrmPedidoCompra::EdDescEntregaLocal, "DEPOSITO"},
         {&TfrmPedidoCompra::EdCobranca, "82", "O Endereço de cobrança informado é invalido!!!", nullptr, ""},
         {&TfrmPedidoCompra::EdCobranca, "81", "", &TfrmPedidoCompra::EdDescCobranca, "SEDE"},
         // The company is found by the integer value of its code.
         {&TfrmPedidoCompra::EdFilial, "2", "", &TfrmPedidoCompra::EdFilial, "0002"},
-        {&TfrmPedidoCompra::EdFilial, "99", "A Empresa informada é inválida!", &TfrmPedidoCompra::EdDescFilial, ""},
+        {&TfrmPedidoCompra::EdFilial, "99", "A Empresa informada é inválida!",
+         &TfrmPedidoCompra::EdDescFilial, ""},
         {&TfrmPedidoCompra::EdNumero, "42",
          "Pedido já existente com esse Número!!! O próximo numero sequencial será:000043",
          &TfrmPedidoCompra::EdNumero, "000043"},
@@ -460,7 +464,8 @@ TEST_F(PurchaseOrderFormTest, TheSearchButtonsWriteTheChosenCodeIntoTheirField)
         return pesquisa.result();
     });
     form.BtnIncluir->click();
-    for (QLineEdit* e : {form.EdFornecedor, form.EdContato, form.EdComprador, form.EdOperacao, form.EdCobranca}) {
+    for (QLineEdit* e :
+         {form.EdFornecedor, form.EdContato, form.EdComprador, form.EdOperacao, form.EdCobranca}) {
         e->clear();
         QAction* botao = e->findChild<QAction*>(QStringLiteral("Sb") + e->objectName().mid(2));
         ASSERT_NE(botao, nullptr) << e->objectName().toStdString();
@@ -536,7 +541,8 @@ TEST_F(PurchaseOrderFormTest, TheSupplierProductsDialogKeepsTheUsersColumns)
     EXPECT_EQ(linhas("SELECT NOMCAMP, POS, VISIBLE FROM GRIDPERFUSU WHERE CODUSU = 7 AND "
                      "NOMCAMP IN ('PR_DESCRICAO', 'PR_CODIGO') ORDER BY POS"),
               (QStringList{"PR_CODIGO 0 S", "PR_DESCRICAO 1 S"}));
-    EXPECT_EQ(scalar("SELECT WIDTH FROM GRIDPERFUSU WHERE CODUSU = 7 AND NOMCAMP = 'PR_DESCRICAO'").toInt(), 333);
+    EXPECT_EQ(scalar("SELECT WIDTH FROM GRIDPERFUSU WHERE CODUSU = 7 AND NOMCAMP = 'PR_DESCRICAO'").toInt(),
+              333);
     TfrmConsProdForn seguinte;
     EXPECT_EQ(seguinte.grid->horizontalHeader()->logicalIndex(0), 1) << "the code column comes first again";
     EXPECT_EQ(seguinte.grid->columnWidth(0), 333) << "the description's width";
@@ -544,7 +550,62 @@ TEST_F(PurchaseOrderFormTest, TheSupplierProductsDialogKeepsTheUsersColumns)
     seguinte.grid->setColumnWidth(0, 250);
     seguinte.BtnSalvarGrid->click();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GRIDPERFUSU WHERE CODUSU = 7").toInt(), 24);
-    EXPECT_EQ(scalar("SELECT WIDTH FROM GRIDPERFUSU WHERE CODUSU = 7 AND NOMCAMP = 'PR_DESCRICAO'").toInt(), 250);
+    EXPECT_EQ(scalar("SELECT WIDTH FROM GRIDPERFUSU WHERE CODUSU = 7 AND NOMCAMP = 'PR_DESCRICAO'").toInt(),
+              250);
+}
+
+}  // namespace
+}  // namespace kv::purchasing
+
+namespace kv::purchasing {
+namespace {
+
+// The item dialog has no default button: left to Qt, Enter did nothing in
+// it. Run through the modal runner it walks the item's fields as the clerk
+// types them, each field's exit running on the way (the product's
+// description, the total, the IPI), and Enter on "&Gravar" saves the item.
+TEST_F(PurchaseOrderFormTest, TheItemDialogIsWalkedByEnterAndSavedWithIt)
+{
+    nota(300, 1, 91);
+    TDmPedidoCompra dm;
+    novoPedido(dm, 0);
+    dm.pedido.CFCODIGO = 31;
+    TfrmItensPedidoCompra dialogo(dm, 0);
+    dialogo.ChSomenteFornecedor->setChecked(false);
+    QStringList caminho;
+    QString descricao, total, valorIpi;
+    ModalRunner::setDriver([&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        const auto enter = [&](const QString& texto) {
+            if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && !texto.isNull())
+                e->setText(texto);
+            kv::test::pressKey(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            if (d.isVisible() && QApplication::focusWidget())
+                caminho << QApplication::focusWidget()->objectName();
+        };
+        dialogo.EdProduto->setFocus();
+        QApplication::processEvents();
+        enter("000100");
+        descricao = dialogo.EdDescricao->text();
+        enter("3");
+        enter("10,00");
+        total = dialogo.EdTotal->text();
+        enter("5");
+        valorIpi = dialogo.EdValorIpi->text();
+        for (int i = 0; i < 6 && d.isVisible(); ++i)
+            enter(QString());
+        return d.result();
+    });
+    EXPECT_EQ(ModalRunner::exec(dialogo), int(QDialog::Accepted));
+    EXPECT_EQ(caminho.mid(0, 4), (QStringList{"EdQuantidade", "EdUnitario", "EdAliqIpi", "EdValorIpi"}));
+    EXPECT_FALSE(descricao.isEmpty()) << "the product's exit ran on Enter";
+    EXPECT_EQ(total, "30,00") << "3 x 10,00";
+    EXPECT_EQ(valorIpi, "1,50") << "5% of 30,00";
+    ASSERT_EQ(dm.pedido.itens.size(), 1u) << caminho.join(' ').toStdString();
+    EXPECT_EQ(dm.pedido.itens.front().PR_REGISTRO, 91);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "ui/forms/EnterRule.h"
 
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/ScreenFit.h"
 #include "support/FormDriving.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -199,6 +203,143 @@ TEST(EnterRuleWindowTest, AWindowThatIsNoDialogWalksTheSameWay)
     pressKey(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), gerar);
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+// A dialog of the suite's own that no registry creates (an item, a question
+// of one field): a code with its "...", a name, and OK and Cancel in a box,
+// OK the default button as Qt makes it.
+class DialogoDeCampos : public QDialog {
+public:
+    DialogoDeCampos()
+    {
+        auto* layout = new QVBoxLayout(this);
+        codigo = new QLineEdit(this);
+        pesquisa = new QPushButton("...", this);
+        nome = new QLineEdit(this);
+        caixa = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        for (QWidget* w : std::initializer_list<QWidget*>{codigo, pesquisa, nome, caixa})
+            layout->addWidget(w);
+        connect(caixa, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(caixa, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(pesquisa, &QPushButton::clicked, [this] { ++pesquisas; });
+    }
+    QLineEdit *codigo, *nome;
+    QPushButton* pesquisa;
+    QDialogButtonBox* caixa;
+    int pesquisas = 0;
+};
+
+class DialogEnterTest : public ::testing::Test {
+protected:
+    void TearDown() override { ModalRunner::setDriver({}); }
+    // Runs the dialog through the modal runner, where `passos` drive it as
+    // shown, and gives what exec returned.
+    static int executar(QDialog& d, const std::function<void(QDialog&)>& passos)
+    {
+        ModalRunner::setDriver([&](QDialog& dialogo) {
+            dialogo.show();
+            dialogo.activateWindow();
+            QApplication::processEvents();
+            passos(dialogo);
+            QApplication::processEvents();
+            return dialogo.isVisible() ? int(QDialog::Rejected) : dialogo.result();
+        });
+        return ModalRunner::exec(d);
+    }
+    static QWidget* enter(QWidget* w)
+    {
+        w->setFocus();
+        QApplication::processEvents();
+        pressKey(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    }
+};
+
+// Left to Qt, Enter in the code would press OK at once with the name still
+// empty; through the modal runner it walks the fields as in every window,
+// passes over the "...", and confirms only on OK itself.
+TEST_F(DialogEnterTest, ADialogRunThroughTheModalRunnerWalksItsFieldsAndConfirmsOnOk)
+{
+    DialogoDeCampos d;
+    QWidget *depoisDoCodigo = nullptr, *depoisDoNome = nullptr;
+    const int resultado = executar(d, [&](QDialog&) {
+        depoisDoCodigo = enter(d.codigo);
+        depoisDoNome = enter(d.nome);
+        enter(QApplication::focusWidget());
+    });
+    EXPECT_EQ(depoisDoCodigo, d.nome);
+    EXPECT_EQ(depoisDoNome, d.caixa->button(QDialogButtonBox::Ok));
+    EXPECT_EQ(resultado, int(QDialog::Accepted));
+    EXPECT_EQ(d.pesquisas, 0);
+    EXPECT_TRUE(segueRegraDoEnter(&d));
+}
+
+// A dialog whose Enter has a job of its own (a search choosing its row, a
+// default button) keeps it, and Qt's own dialogs answer Enter as the desktop
+// does.
+TEST_F(DialogEnterTest, ADialogThatKeepsItsEnterAndQtsOwnDialogsAreLeftAlone)
+{
+    DialogoDeCampos busca;
+    manterEnterProprio(&busca);
+    QObject::connect(busca.codigo, &QLineEdit::returnPressed, &busca, &QDialog::accept);
+    QWidget* foco = nullptr;
+    EXPECT_EQ(executar(busca, [&](QDialog&) { foco = enter(busca.codigo); }), int(QDialog::Accepted));
+    EXPECT_NE(foco, busca.nome);
+
+    // The login's OK is its default button: Enter in the user's name logs in.
+    DialogoDeCampos login;
+    auto* ok = new QPushButton("OK", &login);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &login, &QDialog::accept);
+    EXPECT_EQ(executar(login, [&](QDialog&) { enter(login.codigo); }), int(QDialog::Accepted));
+    EXPECT_FALSE(segueRegraDoEnter(&login));
+
+    QMessageBox caixa;
+    QFileDialog arquivo;
+    arquivo.setOption(QFileDialog::DontUseNativeDialog);
+    for (QDialog* d : std::initializer_list<QDialog*>{&caixa, &arquivo}) {
+        executar(*d, [](QDialog& dialogo) { dialogo.reject(); });
+        EXPECT_FALSE(segueRegraDoEnter(d)) << d->metaObject()->className();
+    }
+}
+
+// The tab order against the order of a window's fields: a field reached out
+// of its place, a field the window lacks, one out of the tab order.
+TEST(FieldOrderTest, TheTabOrderIsCheckedAgainstTheFieldsByName)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    for (const char* nome : {"data", "valor", "conta", "historico"}) {
+        auto* e = new QLineEdit(&janela);
+        e->setObjectName(nome);
+        layout->addWidget(e);
+    }
+    auto* rotulo = new QLabel(&janela);
+    rotulo->setObjectName("rotulo");
+    const auto campo = [&](const char* nome) { return janela.findChild<QWidget*>(nome); };
+    QWidget::setTabOrder(campo("data"), campo("conta"));
+    QWidget::setTabOrder(campo("conta"), campo("valor"));
+    QWidget::setTabOrder(campo("valor"), campo("historico"));
+    const struct {
+        QStringList campos;
+        QStringList faltas;
+    } casos[] = {
+        {{"data", "conta", "valor", "historico"}, {}},
+        {{"data", "conta", "historico"}, {}},
+        {{"data", "valor", "conta", "historico"},
+         {"Tab reaches conta where the fields have valor (conta valor historico)"}},
+        {{"data", "documento", "conta"}, {"has no field documento"}},
+        {{"data", "rotulo"}, {"rotulo is not in the tab order"}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(foraDaOrdem(janela, c.campos), c.faltas) << c.campos.join(' ').toStdString();
 }
 
 }  // namespace

@@ -257,8 +257,9 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
         // The rights sweeps count the rows themselves.
         if (direitos)
             ;
-        else if (!(before == after) && (kind_ == QLatin1String("bounds") || kind_ == QLatin1String("screen") ||
-                                        kind_ == QLatin1String("print")))
+        else if (!(before == after) &&
+                 (kind_ == QLatin1String("bounds") || kind_ == QLatin1String("screen") ||
+                  kind_ == QLatin1String("print") || kind_ == QLatin1String("enter")))
             out_ << "note\t" << classe << "\tthe database changed while its reports ran\n";
         else if (!(before == after))
             faults << QStringLiteral("the database changed (rows %1 -> %2, newest version %3 -> %4)")

@@ -37,7 +37,10 @@ namespace kv::tools {
 //   enter   walks the window by Enter from its first editable field, as a
 //           clerk types: each Enter must go to the next field of the tab
 //           order, never stay, stop on a "..." or tool button or open a
-//           window (SweepEnter.cpp)
+//           window; the dialogs its search, notes and item buttons open are
+//           walked the same way (but those whose Enter has a job of their
+//           own), and the tab order of a window listed in FieldOrders.cpp
+//           must follow its fields' order (SweepEnter.cpp)
 //   screen  the window and the dialogs its search, print and setting
 //           buttons open must fit a 1366x768 screen with every button
 //           inside it (SweepScreen.cpp)

@@ -21,6 +21,13 @@ inline QString nome(const QWidget* w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// A window's class as the catalogue names it (without its namespace).
+inline QString classe(const QWidget& w)
+{
+    const QString c = QString::fromLatin1(w.metaObject()->className());
+    return c.mid(c.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
 // A key pressed and released, delivered as the window system delivers it
 // (through the application, so that every filter sees it).
 inline void tecla(QWidget* w, int key)

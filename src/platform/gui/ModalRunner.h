@@ -14,6 +14,11 @@ public:
 
     static int exec(QDialog& dialog);
 
+    // Runs `preparo` on every dialog before it shows (or before the driver
+    // takes it): what every dialog of the suite must do whoever opens it.
+    using Preparo = std::function<void(QDialog&)>;
+    static void aoExecutar(Preparo preparo);
+
     // Installs a driver in place of the real modal loop; an empty one restores it.
     static void setDriver(Driver driver);
 };

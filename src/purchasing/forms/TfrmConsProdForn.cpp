@@ -7,6 +7,7 @@
 #include "purchasing/PurchasingGrids.h"
 #include "purchasing/ValidacaoPedidoCompra.h"
 #include "ui/GridLayoutStore.h"
+#include "ui/forms/EnterRule.h"
 #include "users/TConfigModulos.h"
 
 #include <QComboBox>
@@ -78,6 +79,8 @@ TfrmConsProdForn::TfrmConsProdForn(QWidget* parent) : QDialog(parent)
     busca->addWidget(new QLabel(QStringLiteral("Pesquisar o texto"), this));
     EdPesquisa = new QLineEdit(this);
     EdPesquisa->setObjectName(QStringLiteral("EdPesquisa"));
+    // Enter in the search text searches.
+    kv::ui::manterEnterProprio(EdPesquisa);
     connect(EdPesquisa, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int cursor = EdPesquisa->cursorPosition();
         EdPesquisa->setText(t.toUpper());
@@ -135,7 +138,8 @@ TfrmConsProdForn::TfrmConsProdForn(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(botoes);
     connect(BtnPrimeiro, &QPushButton::clicked, this, [this] { grid->setCurrentCell(0, 0); });
-    connect(BtnUltimo, &QPushButton::clicked, this, [this] { grid->setCurrentCell(grid->rowCount() - 1, 0); });
+    connect(BtnUltimo, &QPushButton::clicked, this,
+            [this] { grid->setCurrentCell(grid->rowCount() - 1, 0); });
     connect(BtnAnterior, &QPushButton::clicked, this,
             [this] { grid->setCurrentCell(std::max(grid->currentRow() - 1, 0), 0); });
     connect(BtnProximo, &QPushButton::clicked, this,
@@ -155,7 +159,8 @@ void TfrmConsProdForn::carregarLayout()
         return;
     QMap<QString, ui::GridColumnLayout> guardadas;
     try {
-        guardadas = ui::GridLayoutStore(QString::fromLatin1(db::kMainConnection)).load(usuario, grids::kProdutosFornecedor.number);
+        guardadas = ui::GridLayoutStore(QString::fromLatin1(db::kMainConnection))
+                        .load(usuario, grids::kProdutosFornecedor.number);
     } catch (const db::DatabaseError&) {
         return;  // the list stays as designed
     }
@@ -186,8 +191,8 @@ void TfrmConsProdForn::SalvarGridClick()
             for (int c = 0; c < int(std::size(kColunasProduto)); ++c) {
                 const QString nome = QString::fromLatin1(kColunasProduto[c].coluna);
                 loja.save(usuario, grids::kProdutosFornecedor.number,
-                          ui::GridColumnLayout{nome, grid->horizontalHeader()->visualIndex(c), grid->columnWidth(c),
-                                               !grid->isColumnHidden(c)},
+                          ui::GridColumnLayout{nome, grid->horizontalHeader()->visualIndex(c),
+                                               grid->columnWidth(c), !grid->isColumnHidden(c)},
                           guardadas.contains(nome));
             }
         } catch (const db::DatabaseError& e) {
@@ -225,7 +230,8 @@ void TfrmConsProdForn::carregar(const QString& textoBusca, bool conteudo)
     for (int r = 0; r < linhas_.size(); ++r)
         for (int c = 0; c < int(std::size(kColunasProduto)); ++c)
             grid->setItem(r, c,
-                          new QTableWidgetItem(texto(linhas_[r].value(QString::fromLatin1(kColunasProduto[c].coluna)))));
+                          new QTableWidgetItem(
+                              texto(linhas_[r].value(QString::fromLatin1(kColunasProduto[c].coluna)))));
     grid->resizeColumnsToContents();
     if (!linhas_.isEmpty())
         grid->setCurrentCell(0, 0);

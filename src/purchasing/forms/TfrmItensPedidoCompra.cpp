@@ -2,12 +2,12 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "common/MessageBoxes.h"
+#include "platform/gui/ModalRunner.h"
 #include "purchasing/EntradaCompras.h"
 #include "purchasing/LeituraCompras.h"
 #include "purchasing/TDmPedidoCompra.h"
 #include "purchasing/ValidacaoPedidoCompra.h"
 #include "purchasing/forms/TfrmConsProdForn.h"
-#include "platform/gui/ModalRunner.h"
 #include "ui/forms/SearchPresetRunner.h"
 
 #include <QApplication>
@@ -31,6 +31,10 @@ QLineEdit* campoItem(QWidget* pai, const char* nome, bool somenteLeitura = false
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setReadOnly(somenteLeitura);
+    // What the dialog shows (the description, the unit, the total) is no
+    // field to fill: Tab and Enter go from one typed field to the next.
+    if (somenteLeitura)
+        e->setFocusPolicy(Qt::ClickFocus);
     return e;
 }
 
@@ -145,9 +149,9 @@ TfrmItensPedidoCompra::TfrmItensPedidoCompra(TDmPedidoCompra& dm, int itCodigo, 
 void TfrmItensPedidoCompra::Habilita(bool habilitar)
 {
     editando_ = habilitar;
-    for (QWidget* w : std::initializer_list<QWidget*>{RbProduto, RbServico, EdProduto, SbProduto, EdQuantidade,
-                                                      EdUnitario, EdAliqIpi, EdValorIpi, EdCentroCusto,
-                                                      ChSomenteFornecedor})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RbProduto, RbServico, EdProduto, SbProduto, EdQuantidade, EdUnitario,
+                                         EdAliqIpi, EdValorIpi, EdCentroCusto, ChSomenteFornecedor})
         w->setEnabled(habilitar);
     BtnGravar->setEnabled(habilitar);
     BtnCancelar->setEnabled(habilitar);

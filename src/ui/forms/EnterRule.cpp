@@ -1,14 +1,26 @@
 #include "ui/forms/EnterRule.h"
 
+#include "platform/gui/ModalRunner.h"
 #include "ui/forms/ProximoCampo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QWizard>
 
 namespace kv::ui {
 
@@ -117,6 +129,82 @@ void aplicarRegraDoEnter(QWidget* janela)
     for (const char* nome : {"BtnGravar", "BtnCancelar", "BtnSair"})
         for (QAbstractButton* b : janela->findChildren<QAbstractButton*>(QLatin1String(nome)))
             enterPressiona(b);
+}
+
+bool dialogoDoQt(const QDialog& d)
+{
+    if (qobject_cast<const QFileDialog*>(&d) || qobject_cast<const QMessageBox*>(&d) ||
+        qobject_cast<const QColorDialog*>(&d) || qobject_cast<const QFontDialog*>(&d) ||
+        qobject_cast<const QProgressDialog*>(&d) || qobject_cast<const QWizard*>(&d))
+        return true;
+    return qobject_cast<const QPrintDialog*>(&d) || qobject_cast<const QPageSetupDialog*>(&d) ||
+           qobject_cast<const QPrintPreviewDialog*>(&d);
+}
+
+namespace {
+
+// Every dialog the modal runner runs joins the rule as it opens.
+const bool dialogosSeguemARegra = [] {
+    ModalRunner::aoExecutar([](QDialog& d) { aplicarRegraDoEnterAoDialogo(d); });
+    return true;
+}();
+
+}  // namespace
+
+void aplicarRegraDoEnterAoDialogo(QDialog& dialogo)
+{
+    if (dialogoDoQt(dialogo) || segueRegraDoEnter(&dialogo))
+        return;
+    // A dialog made with a default button (the login's OK, a question's
+    // answer) gives Enter that job: Enter presses it from any field.
+    for (const QPushButton* b : dialogo.findChildren<QPushButton*>())
+        if (b->isDefault())
+            return;
+    aplicarRegraDoEnter(&dialogo);
+    // A dialog's confirmation is the accepting buttons of its box: the clerk
+    // who reached one by Enter confirms with Enter.
+    for (QDialogButtonBox* caixa : dialogo.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : caixa->buttons()) {
+            const QDialogButtonBox::ButtonRole papel = caixa->buttonRole(b);
+            if (papel == QDialogButtonBox::AcceptRole || papel == QDialogButtonBox::YesRole ||
+                papel == QDialogButtonBox::ApplyRole)
+                enterPressiona(b);
+        }
+}
+
+QStringList foraDaOrdem(const QWidget& janela, const QStringList& campos)
+{
+    QStringList faltas;
+    QHash<const QWidget*, QString> doQuadro;
+    for (const QString& nome : campos) {
+        QWidget* w = janela.findChild<QWidget*>(nome);
+        if (!w)
+            faltas << QStringLiteral("has no field %1").arg(nome);
+        else
+            doQuadro.insert(w, nome);
+    }
+    // The fields as the tab order meets them, from the window onwards (a
+    // field disabled or hidden for now keeps its place).
+    QStringList alcancados;
+    const QWidget* inicio = &janela;
+    for (const QWidget* w = inicio->nextInFocusChain(); w && w != inicio; w = w->nextInFocusChain())
+        if (const auto it = doQuadro.constFind(w);
+            it != doQuadro.cend() && (w->focusPolicy() & Qt::TabFocus) && !alcancados.contains(*it))
+            alcancados << *it;
+    for (const QString& nome : campos)
+        if (doQuadro.key(nome) && !alcancados.contains(nome))
+            faltas << QStringLiteral("%1 is not in the tab order").arg(nome);
+    QStringList esperados;
+    for (const QString& nome : campos)
+        if (alcancados.contains(nome))
+            esperados << nome;
+    for (qsizetype i = 0; i < alcancados.size(); ++i)
+        if (alcancados[i] != esperados[i]) {
+            faltas << QStringLiteral("Tab reaches %1 where the fields have %2 (%3)")
+                          .arg(alcancados[i], esperados[i], alcancados.mid(i).join(QLatin1Char(' ')));
+            break;
+        }
+    return faltas;
 }
 
 bool segueRegraDoEnter(const QWidget* janela)

@@ -2,6 +2,7 @@
 
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/EnterRule.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -22,6 +23,8 @@ PesquisaArquivoContabil::PesquisaArquivoContabil(const QString& arquivo, const Q
                                                  const QString& campoChave, QWidget* parent)
     : QDialog(parent)
 {
+    // Enter chooses the row under the cursor, wherever the focus is.
+    manterEnterProprio(this);
     const QFileInfo info(arquivo);
     paradox::ParadoxTable tabela(info.path(), info.completeBaseName());
     tabela.open();
@@ -124,7 +127,8 @@ void PesquisaArquivoContabil::filtrar()
     grade_->setRowCount(int(visiveis_.size()));
     for (int r = 0; r < visiveis_.size(); ++r)
         for (int c = 0; c < colunas_.size(); ++c)
-            grade_->setItem(r, c, new QTableWidgetItem(linhas_[visiveis_[r]].value(colunas_[c].nome.toLower())));
+            grade_->setItem(r, c,
+                            new QTableWidgetItem(linhas_[visiveis_[r]].value(colunas_[c].nome.toLower())));
     if (!visiveis_.isEmpty())
         grade_->selectRow(0);
 }
@@ -149,8 +153,8 @@ void PesquisaArquivoContabil::keyPressEvent(QKeyEvent* event)
 }
 
 QString PesquisaArquivoContabil::Executar(const QString& arquivo, const QString& sufixo,
-                                          const QList<ColunaPesquisaContabil>& colunas, const QString& campoChave,
-                                          const QString& campoRetorno)
+                                          const QList<ColunaPesquisaContabil>& colunas,
+                                          const QString& campoChave, const QString& campoRetorno)
 {
     PesquisaArquivoContabil form(arquivo, sufixo, colunas, campoChave);
     form.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/ParadoxTable.h"
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/EnterRule.h"
 #include "ui/forms/ParadoxTableModel.h"
 
 #include <algorithm>
@@ -56,6 +57,8 @@ TFGPpesq1::TFGPpesq1(ParadoxTable& tabela, const QString& titulo, QWidget* paren
     : QDialog(parent), ui_(std::make_unique<Ui::TFGPpesq1>()), tabela_(tabela), titulo_(titulo)
 {
     ui_->setupUi(this);
+    // Enter chooses the row found, wherever the focus is.
+    manterEnterProprio(this);
     setWindowTitle(windowTitle() + " " + titulo);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -5,6 +5,7 @@
 #include "db/DataSetModel.h"
 #include "platform/gui/ModalRunner.h"
 #include "ui/GroupedSearchRules.h"
+#include "ui/forms/EnterRule.h"
 #include "ui/forms/NamedWidgets.h"
 #include "ui/forms/RegisterForms.h"
 
@@ -45,6 +46,8 @@ TFPesqGruProd::TFPesqGruProd(QWidget* parent) : QDialog(parent), itens_(std::mak
     top->addWidget(new QLabel(QStringLiteral("Pesquisa por"), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    // Enter in the search text searches (or chooses the one row found).
+    manterEnterProprio(Edit1);
     top->addWidget(Edit1);
     SpBtPesquisa = namedButton(this, "SpBtPesquisa", QStringLiteral("&Pesquisar"));
     btnDesagrupar = namedButton(this, "btnDesagrupar", QStringLiteral("&Desagrupar"));

@@ -7,6 +7,7 @@
 #include "platform/TextPrintStream.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/WaitCursor.h"
+#include "ui/forms/EnterRule.h"
 #include "ui/forms/TfgaSaveF.h"
 
 #include <QApplication>
@@ -59,6 +60,8 @@ TextPreviewForm::TextPreviewForm(const QString& arquivo, int totalLinhas, bool f
     pesquisa_ = new QComboBox(this);
     pesquisa_->setObjectName(QStringLiteral("cbPesquisa"));
     pesquisa_->setEditable(true);
+    // Enter in the search looks for the text.
+    manterEnterProprio(pesquisa_);
     pesquisa_->setInsertPolicy(QComboBox::NoInsert);
     pesquisa_->setToolTip(QStringLiteral("Informe o Texto  para Pesquisa"));
     pesquisa_->setMinimumWidth(180);

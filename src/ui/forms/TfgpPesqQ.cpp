@@ -1,6 +1,7 @@
 #include "ui/forms/TfgpPesqQ.h"
-#include "ui_TfgpPesqQ.h"
 #include "db/Statement.h"
+#include "ui/forms/EnterRule.h"
+#include "ui_TfgpPesqQ.h"
 
 #include "common/Formatting.h"
 #include "common/SpreadsheetExport.h"
@@ -73,6 +74,8 @@ TfgpPesqQ::TfgpPesqQ(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("fgpPesqQ"));
+    // Enter in the text searches, or chooses the row once one is found.
+    manterEnterProprio(this);
     situacao_ = new QButtonGroup(this);
     setSituacaoItems({QStringLiteral("Ativo"), QStringLiteral("Inativo")}, 2);
 

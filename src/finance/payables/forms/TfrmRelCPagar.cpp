@@ -279,6 +279,16 @@ TfrmRelCPagar::TfrmRelCPagar(QWidget* parent) : QWidget(parent)
     botoes->addWidget(BtnImprimir);
     botoes->addWidget(BtnSair);
     raiz->addLayout(botoes);
+    // The clerk states the filter before the options: after the type the tab
+    // order goes to the options and summaries (laid out under the period),
+    // then the companies.
+    QWidget* anterior = SpTipo;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             CheckBoxDetalhado, CheckBoxPagos, CheckBoxAtrasados, CheckBoxDia, CheckBoxResTipo,
+             CheckBoxResCusto, CheckBoxResContas, CheckBoxResFornecedor, CheckBoxResumo}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
 
     // The searches; tests put their own in.
     pesquisaFornecedor = [this] {
@@ -821,8 +831,11 @@ void TfrmRelCPagar::BtnImprimirClick()
     }
     imprimindo_ = false;
     if (cancelada_)
-        MessageService::show({MessageKind::Information, kModulo, QString::fromUtf8("Impressão Cancelada"),
-                              {MessageButton::Ok}, MessageButton::Ok});
+        MessageService::show({MessageKind::Information,
+                              kModulo,
+                              QString::fromUtf8("Impressão Cancelada"),
+                              {MessageButton::Ok},
+                              MessageButton::Ok});
     cancelada_ = false;
 }
 
