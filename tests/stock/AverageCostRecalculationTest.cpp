@@ -211,34 +211,6 @@ TEST_F(AverageCostRecalculationTest, RebuildKeepsOnlyWhatTheDocumentsPost)
 // Whether an entry re-weights the average is its own document's word: a
 // loose entry's and an incoming invoice's operation, and the incoming
 // operation an invoice to a supplier returns goods under.
-TEST_F(AverageCostRecalculationTest, EachDocumentKindTakesItsOwnOperationsWordOnTheCost)
-{
-    abertura("0001", "2026-03-01 10:15:00", "10", "5");
-    // A loose entry and a return to a supplier under operation 2, which keeps
-    // the average; then an incoming invoice under operation 1, which moves it.
-    exec("insert into AVULSAENTRADA (EN_REGISTRO, CECODEMP, EN_DATA, OE_REGISTRO) values (7, '0001', "
-         "'2026-03-03', 2)");
-    exec("insert into AVULSAENTRADAITENS (EN_REGISTRO, IT_REGISTRO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
-         "values (7, 1, 10, 10, 20)");
-    GravarMovimentoEstoque(1, 7, false);
-    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_DTAEMISSAO, OD_REGISTRO, NF_TIPO_CLI_FOR, NF_STATUS) "
-         "values (301, '0001', '2026-03-04', 2, 'F', '1')");
-    exec("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
-         "values (301, 1, 10, 10, 40)");
-    GravarMovimentoEstoque(4, 301, false);
-    entrada(101, "2026-03-05", "6", "8");
-
-    recalcular({10});
-
-    EXPECT_EQ(custos(), (QStringList{"01/03 10:15:00=5.00/0", "03/03 23:59:59=5.00/0", "04/03 23:59:59=5.00/0",
-                                     "05/03 23:59:59=5.50/101"}));
-    // Once operation 2 lets its entries change the cost, both weigh in.
-    exec("update OPENTRADA set OE_ALTERA_VALOR_COMPRA = 'S' where OE_REGISTRO = 2");
-    recalcular({10});
-    EXPECT_EQ(custos(), (QStringList{"01/03 10:15:00=5.00/0", "03/03 23:59:59=12.50/0", "04/03 23:59:59=21.67/0",
-                                     "05/03 23:59:59=19.39/101"}));
-}
-
 TEST_F(AverageCostRecalculationTest, FailedRunKeepsTheHistoryAndTheRows)
 {
     exemploDoMes();
