@@ -586,8 +586,7 @@ TEST_F(PayableSettlementTest, ReplicationIsOfferedOnlyToListedCompaniesAndRememb
     EXPECT_FALSE(PayableReplication::oferecida(QStringLiteral("011111111000111")));
     EXPECT_FALSE(PayableReplication::oferecida(QString()));
 
-    aberto(1, "123.45");
-    exec("UPDATE FORTITULOS SET TI_OBSERVACAO2 = 'DOIS' WHERE TI_REGISTRO = 1");
+    aberto(1, "123.45", {}, "0001", {.observacao = {QStringLiteral("NOTA"), QStringLiteral("DOIS")}});
     auto r = PayableReplication::pedido(1, QStringLiteral("0001"));
     ASSERT_TRUE(r.replicacao.has_value());
     EXPECT_EQ(r.empresa, "0001");

@@ -17,6 +17,14 @@
 
 namespace kv::finance::payables::test {
 
+// What an open title of the settlement fixture is typed with besides its
+// value and lines.
+struct TituloDigitado {
+    QDate vencimento{2026, 4, 10};
+    int fornecedor = 1;
+    QStringList observacao{QStringLiteral("NOTA")};
+};
+
 // Payable titles to settle in company 0001 (configuration row 1, whose
 // cheque-issue type is 20), with accounts 70 (key 7) and 80 (key 8) of 0001
 // and 90 (key 9) of 0002, expense codes for interest, fine and discount, and
@@ -49,12 +57,13 @@ protected:
     }
 
     // An open title of key `registro` and value `valor`, issued 01/03/2026
-    // and due 10/04/2026 as document "D" and its key, saved as the title form
-    // saves it: supplier 1 (its name PAPELARIA CENTRAL the bearer), type 11,
-    // account 70, department 4, observation NOTA, one expense line 001.002
-    // per value given (or one line of the whole value). The key is the one the payables' key generator
-    // hands the save next.
-    void aberto(int registro, const char* valor, QList<const char*> linhas = {}, const char* empresa = "0001")
+    // as document "D" and its key, saved as the title form saves it: by
+    // default supplier 1 (its name PAPELARIA CENTRAL the bearer), due
+    // 10/04/2026, observation NOTA; type 11, account 70, department 4, one
+    // expense line 001.002 per value given (or one line of the whole value).
+    // The key is the one the payables' key generator hands the save next.
+    void aberto(int registro, const char* valor, QList<const char*> linhas = {}, const char* empresa = "0001",
+                const TituloDigitado& digitado = {})
     {
         exec(QStringLiteral("SET GENERATOR GEN_FORTITULOS TO %1").arg(registro - 1));
         if (linhas.isEmpty())
@@ -63,10 +72,10 @@ protected:
         for (const char* v : linhas)
             l << LinhaDocumento{"001002", v};
         const InclusionResult r = documentoSalvo(
-            l, QDate(2026, 3, 1), QDate(2026, 4, 10), QStringLiteral("D%1").arg(registro).toLatin1(), 1,
-            empresa, 11, 7,
+            l, QDate(2026, 3, 1), digitado.vencimento, QStringLiteral("D%1").arg(registro).toLatin1(),
+            digitado.fornecedor, empresa, 11, 7,
             [](PayableTitleEntry& e) { e.QuPagarTit->setValue(QStringLiteral("DE_REGISTRO"), 4); },
-            {QStringLiteral("NOTA")});
+            digitado.observacao);
         ASSERT_EQ(
             contar(QStringLiteral("select count(*) from FORTITULOS where TI_REGISTRO = %1").arg(registro)),
             1);
