@@ -6,6 +6,7 @@
 #include "../incoming/NotaEntradaFixture.h"
 #include "../invoicing/CabecalhoFixture.h"
 #include "../invoicing/QuietInvoiceSave.h"
+#include "CostRows.h"
 
 #include "common/ConfiguracaoGlobal.h"
 #include "incoming/EntradaAvulsa.h"
@@ -123,19 +124,7 @@ protected:
     }
 
     // Cost rows of product 10 as "moment=cost/invoice key".
-    QStringList custos()
-    {
-        db::DataSet q(
-            "select CP_DATA, CP_CUSTOMEDIO, NF_REGISTRO from CUSTO_MEDIO_PRODUTO where CECODEMP = '0001' "
-            "and PR_REGISTRO = 10 order by CP_DATA, CP_REGISTRO");
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next())
-            rows << q.field("CP_DATA").asDateTime().toString("dd/MM HH:mm:ss") + "=" +
-                        q.field("CP_CUSTOMEDIO").asDecimal().toString(2) + "/" +
-                        QString::number(q.field("NF_REGISTRO").asInteger());
-        return rows;
-    }
+    QStringList custos() { return linhasDeCusto(QStringLiteral("0001"), 10); }
 
     std::optional<LoggedUserSession> session_;
 };
