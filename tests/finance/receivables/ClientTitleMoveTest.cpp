@@ -20,7 +20,7 @@ protected:
         titulo(1, "10", {}, "0001");
         titulo(2, "20", {}, "0002");
         titulo(3, "30", {}, "0003");  // a company the user may not use
-        exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 2");
+        receber(2, QDate(2026, 4, 10));
     }
     QString donos() { return scalar("select list(CFCODIGO, ',') from (select CFCODIGO from CLITITULOS order by TI_REGISTRO)").toString(); }
 };

@@ -101,8 +101,7 @@ TEST_F(ReceivableSettlementTest, ANoticeAlreadyUsedOnTheAccountForcesItsDate)
 {
     titulo(1, "100");
     titulo(2, "100");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', CT_REGISTRO = 7, TI_AVISO = 'AV-9', TI_DTABAIXA = '2026-04-09' "
-         "WHERE TI_REGISTRO = 2");
+    receber(2, QDate(2026, 4, 9), QStringLiteral("AV-9"));
     auto p = pedido(1, "100", "100");
     p.aviso = QStringLiteral("AV-9");
     const auto r = ReceivableSettlement::verificar(p);

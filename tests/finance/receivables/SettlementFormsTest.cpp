@@ -251,7 +251,7 @@ TEST_F(SettlementFormsTest, ATitleSettledMeanwhileIsRefusedWithItsNumber)
 {
     titulo(1, "100");
     auto f = baixa(1);
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 1");
+    receber(1, QDate(2026, 4, 10));  // at another station
     el<QPushButton>(*f, "BtnBaixar")->click();
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Título 1 já está baixado."));
     EXPECT_FALSE(f->handBack().baixado);
@@ -261,8 +261,7 @@ TEST_F(SettlementFormsTest, ANoticeOfAnotherDateForcesThatDateAndSavesNothing)
 {
     titulo(1, "100");
     titulo(2, "100");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', CT_REGISTRO = 7, TI_AVISO = 'AV-1', TI_DTABAIXA = '2026-04-03' "
-         "WHERE TI_REGISTRO = 2");
+    receber(2, QDate(2026, 4, 3), QStringLiteral("AV-1"));
     auto f = baixa(1);
     el<QLineEdit>(*f, "MaAviso")->setText(QStringLiteral("AV-1"));
     el<QPushButton>(*f, "BtnBaixar")->click();

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
+#include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/ReceivableTitleEntry.h"
 #include "finance/receivables/ReceivableTitleSave.h"
 #include "platform/Decimal.h"
@@ -98,6 +99,25 @@ protected:
         ReceivableTitleSave::Novo n;
         n.plano.parcelas = {p};
         ASSERT_EQ(ReceivableTitleSave::gravarNovo(e, n).ultimoTitulo, registro);
+    }
+
+    // Title `registro` received in full on `data` into account 70 under
+    // type 0002 (no bank movement), with notice `aviso`, as "&Baixar" sends
+    // it.
+    void receber(int registro, const QDate& data, const QString& aviso = {})
+    {
+        ReceivableSettlement::Pedido p;
+        p.registro = registro;
+        p.empresa =
+            scalar(QStringLiteral("select CECODEMP from CLITITULOS where TI_REGISTRO = %1").arg(registro))
+                .toString();
+        p.dataBaixa = p.dataCompensacao = data;
+        p.aviso = aviso;
+        p.contaRegistro = 7;
+        p.tipoCodigo = QStringLiteral("0002");
+        p.valorTitulo = p.valorBaixado =
+            valor(QStringLiteral("select TI_VLRTITULO from CLITITULOS where TI_REGISTRO = %1").arg(registro));
+        ReceivableSettlement::baixar(p);
     }
 
     Decimal valor(const QString& sql) { return Decimal::fromString(scalar(sql).toString()).rounded(2); }
