@@ -562,7 +562,7 @@ TEST_F(ReceivableTitleFormTest, LockedFieldsOfAnInvoiceTitleAndOfASettledOne)
     form->BtnCancelarClick();
 
     titulo(41, "100");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-04-10' WHERE TI_REGISTRO = 41");
+    receber(41, QDate(2026, 4, 10));
     form->LocalizarRegistroGravado(41);
     configuracaoEmpresa().codigos.insert(QStringLiteral("CO_ALTERATITULOBAIXADO"), QStringLiteral("N"));
     form->TBtnEditarClick();
