@@ -118,7 +118,8 @@ TEST_F(FinancialRoutinesTest, CompaniesAndCommonValuesOfASelection)
     EXPECT_EQ(VerificarEmpresaTitulos({linha(1), linha(3)}), "");
     EXPECT_EQ(VerificarEmpresaTitulos({}), "");
 
-    EXPECT_EQ(ValorComumTitulos({1, 2, 3}, QStringLiteral("TI_CHEQUE"), false), "10");  // a blank one is skipped
+    EXPECT_EQ(ValorComumTitulos({1, 2, 3}, QStringLiteral("TI_CHEQUE"), false),
+              "10");  // a blank one is skipped
     EXPECT_EQ(ValorComumTitulos({1, 3}, QStringLiteral("CECODEMP"), false), "");
     EXPECT_THROW(ValorComumTitulos({1}, QStringLiteral("TI_CHEQUE from FORTITULOS; --"), false),
                  std::invalid_argument);
