@@ -101,10 +101,10 @@ protected:
         ASSERT_EQ(ReceivableTitleSave::gravarNovo(e, n).ultimoTitulo, registro);
     }
 
-    // Title `registro` received in full on `data` into account 70 under
-    // type 0002 (no bank movement), with notice `aviso`, as "&Baixar" sends
-    // it.
-    void receber(int registro, const QDate& data, const QString& aviso = {})
+    // Title `registro` received in full on `data` into account 70 (key 7,
+    // or `conta`) under type 0002 (no bank movement), with notice `aviso`,
+    // as "&Baixar" sends it.
+    void receber(int registro, const QDate& data, const QString& aviso = {}, int conta = 7)
     {
         ReceivableSettlement::Pedido p;
         p.registro = registro;
@@ -113,7 +113,7 @@ protected:
                 .toString();
         p.dataBaixa = p.dataCompensacao = data;
         p.aviso = aviso;
-        p.contaRegistro = 7;
+        p.contaRegistro = conta;
         p.tipoCodigo = QStringLiteral("0002");
         p.valorTitulo = p.valorBaixado =
             valor(QStringLiteral("select TI_VLRTITULO from CLITITULOS where TI_REGISTRO = %1").arg(registro));
