@@ -47,6 +47,7 @@ protected:
         const char* situacaoIcms;
         const char* situacaoIpi;
         const char* aliquotaSt = nullptr;  // with its ST: base 140, value 7,20
+        const char* ipi = nullptr;         // the item's IPI as typed
     };
 
     // An invoice of operation 2 (no payables) issued on 9 March, by default
@@ -85,6 +86,11 @@ protected:
             it.setValue("IT_VLRICMS", dec(i.icms));
             it.setValue("IT_RTICMS", i.situacaoIcms);
             it.setValue("RTI_CODIGO", i.situacaoIpi);
+            if (i.ipi) {
+                // A taxed IPI situation, its IPI typed.
+                it.setValue("IT_RTIPITIPO", "1");
+                it.setValue("IT_VLRIPI", dec(i.ipi));
+            }
             if (i.aliquotaSt) {
                 it.setValue("IT_ALQSUBSICMS", dec(i.aliquotaSt));
                 it.setValue("IT_VLRBASESUBS", dec("140"));
@@ -109,15 +115,20 @@ protected:
 
 TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithItsItemsAtThatRate)
 {
-    // 18 %; 0 % exempt with exempt IPI; 4 % (counted as other, not written);
-    // one without rate (not written either).
-    const int nota = gravar({{"18", "100", "18", "100", "000", ""},
+    // 18 % with an IPI of 7,00; 0 % exempt with exempt IPI; 4 % (counted as
+    // other, not written); one without rate (not written either).
+    const int nota = gravar({{"18", "100", "18", "100", "000", "000", nullptr, "7"},
                              {"0", "50", "0", "50", "040", "002"},
                              {"4", "30", "1.2", "30", "000", ""},
                              {nullptr, "0", "0", "20", "000", ""}});
     ASSERT_GT(nota, 0);
-    // The items carry no IPI: the invoice's own stands on each band's line.
-    exec(QStringLiteral("update NOTAENTRADA set NF_VLRIPI = 7 where NF_REGISTRO = %1").arg(nota));
+    // The save sums the items' IPI into the invoice's 7,00, which stands on
+    // each band's line.
+    ASSERT_EQ(scalar(QStringLiteral("select cast(NF_VLRIPI as numeric(18,2)) from NOTAENTRADA where "
+                                    "NF_REGISTRO = %1")
+                         .arg(nota))
+                  .toString(),
+              "7");
     const QByteArray total =
         QByteArray::number(qRound64(scalar("select NF_VLRTOTALNF from NOTAENTRADA").toDouble() * 100))
             .rightJustified(18, '0');
@@ -184,13 +195,20 @@ TEST_F(TextoFiscalEntradasTest, AnIncomingInvoiceGivesRecords20PerBandEachWithIt
     // The values after the summary fields: no NF-e key, the number twice,
     // the invoice's freight, insurance, discount and other expenses, and no
     // zeros at the end (those are the outgoing invoices').
-    EXPECT_EQ(l[0].mid(402), QByteArray(44, ' ') + "000000045000000045" + QByteArray(15, ' ') + zeros + zeros +
-                                 zeros + zeros + QByteArray(40 + 18, ' '));
+    EXPECT_EQ(l[0].mid(402), QByteArray(44, ' ') + "000000045000000045" + QByteArray(15, ' ') + zeros +
+                                 zeros + zeros + zeros + QByteArray(40 + 18, ' '));
 
-    // Cancelled it stays; entered in April (issued in March) it is gone.
+    // Cancelled it stays. No save of this program cancels an incoming
+    // invoice: the suite's other modules mark it.
     exec("update NOTAENTRADA set NF_CANCELADA = 'S'");
     EXPECT_EQ(GerarTextoFiscal(p), 4);
-    exec("update NOTAENTRADA set NF_DTAENTRADA = '2024-04-01 00:00:00'");
+    // Changed through the save to an entry in April (issued in March) it is
+    // gone.
+    dm().cdsNotaEntrada.edit();
+    dm().cdsNotaEntrada.setValue("NF_DTAENTRADA", QDateTime(QDate(2024, 4, 1), QTime(9, 0)));
+    const incoming::ResultadoGravacaoEntrada abril = incoming::GravarNotaEntrada(dm(), estado, {});
+    ASSERT_TRUE(abril.gravada) << abril.erro.toStdString();
+    ASSERT_EQ(abril.registro, nota);
     EXPECT_EQ(GerarTextoFiscal(p), 0);
 }
 
@@ -233,9 +251,15 @@ TEST_F(TextoFiscalEntradasTest, TheObservationAmountIsReadInBrazilianNotationOrR
         const char* observacao;
         const char* centavos;  // nullptr: refused
     } casos[] = {
-        {"1.234,56", "000000000000123456"}, {"1234,56", "000000000000123456"}, {"1234.56", "000000000000123456"},
-        {"12,5", "000000000000001250"},     {" 7 ", "000000000000000700"},    {"-3,00", "000000000000000000"},
-        {"R$ 10", nullptr},                 {"1,2,3", nullptr},               {"DIFAL", nullptr},
+        {"1.234,56", "000000000000123456"},
+        {"1234,56", "000000000000123456"},
+        {"1234.56", "000000000000123456"},
+        {"12,5", "000000000000001250"},
+        {" 7 ", "000000000000000700"},
+        {"-3,00", "000000000000000000"},
+        {"R$ 10", nullptr},
+        {"1,2,3", nullptr},
+        {"DIFAL", nullptr},
     };
     for (int i = 0; i < int(std::size(casos)); ++i) {
         const auto& c = casos[i];
@@ -260,10 +284,11 @@ TEST_F(TextoFiscalEntradasTest, TheObservationAmountIsReadInBrazilianNotationOrR
             GerarTextoFiscal(p);
             ADD_FAILURE() << "accepted";
         } catch (const fiscal::ErroTextoFiscal& e) {
-            EXPECT_EQ(e.mensagem(), QString::fromUtf8("Problemas na seleção dos dados.\rNota fiscal de entrada %1: a "
-                                                      "observação \"%2\" não é um valor.")
-                                        .arg(100 + i)
-                                        .arg(QString::fromLatin1(c.observacao).trimmed()));
+            EXPECT_EQ(e.mensagem(),
+                      QString::fromUtf8("Problemas na seleção dos dados.\rNota fiscal de entrada %1: a "
+                                        "observação \"%2\" não é um valor.")
+                          .arg(100 + i)
+                          .arg(QString::fromLatin1(c.observacao).trimmed()));
         }
         EXPECT_EQ(LinhasDoArquivo(p.destino), QList<QByteArray>({"antigo"}));
     }
@@ -275,7 +300,8 @@ TEST_F(TextoFiscalEntradasTest, IncomingItemsOfADipiNatureGiveRecords50WithTheSu
     exec("update PRODUTOS set PR_CLASSFISCAL = '8471.30.12', PR_DESCRICAO = 'COMPUTADOR PORTATIL' where "
          "PR_REGISTRO = 1");
     exec("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA, FO_RAZAO, FO_EST, FO_TIPO, "
-         "FO_CPF, DS_REGISTRO) values (9, '0001', '00009', 'JOSE', 'JOSE DA SILVA', 'SP', 'F', '12345678901', 301)");
+         "FO_CPF, DS_REGISTRO) values (9, '0001', '00009', 'JOSE', 'JOSE DA SILVA', 'SP', 'F', "
+         "'12345678901', 301)");
     // Of the supplier known by its CPF, of the one known by its CNPJ (two
     // items), and one entered in April though issued in March.
     ASSERT_GT(gravar({{"0", "0", "0", "80", "000", ""}}, {.numero = 77, .serie = "U", .fornecedor = "9"}), 0);
@@ -297,12 +323,39 @@ TEST_F(TextoFiscalEntradasTest, IncomingItemsOfADipiNatureGiveRecords50WithTheSu
     std::sort(l.begin(), l.begin() + 2);
     const QByteArray descricao = QByteArray("COMPUTADOR PORTATIL").leftJustified(65, ' ');
     const QByteArray esperado[] = {
-        "50" "000000045" "1  " "011222333000144" "110200" "84713012" "   " + descricao + "000000000000001000"
-        "2024" "03",
-        "50" "000000045" "1  " "011222333000144" "110200" "84713012" "   " + descricao + "000000000000002050"
-        "2024" "03",
-        "50" "000000077" "U  " "12345678901    " "110200" "84713012" "   " + descricao + "000000000000008000"
-        "2024" "03",
+        "50"
+        "000000045"
+        "1  "
+        "011222333000144"
+        "110200"
+        "84713012"
+        "   " +
+            descricao +
+            "000000000000001000"
+            "2024"
+            "03",
+        "50"
+        "000000045"
+        "1  "
+        "011222333000144"
+        "110200"
+        "84713012"
+        "   " +
+            descricao +
+            "000000000000002050"
+            "2024"
+            "03",
+        "50"
+        "000000077"
+        "U  "
+        "12345678901    "
+        "110200"
+        "84713012"
+        "   " +
+            descricao +
+            "000000000000008000"
+            "2024"
+            "03",
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -1,4 +1,6 @@
-#include "NotaSaidaFixture.h"
+#include "ItemTyping.h"
+#include "NotasSalvasFixture.h"
+#include "QuietInvoiceSave.h"
 #include "TextoFiscalArquivo.h"
 
 #include "db/DataSet.h"
@@ -12,51 +14,79 @@ namespace {
 using fiscal::GerarTextoFiscal;
 using fiscal::PedidoTextoFiscal;
 
-// The invoice, service and DIPI records over invoices written by the invoice save.
-class TextoFiscalNotasTest : public NotaSaidaTest {
+// The invoice, service and DIPI records over invoices written by the invoice
+// save as the form hands them over (services typed on the service page,
+// their ISS, IRRF and INSS worked out by the item form from the products'
+// rates: MANUTENCAO ISS 5 %, IRRF 1,5 %, INSS 11 %; INSTALACAO ISS 2 %),
+// cancelled through the cancellation service.
+class TextoFiscalNotasTest : public NotasSalvasTest {
 protected:
     void SetUp() override
     {
-        NotaSaidaTest::SetUp();
+        NotasSalvasTest::SetUp();
+        configuracaoEmpresa().codigos.insert(QStringLiteral("CO_VENDASPRODUTO"), QStringLiteral("0"));
+        exec("update CODIGOS set CO_SERIEM1 = '1'");
         exec("update CLIENTES set CECODEMP = '0001', CL_TIPO = '1', CL_CNPJ = '12345678000199' where "
              "CFCODIGO = 1");
         exec("update NATUREZAOPE set NO_DIPI = 'S' where NO_REGISTRO = 1");
-        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODSERVICO, PR_DESCRICAO) values (30, "
-             "'0001', 'S', '01070001', 'MANUTENCAO')");
-        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_DESCRICAO) values (31, '0001', 'S', "
-             "'INSTALACAO')");
+        exec(
+            "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, NO_REGISTRO, NO_REGISTRO1, "
+            "NO_REGISTRO2) values (11, '0001', '0005', 'VENDA', 1, 2, 2)");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_CODSERVICO, PR_DESCRICAO, "
+             "PR_UNDVENDA, PR_ALQISS, PR_ALQIRRF, PR_ALQINSS) values (30, '0001', '000030', 'S', '01070001', "
+             "'MANUTENCAO', 'HR', 5, 1.5, 11)");
+        exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, "
+             "PR_ALQISS) values (31, '0001', '000031', 'S', 'INSTALACAO', 'HR', 2)");
         exec(
             "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CLASSFISCAL, PR_DESCRICAO) values (32, "
             "'0001', 'P', '8471.30.12', 'COMPUTADOR PORTATIL')");
     }
 
-    // A service item as the service grid posts it (of a nature when given).
-    void servico(int produto, const char* total, const char* aliquotaIss, const char* iss, int natureza = 0)
+    // A service typed on the service page: its product, its value, a nature
+    // of its own when given.
+    void servico(int produto, const char* total, int natureza = 0)
     {
-        dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
-        db::DataSet& it = dm->cdsNfItensServ;
-        it.append();
-        it.setValue("PR_REGISTRO", produto);
-        if (natureza)
-            it.setValue("NO_REGISTRO", natureza);
-        it.setValue("IT_VLRTOTAL", dec(total));
-        it.setValue("IT_ALQISS", dec(aliquotaIss));
-        it.setValue("IT_VLRISS", dec(iss));
-        it.post();
+        const QByteArray codigo = QByteArray::number(produto).rightJustified(6, '0');
+        EXPECT_TRUE(digitarItem(*dm, {1, codigo.constData(), 1, total,
+                                      [natureza](invoicing::ItemNotaSaida& item) {
+                                          if (natureza)
+                                              item.itens().setValue("NO_REGISTRO", natureza);
+                                      }}))
+            << textos().join(" | ").toStdString();
     }
 
-    // Nature 1 (5102) is a DIPI nature, 2 (6102) is not.
-    void salvar(int numero, const char* tipo, int natureza, const std::function<void()>& itens)
+    // Nature 1 (5102) is a DIPI nature, 2 (6102) is not; issued on 5 March
+    // 2024 unless `emissao` says otherwise, to client 1 (RJ) or to supplier 1
+    // (MG). A nature within the state for a partner of another state asks
+    // whether to go on: the clerk says Yes.
+    void salvar(int numero, const char* tipo, int natureza, const std::function<void()>& itens,
+                const QDate& emissao = QDate(2024, 3, 5), bool fornecedor = false)
     {
         dm = std::make_unique<invoicing::TdmNotaSaida>();
         novaNota(tipo);
+        const bool servicos = QLatin1String(tipo) == QLatin1String("S");
+        dm->formulario.notaServico = servicos;
+        dm->formulario.notaMercantil = QLatin1String(tipo) == QLatin1String("C");
+        dm->formulario.paginaItem = servicos ? 1 : 0;
+        const QString n = QString::number(natureza);
+        dm->formulario.NaturezasOperacao = {n, n, QString(), QString()};
+        dm->formulario.tela.codigoNatureza =
+            scalar(QStringLiteral("select NO_CODIGO from NATUREZAOPE where NO_REGISTRO = %1").arg(natureza))
+                .toString();
+        dm->formulario.tela.tipoParceiro = fornecedor ? 1 : 0;
+        dm->formulario.ufParceiro = fornecedor ? QStringLiteral("MG") : QStringLiteral("RJ");
+        if (fornecedor)
+            h().setValue("NF_TIPO_CLI_FOR", "F");
+        const QChar digito = dm->formulario.tela.codigoNatureza.at(0);
+        if (digito == QLatin1Char(fornecedor ? '1' : '5'))
+            caixas().reply(MessageButton::Yes);
         h().setValue("NF_NUMERO", numero);
         h().setValue("NO_REGISTRO", natureza);
-        h().setValue("NF_DTAEMISSAO", QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        h().setValue("OD_REGISTRO", 11);
+        h().setValue("NF_DTAEMISSAO", QDateTime(emissao, QTime(9, 30)));
         itens();
-        h().setValue("NF_VLRIRRF", dec("1.5"));
-        h().setValue("NF_VLRINSS", dec("11"));
-        gravar();
+        const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, gravacaoSemPerguntas());
+        ASSERT_TRUE(r.gravada) << textos().join(" | ").toStdString();
     }
 
     PedidoTextoFiscal pedido() const { return PedidoMarco2024(home()); }
@@ -69,18 +99,25 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
     salvar(10, "C", 2, [&] {
         adicionarItem({.cfop = 2, .cfopCodigo = "6102"},
                       [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
-        servico(30, "100", "5", "5");
-        servico(31, "50", "2", "1");
+        servico(30, "100");  // ISS 5 % = 5,00, IRRF 1,50, INSS 11,00
+        servico(31, "50");   // ISS 2 % = 1,00
     });
-    // A service invoice of three items; a cancelled one; one of April.
+    // The save writes a goods and services invoice as a goods one ("M"); no
+    // save of this program writes the combined kind, which the suite's other
+    // modules mark.
+    ASSERT_EQ(scalar("select NF_TIPO from NOTASAIDA where NF_NUMERO = 10").toString(), "M");
+    exec("update NOTASAIDA set NF_TIPO = 'C' where NF_NUMERO = 10");
+    // A service invoice of three items of 33,33: ISS 5 % = 1,6665, 1,67 each
+    // (5,01); IRRF 1,5 % = 0,49995, 0,50 each (1,50); INSS 11 % = 3,6663,
+    // 3,67 each (11,01). A cancelled one; one of April.
     salvar(11, "S", 2, [&] {
         for (int i = 0; i < 3; ++i)
-            servico(30, "33.33", "5", "1.67");
+            servico(30, "33.33");
     });
-    salvar(12, "S", 2, [&] { servico(30, "10", "5", "0.5"); });
-    exec("update NOTASAIDA set NF_STATUS = '2' where NF_NUMERO = 12");
-    salvar(13, "S", 2, [&] { servico(30, "10", "5", "0.5"); });
-    exec("update NOTASAIDA set NF_DTAEMISSAO = '2024-04-01 00:00:00' where NF_NUMERO = 13");
+    salvar(12, "S", 2, [&] { servico(30, "10"); });
+    cancelar(12, "S");
+    salvar(
+        13, "S", 2, [&] { servico(30, "10"); }, QDate(2024, 4, 1));
     // A goods invoice of a DIPI nature.
     salvar(14, "M", 1, [&] {
         adicionarItem({}, [](db::DataSet& it) {
@@ -145,7 +182,7 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
             "012345678000199"
             "0001"
             "000000000000000150"
-            "000000000000001100" +
+            "000000000000001101" +
             cauda40 +
             "000000000000000501"
             "      " +
@@ -158,31 +195,40 @@ TEST_F(TextoFiscalNotasTest, CombinedAndServiceInvoicesGiveOneRecord40EachAndDip
     }
 }
 
-// The services of a combined invoice are numbered from 10001; among its
-// items they write their number within the services in the record's four
-// positions, and the file is written.
+// The services of a goods and services invoice are numbered from 10001;
+// among its items they write their number within the services in the
+// record's four positions. Under the goods' nature they form the rate-0
+// line of their own (no ICMS, their subtotals 100,00 + 50,00 = 150,00 as
+// other amounts) before the goods' 18 % line.
 TEST_F(TextoFiscalNotasTest, ACombinedInvoicesServicesWriteTheirItemNumbersWithinFourPositions)
 {
     salvar(40, "C", 2, [&] {
         adicionarItem({.cfop = 2, .cfopCodigo = "6102"},
                       [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
-        servico(30, "100", "5", "5", 2);
-        servico(31, "50", "2", "1", 2);
+        servico(30, "100", 2);
+        servico(31, "50", 2);
     });
     EXPECT_EQ(scalar("select list(IT_NUMERO) from (select IT_NUMERO from NOTASAIDAITENS order by IT_NUMERO)")
                   .toString(),
               "1,10001,10002");
     PedidoTextoFiscal p = pedido();
     p.mercantil = true;
-    ASSERT_EQ(GerarTextoFiscal(p), 3 + 1 + 3);
+    ASSERT_EQ(GerarTextoFiscal(p), 3 + 2 + 3);
     const QList<QByteArray> l = LinhasDoArquivo(p.destino).mid(3);
-    ASSERT_EQ(l.size(), 4);
+    ASSERT_EQ(l.size(), 5);
     EXPECT_EQ(l[0].left(2), "21");
-    const char* itens[] = {"0001", "0001", "0002"};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(l[i + 1].left(2), "25");
-        EXPECT_EQ(l[i + 1].mid(228, 4), itens[i]);
+    EXPECT_EQ(l[0].mid(108, 6), "000000");
+    EXPECT_EQ(l[0].mid(150, 18), "000000000000015000");
+    EXPECT_EQ(l[3].left(2), "21");
+    EXPECT_EQ(l[3].mid(108, 6), "001800");
+    const struct {
+        int linha;
+        const char* item;
+    } itens[] = {{1, "0001"}, {2, "0002"}, {4, "0001"}};
+    for (const auto& i : itens) {
+        SCOPED_TRACE(i.linha);
+        EXPECT_EQ(l[i.linha].left(2), "25");
+        EXPECT_EQ(l[i.linha].mid(228, 4), i.item);
     }
 }
 
@@ -218,9 +264,11 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
                       produto("B3"));
     });
     // An entry issued on the form, and a cancelled invoice.
-    salvar(22, "M", 3, [&] { adicionarItem({.cfop = 3, .cfopCodigo = "1202"}, produto("C1")); });
+    salvar(
+        22, "M", 3, [&] { adicionarItem({.cfop = 3, .cfopCodigo = "1202"}, produto("C1")); },
+        QDate(2024, 3, 5), true);
     salvar(23, "M", 1, [&] { adicionarItem({}, produto("D1")); });
-    exec("update NOTASAIDA set NF_STATUS = '2' where NF_NUMERO = 23");
+    cancelar(23);
     const auto total = [&](int numero) {
         return QByteArray("000000000000") +
                QByteArray::number(
@@ -295,7 +343,8 @@ TEST_F(TextoFiscalNotasTest, OutgoingInvoicesGiveRecords21PerBandWithTheirItemsA
 
 // A combined invoice whose goods carry 12 % ICMS (3,60 on 30,00) and whose
 // services are of a nature of their own: the goods' band is written once,
-// by the goods; the services' group carries no ICMS band of the invoice's.
+// by the goods; the services' group carries no ICMS band of the invoice's,
+// only its rate-0 line with the services' 200,00 as other amounts.
 TEST_F(TextoFiscalNotasTest, ACombinedInvoiceWritesItsGoodsIcmsBandOnceAndItsServicesTakeNone)
 {
     exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_FLG_DEVOLUCAO) values (3, '5933', 'N')");
@@ -308,7 +357,7 @@ TEST_F(TextoFiscalNotasTest, ACombinedInvoiceWritesItsGoodsIcmsBandOnceAndItsSer
                        .cfop = 2,
                        .cfopCodigo = "6102"},
                       [](db::DataSet& it) { it.setValue("PR_REGISTRO", 32); });
-        servico(30, "200", "5", "10", 3);
+        servico(30, "200", 3);  // ISS 5 % = 10,00
     });
     ASSERT_EQ(scalar("select NF_VLRICMS from NOTASAIDA where NF_NUMERO = 50").toDouble(), 3.6);
     PedidoTextoFiscal p = pedido();
@@ -327,9 +376,12 @@ TEST_F(TextoFiscalNotasTest, ACombinedInvoiceWritesItsGoodsIcmsBandOnceAndItsSer
     }
     EXPECT_EQ(base, 3000);
     EXPECT_EQ(icms, 360);
-    ASSERT_EQ(registros21.size(), 1);
+    ASSERT_EQ(registros21.size(), 2);
     EXPECT_EQ(registros21[0].mid(2, 6), "610200");
     EXPECT_EQ(registros21[0].mid(108, 6), "001200");
+    EXPECT_EQ(registros21[1].mid(2, 6), "593300");
+    EXPECT_EQ(registros21[1].mid(108, 6), "000000");
+    EXPECT_EQ(registros21[1].mid(150, 18), "000000000000020000");
     EXPECT_EQ(registros21[0].mid(114, 18), "000000000000000360");
 }
 

@@ -3,6 +3,7 @@
 // unit of work for serial links, items, header, titles, purchase prices and
 // stock, and the delete's clean-up.
 
+#include "NotaEntradaFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "incoming/GravacaoNotaEntradaClassica.h"
 #include "incoming/PedidoNotaEntradaClassica.h"
@@ -11,7 +12,6 @@
 #include "support/DecimalText.h"
 #include "support/LoggedUserSession.h"
 #include "support/QStringPrinting.h"
-#include "NotaEntradaFixture.h"
 
 #include <QDateTime>
 
@@ -36,10 +36,12 @@ protected:
         configuracaoEmpresa().codigos.insert(QStringLiteral("CO_COMPRASFIN"), QStringLiteral("2"));
         configuracaoEmpresa().codigos.insert(QStringLiteral("CO_CASASENTRADA"), 3);
         // An operation that updates purchase prices and does not integrate.
-        exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, OS_REGISTRO, "
-             "NO_REGISTRO, OE_ALTERA_VALOR_COMPRA) values (4, '0001', '3', 'COMPRA PRECO', 'N', 1, 5, 'S')");
+        exec(
+            "insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, OS_REGISTRO, "
+            "NO_REGISTRO, OE_ALTERA_VALOR_COMPRA) values (4, '0001', '3', 'COMPRA PRECO', 'N', 1, 5, 'S')");
         exec("insert into TRANSPORTADORA (TR_REGISTRO, TR_CODIGO, TR_NOME) values (9, 5, 'RAPIDO')");
-        exec("insert into PRODUTOS (PR_REGISTRO, PR_CODIGO, PR_DESCRICAO, PR_TIPO, PR_CONTROLESERIE, PR_VLRCOMPRA) "
+        exec("insert into PRODUTOS (PR_REGISTRO, PR_CODIGO, PR_DESCRICAO, PR_TIPO, PR_CONTROLESERIE, "
+             "PR_VLRCOMPRA) "
              "values (2, '000002', 'MOTOR', 'P', 'S', 99)");
         exec("insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO) values (6, '5102', 'VENDA')");
         estado.formaPagto = QStringLiteral("1");
@@ -77,7 +79,8 @@ protected:
     InteracaoNotaClassica interacao(bool confirmar)
     {
         InteracaoNotaClassica i;
-        i.parcelas = [this, confirmar](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
+        i.parcelas = [this,
+                      confirmar](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
             ++dialogos;
             pedido = p;
             // Nothing of the invoice is written while the dialog is open.
@@ -134,17 +137,21 @@ TEST_F(ClassicInvoiceSaveTest, ANewIntegratingInvoiceShowsTheDialogFirstThenStor
     // 2 × 10.006 + 50 = 70.012, IPI 10 % of each: 2.00 + 5.00; freight 5.
     EXPECT_EQ(soma("select NF_VLRTOTALNF from NOTAENTRADA" + daNota), dec("82.012"));
     EXPECT_EQ(soma("select NF_VLRIPI from NOTAENTRADA" + daNota), dec("7"));
-    EXPECT_EQ(scalar("select NF_CANCELADA || NF_ENTRADA || CECODEMP || NF_SERIE || NF_ESPECIE from NOTAENTRADA" +
-                     daNota)
-                  .toString(),
-              "NN00011NF");
-    const int minuto = scalar("select extract(hour from NF_DTAENTRADA) * 60 + extract(minute from NF_DTAENTRADA) "
-                              "from NOTAENTRADA" + daNota)
-                           .toInt();
+    EXPECT_EQ(
+        scalar("select NF_CANCELADA || NF_ENTRADA || CECODEMP || NF_SERIE || NF_ESPECIE from NOTAENTRADA" +
+               daNota)
+            .toString(),
+        "NN00011NF");
+    const int minuto =
+        scalar("select extract(hour from NF_DTAENTRADA) * 60 + extract(minute from NF_DTAENTRADA) "
+               "from NOTAENTRADA" +
+               daNota)
+            .toInt();
     EXPECT_GE(minuto, antes.hour() * 60 + antes.minute());
     EXPECT_LE(minuto, depois.hour() * 60 + depois.minute());
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS" + daNota + " and IT_ESTOQUE = 'S'"), 2);
-    EXPECT_EQ(contar("select count(*) from TABLOG where NOME_TABELA = 'NOTAENTRADA' and TB_CODIGO = '45'"), 1);
+    EXPECT_EQ(contar("select count(*) from TABLOG where NOME_TABELA = 'NOTAENTRADA' and TB_CODIGO = '45'"),
+              1);
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota), 3);
     EXPECT_EQ(soma("select sum(TI_VLRTITULO) from FORTITULOS" + daNota), dec("82.01"));
     // The serial typed for the motor is the invoice's now.
@@ -191,7 +198,8 @@ TEST_F(ClassicInvoiceSaveTest, ACancelledDialogStoresNothingAndTheSecondSaveKeep
     const auto segunda = gravar(true);
     ASSERT_TRUE(segunda.gravada) << segunda.erro.toStdString();
     EXPECT_EQ(segunda.registro, chave);
-    EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS where NF_REGISTRO = " + QString::number(chave)), 1);
+    EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS where NF_REGISTRO = " + QString::number(chave)),
+              1);
     EXPECT_EQ(contar("select count(*) from FORTITULOS where NF_REGISTRO = " + QString::number(chave)), 3);
 }
 
@@ -218,9 +226,7 @@ TEST_F(ClassicInvoiceSaveTest, AnEditReplacesOnlyTheOpenTitlesAndItsOwnStockPost
     novaNota();
     const int nota = gravar().registro;
     ASSERT_GT(nota, 0);
-    exec(QStringLiteral("update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = (select min(TI_REGISTRO) "
-                        "from FORTITULOS where NF_REGISTRO = %1)")
-             .arg(nota));
+    pagarPrimeiraParcela(QStringLiteral("NF_REGISTRO = %1").arg(nota));
     ASSERT_EQ(abrir(nota), nota);
     dm.Editar();
     EXPECT_EQ(dm.UltimoItem, 1);
@@ -233,7 +239,8 @@ TEST_F(ClassicInvoiceSaveTest, AnEditReplacesOnlyTheOpenTitlesAndItsOwnStockPost
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota + " and TI_BAIXADO = 'S'"), 1);
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota + " and TI_BAIXADO <> 'S'"), 3);
     // Taken back once, posted again: the balance is the two items' three units.
-    EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where NF_ENTRADA = " + QString::number(nota)), dec("3"));
+    EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where NF_ENTRADA = " + QString::number(nota)),
+              dec("3"));
 }
 
 TEST_F(ClassicInvoiceSaveTest, WithoutAPaymentTermOneInstalmentFallsOnTheTypedDate)
@@ -270,7 +277,9 @@ TEST_F(ClassicInvoiceSaveTest, EachCheckStopsTheSaveWithItsTextAndWritesNothing)
         {"Fornecedor não encontrado.", "KvMarlo", "CFCODIGO",
          [](ClassicInvoiceSaveTest& t) { t.dm.QuNfEntrada.setValue(QStringLiteral("CFCODIGO"), 77); }},
         {"Cliente não encontrado.", "KvMarlo", "CFCODIGO",
-         [](ClassicInvoiceSaveTest& t) { t.dm.QuNfEntrada.setValue(QStringLiteral("NF_TIPO_CLI_FOR"), "C"); }},
+         [](ClassicInvoiceSaveTest& t) {
+             t.dm.QuNfEntrada.setValue(QStringLiteral("NF_TIPO_CLI_FOR"), "C");
+         }},
         {"Forma de Pagamento não encontrado.", "Supervisor", "FO_REGISTRO",
          [](ClassicInvoiceSaveTest& t) { t.estado.formaPagto = QStringLiteral("99"); }},
         {"É necessário informar a data de pagamento.", "", "NF_CONDICAO",
@@ -322,7 +331,8 @@ TEST_F(ClassicInvoiceSaveTest, AnUnknownCarrierFailsTheStoreAndLeavesNeitherTitl
     estado.transportadora = QStringLiteral("77");
     const auto r = gravar();
     EXPECT_FALSE(r.gravada);
-    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("Não foi possível Gravar este registro no momento."))) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("Não foi possível Gravar este registro no momento.")))
+        << r.erro.toStdString();
     EXPECT_EQ(dialogos, 1);
     for (const char* tabela : {"NOTAENTRADA", "NOTAENTRADAITENS", "FORTITULOS", "SALDOESTOQUE", "TABLOG"})
         EXPECT_EQ(contar(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela))), 0) << tabela;
@@ -361,7 +371,8 @@ TEST_F(ClassicInvoiceSaveTest, DeleteKeepsOrTakesTheTitlesAndRestoresTheLastStan
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS" + daNota), 0);
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota), 3);
     EXPECT_EQ(contar("select count(*) from CONTROLESERIE"), 0);
-    EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where NF_ENTRADA = " + QString::number(nota)), dec("0"));
+    EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where NF_ENTRADA = " + QString::number(nota)),
+              dec("0"));
     EXPECT_EQ(soma("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 1"), dec("7.5"));
 }
 
@@ -369,18 +380,17 @@ TEST_F(ClassicInvoiceSaveTest, ASettledTitleRefusesTheDeleteOfTheTitlesAndAnEntr
 {
     novaNota();
     const int nota = gravar().registro;
-    exec(QStringLiteral("update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = (select min(TI_REGISTRO) "
-                        "from FORTITULOS where NF_REGISTRO = %1)")
-             .arg(nota));
+    pagarPrimeiraParcela(QStringLiteral("NF_REGISTRO = %1").arg(nota));
     exec("update PRODUTOS set PR_VLRCOMPRA = 10.01 where PR_REGISTRO = 1");
     ASSERT_EQ(abrir(nota), nota);
     const auto recusada = incoming::ExcluirNotaEntradaClassica(dm, true);
     EXPECT_FALSE(recusada.gravada);
-    EXPECT_TRUE(recusada.erro.startsWith(QStringLiteral("Existem títulos baixados."))) << recusada.erro.toStdString();
+    EXPECT_TRUE(recusada.erro.startsWith(QStringLiteral("Existem títulos baixados.")))
+        << recusada.erro.toStdString();
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 3);
 
-    exec("update FORTITULOS set TI_BAIXADO = 'N'");
+    cancelarPagamentos(QStringLiteral("NF_REGISTRO = %1").arg(nota));
     ASSERT_EQ(abrir(nota), nota);
     const auto r = incoming::ExcluirNotaEntradaClassica(dm, true);
     ASSERT_TRUE(r.gravada) << r.erro.toStdString();
@@ -409,8 +419,9 @@ TEST_F(ClassicInvoiceSaveTest, PendingSerialsOfTwoInvoicesNeverMixAndACancelRemo
     EXPECT_EQ(incoming::SeriesParaDigitar(2, marca, 0).size(), 3u);
     const int nota = gravar().registro;
     ASSERT_GT(nota, 0);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_ENTRADA = %1").arg(nota)),
-              3);
+    EXPECT_EQ(
+        contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_ENTRADA = %1").arg(nota)),
+        3);
     // Blank numbers are linked like the typed one.
     EXPECT_EQ(contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_ENTRADA = %1 and "
                                     "coalesce(CS_SERIE, '') = ''")
@@ -433,13 +444,15 @@ TEST_F(ClassicInvoiceSaveTest, PendingSerialsOfTwoInvoicesNeverMixAndACancelRemo
     dm.Editar();
     incoming::GravarSeriesEntrada(dm.marcaSeries(), incoming::SeriesParaDigitar(2, dm.marcaSeries(), 1));
     ASSERT_TRUE(gravar().gravada);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_ENTRADA = %1").arg(nota)),
-              4);
+    EXPECT_EQ(
+        contar(QStringLiteral("select count(*) from CONTROLESERIE where NF_REGISTRO_ENTRADA = %1").arg(nota)),
+        4);
 }
 
 TEST_F(ClassicInvoiceSaveTest, AnOrderBroughtTwiceAppendsItsItemsOnceAndItsDiscount)
 {
-    exec("update ORDCOMPRA set OC_ALQDESCONTO = 2.5, OC_VLRDESCONTO = 2.5, DE_REGISTRO = 4 where OC_REGISTRO = 40");
+    exec("update ORDCOMPRA set OC_ALQDESCONTO = 2.5, OC_VLRDESCONTO = 2.5, DE_REGISTRO = 4 where OC_REGISTRO "
+         "= 40");
     dm.Incluir({});
     auto p = incoming::TrazerPedidoClassico(dm, QStringLiteral("12"));
     ASSERT_TRUE(p.encontrado);
@@ -499,9 +512,10 @@ TEST_F(ClassicInvoiceSaveTest, TheTitlesFallDueFromTheIssueDate)
         novaNota();
         const auto r = gravar();
         ASSERT_TRUE(r.gravada) << r.erro.toStdString();
-        EXPECT_EQ(scalar(QStringLiteral("select list(V, ' ') from (select lpad(extract(day from TI_DTAVENCIMENTO), 2, "
-                                        "'0') || '/' || lpad(extract(month from TI_DTAVENCIMENTO), 2, '0') V from "
-                                        "FORTITULOS where NF_REGISTRO = %1 order by TI_PARCELA)")
+        EXPECT_EQ(scalar(QStringLiteral(
+                             "select list(V, ' ') from (select lpad(extract(day from TI_DTAVENCIMENTO), 2, "
+                             "'0') || '/' || lpad(extract(month from TI_DTAVENCIMENTO), 2, '0') V from "
+                             "FORTITULOS where NF_REGISTRO = %1 order by TI_PARCELA)")
                              .arg(r.registro))
                       .toString(),
                   c.esperados)
@@ -521,10 +535,11 @@ TEST_F(ClassicInvoiceSaveTest, TheStockPostingCarriesTheItemsCost)
     item(1, "000001", "10", "10");
     const auto r = gravar();
     ASSERT_TRUE(r.gravada) << r.erro.toStdString();
-    EXPECT_EQ(scalar("select first 1 cast(EM_SALDO as varchar(20)) || ' @ ' || cast(EM_CUSTO_MEDIO as varchar(20)) "
-                     "from ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = 1 order by EM_DATA desc, EM_ID desc")
-                  .toString(),
-              "10.0000 @ 10.0000");
+    EXPECT_EQ(
+        scalar("select first 1 cast(EM_SALDO as varchar(20)) || ' @ ' || cast(EM_CUSTO_MEDIO as varchar(20)) "
+               "from ESTOQUE_MOVIMENTO_DETALHE where PR_REGISTRO = 1 order by EM_DATA desc, EM_ID desc")
+            .toString(),
+        "10.0000 @ 10.0000");
 }
 
 }  // namespace

@@ -318,17 +318,14 @@ TEST_F(GoodsEntryTest, DeletingTakesItemsAndOpenTitlesAndRestoresThePurchasePric
     // A month closed since does not stop the delete.
     exec("insert into FECHAMENTO_MENSAL (MES, ANO, FINANCEIRO, ESTOQUE) values (3, 2026, 'N', 'S')");
 
-    exec(QStringLiteral(
-             "update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = (select min(TI_REGISTRO) from "
-             "FORTITULOS where EN_REGISTRO = %1)")
-             .arg(e.EN_REGISTRO));
+    pagarPrimeiraParcela(QStringLiteral("EN_REGISTRO = %1").arg(e.EN_REGISTRO));
     const ResultadoEntradaAvulsa bloqueada = incoming::excluirEntradaAvulsa(e.EN_REGISTRO);
     EXPECT_EQ(bloqueada.estado, Estado::Recusada);
     EXPECT_EQ(bloqueada.recusa.texto, incoming::MensagemExclusaoBloqueada());
     EXPECT_EQ(contar("select count(*) from AVULSAENTRADA"), 1);
     EXPECT_EQ(contar("select count(*) from FORTITULOS"), 3);
 
-    exec("update FORTITULOS set TI_BAIXADO = 'N'");
+    cancelarPagamentos(QStringLiteral("EN_REGISTRO = %1").arg(e.EN_REGISTRO));
     ASSERT_TRUE(incoming::excluirEntradaAvulsa(e.EN_REGISTRO).gravada());
     EXPECT_EQ(contar("select count(*) from AVULSAENTRADA"), 0);
     EXPECT_EQ(contar("select count(*) from AVULSAENTRADAITENS"), 0);
@@ -514,11 +511,23 @@ TEST_F(GoodsEntryTest, HeaderAndItemWritesAreAuditedUnderTheEntrysKeys)
     EXPECT_EQ(doItem->currentKeyText(), item(4));
     EXPECT_TRUE(incoming::consultaLogItemEntradaAvulsa(k, 2)->isEmpty());
 
-    // Another company's entry is not this company's to delete.
+    // Another company's entry is not this company's to delete: company 0002,
+    // which takes its suppliers from 0001, saves one under its own operation.
+    exec("insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0002', 'FILIAL')");
+    exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OE_DESCRICAO, OE_INTEGRA, OS_REGISTRO, "
+         "NO_REGISTRO) values (4, '0002', '0002', 'BONIFICACAO', 'N', 1, 5)");
     EntradaAvulsa outra = entrada();
+    configuracaoGlobal().codigo = QStringLiteral("0002");
+    configuracaoEmpresa().CECODEMP = QStringLiteral("0002");
+    configuracaoEmpresa().EM_FORNECEDORCOD = QStringLiteral("0001");
     ASSERT_TRUE(incoming::gravarEntradaAvulsa(outra, codigos("2"), true, dialogo(true)).gravada());
-    exec(QStringLiteral("update AVULSAENTRADA set CECODEMP = '0002' where EN_REGISTRO = %1")
-             .arg(outra.EN_REGISTRO));
+    configuracaoGlobal().codigo = QStringLiteral("0001");
+    configuracaoEmpresa().CECODEMP = QStringLiteral("0001");
+    configuracaoEmpresa().EM_FORNECEDORCOD.clear();
+    ASSERT_EQ(scalar(QStringLiteral("select CECODEMP from AVULSAENTRADA where EN_REGISTRO = %1")
+                         .arg(outra.EN_REGISTRO))
+                  .toString(),
+              "0002");
     EXPECT_TRUE(incoming::consultaLogEntradaAvulsa(outra.EN_REGISTRO)->isEmpty());
     marcar();
     ASSERT_TRUE(incoming::excluirEntradaAvulsa(outra.EN_REGISTRO).gravada());

@@ -2,6 +2,7 @@
 // the key, the items, the supplier-product links, the approved items'
 // statuses, the stock postings and the payable titles, in one unit of work.
 
+#include "NotaEntradaFixture.h"
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "incoming/GravacaoNotaEntrada.h"
@@ -12,7 +13,6 @@
 #include "support/QStringPrinting.h"
 #include "support/StockPostings.h"
 #include "support/TestEnvironment.h"
-#include "NotaEntradaFixture.h"
 
 #include <QDateTime>
 
@@ -27,7 +27,6 @@ using incoming::TDmNotaEntrada;
 
 class IncomingInvoiceSaveTest : public NotaEntradaTest {
 protected:
-
     // A new invoice typed in full: header, the order's item imported, and a
     // typed item of the same product.
     void novaNota(const char* operacao = "1")
@@ -65,7 +64,8 @@ protected:
             ++perguntasInventario;
             return respostaInventario;
         };
-        i.parcelas = [this, confirmar](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
+        i.parcelas = [this,
+                      confirmar](const InstalmentDialogRequest& p) -> std::optional<InstalmentDialogResult> {
             ++dialogos;
             ultimoPedido = p;
             InstalmentDialogResult r;
@@ -98,16 +98,17 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     const QString daNota = QStringLiteral(" where NF_REGISTRO = %1").arg(nota);
 
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
-    EXPECT_EQ(scalar("select NF_ESPECIE || NF_ENTRADA || NF_CANCELADA || NF_TIPO_CLI_FOR from NOTAENTRADA" +
-                     daNota)
-                  .toString(),
-              "NFNNF");
+    EXPECT_EQ(
+        scalar("select NF_ESPECIE || NF_ENTRADA || NF_CANCELADA || NF_TIPO_CLI_FOR from NOTAENTRADA" + daNota)
+            .toString(),
+        "NFNNF");
     EXPECT_EQ(soma("select NF_VLRTOTALNF from NOTAENTRADA" + daNota), dec("105"));
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS" + daNota), 2);
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS"), 2);
     // The invoice's save is in its change log, under its number.
     EXPECT_EQ(contar("select count(*) from TABLOG where NOME_TABELA = 'NOTAENTRADA' and TB_CODIGO = '45' "
-                     "and CHAVE_PRIMARIA = 'NF_REGISTRO=" + QString::number(nota) + "'"),
+                     "and CHAVE_PRIMARIA = 'NF_REGISTRO=" +
+                     QString::number(nota) + "'"),
               1);
     EXPECT_EQ(scalar("select OC_CODIGO from NOTAENTRADAITENS where OC_REGISTRO = 40").toInt(), 12);
     // One link for the product delivered twice, carrying this invoice.
@@ -143,18 +144,18 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(soma("select sum(SE_QTDE) from SALDOESTOQUE where PR_REGISTRO = 1"), dec("13"));
 
     // Confirmed: the open titles are replaced, a settled one stays.
-    exec("update FORTITULOS set TI_BAIXADO = 'S' where TI_REGISTRO = " + primeiroTitulo.toString());
+    ASSERT_EQ(pagarPrimeiraParcela(QString(daNota).mid(7)), primeiroTitulo.toInt());
     EXPECT_TRUE(incoming::TitulosBaixados(nota));
     const auto r3 = gravar(true);
     ASSERT_TRUE(r3.gravada) << r3.erro.toStdString();
     EXPECT_EQ(contar("select count(*) from FORTITULOS" + daNota), 4);
-    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S'" + QString(daNota).replace(
-                         QStringLiteral(" where "), QStringLiteral(" and "))),
+    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S'" +
+                     QString(daNota).replace(QStringLiteral(" where "), QStringLiteral(" and "))),
               1);
 
-    const QString rateiosSoltos = QStringLiteral(
-        "select count(*) from RATEIOCENTROCUSTO R where not exists "
-        "(select 1 from FORTITULOS T where T.TI_REGISTRO = R.TI_REGISTRO)");
+    const QString rateiosSoltos =
+        QStringLiteral("select count(*) from RATEIOCENTROCUSTO R where not exists "
+                       "(select 1 from FORTITULOS T where T.TI_REGISTRO = R.TI_REGISTRO)");
     EXPECT_GT(contar("select count(*) from RATEIOCENTROCUSTO"), 0);
     EXPECT_EQ(contar(rateiosSoltos), 0) << "the replaced titles' splits went with them";
 
@@ -164,7 +165,7 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     EXPECT_EQ(bloqueada.erro, incoming::MensagemExclusaoBloqueada());
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 1);
 
-    exec("update FORTITULOS set TI_BAIXADO = 'N'");
+    cancelarPagamentos(QString(daNota).mid(7));
     const int itensAntes = contar("select count(*) from NOTAENTRADAITENS");
     const auto x = incoming::ExcluirNotaEntrada(dm(), estado);
     ASSERT_TRUE(x.excluida) << x.erro.toStdString();
@@ -180,9 +181,10 @@ TEST_F(IncomingInvoiceSaveTest, SaveEditAndDeleteKeepEveryTableInStep)
     // The items' saves and the deletion are in the change log, under the
     // invoice's number.
     const auto registros = [this](const char* tabela, const char* operacao) {
-        return contar(QStringLiteral("select count(*) from TABLOG where NOME_TABELA = '%1' and OPERACAO = '%2' "
-                                     "and TB_CODIGO = '45'")
-                          .arg(QLatin1String(tabela), QLatin1String(operacao)));
+        return contar(
+            QStringLiteral("select count(*) from TABLOG where NOME_TABELA = '%1' and OPERACAO = '%2' "
+                           "and TB_CODIGO = '45'")
+                .arg(QLatin1String(tabela), QLatin1String(operacao)));
     };
     EXPECT_EQ(registros("NOTAENTRADAITENS", "I"), 2);
     EXPECT_EQ(registros("NOTAENTRADAITENS", "D"), itensAntes);
@@ -316,8 +318,10 @@ TEST_F(IncomingInvoiceSaveTest, TypedTotalsSurviveTheSaveAndTheTitlesSplitTheTyp
 
 TEST_F(IncomingInvoiceSaveTest, ALaterInventoryAsksAndYesWritesNothing)
 {
-    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (50, 'ENTRADA', 'E')");
-    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (51, 'INVENTARIO', "
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (50, 'ENTRADA', "
+         "'E')");
+    exec("insert into ESTOQUE_MOVIMENTO_TIPO (EMT_REGISTRO, EMT_DESCRICAO, EMT_TIPO) values (51, "
+         "'INVENTARIO', "
          "'I')");
     lancarEstoque(db(), "0001", 0, 1, 51, "I", "2024-03-20", 4);
     novaNota();
@@ -343,7 +347,8 @@ TEST_F(IncomingInvoiceSaveTest, AFailingTitleWriteLeavesNothing)
     novaNota();
     const auto r = gravar();
     EXPECT_FALSE(r.gravada);
-    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("Não foi possível Gravar este registro no momento.\r"))) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("Não foi possível Gravar este registro no momento.\r")))
+        << r.erro.toStdString();
     EXPECT_EQ(contar("select count(*) from NOTAENTRADA"), 0);
     EXPECT_EQ(contar("select count(*) from NOTAENTRADAITENS"), 0);
     EXPECT_EQ(contar("select count(*) from FORPRDP"), 0);

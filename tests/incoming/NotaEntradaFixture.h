@@ -8,6 +8,7 @@
 #include "common/ConfiguracaoEmpresa.h"
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
+#include "finance/payables/PayableSettlementCancel.h"
 #include "finance/receivables/InstalmentPlan.h"
 #include "finance/receivables/InstalmentWriter.h"
 #include "finance/receivables/ReceivablesServices.h"
@@ -15,6 +16,7 @@
 #include "incoming/TDmNotaEntrada.h"
 #include "support/DecimalText.h"
 #include "support/TestEnvironment.h"
+#include "support/TitleSettlements.h"
 
 #include "platform/Decimal.h"
 
@@ -193,6 +195,46 @@ protected:
         db::UnitOfWork work;
         finance::receivables::InstalmentWriter::CarregarParcelasPAGAR(plano, doc);
         work.commit();
+    }
+    // The first instalment `onde` selects on FORTITULOS (a where clause)
+    // paid in full through the payables' settlement, from account 70 under
+    // type 0001 on 20/03/2026. Its key.
+    int pagarPrimeiraParcela(const QString& onde)
+    {
+        if (contar("select count(*) from CONTAS where CT_REGISTRO = 7") == 0) {
+            exec("insert into BANCOS (BC_CODIGO, BC_DESCRICAO) values (1, 'BANCO UM')");
+            exec(
+                "insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO, BC_CODIGO) values (7, '0001', 70, 1)");
+            exec("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) values "
+                 "(11, '0001', '0001', 'CARTEIRA', 'N')");
+        }
+        const int titulo = contar("select min(TI_REGISTRO) from FORTITULOS where " + onde);
+        const Decimal valor =
+            Decimal::fromString(
+                scalar(
+                    QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(titulo))
+                    .toString())
+                .rounded(2);
+        pagarTitulo(titulo, QStringLiteral("0001"), QDate(2026, 3, 20), valor,
+                    {7, QStringLiteral("70"), 11, QStringLiteral("0001")});
+        return titulo;
+    }
+    // Every settled title `onde` selects reopened as the payables' settlement
+    // cancels a payment without cheque: the title open, its bank movement gone.
+    void cancelarPagamentos(const QString& onde)
+    {
+        const QString titulos =
+            scalar("select list(TI_REGISTRO) from FORTITULOS where TI_BAIXADO = 'S' and " + onde).toString();
+        for (const QString& t : titulos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            finance::payables::PayableSettlementCancel::Plano p;
+            p.titulo = t.toInt();
+            p.empresa = QStringLiteral("0001");
+            p.movimentoTitulo =
+                contar(QStringLiteral("select MB_REGISTRO from FORTITULOS where TI_REGISTRO = %1").arg(t));
+            p.contaRegistro = 7;
+            p.opcao = finance::payables::PayableSettlementCancel::ExcluirCheque;
+            ASSERT_EQ(finance::payables::PayableSettlementCancel::executar(p), 1);
+        }
     }
     int contar(const QString& sql) { return scalar(sql).toInt(); }
     Decimal soma(const QString& sql)

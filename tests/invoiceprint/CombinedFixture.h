@@ -2,6 +2,8 @@
 
 #include "ServiceFixture.h"
 
+#include "invoicing/ItemTyping.h"
+
 #include <vector>
 
 namespace kv::test {
@@ -12,9 +14,9 @@ struct Consolidada {
     int duplicatas = 2;
     // Goods items: product 10 (6 x 100,00) and 11 (4 x 100,00) in turn.
     int produtos = 2;
-    // The services' totals, products 20 and 21 in turn.
+    // The services' values typed on the service page, products 20 and 21 in
+    // turn; each bears its ISS at the products' 5 %.
     std::vector<const char*> servicos = {"120", "80"};
-    const char* iss = "10";
     std::function<void(int, db::DataSet&)> produto;
     std::function<void(int, db::DataSet&)> servico;
     std::function<void()> cabecalho;
@@ -23,7 +25,7 @@ struct Consolidada {
 // The combined invoices of the print tests (goods and services on one
 // form), saved by the invoice's whole save: the goods fixture's client,
 // operation and instalments, goods items of products 10 and 11 and service
-// items of products 20 and 21. The combined form has 20 body lines and 8
+// items of products 20 and 21 typed on the service page. The combined form has 20 body lines and 8
 // service lines.
 class CombinedFixture : public ServiceFixture {
 protected:
@@ -31,6 +33,11 @@ protected:
     {
         ServiceFixture::SetUp();
         exec("update CODIGOS set CO_NFSAIDAITENS = 20, CO_LAYOUT_FATURA_LINHA = 8");
+        // The services as the product registry holds them for the service
+        // page, found by their code.
+        configuracaoEmpresa().codigos.insert(QStringLiteral("CO_VENDASPRODUTO"), QStringLiteral("0"));
+        exec("update PRODUTOS set PR_TIPO = 'S', PR_UNDVENDA = 'HR', PR_ALQISS = 5 where PR_REGISTRO in (20, "
+             "21)");
     }
 
     int salvarConsolidada() { return salvarConsolidada(Consolidada()); }
@@ -66,24 +73,19 @@ protected:
                     c.produto(i, it);
             });
         }
+        dm->formulario.notaMercantil = true;
+        dm->formulario.NaturezasOperacao = {QStringLiteral("2"), QStringLiteral("2"), QString(), QString()};
         for (int i = 0; i < int(c.servicos.size()); ++i) {
-            const int produto = i % 2 == 0 ? 20 : 21;
-            db::DataSet& it = dm->cdsNfItensServ;
-            dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
-            it.append();
-            it.setValue("PR_REGISTRO", produto);
-            it.setValue("IT_PRODUTO", QStringLiteral("0000%1").arg(produto));
-            it.setValue("IT_DESCRICAO", QStringLiteral("SERVICO %1").arg(i + 1));
-            it.setValue("IT_UNIDADE", "HR");
-            it.setValue("IT_QUANTIDADE", 1.0);
-            it.setValue("IT_VLRUNITARIO", dec(c.servicos[i]));
-            it.setValue("IT_VLRSUBTOTAL", dec(c.servicos[i]));
-            it.setValue("IT_VLRTOTAL", dec(c.servicos[i]));
-            it.setValue("IT_VLRISS", dec(i == 0 ? c.iss : "0"));
-            it.setValue("IT_ALQISS", dec("5"));
-            if (c.servico)
-                c.servico(i, it);
-            it.post();
+            const char* codigo = i % 2 == 0 ? "000020" : "000021";
+            EXPECT_TRUE(digitarItem(*dm, {1, codigo, 1, c.servicos[i],
+                                          [&](invoicing::ItemNotaSaida& item) {
+                                              db::DataSet& it = item.itens();
+                                              it.setValue("IT_DESCRICAO",
+                                                          QStringLiteral("SERVICO %1").arg(i + 1));
+                                              if (c.servico)
+                                                  c.servico(i, it);
+                                          }}))
+                << boxesText().toStdString();
         }
         const invoicing::ResultadoGravacao r = invoicing::GravarNotaSaida(*dm, interacao());
         EXPECT_TRUE(r.gravada) << boxesText().toStdString();
@@ -91,14 +93,16 @@ protected:
     }
 
     // The invoice printed on the combined forms ("C").
-    QByteArray imprimirConsolidada(int numero = 1400,
-                                   const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
+    QByteArray
+    imprimirConsolidada(int numero = 1400,
+                        const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
     {
         desmarcar();
         return previa(imprimir(numero, numero, 0, 2, QStringLiteral("C"), observar).destino);
     }
-    QList<QByteArray> linhasConsolidada(int numero = 1400,
-                                        const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
+    QList<QByteArray>
+    linhasConsolidada(int numero = 1400,
+                      const std::function<void(const invoiceprint::EstadoImpressao&)>& observar = {})
     {
         return linhasImpressas(imprimirConsolidada(numero, observar));
     }

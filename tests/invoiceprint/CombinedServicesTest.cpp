@@ -48,8 +48,9 @@ TEST_F(CombinedServicesTest, LayoutEightsBlockPlacesItsBoxesOnEveryKindOfLine)
         const int bloco = std::max(8, n);
         ASSERT_EQ(l.size(), 40 + bloco + 27);
         EXPECT_EQ(l.mid(38, 2), QList<QByteArray>(2, kN));
-        // The saved ISS: the first service's 10,00, none without services.
-        const QByteArray iss = n > 0 ? "10,00" : "0,00";
+        // The saved ISS: 5 % of each 10,00 service, n x 0,50.
+        const QByteArray iss =
+            QString("%1,%2").arg(n * 50 / 100).arg(n * 50 % 100, 2, 10, QChar('0')).toLatin1();
         const QByteArray total = QString("%1,00").arg(10 * n).toLatin1();
         for (int k = 0; k < bloco; ++k) {
             SCOPED_TRACE(k);
@@ -68,7 +69,8 @@ TEST_F(CombinedServicesTest, LayoutEightsBlockPlacesItsBoxesOnEveryKindOfLine)
 }
 
 // An observation line that takes a marked index carries no box value: the
-// ISS of index 2 is lost, the next service takes the total on index 4.
+// ISS of index 2 (2 x 0,50 = 1,00) is lost, the next service takes the
+// total on index 4.
 TEST_F(CombinedServicesTest, AnObservationOnAMarkedIndexLosesItsBox)
 {
     layout(8);
@@ -78,8 +80,8 @@ TEST_F(CombinedServicesTest, AnObservationOnAMarkedIndexLosesItsBox)
     EXPECT_EQ(bloco.at(2), kC + bl(26) + kN + "OBS 2" + kN);
     EXPECT_EQ(bloco.at(4), linhaServico8("SERVICO 2") + bl(10) + kN + esq("20,00", 15));
     for (const QByteArray& x : l) {
-        EXPECT_FALSE(x.endsWith(kN + esq("10,00", 15)));
-        EXPECT_NE(x, bl(69) + kN + dir("10,00", 10));
+        EXPECT_FALSE(x.endsWith(kN + esq("1,00", 15)));
+        EXPECT_NE(x, bl(69) + kN + dir("1,00", 10));
     }
 }
 
@@ -99,7 +101,7 @@ TEST_F(CombinedServicesTest, OnlyTheRunsFirstBlockHasTheNormLines)
 
 // Layout 10 lists the first three services by description alone, from
 // index 1; the third line (index 3) carries the ISS boxes: the rate, the
-// saved ISS (the first service's 10,00) and the saved services total.
+// saved ISS (5 % of each 10,00 service) and the saved services total.
 TEST_F(CombinedServicesTest, LayoutTenListsThreeServiceLines)
 {
     layout(10);
@@ -107,8 +109,8 @@ TEST_F(CombinedServicesTest, LayoutTenListsThreeServiceLines)
     const auto linha = [&](const QByteArray& d) {
         return vazio + esq(d, 40) + bl(10) + bl(12) + bl(3) + bl(15) + kN;
     };
-    const auto caixas = [](const char* total) {
-        return bl(44) + dir("5,00", 12) + bl(8) + dir("10,00", 10) + bl(3) + dir(total, 21) + kN;
+    const auto caixas = [](const char* iss, const char* total) {
+        return bl(44) + dir("5,00", 12) + bl(8) + dir(iss, 10) + bl(3) + dir(total, 21) + kN;
     };
     salvarConsolidada(comServicos(5));
     QList<QByteArray> l = linhasConsolidada();
@@ -116,19 +118,20 @@ TEST_F(CombinedServicesTest, LayoutTenListsThreeServiceLines)
     // stamps, the block's 2 empty lines and 3 lines, footer 29.
     ASSERT_EQ(l.size(), 20 + 2 + 4 + 1 + 5 + 2 + 3 + 29);
     EXPECT_EQ(l.mid(34, 3), (QList<QByteArray>{linha("SERVICO 1"), linha("SERVICO 2"),
-                                               vazio + esq("SERVICO 3", 40) + caixas("50,00")}));
+                                               vazio + esq("SERVICO 3", 40) + caixas("2,50", "50,00")}));
 
     Consolidada um = comServicos(1);
     um.numero = 1401;
     salvarConsolidada(um);
     l = linhasConsolidada(1401);
-    EXPECT_EQ(l.mid(34, 3),
-              (QList<QByteArray>{linha("SERVICO 1"), linha(""), vazio + esq("", 40) + caixas("10,00")}));
+    EXPECT_EQ(l.mid(34, 3), (QList<QByteArray>{linha("SERVICO 1"), linha(""),
+                                               vazio + esq("", 40) + caixas("0,50", "10,00")}));
 }
 
 // Layout 23: two services at most; the filler's descriptions are the last
-// service's first three observations and stamp 2, the ISS on index 5 and
-// on 9 the sum of every service, also those not listed.
+// service's first three observations and stamp 2, the ISS on index 5
+// (5 % of 10,00 = 0,50) and on 9 the sum of every service, also those not
+// listed.
 TEST_F(CombinedServicesTest, LayoutTwentyThreesFillerAndTheTotalOfEveryService)
 {
     layout(23);
@@ -151,7 +154,7 @@ TEST_F(CombinedServicesTest, LayoutTwentyThreesFillerAndTheTotalOfEveryService)
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(bloco[k], linha(QStringLiteral("OBS %1").arg(k).toLatin1(), bl(15) + bl(5) + kN));
     EXPECT_EQ(bloco[4], linha("CARIMBO 1", bl(15) + bl(5) + kN));
-    EXPECT_EQ(bloco[5], linha("CARIMBO 2", bl(15) + bl(5) + kN + dir("10,00", 11)));
+    EXPECT_EQ(bloco[5], linha("CARIMBO 2", bl(15) + bl(5) + kN + dir("0,50", 11)));
     EXPECT_EQ(bloco[8], linha("CARIMBO 5", bl(15) + bl(5) + kN));
     EXPECT_EQ(bloco[9], linha("", bl(15) + bl(5) + kN + dir("10,00", 11)));
     EXPECT_EQ(bloco[10], linha("", bl(15) + bl(5) + kN));
@@ -164,6 +167,8 @@ TEST_F(CombinedServicesTest, LayoutTwentyThreesFillerAndTheTotalOfEveryService)
     EXPECT_TRUE(bloco[1].contains("SERVICO 2"));
     EXPECT_FALSE(l.join().contains("SERVICO 3"));
     EXPECT_TRUE(bloco[9].endsWith(dir("123,00", 11)));
+    // 5 % of 100,00 + 20,00 + 3,00: 5,00 + 1,00 + 0,15.
+    EXPECT_TRUE(bloco[5].endsWith(dir("6,15", 11)));
 }
 
 // The stamps of each layout's end of body.

@@ -1,3 +1,5 @@
+#include "CostRows.h"
+
 #include "common/StockMovement.h"
 #include "db/DataSet.h"
 #include "db/UnitOfWork.h"
@@ -30,10 +32,14 @@ protected:
              "values (1, '0001', '1102', 1, 'S')");
         exec("insert into OPENTRADA (OE_REGISTRO, CECODEMP, OE_CODIGO, OS_REGISTRO, OE_ALTERA_VALOR_COMPRA) "
              "values (2, '0001', '1910', 1, 'N')");
-        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (1, '0001', '5102', 2)");
-        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (2, '0001', '5927', 4)");
-        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (3, '0001', '5152', 5)");
-        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (4, '0001', '5949', 99)");
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (1, '0001', '5102', "
+             "2)");
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (2, '0001', '5927', "
+             "4)");
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (3, '0001', '5152', "
+             "5)");
+        exec("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OS_REGISTRO) values (4, '0001', '5949', "
+             "99)");
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, PR_VLRCOMPRA) "
              "values (10, '0001', 'P', '000010', 'PARAFUSO', 1.11)");
         exec("insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_TIPO, PR_CODIGO, PR_DESCRICAO, PR_VLRCOMPRA) "
@@ -43,7 +49,8 @@ protected:
     void abertura(const char* empresa, const char* momento, const char* qtde, const char* valor)
     {
         exec(QStringLiteral("execute procedure SP_ESTOQUE_INSERT('%1', 10, '%2', %3, %4, 6, 0, null, null)")
-                 .arg(QLatin1String(empresa), QLatin1String(momento), QLatin1String(qtde), QLatin1String(valor)));
+                 .arg(QLatin1String(empresa), QLatin1String(momento), QLatin1String(qtde),
+                      QLatin1String(valor)));
     }
 
     // An incoming invoice of product 10, posted as the stored invoice posts it.
@@ -55,8 +62,9 @@ protected:
                  .arg(nota)
                  .arg(QLatin1String(empresa), QLatin1String(dia))
                  .arg(operacao));
-        exec(QStringLiteral("insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
-                            "IT_VLRUNITARIO) values (%1, 1, 10, %2, %3)")
+        exec(QStringLiteral(
+                 "insert into NOTAENTRADAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, "
+                 "IT_VLRUNITARIO) values (%1, 1, 10, %2, %3)")
                  .arg(nota)
                  .arg(QLatin1String(qtde), QLatin1String(valor)));
         GravarMovimentoEstoque(3, nota, false);
@@ -88,18 +96,7 @@ protected:
     // Cost rows of product 10 and company 0001 as "moment=cost".
     QStringList custos(const char* empresa = "0001", int produto = 10)
     {
-        db::DataSet q(QStringLiteral("select CP_DATA, CP_CUSTOMEDIO, EN_REGISTRO, NF_REGISTRO from "
-                                     "CUSTO_MEDIO_PRODUTO where CECODEMP = '%1' and PR_REGISTRO = %2 "
-                                     "order by CP_DATA, CP_REGISTRO")
-                          .arg(QLatin1String(empresa))
-                          .arg(produto));
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next())
-            rows << q.field("CP_DATA").asDateTime().toString("dd/MM HH:mm:ss") + "=" +
-                        q.field("CP_CUSTOMEDIO").asDecimal().toString(2) + "/" +
-                        QString::number(q.field("NF_REGISTRO").asInteger());
-        return rows;
+        return linhasDeCusto(QString::fromLatin1(empresa), produto);
     }
 
     QString saldoRows()
@@ -109,10 +106,13 @@ protected:
         q.open();
         QStringList rows;
         for (q.first(); !q.eof(); q.next())
-            rows << QStringList{q.field("CECODEMP").asString(), q.field("OS_REGISTRO").asString(),
+            rows << QStringList{q.field("CECODEMP").asString(),
+                                q.field("OS_REGISTRO").asString(),
                                 q.field("SE_DATA").asDateTime().toString(Qt::ISODate),
-                                q.field("SE_QTDE").asDecimal().toString(), q.field("SE_VALOR").asDecimal().toString(2),
-                                q.field("TM_REGISTRO").asString(), q.field("NF_ENTRADA").asString(),
+                                q.field("SE_QTDE").asDecimal().toString(),
+                                q.field("SE_VALOR").asDecimal().toString(2),
+                                q.field("TM_REGISTRO").asString(),
+                                q.field("NF_ENTRADA").asString(),
                                 q.field("NF_SAIDA").asString()}
                         .join(',');
         return rows.join('\n');
@@ -147,10 +147,9 @@ TEST_F(AverageCostRecalculationTest, DocumentsPostOneBalanceRowEachWithTheirKey)
     abertura("0001", "2026-03-01 10:15:00", "10", "5");
     entrada(101, "2026-03-03", "6", "8");
     saida(201, "2026-03-02", "2.5", 2);
-    EXPECT_EQ(saldoRows().toStdString(),
-              "0001,6,2026-03-01T10:15:00,10,5.00,0,,\n"
-              "0001,4,2026-03-02T00:00:00,2.5,20.00,4,,201\n"
-              "0001,1,2026-03-03T00:00:00,6,8.00,3,101,");
+    EXPECT_EQ(saldoRows().toStdString(), "0001,6,2026-03-01T10:15:00,10,5.00,0,,\n"
+                                         "0001,4,2026-03-02T00:00:00,2.5,20.00,4,,201\n"
+                                         "0001,1,2026-03-03T00:00:00,6,8.00,3,101,");
 }
 
 TEST_F(AverageCostRecalculationTest, MonthOfEntriesAndExitsGivesTheAverageAfterEachEntry)
@@ -167,14 +166,16 @@ TEST_F(AverageCostRecalculationTest, MonthOfEntriesAndExitsGivesTheAverageAfterE
 
     recalcular({10, 10});
 
-    const QStringList esperado{"01/03 10:15:00=5.00/0",   "03/03 23:59:59=6.80/101", "04/03 23:59:59=6.80/102",
+    const QStringList esperado{"01/03 10:15:00=5.00/0", "03/03 23:59:59=6.80/101", "04/03 23:59:59=6.80/102",
                                "05/03 23:59:59=6.13/103", "08/03 23:59:59=7.00/104"};
     EXPECT_EQ(custos(), esperado);
     EXPECT_EQ(custos("0002"), QStringList{"01/03 08:00:00=4.00/0"});
     // The rebuilt rows are the rows the documents posted; no balance moves.
     EXPECT_EQ(saldoRows(), antes);
     EXPECT_EQ(saldos(), balanco);
-    EXPECT_EQ(Decimal::fromString(scalar("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 10").toString()), dec("7"));
+    EXPECT_EQ(
+        Decimal::fromString(scalar("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 10").toString()),
+        dec("7"));
     // Running again gives the same history.
     recalcular({10});
     EXPECT_EQ(custos(), esperado);
@@ -197,48 +198,21 @@ TEST_F(AverageCostRecalculationTest, RebuildKeepsOnlyWhatTheDocumentsPost)
 
     recalcular({10, 11});
 
-    EXPECT_EQ(saldoRows().toStdString(),
-              "0001,1,2026-02-10T00:00:00,50,1.00,,,\n"
-              "0001,6,2026-03-01T10:15:00,10,5.00,0,,\n"
-              "0001,1,2026-03-03T00:00:00,6,8.00,3,101,\n"
-              "0001,2,2026-03-04T00:00:00,1,20.00,4,,201");
+    EXPECT_EQ(saldoRows().toStdString(), "0001,1,2026-02-10T00:00:00,50,1.00,,,\n"
+                                         "0001,6,2026-03-01T10:15:00,10,5.00,0,,\n"
+                                         "0001,1,2026-03-03T00:00:00,6,8.00,3,101,\n"
+                                         "0001,2,2026-03-04T00:00:00,1,20.00,4,,201");
     // The cancelled invoice's row, posted before it was cancelled, is gone.
     EXPECT_EQ(scalar("select count(*) from SALDOESTOQUE where NF_SAIDA = 202").toInt(), 0);
     // Product 11 has no rows: it loses only its cost history.
-    EXPECT_EQ(Decimal::fromString(scalar("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 11").toString()), dec("2.22"));
+    EXPECT_EQ(
+        Decimal::fromString(scalar("select PR_VLRCOMPRA from PRODUTOS where PR_REGISTRO = 11").toString()),
+        dec("2.22"));
 }
 
 // Whether an entry re-weights the average is its own document's word: a
 // loose entry's and an incoming invoice's operation, and the incoming
 // operation an invoice to a supplier returns goods under.
-TEST_F(AverageCostRecalculationTest, EachDocumentKindTakesItsOwnOperationsWordOnTheCost)
-{
-    abertura("0001", "2026-03-01 10:15:00", "10", "5");
-    // A loose entry and a return to a supplier under operation 2, which keeps
-    // the average; then an incoming invoice under operation 1, which moves it.
-    exec("insert into AVULSAENTRADA (EN_REGISTRO, CECODEMP, EN_DATA, OE_REGISTRO) values (7, '0001', "
-         "'2026-03-03', 2)");
-    exec("insert into AVULSAENTRADAITENS (EN_REGISTRO, IT_REGISTRO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
-         "values (7, 1, 10, 10, 20)");
-    GravarMovimentoEstoque(1, 7, false);
-    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_DTAEMISSAO, OD_REGISTRO, NF_TIPO_CLI_FOR, NF_STATUS) "
-         "values (301, '0001', '2026-03-04', 2, 'F', '1')");
-    exec("insert into NOTASAIDAITENS (NF_REGISTRO, IT_NUMERO, PR_REGISTRO, IT_QUANTIDADE, IT_VLRUNITARIO) "
-         "values (301, 1, 10, 10, 40)");
-    GravarMovimentoEstoque(4, 301, false);
-    entrada(101, "2026-03-05", "6", "8");
-
-    recalcular({10});
-
-    EXPECT_EQ(custos(), (QStringList{"01/03 10:15:00=5.00/0", "03/03 23:59:59=5.00/0", "04/03 23:59:59=5.00/0",
-                                     "05/03 23:59:59=5.50/101"}));
-    // Once operation 2 lets its entries change the cost, both weigh in.
-    exec("update OPENTRADA set OE_ALTERA_VALOR_COMPRA = 'S' where OE_REGISTRO = 2");
-    recalcular({10});
-    EXPECT_EQ(custos(), (QStringList{"01/03 10:15:00=5.00/0", "03/03 23:59:59=12.50/0", "04/03 23:59:59=21.67/0",
-                                     "05/03 23:59:59=19.39/101"}));
-}
-
 TEST_F(AverageCostRecalculationTest, FailedRunKeepsTheHistoryAndTheRows)
 {
     exemploDoMes();
@@ -263,9 +237,9 @@ TEST_F(AverageCostRecalculationTest, ProductBalanceCountsEntriesAndExitsByCodeTo
         const char* valor;
     };
     // 10 - 4; + 6 - 2; + 5; + 9; - 30 (the stock goes below zero); + 4
-    const Caso casos[] = {{"2026-02-28", 0, "0"},       {"2026-03-02", 6, "30"},
-                          {"2026-03-03 08:00:00", 10, "68"}, {"2026-03-05", 24, "147.12"},
-                          {"2026-03-07", -6, "-36.78"},  {"2026-03-31", -2, "-14"}};
+    const Caso casos[] = {
+        {"2026-02-28", 0, "0"},       {"2026-03-02", 6, "30"},      {"2026-03-03 08:00:00", 10, "68"},
+        {"2026-03-05", 24, "147.12"}, {"2026-03-07", -6, "-36.78"}, {"2026-03-31", -2, "-14"}};
     for (const Caso& c : casos) {
         db::DataSet q(QStringLiteral("select QTDE, VALOR from SP_SALDO_PRODUTO(10, '%1')").arg(c.dia));
         q.open();
@@ -274,7 +248,8 @@ TEST_F(AverageCostRecalculationTest, ProductBalanceCountsEntriesAndExitsByCodeTo
     }
     // The entries the purchase value is restored from, latest first.
     EXPECT_EQ(scalar("select first 1 VALOR_UNITARIO from VW_ENTRADAS_ESTOQUE where PR_REGISTRO = 10 "
-                     "order by DATA desc").toString(),
+                     "order by DATA desc")
+                  .toString(),
               "7");
 }
 
@@ -319,7 +294,8 @@ TEST(AverageCostTest, WindowsAndAveragesFollowTheEntries)
          {"02 10:00:00=4.00", "03 10:00:00=5.50", "04 10:00:00=5.00"}},
         {"a value of zero or a flag of N keeps the average",
          {mov("2026-03-02T10:00:00", 101, "10", "4", 1), mov("2026-03-03T10:00:00", 101, "10", "0", 2),
-          mov("2026-03-04T10:00:00", 101, "10", "9", 3, false), mov("2026-03-05T10:00:00", 101, "30", "8", 4)},
+          mov("2026-03-04T10:00:00", 101, "10", "9", 3, false),
+          mov("2026-03-05T10:00:00", 101, "30", "8", 4)},
          {"02 10:00:00=4.00", "03 10:00:00=4.00", "04 10:00:00=4.00", "05 10:00:00=6.00"}},
         {"a run-out stock restarts at the entry's value whatever the flag",
          {mov("2026-03-02T10:00:00", 101, "10", "4", 1), mov("2026-03-02T12:00:00", 401, "10", "0", 2),

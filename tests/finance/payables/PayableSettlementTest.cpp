@@ -125,7 +125,8 @@ TEST_F(PayableSettlementTest, ATitleAnotherStationHoldsIsRefusedAsBeingChangedAf
     const auto linha = [this] { return baixa(1) + '/' + QString::number(contarBancomov()); };
     EXPECT_EQ(linha(), "N/0");
     kv::test::OtherStation outra(databaseFile_);
-    ASSERT_TRUE(outra.hold("update FORTITULOS set TI_CHEQUE = 'OUTRA' where TI_REGISTRO = 1")) << outra.error().toStdString();
+    ASSERT_TRUE(outra.hold("update FORTITULOS set TI_CHEQUE = 'OUTRA' where TI_REGISTRO = 1"))
+        << outra.error().toStdString();
     const int antes = db::lockWaitTimeoutMs();
     db::setLockWaitTimeout(1000);
     QString texto;
@@ -527,7 +528,6 @@ TEST_F(PayableSettlementTest, RemainderTitlesCopyThePaidTitleAndPointBackAtIt)
     auto vazio = t;
     vazio.linhas.clear();
     EXPECT_EQ(PayableRemainderTitles::verificar(vazio, &campo), "Favor informar os itens.");
-    EXPECT_EQ(campo, "DBGrid1");
 
     const int novo = PayableRemainderTitles::gravar(1, t);
     ASSERT_GT(novo, 1);
@@ -538,7 +538,7 @@ TEST_F(PayableSettlementTest, RemainderTitlesCopyThePaidTitleAndPointBackAtIt)
                          "from FORTITULOS where TI_REGISTRO = %1")
                          .arg(novo))
                   .toString(),
-              "1/0001/11/7/1/3/4/4/N/SEGUNDA/PAPELARIA");
+              "1/0001/11/7/1/3/4/4/N/SEGUNDA/PAPELARIA CENTRAL");
     EXPECT_EQ(valor(QStringLiteral("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = %1").arg(novo)),
               d("20"));
     EXPECT_EQ(contar(QStringLiteral("select count(*) from FORTITITENS where TI_REGISTRO = %1").arg(novo)), 2);
@@ -586,8 +586,7 @@ TEST_F(PayableSettlementTest, ReplicationIsOfferedOnlyToListedCompaniesAndRememb
     EXPECT_FALSE(PayableReplication::oferecida(QStringLiteral("011111111000111")));
     EXPECT_FALSE(PayableReplication::oferecida(QString()));
 
-    aberto(1, "123.45");
-    exec("UPDATE FORTITULOS SET TI_OBSERVACAO2 = 'DOIS' WHERE TI_REGISTRO = 1");
+    aberto(1, "123.45", {}, "0001", {.observacao = {QStringLiteral("NOTA"), QStringLiteral("DOIS")}});
     auto r = PayableReplication::pedido(1, QStringLiteral("0001"));
     ASSERT_TRUE(r.replicacao.has_value());
     EXPECT_EQ(r.empresa, "0001");

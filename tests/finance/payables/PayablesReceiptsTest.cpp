@@ -1,8 +1,7 @@
-#include "support/FormPictures.h"
 #include "SettlementFixture.h"
+#include "support/FormPictures.h"
 
 #include "common/ConfiguracaoEmpresa.h"
-#include "support/LoggedUserSession.h"
 #include "common/ConfiguracaoGlobal.h"
 #include "db/DataSet.h"
 #include "finance/payables/PayablesReceipts.h"
@@ -10,6 +9,7 @@
 #include "finance/payables/forms/TFrmRecibosCPagar.h"
 #include "finance/payables/forms/TfrmConsultaForTitulos.h"
 #include "platform/gui/ModalRunner.h"
+#include "support/LoggedUserSession.h"
 #include "ui/forms/TFrmQckrptPreview.h"
 #include "ui/forms/TKvDBGrid.h"
 
@@ -48,11 +48,9 @@ protected:
              "EM_CIDADE = 'BELO HORIZONTE', EM_ESTADO = 'MG', EM_CEP = '30100000', EM_INSCESTADUAL = "
              "'062123456789' WHERE CECODEMP = '0001'");
         aberto(101, "100.00");
-        aberto(102, "50.25");
-        aberto(103, "30.00");
+        aberto(102, "50.25", {}, "0001", {.vencimento = QDate(2026, 4, 5)});
+        aberto(103, "30.00", {}, "0001", {.fornecedor = 2});
         aberto(104, "10.00", {}, "0002");
-        exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-04-05' WHERE TI_REGISTRO = 102");
-        exec("UPDATE FORTITULOS SET CFCODIGO = 2 WHERE TI_REGISTRO = 103");
         configuracaoGlobal().municipio = "BELO HORIZONTE";
     }
     void TearDown() override
@@ -157,7 +155,7 @@ TEST_F(PayablesReceiptsTest, TheSettlementChecksComeInOrder)
 
 TEST_F(PayablesReceiptsTest, OpenTitlesAreSettledAndAVanishedOneStopsBeforeAny)
 {
-    exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-04-01' WHERE TI_REGISTRO = 102");
+    baixarTitulo(102, QDate(2026, 4, 1));
     R::Baixa b = baixa();
     b.aviso = "777";
     const R::Resultado nenhum = R::baixar(b, {101, 999, 103});
@@ -168,8 +166,10 @@ TEST_F(PayablesReceiptsTest, OpenTitlesAreSettledAndAVanishedOneStopsBeforeAny)
     QStringList status;
     const R::Resultado r = R::baixar(b, {101, 102, 103}, [&status](const QString& s) { status << s; });
     // The status line follows each title settled (102 is skipped).
-    EXPECT_EQ(status, (QStringList{QString::fromUtf8("Baixando Títulos"), QString::fromUtf8("Fim da Baixados Títulos"),
-                                   QString::fromUtf8("Baixando Títulos"), QString::fromUtf8("Fim da Baixados Títulos")}));
+    EXPECT_EQ(
+        status,
+        (QStringList{QString::fromUtf8("Baixando Títulos"), QString::fromUtf8("Fim da Baixados Títulos"),
+                     QString::fromUtf8("Baixando Títulos"), QString::fromUtf8("Fim da Baixados Títulos")}));
     EXPECT_EQ(R::textoBaixando(false), QString::fromUtf8("Baixando Título"));
     EXPECT_EQ(R::textoFimDaBaixa(false), QString::fromUtf8("Fim da Baixado Título"));
     EXPECT_TRUE(r.ausente.isEmpty());
@@ -187,12 +187,14 @@ TEST_F(PayablesReceiptsTest, TitlesOfTwoCompaniesAreEachSettledInTheirOwn)
     const R::Resultado r = R::baixar(baixa(), {101, 104});  // 104 is company 0002's
     EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.join(' ').toStdString();
     EXPECT_EQ(r.baixados, QList<int>({101, 104}));
-    EXPECT_EQ(campo("select list(CECODEMP || ':' || TI_BAIXADO || ':' || CT_REGISTRO, ' ') from (select * from "
-                    "FORTITULOS where TI_REGISTRO in (101, 104) order by TI_REGISTRO)"),
-              "0001:S:7 0002:S:7");
-    EXPECT_EQ(campo("select count(*) from BANCOMOV M join FORTITULOS T on T.MB_REGISTRO = M.MB_REGISTRO where "
-                    "T.TI_REGISTRO in (101, 104)"),
-              "2");
+    EXPECT_EQ(
+        campo("select list(CECODEMP || ':' || TI_BAIXADO || ':' || CT_REGISTRO, ' ') from (select * from "
+              "FORTITULOS where TI_REGISTRO in (101, 104) order by TI_REGISTRO)"),
+        "0001:S:7 0002:S:7");
+    EXPECT_EQ(
+        campo("select count(*) from BANCOMOV M join FORTITULOS T on T.MB_REGISTRO = M.MB_REGISTRO where "
+              "T.TI_REGISTRO in (101, 104)"),
+        "2");
 
     // A user limited to 0001 does not settle 0002's title.
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (7, 'CAIXA')");
@@ -201,7 +203,8 @@ TEST_F(PayablesReceiptsTest, TitlesOfTwoCompaniesAreEachSettledInTheirOwn)
     kv::test::LoggedUserSession sessao(7);
     const R::Resultado limitado = R::baixar(baixa(), {102, 105});
     EXPECT_EQ(limitado.baixados, QList<int>({102}));
-    EXPECT_EQ(limitado.falhas, QStringList{QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")});
+    EXPECT_EQ(limitado.falhas,
+              QStringList{QString::fromUtf8("Este Usuário não tem direito de acessar esta empresa!")});
     EXPECT_EQ(campo("select coalesce(TI_BAIXADO, 'N') from FORTITULOS where TI_REGISTRO = 105"), "N");
 }
 

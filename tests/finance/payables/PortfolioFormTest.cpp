@@ -15,10 +15,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QProgressBar>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,10 +53,9 @@ protected:
     {
         SettlementFixture::SetUp();
         aberto(101, "100.00");
-        aberto(102, "250.50");
-        aberto(103, "49.50");
-        exec("UPDATE FORTITULOS SET TI_BAIXADO = 'S', TI_DTAVENCIMENTO = '2026-04-12' WHERE TI_REGISTRO = 103");
-        exec("UPDATE FORTITULOS SET TI_DTAVENCIMENTO = '2026-04-11' WHERE TI_REGISTRO = 102");
+        aberto(102, "250.50", {}, "0001", {.vencimento = QDate(2026, 4, 11)});
+        aberto(103, "49.50", {}, "0001", {.vencimento = QDate(2026, 4, 12)});
+        baixarTitulo(103, QDate(2026, 4, 12));
         RemessaStandIn::recebido.reset();
         ChequeStandIn::recebido.reset();
         BaixaStandIn::recebido.reset();
@@ -195,8 +194,8 @@ TEST_F(PortfolioFormTest, TheFilterIsKeptPerCompany)
 
 TEST_F(PortfolioFormTest, TheRemittanceGetsTheListedTitlesThatAreNotSelected)
 {
-    ui::RegisterForms::addEntryPoint<RemessaStandIn>(QStringLiteral("TFrmRemessaTitPagar"),
-                                                     [](const ui::MenuRights&) { return new RemessaStandIn; });
+    ui::RegisterForms::addEntryPoint<RemessaStandIn>(
+        QStringLiteral("TFrmRemessaTitPagar"), [](const ui::MenuRights&) { return new RemessaStandIn; });
     ModalRunner::setDriver([](QDialog&) { return 0; });
     auto f = carteira();
     // Nothing listed: nothing opens.
@@ -247,7 +246,8 @@ TEST_F(PortfolioFormTest, ChequesTakeAtMostFiftyTitles)
     for (int i = 0; i < 51; ++i)
         selecionar(*f, i);
     f->Office97Button2->click();
-    EXPECT_EQ(textos().last(), QString::fromUtf8("Não é possível selecionar mais de 50 titulos para pagamento com cheque"));
+    EXPECT_EQ(textos().last(),
+              QString::fromUtf8("Não é possível selecionar mais de 50 titulos para pagamento com cheque"));
     EXPECT_EQ(ChequeStandIn::abertos, 0);
 
     f->DBGrid1->selectionModel()->select(f->DBGrid1->model()->index(50, 0),
@@ -268,8 +268,8 @@ TEST_F(PortfolioFormTest, TheSettlementViewOpensTheSettlementFormOnTheTitle)
     // 70, saved as the title form saves it; its guide was printed with a
     // typed reference.
     impostoRetido(3, "INSS RETIDO", "2631", "1", "G");
-    const InclusionResult doc = documentoSalvo({{"003012", "25050.00"}}, QDate(2026, 2, 10), QDate(2026, 4, 11),
-                                               "NF9", 1, "0001", 11, 7);
+    const InclusionResult doc = documentoSalvo({{"003012", "25050.00"}}, QDate(2026, 2, 10),
+                                               QDate(2026, 4, 11), "NF9", 1, "0001", 11, 7);
     ASSERT_EQ(doc.titulosImposto.size(), 1);
     const int imposto = doc.titulosImposto[0];
     PortfolioTaxGuides::preparar(imposto, " 123 ", "0001", "");
@@ -326,13 +326,15 @@ TEST_F(PortfolioFormTest, TheBatchSettlesTheSelectedTitles)
     boxes_->reply(MessageButton::No);
     f->SpeedButton2->click();
     EXPECT_EQ(textos().last(),
-              QString::fromUtf8("Existe(m) 2 título(s) selecionado(s).\n\rDeseja baixar todos os títulos selecionados?"));
+              QString::fromUtf8(
+                  "Existe(m) 2 título(s) selecionado(s).\n\rDeseja baixar todos os títulos selecionados?"));
     EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S'"), 1) << "No settles nothing";
 
     boxes_->reply(MessageButton::Yes);
     f->SpeedButton2->click();
     EXPECT_EQ(textos().last(), QString::fromUtf8("Títulos baixados."));
-    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S' and TI_DTABAIXA = '2026-04-15'"), 2);
+    EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S' and TI_DTABAIXA = '2026-04-15'"),
+              2);
     EXPECT_EQ(f->LbQtdAberto->text(), "") << "the list was searched again";
 
     // An account of another company asks; No stops.
@@ -343,7 +345,8 @@ TEST_F(PortfolioFormTest, TheBatchSettlesTheSelectedTitles)
     boxes_->reply(MessageButton::Yes);
     boxes_->reply(MessageButton::No);
     f->SpeedButton2->click();
-    EXPECT_TRUE(textos().last().contains(QString::fromUtf8("Conta selecionada não pertence à empresa ATIVA!")));
+    EXPECT_TRUE(
+        textos().last().contains(QString::fromUtf8("Conta selecionada não pertence à empresa ATIVA!")));
     EXPECT_EQ(contar("select count(*) from FORTITULOS where TI_BAIXADO = 'S'"), 0);
     fotografar(*f, "TfrmConsultaForTitulos-Baixa");
 }

@@ -6,14 +6,24 @@
 #include "finance/payables/PayableSettlement.h"
 #include "finance/payables/PayableTitleEntry.h"
 #include "finance/payables/PayableTitleSave.h"
-#include "ui/TKvQuery.h"
 #include "platform/Decimal.h"
+#include "ui/TKvQuery.h"
 #include "users/LoggedUser.h"
 
 #include <QDate>
 #include <QList>
 
+#include <functional>
+
 namespace kv::finance::payables::test {
+
+// What an open title of the settlement fixture is typed with besides its
+// value and lines.
+struct TituloDigitado {
+    QDate vencimento{2026, 4, 10};
+    int fornecedor = 1;
+    QStringList observacao{QStringLiteral("NOTA")};
+};
 
 // Payable titles to settle in company 0001 (configuration row 1, whose
 // cheque-issue type is 20), with accounts 70 (key 7) and 80 (key 8) of 0001
@@ -46,25 +56,29 @@ protected:
              "VALUES (20, '0001', '0020', 'CHEQUE EMITIDO', 'S')");
     }
 
-    // An open title of `valor` with one expense line per value given (or one
-    // line of the whole value).
-    void aberto(int registro, const char* valor, QList<const char*> linhas = {}, const char* empresa = "0001")
+    // An open title of key `registro` and value `valor`, issued 01/03/2026
+    // as document "D" and its key, saved as the title form saves it: by
+    // default supplier 1 (its name PAPELARIA CENTRAL the bearer), due
+    // 10/04/2026, observation NOTA; type 11, account 70, department 4, one
+    // expense line 001.002 per value given (or one line of the whole value).
+    // The key is the one the payables' key generator hands the save next.
+    void aberto(int registro, const char* valor, QList<const char*> linhas = {}, const char* empresa = "0001",
+                const TituloDigitado& digitado = {})
     {
-        insert(
-            "INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, "
-            "TI_DUPLICATA, "
-            "TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_OBSERVACAO1, "
-            "TI_PORTADOR, TI_PENDENTE, DE_REGISTRO) VALUES (?, ?, 1, 11, 7, ?, '2026-03-01', '2026-04-10', "
-            "CAST(? AS NUMERIC(18,4)), CAST(? AS NUMERIC(18,4)), 'N', 'NOTA', 'PAPELARIA', 'N', 4)",
-            {registro, empresa, QStringLiteral("D%1").arg(registro), valor, valor});
+        exec(QStringLiteral("SET GENERATOR GEN_FORTITULOS TO %1").arg(registro - 1));
         if (linhas.isEmpty())
             linhas << valor;
-        int item = 0;
-        for (const char* l : linhas)
-            insert(
-                "INSERT INTO FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
-                "IT_VLRTOTAL) VALUES (?, ?, 11, '001002', 'MATERIAL', CAST(? AS NUMERIC(18,4)))",
-                {registro, ++item, l});
+        QList<LinhaDocumento> l;
+        for (const char* v : linhas)
+            l << LinhaDocumento{"001002", v};
+        const InclusionResult r = documentoSalvo(
+            l, QDate(2026, 3, 1), digitado.vencimento, QStringLiteral("D%1").arg(registro).toLatin1(),
+            digitado.fornecedor, empresa, 11, 7,
+            [](PayableTitleEntry& e) { e.QuPagarTit->setValue(QStringLiteral("DE_REGISTRO"), 4); },
+            digitado.observacao);
+        ASSERT_EQ(
+            contar(QStringLiteral("select count(*) from FORTITULOS where TI_REGISTRO = %1").arg(registro)),
+            1);
     }
 
     // A withheld tax of the registry, kept by the service expense 003.012
@@ -76,17 +90,22 @@ protected:
     {
         if (contar("select count(*) from DESPESAS where DS_REGISTRO = 14") == 0)
             despesa(14, "0009", 3, 12, "SERVICOS PRESTADOS");
-        if (contar(QStringLiteral("select count(*) from IMPOSTO_CPAGAR where IP_REGISTRO = %1").arg(registro)) == 0) {
+        if (contar(
+                QStringLiteral("select count(*) from IMPOSTO_CPAGAR where IP_REGISTRO = %1").arg(registro)) ==
+            0) {
             despesa(100 + 2 * registro, "0009", 6, 2 * registro, nome);
             despesa(101 + 2 * registro, "0009", 6, 2 * registro + 1, "A RECOLHER");
-            insert("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
-                   "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
-                   "CFCODIGO) VALUES (?, ?, ?, ?, CAST(? AS NUMERIC(9,4)), 0, 0, 'N', ?, 0)",
-                   {registro, 100 + 2 * registro, 101 + 2 * registro, codigo, percentual, guia});
+            insert(
+                "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+                "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, "
+                "FLG_TIPO_GUIAS, "
+                "CFCODIGO) VALUES (?, ?, ?, ?, CAST(? AS NUMERIC(9,4)), 0, 0, 'N', ?, 0)",
+                {registro, 100 + 2 * registro, 101 + 2 * registro, codigo, percentual, guia});
         }
-        insert("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, ?, "
-               "'0009')",
-               {registro});
+        insert(
+            "INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, ?, "
+            "'0009')",
+            {registro});
     }
 
     // A document entered and saved as the title form saves it, in one
@@ -99,8 +118,11 @@ protected:
         const char* valor;
     };
     InclusionResult documentoSalvo(const QList<LinhaDocumento>& linhas, const QDate& emissao,
-                                   const QDate& vencimento, const char* duplicata = "", int fornecedor = 1,
-                                   const char* empresa = "0001", int tipo = 0, int conta = 0)
+                                   const QDate& vencimento, const QByteArray& duplicata = {},
+                                   int fornecedor = 1, const char* empresa = "0001", int tipo = 0,
+                                   int conta = 0,
+                                   const std::function<void(PayableTitleEntry&)>& cabecalho = {},
+                                   const QStringList& observacao = {})
     {
         PayableTitleEntry e;
         e.empresa = QString::fromLatin1(empresa);
@@ -113,8 +135,10 @@ protected:
             e.QuPagarTit->setValue(QStringLiteral("TP_REGISTRO"), tipo);
         if (conta != 0)
             e.QuPagarTit->setValue(QStringLiteral("CT_REGISTRO"), conta);
-        if (*duplicata)
+        if (!duplicata.isEmpty())
             e.QuPagarTit->setValue(QStringLiteral("TI_DUPLICATA"), QString::fromLatin1(duplicata));
+        if (cabecalho)
+            cabecalho(e);
         for (const LinhaDocumento& l : linhas) {
             e.novaLinha();
             EXPECT_EQ(e.definirDespesa(QString::fromLatin1(l.despesa)), "") << l.despesa;
@@ -125,6 +149,7 @@ protected:
         c.empresa = QString::fromLatin1(empresa);
         c.fornecedor = QStringLiteral("%1").arg(fornecedor, 5, 10, QLatin1Char('0'));
         c.parcela = QStringLiteral("001/001");
+        c.observacao = observacao;
         PayableTitleSave::prepararLinha(e, c, {});
         const auto plano = PayableTitleSave::planoDaInclusao(e, c, false);
         return PayableTitleSave::gravarInclusao(e, c, {plano.plano, false, {}});
@@ -139,10 +164,13 @@ protected:
             despesa(14, "0009", 3, 12, "SERVICOS PRESTADOS");
             despesa(15, "0009", 5, 1, "IRRF RETIDO");
             despesa(16, "0009", 5, 2, "IRRF A RECOLHER");
-            exec("INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
-                 "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, FLG_TIPO_GUIAS, "
-                 "CFCODIGO) VALUES (44, 15, 16, '1708', 1.5, 0, 0, 'N', 'D', 0)");
-            exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, 44, "
+            exec(
+                "INSERT INTO IMPOSTO_CPAGAR (IP_REGISTRO, DS_REGISTRO, DS_NOVA_DESPESA, IP_COD_RECOLHIMENTO, "
+                "IP_PERCENTUAL, VAL_RECOLHIMENTO_GUIA, VAL_LIMITE_BASE_CALC, FLG_CALC_TIPO_OPER, "
+                "FLG_TIPO_GUIAS, "
+                "CFCODIGO) VALUES (44, 15, 16, '1708', 1.5, 0, 0, 'N', 'D', 0)");
+            exec("INSERT INTO TAB_IMPOSTORETIDOXDESPESA (ID_DESPESA, ID_IMPOSTO_PAGAR, CECODEMP) VALUES (14, "
+                 "44, "
                  "'0001')");
         }
         return documentoSalvo({{"003012", valor}}, emissao, emissao.addDays(30));

@@ -17,9 +17,9 @@
 #include "users/TConfigModulos.h"
 #include "users/TDadosUsuario.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -215,9 +215,9 @@ TEST_F(SettlementFormTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
          {Caso{"NuValorBaixado", "abc", "Campo VALOR BAIXADO: 'abc' não é um valor numérico válido."},
           Caso{"NuDesconto", "x", "Campo VALOR DESCONTO: 'x' não é um valor numérico válido."},
           Caso{"NuValorBaixado", "-50,00", "Campo VALOR BAIXADO não pode ser negativo!"}}) {
-        const QString antes =
-            scalar("select TI_BAIXADO || '/' || coalesce(TI_VLRBAIXADO, 0) from FORTITULOS where TI_REGISTRO = 1")
-                .toString();
+        const QString antes = scalar("select TI_BAIXADO || '/' || coalesce(TI_VLRBAIXADO, 0) from FORTITULOS "
+                                     "where TI_REGISTRO = 1")
+                                  .toString();
         EXPECT_EQ(antes, "N/0.0000");
         auto f = baixa(1);
         boxes_->clear();
@@ -225,10 +225,10 @@ TEST_F(SettlementFormTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
         baixar(*f);
         EXPECT_NE(f->result(), QDialog::Accepted) << c.digitado;
         EXPECT_TRUE(textos().contains(QString::fromUtf8(c.texto))) << textos().join('|').toStdString();
-        EXPECT_EQ(
-            scalar("select TI_BAIXADO || '/' || coalesce(TI_VLRBAIXADO, 0) from FORTITULOS where TI_REGISTRO = 1")
-                .toString(),
-            antes);
+        EXPECT_EQ(scalar("select TI_BAIXADO || '/' || coalesce(TI_VLRBAIXADO, 0) from FORTITULOS where "
+                         "TI_REGISTRO = 1")
+                      .toString(),
+                  antes);
         EXPECT_EQ(scalar("select count(*) from BANCOMOV").toInt(), 0) << c.digitado;
         EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection)));
     }
@@ -341,7 +341,7 @@ TEST_F(SettlementFormTest, TheRemainderBecomesTitlesThatMustAddUpToIt)
     EXPECT_EQ(valor("select sum(TI_VLRTITULO) from FORTITULOS where TI_ORIGEM = 1"), d("100"));
     EXPECT_EQ(
         contar("select count(*) from FORTITULOS where TI_ORIGEM = 1 and CFCODIGO = 1 and CT_REGISTRO = 7 "
-               "and TP_REGISTRO = 11 and TI_PORTADOR = 'PAPELARIA' and TI_DUPLICATA = 'D1'"),
+               "and TP_REGISTRO = 11 and TI_PORTADOR = 'PAPELARIA CENTRAL' and TI_DUPLICATA = 'D1'"),
         3);
     EXPECT_EQ(valor("select TI_VLRORIGINAL from FORTITULOS where TI_REGISTRO = 1"), d("200"));
     EXPECT_EQ(valor("select TI_VLRTITULO from FORTITULOS where TI_REGISTRO = 1"), d("100"));
@@ -619,7 +619,8 @@ TEST_F(SettlementFormTest, CancellingFollowsTheDeleteRightWhateverTheButtonsStat
     aberto(1, "50");
     liquidar(1, "50", QString(), 11);
     const auto linha = [this] {
-        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from FORTITULOS where TI_REGISTRO = 1")
+        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from FORTITULOS where "
+                      "TI_REGISTRO = 1")
             .toString();
     };
     for (bool pode : {false, true}) {

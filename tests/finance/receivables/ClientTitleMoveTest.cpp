@@ -12,15 +12,25 @@ protected:
     void SetUp() override
     {
         TitlesTest::SetUp();
-        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', 'BAR')");
-        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (3, '0005', '00003', "
-             "'DE OUTRO CADASTRO')");
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', "
+             "'00002', 'BAR')");
+        exec(
+            "INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (3, '0005', '00003', "
+            "'DE OUTRO CADASTRO')");
+        exec("INSERT INTO EMPRESAS (CECODEMP, EM_RAZAO, EM_CLIENTECOD, EM_RECDESPCOD) VALUES ('0003', "
+             "'EMPRESA TRES', "
+             "'0009', '0009')");
         titulo(1, "10", {}, "0001");
         titulo(2, "20", {}, "0002");
         titulo(3, "30", {}, "0003");  // a company the user may not use
-        exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 2");
+        receber(2, QDate(2026, 4, 10));
     }
-    QString donos() { return scalar("select list(CFCODIGO, ',') from (select CFCODIGO from CLITITULOS order by TI_REGISTRO)").toString(); }
+    QString donos()
+    {
+        return scalar(
+                   "select list(CFCODIGO, ',') from (select CFCODIGO from CLITITULOS order by TI_REGISTRO)")
+            .toString();
+    }
 };
 
 TEST_F(ClientTitleMoveTest, TheTitlesOfTheUsersCompaniesMoveOpenOrSettled)

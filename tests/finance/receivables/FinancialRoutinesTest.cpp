@@ -118,7 +118,8 @@ TEST_F(FinancialRoutinesTest, CompaniesAndCommonValuesOfASelection)
     EXPECT_EQ(VerificarEmpresaTitulos({linha(1), linha(3)}), "");
     EXPECT_EQ(VerificarEmpresaTitulos({}), "");
 
-    EXPECT_EQ(ValorComumTitulos({1, 2, 3}, QStringLiteral("TI_CHEQUE"), false), "10");  // a blank one is skipped
+    EXPECT_EQ(ValorComumTitulos({1, 2, 3}, QStringLiteral("TI_CHEQUE"), false),
+              "10");  // a blank one is skipped
     EXPECT_EQ(ValorComumTitulos({1, 3}, QStringLiteral("CECODEMP"), false), "");
     EXPECT_THROW(ValorComumTitulos({1}, QStringLiteral("TI_CHEQUE from FORTITULOS; --"), false),
                  std::invalid_argument);
@@ -128,8 +129,7 @@ TEST_F(FinancialRoutinesTest, TheSettlementDateOfANoticeOrCheque)
 {
     titulo(1, "10");
     titulo(2, "10");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', CT_REGISTRO = 7, TI_AVISO = 'O''BRIEN 1', "
-         "TI_DTABAIXA = '2026-05-02' WHERE TI_REGISTRO = 1");
+    receber(1, QDate(2026, 5, 2), QStringLiteral("O'BRIEN 1"));
     exec("UPDATE CLITITULOS SET CT_REGISTRO = 7, TI_AVISO = 'ABERTO' WHERE TI_REGISTRO = 2");
     exec("INSERT INTO FORTITULOS (TI_REGISTRO, CECODEMP, CT_REGISTRO, TI_CHEQUE, TI_BAIXADO, TI_DTABAIXA) "
          "VALUES (5, '0001', 8, '000777', 'S', '2026-06-01')");

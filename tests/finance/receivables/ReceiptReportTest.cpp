@@ -3,11 +3,11 @@
 #include "finance/receivables/TitlesFixture.h"
 #include "finance/receivables/forms/TFrmRecibosCReceber.h"
 
-#include <QApplication>
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
 #include "ui/forms/TfgpPesqQ.h"
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,8 +46,9 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
     ReceiptReportInput e;
     e.empresaCabecalho = QStringLiteral("0001");
     e.titulos = {62, 61, 63};
-    e.observacao = QStringLiteral("referente à liquidação dos débitos acima relacionados. <<NOME DO CLIENTE>> "
-                                  "<<REFERENCIA>>fim");
+    e.observacao =
+        QStringLiteral("referente à liquidação dos débitos acima relacionados. <<NOME DO CLIENTE>> "
+                       "<<REFERENCIA>>fim");
     e.dataImpressao = QDate(2026, 3, 10);
     e.localidade = QStringLiteral("CAMPINAS");
     const ui::ReportDocument doc = RR::recibos(e);
@@ -56,8 +57,8 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
     const QString p1 = doc.pageText(0).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString p2 = doc.pageText(1).replace(QLatin1Char('\n'), QLatin1Char(' '));
     SCOPED_TRACE(p1.toStdString());
-    for (const char* t : {"EMPRESA UM", "CNPJ: 11.222.333/0001-81   IE: 123.456.789.012", "Recibo", "Valor R$ 105,00",
-                          "PADARIA PAO BOM LTDA, CNPJ 12.345.678/0001-95",
+    for (const char* t : {"EMPRESA UM", "CNPJ: 11.222.333/0001-81   IE: 123.456.789.012", "Recibo",
+                          "Valor R$ 105,00", "PADARIA PAO BOM LTDA, CNPJ 12.345.678/0001-95",
                           "(CENTO E CINCO REAIS)", "CAMPINAS, 10 de MARÇO de 2026"})
         EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << t;
     // The line's value is the title's less interest and fine.
@@ -65,7 +66,8 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
     // Placeholders are replaced once: the typed name stays, the reference goes.
     EXPECT_TRUE(p1.contains(QStringLiteral("<<NOME DO CLIENTE>> fim")));
     EXPECT_FALSE(p1.contains(QStringLiteral("JOSE DOZE")));
-    for (const char* t : {"Valor R$ 250,50", "JOSE DOZE, CPF 123.456.789-09", "(DUZENTOS E CINQUENTA REAIS E CINQUENTA CENTAVOS)"})
+    for (const char* t : {"Valor R$ 250,50", "JOSE DOZE, CPF 123.456.789-09",
+                          "(DUZENTOS E CINQUENTA REAIS E CINQUENTA CENTAVOS)"})
         EXPECT_TRUE(p2.contains(QString::fromUtf8(t))) << t << p2.toStdString();
     EXPECT_FALSE(p2.contains(QStringLiteral("PADARIA")));
 
@@ -74,7 +76,8 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
-    const QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList paginas =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 2);
     EXPECT_TRUE(paginas.at(0).simplified().contains(QStringLiteral("CENTO E CINCO REAIS")));
     EXPECT_TRUE(paginas.at(1).contains(QStringLiteral("JOSE DOZE")));
@@ -82,8 +85,9 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
 
 TEST(ReceiptTextTest, WordsAndLines)
 {
-    EXPECT_EQ(RR::textoRecibo(QStringLiteral("ANA"), QStringLiteral("CPF 1"), dec("1.01"), QStringLiteral("ok.")),
-              QStringLiteral("Recebemos de ANA, CPF 1, a importância supra de (UM REAL E UM CENTAVO), ok."));
+    EXPECT_EQ(
+        RR::textoRecibo(QStringLiteral("ANA"), QStringLiteral("CPF 1"), dec("1.01"), QStringLiteral("ok.")),
+        QStringLiteral("Recebemos de ANA, CPF 1, a importância supra de (UM REAL E UM CENTAVO), ok."));
     EXPECT_EQ(RR::quebrarLinhas(QStringLiteral("aa bb cc dd"), 5), (QStringList{"aa bb", "cc dd"}));
     EXPECT_EQ(RR::quebrarLinhas(QStringLiteral("palavralonga x"), 5), (QStringList{"palavralonga", "x"}));
     EXPECT_EQ(RR::documentoCliente(QStringLiteral("3"), QStringLiteral("12345678000195"), QString()),
@@ -135,7 +139,8 @@ TEST_F(ReceiptDialogTest, TitlesAreListedOnceAndSettledBeforeTheReceipt)
     exec("CREATE TRIGGER T_TESTE_DIALOGO FOR CLITITULOS BEFORE UPDATE AS BEGIN "
          "IF (NEW.TI_REGISTRO = 62 AND NEW.TI_BAIXADO = 'S') THEN EXCEPTION E_TESTE_DIALOGO; END");
     dialogo->BtnImprimirClick();
-    EXPECT_TRUE(ultima().startsWith(QStringLiteral("Problemas na baixa. Operação abortada."))) << ultima().toStdString();
+    EXPECT_TRUE(ultima().startsWith(QStringLiteral("Problemas na baixa. Operação abortada.")))
+        << ultima().toStdString();
     EXPECT_EQ(paginas, -1);
     EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_BAIXADO = 'S'"), 0);
     EXPECT_EQ(dialogo->LiBoLancamentos->count(), 2);
@@ -289,7 +294,7 @@ TEST_F(ReceiptDialogTest, AReceiptThatCannotBeMadeAfterTheSettlementSaysWhy)
 
 TEST_F(ReceiptDialogTest, OnShowOneListedTitleProposesItsSettlementDateAsThePrintDate)
 {
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-03-05' WHERE TI_REGISTRO = 61");
+    receber(61, QDate(2026, 3, 5));
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     const struct {
         QList<int> titulos;
@@ -325,9 +330,7 @@ TEST_F(ReceiptDialogTest, OnShowOneListedTitleProposesItsSettlementDateAsThePrin
 TEST_F(ReceiptDialogTest, AReusedNoticeStopsThePrintOnceWithItsDate)
 {
     // Notice 123 settled title 63 on account 80 on 10/03.
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-03-10', TI_AVISO = '123', CT_REGISTRO "
-         "= 8 "
-         "WHERE TI_REGISTRO = 63");
+    receber(63, QDate(2026, 3, 10), QStringLiteral("123"), 8);
     ReceiptPrintRequest p;
     p.empresaCabecalho = QStringLiteral("0001");
     p.titulos = {61};

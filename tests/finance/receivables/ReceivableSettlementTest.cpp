@@ -1,8 +1,8 @@
+#include "finance/receivables/ReceivableSettlement.h"
 #include "db/DataSet.h"
 #include "db/LockWait.h"
 #include "db/Transaction.h"
 #include "db/UnitOfWork.h"
-#include "finance/receivables/ReceivableSettlement.h"
 #include "finance/receivables/RemainderTitles.h"
 #include "finance/receivables/TitleStatements.h"
 #include "finance/receivables/TitlesFixture.h"
@@ -33,7 +33,8 @@ protected:
     }
     QString linhas(int titulo)
     {
-        db::DataSet q(QStringLiteral("select IT_VLRTOTAL from CLITITITENS where TI_REGISTRO = :t order by IT_REGISTRO"));
+        db::DataSet q(QStringLiteral(
+            "select IT_VLRTOTAL from CLITITITENS where TI_REGISTRO = :t order by IT_REGISTRO"));
         q.setParam(QStringLiteral("t"), titulo);
         q.open();
         QStringList l;
@@ -54,7 +55,8 @@ TEST_F(ReceivableSettlementTest, InterestFineAndDiscountFollowTheAmount)
         ReceivableSettlement::multaPelosJuros(dec("100"), dec("150"), dec("60"));
         ADD_FAILURE() << "60 of interest on an excess of 50 was taken";
     } catch (const SettlementRefused& e) {
-        EXPECT_EQ(e.texto(), QString::fromUtf8("Juros não pode ser maior que o valor baixado menos o valor do titulo !"));
+        EXPECT_EQ(e.texto(), QString::fromUtf8(
+                                 "Juros não pode ser maior que o valor baixado menos o valor do titulo !"));
     }
     const auto abaixo = ReceivableSettlement::aoSairDoValorBaixado(dec("100"), dec("80"));
     EXPECT_EQ(abaixo.desconto, dec("20"));
@@ -79,7 +81,8 @@ TEST_F(ReceivableSettlementTest, TheChecksRefuseInTheirOrder)
     configuracaoEmpresa().codigos.remove(QStringLiteral("CO_DESRECEITA"));
     const auto desconto = ReceivableSettlement::verificar(pedido(1, "100", "80"));
     ASSERT_TRUE(desconto);
-    EXPECT_EQ(desconto->texto, QString::fromUtf8("Receita de desconto não cadastrada no Configurador do Sistema !"));
+    EXPECT_EQ(desconto->texto,
+              QString::fromUtf8("Receita de desconto não cadastrada no Configurador do Sistema !"));
     EXPECT_EQ(desconto->legenda, QString::fromUtf8("Atenção"));
 
     auto negativo = p;
@@ -101,8 +104,7 @@ TEST_F(ReceivableSettlementTest, ANoticeAlreadyUsedOnTheAccountForcesItsDate)
 {
     titulo(1, "100");
     titulo(2, "100");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', CT_REGISTRO = 7, TI_AVISO = 'AV-9', TI_DTABAIXA = '2026-04-09' "
-         "WHERE TI_REGISTRO = 2");
+    receber(2, QDate(2026, 4, 9), QStringLiteral("AV-9"));
     auto p = pedido(1, "100", "100");
     p.aviso = QStringLiteral("AV-9");
     const auto r = ReceivableSettlement::verificar(p);
@@ -253,7 +255,8 @@ TEST_F(ReceivableSettlementTest, ATitleAnotherStationHoldsIsRefusedAsBeingChange
     };
     EXPECT_EQ(linha(), "N/0.0000/0");
     kv::test::OtherStation outra(databaseFile_);
-    ASSERT_TRUE(outra.hold("update CLITITULOS set TI_AVISO = 'OUTRA' where TI_REGISTRO = 1")) << outra.error().toStdString();
+    ASSERT_TRUE(outra.hold("update CLITITULOS set TI_AVISO = 'OUTRA' where TI_REGISTRO = 1"))
+        << outra.error().toStdString();
     const int antes = db::lockWaitTimeoutMs();
     db::setLockWaitTimeout(1000);
     QString texto;
@@ -295,16 +298,19 @@ TEST_F(ReceivableSettlementTest, RemainderTitleChecksAndRevenueCodes)
     EXPECT_EQ(RemainderTitles::verificar(t), "Favor informar a data de vencimento");
     t.vencimento = QDate(2026, 1, 1);
     t.emissao = QDate(2026, 2, 1);
-    EXPECT_EQ(RemainderTitles::verificar(t), QString::fromUtf8("Data de vencimento menor que a data de emissão."));
+    EXPECT_EQ(RemainderTitles::verificar(t),
+              QString::fromUtf8("Data de vencimento menor que a data de emissão."));
     t.emissao = QDate(2025, 12, 1);
     EXPECT_EQ(RemainderTitles::verificar(t), "Favor informar os itens.");
 
-    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (100, '0009', 1, 0, 'GRUPO')");
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (100, '0009', 1, "
+         "0, 'GRUPO')");
     const auto boa = RemainderTitles::verificarReceita(QStringLiteral("001.001"), QStringLiteral("0009"));
     EXPECT_TRUE(boa.texto.isEmpty());
     EXPECT_EQ(boa.reRegistro, 101);
     EXPECT_EQ(boa.descricao, "VENDAS");
-    EXPECT_EQ(RemainderTitles::verificarReceita(QStringLiteral("1  1"), QStringLiteral("0009")).codigo, "001001");
+    EXPECT_EQ(RemainderTitles::verificarReceita(QStringLiteral("1  1"), QStringLiteral("0009")).codigo,
+              "001001");
     EXPECT_EQ(RemainderTitles::verificarReceita(QStringLiteral("001000"), QStringLiteral("0009")).texto,
               QString::fromUtf8("Este Código de Receita é um Grupo."));
     EXPECT_EQ(RemainderTitles::verificarReceita(QStringLiteral("009009"), QStringLiteral("0009")).texto,

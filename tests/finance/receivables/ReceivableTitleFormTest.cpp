@@ -15,11 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCheckBox>
-#include <QLabel>
-#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -44,10 +42,13 @@ protected:
         TitlesTest::SetUp();
         // The account rights are read on the second connection.
         openSecondConnection();
-        exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0009', EM_DEPARTAMENTOCOD = '0009', EM_FORNECEDORCOD = '0009'");
+        exec("UPDATE EMPRESAS SET EM_RECDESPCOD = '0009', EM_DEPARTAMENTOCOD = '0009', EM_FORNECEDORCOD = "
+             "'0009'");
         exec("INSERT INTO CODIGOS (CO_REGISTRO, CECODEMP, CO_CARACTER_SUFIXO) VALUES (1, '0001', '/')");
-        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) VALUES (12, '0009', '00012', 'DOZE LTDA')");
-        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_DIASVENCIMENTO, TP_DIASFORASEMANA) "
+        exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO) VALUES (12, '0009', '00012', "
+             "'DOZE LTDA')");
+        exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_DIASVENCIMENTO, "
+             "TP_DIASFORASEMANA) "
              "VALUES (21, '0001', '0007', 'DEZ DIAS', 10, 'S')");
         exec("INSERT INTO TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, TP_BAIXA_AUTOMATICA) "
              "VALUES (22, '0001', '0008', 'A VISTA', 'S')");
@@ -211,8 +212,11 @@ TEST_F(ReceivableTitleFormTest, HeaderLookUps)
 
     digitar(form->EdTp_Codigo, QStringLiteral("7"));
     EXPECT_EQ(form->EdTp_Codigo->text(), QStringLiteral("0007"));
-    EXPECT_EQ(form->DBEdTI_DTAVENCIMENTO->text(), QDate::currentDate().addDays(17).toString(QStringLiteral("dd/MM/yyyy")));
-    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("TI_DTAVENCIMENTO")).value().toDateTime().time(), QTime(0, 0));
+    EXPECT_EQ(form->DBEdTI_DTAVENCIMENTO->text(),
+              QDate::currentDate().addDays(17).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(
+        form->entrada->QuTitulosR->field(QStringLiteral("TI_DTAVENCIMENTO")).value().toDateTime().time(),
+        QTime(0, 0));
     // A due date already there stays.
     form->DBEdTI_DTAVENCIMENTO->setText(QStringLiteral("01/05/2026"));
     digitar(form->EdTp_Codigo, QStringLiteral("7"));
@@ -247,8 +251,9 @@ TEST_F(ReceivableTitleFormTest, OneInstalmentIsSavedWithoutTheDialogAndShown)
     EXPECT_EQ(form->DBEdTI_REGISTRO->text().toInt(), chave);
     EXPECT_EQ(form->DBEdTI_VLRTITULO->text(), QStringLiteral("100,00"));
     EXPECT_FALSE(form->entrada->editando());
-    EXPECT_EQ(scalar(QStringLiteral("select TI_DUPLICATA || TI_BAIXADO || US_REGISTRO_LANCAMENTO from CLITITULOS where "
-                                    "TI_REGISTRO = %1")
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "select TI_DUPLICATA || TI_BAIXADO || US_REGISTRO_LANCAMENTO from CLITITULOS where "
+                         "TI_REGISTRO = %1")
                          .arg(chave))
                   .toString(),
               QStringLiteral("555N5"));
@@ -284,7 +289,9 @@ TEST_F(ReceivableTitleFormTest, TheSettleButtonWantsATitleShown)
     users::Rights baixa;
     baixa.Visible = baixa.Enable = true;
     form->setDireitosBaixa(baixa);
-    form->dialogoParcelas = [](const InstalmentDialogRequest&) { return std::optional<InstalmentDialogResult>(); };
+    form->dialogoParcelas = [](const InstalmentDialogRequest&) {
+        return std::optional<InstalmentDialogResult>();
+    };
     EXPECT_FALSE(form->btn_baixatitulo->isEnabled());
     EXPECT_TRUE(form->btn_baixatitulo->isHidden());
     novo("100");
@@ -419,13 +426,15 @@ TEST_F(ReceivableTitleFormTest, SaveChecks)
     EXPECT_EQ(ultima(), QStringLiteral("É necessário informar a conta."));
     EXPECT_EQ(contar("select count(*) from CLITITULOS"), 0);
     digitar(form->maCT_Codigo, QStringLiteral("80"));
-    form->DBEdTI_DTAVENCIMENTO->setText(QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+    form->DBEdTI_DTAVENCIMENTO->setText(
+        QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
     form->BitBtnGravarClick();
     EXPECT_EQ(ultima(), QStringLiteral("Data de emissão esta maior que a data da baixa."));
     form->DBEdTI_DTAVENCIMENTO->setText(vence.toString(QStringLiteral("dd/MM/yyyy")));
     form->BitBtnGravarClick();
     ASSERT_EQ(contar("select count(*) from CLITITULOS"), 1) << ultima().toStdString();
-    EXPECT_EQ(scalar("select TI_BAIXADO || TI_VLRBAIXADO from CLITITULOS").toString(), QStringLiteral("S100.0000"));
+    EXPECT_EQ(scalar("select TI_BAIXADO || TI_VLRBAIXADO from CLITITULOS").toString(),
+              QStringLiteral("S100.0000"));
     EXPECT_EQ(scalar("select TI_DTABAIXA from CLITITULOS").toDate(), vence);
 
     // Emission eleven years back is refused, ten passes.
@@ -463,7 +472,8 @@ TEST_F(ReceivableTitleFormTest, ATitleOfNothingOrLessIsRefused)
     }
     novo("0,01");
     form->BitBtnGravarClick();
-    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 0.01"), 1) << ultima().toStdString();
+    EXPECT_EQ(contar("select count(*) from CLITITULOS where TI_VLRTITULO = 0.01"), 1)
+        << ultima().toStdString();
 }
 
 // A due or emission date that does not exist is refused with the date's
@@ -505,8 +515,9 @@ TEST_F(ReceivableTitleFormTest, OnlyFindingRightsInsertEditAndDeleteNothing)
     localizar.Localizar = true;
     form->setDireitos(localizar);
     form->LocalizarRegistro(1);
-    const QString antes = scalar("select count(*) || '/' || list(TI_REGISTRO || ':' || TI_VLRTITULO) from CLITITULOS")
-                              .toString();
+    const QString antes =
+        scalar("select count(*) || '/' || list(TI_REGISTRO || ':' || TI_VLRTITULO) from CLITITULOS")
+            .toString();
     EXPECT_EQ(antes, "1/1:100.0000");
     for (const char* nome : {"TBtnIncluir", "TBtnEditar", "TBtnExcluir", "Button1"})
         EXPECT_FALSE(kv::test::control<QWidget>(*form, nome)->isEnabled()) << nome;
@@ -531,7 +542,8 @@ TEST_F(ReceivableTitleFormTest, OnlyFindingRightsInsertEditAndDeleteNothing)
     EXPECT_EQ(abertos, 0);
     ModalRunner::setDriver({});
     EXPECT_EQ(respostas->count(), 0);
-    EXPECT_EQ(scalar("select count(*) || '/' || list(TI_REGISTRO || ':' || TI_VLRTITULO) from CLITITULOS").toString(),
+    EXPECT_EQ(scalar("select count(*) || '/' || list(TI_REGISTRO || ':' || TI_VLRTITULO) from CLITITULOS")
+                  .toString(),
               antes);
 }
 
@@ -562,7 +574,7 @@ TEST_F(ReceivableTitleFormTest, LockedFieldsOfAnInvoiceTitleAndOfASettledOne)
     form->BtnCancelarClick();
 
     titulo(41, "100");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', TI_DTABAIXA = '2026-04-10' WHERE TI_REGISTRO = 41");
+    receber(41, QDate(2026, 4, 10));
     form->LocalizarRegistroGravado(41);
     configuracaoEmpresa().codigos.insert(QStringLiteral("CO_ALTERATITULOBAIXADO"), QStringLiteral("N"));
     form->TBtnEditarClick();
@@ -571,9 +583,9 @@ TEST_F(ReceivableTitleFormTest, LockedFieldsOfAnInvoiceTitleAndOfASettledOne)
     configuracaoEmpresa().codigos.insert(QStringLiteral("CO_ALTERATITULOBAIXADO"), QStringLiteral("S"));
     form->TBtnEditarClick();
     ASSERT_TRUE(form->entrada->editando());
-    for (QWidget* w : std::initializer_list<QWidget*>{form->DBEdTI_DTAEMISSAO, form->DBEdTI_DTAVENCIMENTO,
-                                                      form->DBEdTI_DUPLICATA, form->MaParcela, form->maCT_Codigo,
-                                                      form->EdTp_Codigo, form->Edt_Empresa})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form->DBEdTI_DTAEMISSAO, form->DBEdTI_DTAVENCIMENTO, form->DBEdTI_DUPLICATA, form->MaParcela,
+             form->maCT_Codigo, form->EdTp_Codigo, form->Edt_Empresa})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(form->EdDe_Registro->isEnabled());
     EXPECT_TRUE(form->DBGrid2->isEnabled());
@@ -652,7 +664,8 @@ TEST_F(ReceivableTitleFormTest, OpenedByClassNameOnOneTitleAndInReplication)
     EXPECT_EQ(replica.handBack().replicado, 0);
     replica.BitBtnGravarClick();
     EXPECT_EQ(replica.handBack().replicado, 1);
-    EXPECT_EQ(contar("select count(*) from CLIENTES where CL_CNPJ = '99888777000166' and CECODEMP = '0009'"), 1);
+    EXPECT_EQ(contar("select count(*) from CLIENTES where CL_CNPJ = '99888777000166' and CECODEMP = '0009'"),
+              1);
     EXPECT_EQ(contar("select count(*) from CLITITULOS c join CLIENTES k on k.CFCODIGO = c.CFCODIGO "
                      "where k.CL_CNPJ = '99888777000166' and c.TI_VLRTITULO = 250"),
               1);
@@ -671,7 +684,8 @@ TEST_F(ReceivableTitleFormTest, OpenedByClassNameOnOneTitleAndInReplication)
 
 TEST_F(ReceivableTitleFormTest, AnEditAsksForTheAuthorisationOnlyWhenItMust)
 {
-    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, 2, 'OUTRA')");
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, "
+         "2, 'OUTRA')");
     QList<int> pedidos;
     bool autoriza = false;
     form->autorizarTitulo = [&](int usuario) {
@@ -687,11 +701,13 @@ TEST_F(ReceivableTitleFormTest, AnEditAsksForTheAuthorisationOnlyWhenItMust)
     form->BitBtnGravarClick();
     EXPECT_EQ(pedidos, QList<int>{6});
     EXPECT_TRUE(form->entrada->editando());
-    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("NOTA"));
+    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(),
+              QStringLiteral("NOTA"));
     autoriza = true;
     form->BitBtnGravarClick();
     EXPECT_FALSE(form->entrada->editando());
-    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("NOTA NOVA"));
+    EXPECT_EQ(scalar("select TI_OBSERVACAO1 from CLITITULOS where TI_REGISTRO = 40").toString(),
+              QStringLiteral("NOTA NOVA"));
 
     // The author changes the header freely, but a new revenue needs it too.
     exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 5 WHERE TI_REGISTRO = 40");
@@ -701,7 +717,8 @@ TEST_F(ReceivableTitleFormTest, AnEditAsksForTheAuthorisationOnlyWhenItMust)
     form->DBEdTI_DUPLICATA->setText(QStringLiteral("D41"));
     form->BitBtnGravarClick();
     EXPECT_TRUE(pedidos.isEmpty());
-    EXPECT_EQ(scalar("select TI_DUPLICATA from CLITITULOS where TI_REGISTRO = 40").toString(), QStringLiteral("D41"));
+    EXPECT_EQ(scalar("select TI_DUPLICATA from CLITITULOS where TI_REGISTRO = 40").toString(),
+              QStringLiteral("D41"));
     form->TBtnEditarClick();
     ASSERT_TRUE(form->lancarLinha(QStringLiteral("1.2"), QStringLiteral("5")));
     autoriza = false;
@@ -737,13 +754,15 @@ protected:
 
 TEST_F(ReceivableTitleSearchTest, HeaderSearchesByButtonAndF2)
 {
-    exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) VALUES (31, '0009', 4, 'VENDAS SUL')");
+    exec("INSERT INTO DEPARTAMENTOS (DE_REGISTRO, CECODEMP, DE_CODIGO, DE_DESCRICAO) VALUES (31, '0009', 4, "
+         "'VENDAS SUL')");
     form->TBtnIncluirClick();
     escolher("CECODEMP", QStringLiteral("0002"));
     kv::test::pressKey(form->Edt_Empresa, Qt::Key_F2);
     EXPECT_EQ(form->Edt_Empresa->text(), QStringLiteral("0002"));
     EXPECT_EQ(form->StCecodEmp->text(), QStringLiteral("EMPRESA DOIS"));
-    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CECODEMP")).asString(), QStringLiteral("0002"));
+    EXPECT_EQ(form->entrada->QuTitulosR->field(QStringLiteral("CECODEMP")).asString(),
+              QStringLiteral("0002"));
     form->Edt_Empresa->setText(QStringLiteral("0001"));
     form->Edt_EmpresaExit();
 
@@ -790,7 +809,8 @@ TEST_F(ReceivableTitleSearchTest, HeaderSearchesByButtonAndF2)
 
 TEST_F(ReceivableTitleSearchTest, TheRevenueSearchOfTheGridAddsALine)
 {
-    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, 2, 'SERVICOS')");
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, "
+         "2, 'SERVICOS')");
     // Browsing: the search does not open.
     escolher("RE_REGISTRO", QStringLiteral("102"));
     form->SpReceitaItem->click();
@@ -800,7 +820,8 @@ TEST_F(ReceivableTitleSearchTest, TheRevenueSearchOfTheGridAddsALine)
     form->DBGrid2->setCurrentCell(0, 0);
     kv::test::pressKey(form->DBGrid2, Qt::Key_F2);
     ASSERT_EQ(form->entrada->QuCliTitItens->recordCount(), 1) << ultima().toStdString();
-    EXPECT_EQ(form->entrada->QuCliTitItens->field(QStringLiteral("IT_RECEITA")).asString(), QStringLiteral("001002"));
+    EXPECT_EQ(form->entrada->QuCliTitItens->field(QStringLiteral("IT_RECEITA")).asString(),
+              QStringLiteral("001002"));
     EXPECT_EQ(form->DBGrid2->item(0, 0)->text(), QStringLiteral("001.002"));
     EXPECT_EQ(form->DBGrid2->item(0, 1)->text(), QStringLiteral("SERVICOS"));
     // A line at 0 takes no other after it: its value first.
@@ -830,7 +851,8 @@ TEST_F(ReceivableTitleFormTest, AnAccountOfACompanyTheUserMayNotUseIsRefused)
     users::frmUsuFiles().Usuario = 11;
     form->TBtnIncluirClick();
     digitar(form->maCT_Codigo, QStringLiteral("90"));
-    EXPECT_TRUE(ultima().startsWith(QStringLiteral("Este Usuário não tem direito de acessar esta Conta"))) << ultima().toStdString();
+    EXPECT_TRUE(ultima().startsWith(QStringLiteral("Este Usuário não tem direito de acessar esta Conta")))
+        << ultima().toStdString();
     EXPECT_EQ(form->maCT_Codigo->text(), QString());
     EXPECT_TRUE(form->entrada->QuTitulosR->field(QStringLiteral("CT_REGISTRO")).isNull());
     const int antes = respostas->count();
@@ -841,7 +863,8 @@ TEST_F(ReceivableTitleFormTest, AnAccountOfACompanyTheUserMayNotUseIsRefused)
 
 TEST_F(ReceivableTitleFormTest, TheChangeLogOfTheTitleAndOfALine)
 {
-    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, 2, 'OUTRA')");
+    exec("INSERT INTO RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) VALUES (102, '0009', 1, "
+         "2, 'OUTRA')");
     titulo(40, "100");
     exec("UPDATE CLITITULOS SET US_REGISTRO_LANCAMENTO = 5 WHERE TI_REGISTRO = 40");
     form->autorizarTitulo = [](int) { return true; };

@@ -1,13 +1,13 @@
 #include "db/UnitOfWork.h"
 #include "finance/receivables/FormControls.h"
 #include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/TitlesFixture.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TFrmSaldoReceita.h"
 #include "finance/receivables/forms/TFrmTituloSaldoReceita.h"
 #include "finance/receivables/forms/TFrmTrocaClienteTitulos.h"
 #include "finance/receivables/forms/TfrmBaixaCliente.h"
 #include "finance/receivables/forms/TfrmReceberTitBx.h"
-#include "finance/receivables/TitlesFixture.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "ui/forms/OpenForm.h"
@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <functional>
 
@@ -145,7 +145,8 @@ TEST_F(SettlementFormsTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
          {Caso{"NuValorBaixado", "abc", "Campo VALOR BAIXADO: 'abc' não é um valor numérico válido."},
           Caso{"NuJuros", "1x", "Campo VALOR JUROS: '1x' não é um valor numérico válido."},
           Caso{"NuValorBaixado", "-50,00", "Campo VALOR BAIXADO não pode ser negativo!"}}) {
-        const QString antes = scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || coalesce(TI_VLRDESCONTO, 0) "
+        const QString antes = scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) "
+                                     "|| '/' || coalesce(TI_VLRDESCONTO, 0) "
                                      "from CLITITULOS where TI_REGISTRO = 1")
                                   .toString();
         EXPECT_EQ(antes, "N/0.0000/0.0000");
@@ -155,7 +156,8 @@ TEST_F(SettlementFormsTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
         el<QPushButton>(*f, "BtnBaixar")->click();
         EXPECT_NE(f->result(), QDialog::Accepted) << c.digitado;
         EXPECT_TRUE(textos().contains(QString::fromUtf8(c.texto))) << textos().join('|').toStdString();
-        EXPECT_EQ(scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || coalesce(TI_VLRDESCONTO, 0) "
+        EXPECT_EQ(scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || "
+                         "coalesce(TI_VLRDESCONTO, 0) "
                          "from CLITITULOS where TI_REGISTRO = 1")
                       .toString(),
                   antes)
@@ -239,8 +241,9 @@ TEST_F(SettlementFormsTest, ADiscountNeedsTheConfiguredRevenue)
     s.TituloOrigem = 1;
     s.BtnGravar->click();
     EXPECT_FALSE(s.Confirmado);
-    EXPECT_EQ(boxes_->last().text,
-              QString::fromUtf8("Código de desconto para receita não informado\nno configurador do sistema."));
+    EXPECT_EQ(
+        boxes_->last().text,
+        QString::fromUtf8("Código de desconto para receita não informado\nno configurador do sistema."));
     configuracaoEmpresa().codigos.insert(QStringLiteral("CO_DESRECEITA"), 203);
     s.BtnGravar->click();
     EXPECT_TRUE(s.Confirmado);
@@ -251,7 +254,7 @@ TEST_F(SettlementFormsTest, ATitleSettledMeanwhileIsRefusedWithItsNumber)
 {
     titulo(1, "100");
     auto f = baixa(1);
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S' WHERE TI_REGISTRO = 1");
+    receber(1, QDate(2026, 4, 10));  // at another station
     el<QPushButton>(*f, "BtnBaixar")->click();
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Título 1 já está baixado."));
     EXPECT_FALSE(f->handBack().baixado);
@@ -261,8 +264,7 @@ TEST_F(SettlementFormsTest, ANoticeOfAnotherDateForcesThatDateAndSavesNothing)
 {
     titulo(1, "100");
     titulo(2, "100");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', CT_REGISTRO = 7, TI_AVISO = 'AV-1', TI_DTABAIXA = '2026-04-03' "
-         "WHERE TI_REGISTRO = 2");
+    receber(2, QDate(2026, 4, 3), QStringLiteral("AV-1"));
     auto f = baixa(1);
     el<QLineEdit>(*f, "MaAviso")->setText(QStringLiteral("AV-1"));
     el<QPushButton>(*f, "BtnBaixar")->click();
@@ -324,7 +326,8 @@ TEST_F(SettlementFormsTest, CancelarBaixaFollowsTheDeleteRightWhateverTheButtons
     p.valorBaixado = dec("100");
     ReceivableSettlement::baixar(p);
     const auto linha = [this] {
-        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from CLITITULOS where TI_REGISTRO = 1")
+        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from CLITITULOS where "
+                      "TI_REGISTRO = 1")
             .toString();
     };
     for (bool pode : {false, true}) {
@@ -348,7 +351,8 @@ TEST_F(SettlementFormsTest, CancelarBaixaFollowsTheDeleteRightWhateverTheButtons
 
 TEST_F(SettlementFormsTest, TheClientMoveDialogRefusesNoChoiceAndMovesTheUsersTitles)
 {
-    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', 'BAR')");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', "
+         "'BAR')");
     titulo(1, "10", {}, "0001");
     titulo(2, "20", {}, "0002");
     installReceivablesForms();
@@ -397,7 +401,8 @@ TEST_F(SettlementFormsTest, Screenshots)
     titulos.TituloOrigem = 1;
     titulos.iniciar();
     kv::test::takeShot(titulos, QStringLiteral("TFrmTituloSaldoReceita"));
-    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', 'BAR')");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', "
+         "'BAR')");
     TFrmTrocaClienteTitulos troca;
     troca.applyRequest({QStringLiteral(" 00001 PADARIA"), 1});
     troca.TabSet1->setCurrentIndex(7);
@@ -429,7 +434,8 @@ TEST_F(SettlementRightsFormsTest, CancelarBaixaFollowsTheDeleteRightThroughTheTy
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (10, 'ANA')");
     exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME) VALUES (5, 'FINANCEIRO')");
     exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (10, 5)");
-    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_EXCLUIR) "
+    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+         "GI_EXCLUIR) "
          "SELECT 1, 5, ME_REGISTRO, 'S', 'S', 'S' FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' AND "
          "UPPER(ME_NOME) = 'FRMBAIXACLIENTE'");
     ASSERT_EQ(contar("select count(*) from GRUPOUSUARIOSITENS"), 1);
@@ -444,7 +450,8 @@ TEST_F(SettlementRightsFormsTest, CancelarBaixaFollowsTheDeleteRightThroughTheTy
         ClientSettlementRequest r;
         r.registro = 1;
         r.modo = 3;
-        ui::openForm<ClientSettlementRequest, ClientSettlementResult>(nullptr, QStringLiteral("TfrmBaixaCliente"), r);
+        ui::openForm<ClientSettlementRequest, ClientSettlementResult>(nullptr,
+                                                                      QStringLiteral("TfrmBaixaCliente"), r);
         return habilitado;
     };
     EXPECT_TRUE(cancelarBaixaHabilitado());
