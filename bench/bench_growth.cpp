@@ -536,8 +536,11 @@ void ParadoxPost_Bare(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(NextClientCode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(NextClientCode_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(50);
+// A next code costs some 0.02 ms: 2,000 of them a repetition, so that a
+// repetition lasts tens of milliseconds and the machine's load does not
+// make its figure.
+BENCHMARK(NextClientCode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(NextClientCode_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(ClientSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ClientSave_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ParticipantImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -15,14 +15,13 @@ namespace {
 
 // Through the layer's one path, so a company or type typed wider than its
 // column compares as its value (no row, so the first code) and any other
-// failure is an error.
+// failure is an error. The statement's markers are :P0, :P1 ..., each the
+// value at its number (written so by the callers: a next code is asked at
+// every new record, and rewriting the text character by character cost a
+// quarter of the whole lookup).
 QVariant maximum(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
-    QString named;
-    int marker = 0;
-    for (const QChar c : sql)
-        named += c == QLatin1Char('?') ? QStringLiteral(":P%1").arg(marker++) : QString(c);
-    QSqlQuery q = db::executeStatement(db, named, [&](const QString& name) -> std::optional<QVariant> {
+    QSqlQuery q = db::executeStatement(db, sql, [&](const QString& name) -> std::optional<QVariant> {
         const int i = name.mid(1).toInt();
         if (!name.startsWith(QLatin1Char('P')) || i < 0 || i >= values.size())
             return std::nullopt;
@@ -63,19 +62,19 @@ int ProximoCodigo(const QString& tabela, const QString& campo, QSqlDatabase db)
 
 int ProximoCodigoEmpresa(const QString& tabela, const QString& campo, const QString& empresa, QSqlDatabase db)
 {
-    return nextFrom(maximum(db, select(tabela, campo) + " Where CeCodEmp = ?", {empresa}));
+    return nextFrom(maximum(db, select(tabela, campo) + " Where CeCodEmp = :P0", {empresa}));
 }
 
 int ProximoCodigoEmpresaTipo(const QString& tabela, const QString& campo, const QString& empresa,
                              const QString& tipo, QSqlDatabase db)
 {
     return nextFrom(
-        maximum(db, select(tabela, campo) + " Where CeCodEmp = ? AND PR_TIPO = ?", {empresa, tipo}));
+        maximum(db, select(tabela, campo) + " Where CeCodEmp = :P0 AND PR_TIPO = :P1", {empresa, tipo}));
 }
 
 int ProximoCodigoCadastro(const QString& tabela, const QString& campo, int cliente, QSqlDatabase db)
 {
-    return nextFrom(maximum(db, select(tabela, campo) + " Where CfCodigo = ?", {cliente}));
+    return nextFrom(maximum(db, select(tabela, campo) + " Where CfCodigo = :P0", {cliente}));
 }
 
 QString UltimaData(const QString& tabela, const QString& campo, QSqlDatabase db)

@@ -7,11 +7,10 @@
 #include "db/DatabaseError.h"
 #include "db/RowVersion.h"
 #include "db/Statement.h"
-#include "db/StoredProcedure.h"
 #include "db/Transaction.h"
-#include "registries/ClientRules.h"
 #include "registries/BoundStatement.h"
 #include "registries/ClientCarriers.h"
+#include "registries/ClientRules.h"
 #include "registries/PartyRows.h"
 #include "registries/RegistryQueries.h"
 
@@ -61,15 +60,18 @@ void gravarContatos(const ClienteGravacao& g)
 
 int ClientSaveService::novaChave()
 {
-    // In a transaction of the layer's, the draw runs on the statement the
-    // connection keeps from the second key on; in the driver's own
-    // transaction it would be prepared again every time (on a server, round
-    // trips of their own).
-    db::Transaction t;
-    db::StoredProcedure sp(QStringLiteral("SP_GENERATOR_CLIENTES"));
-    const int chave = sp.execute().value(QStringLiteral("REGISTRO")).toInt();
-    t.commit();
-    return chave;
+    // Outside a transaction of the caller's the draw is a lookup: it runs on
+    // the statement the connection keeps, in its read-committed read
+    // transaction, instead of a transaction begun and committed for it (on
+    // a server two round trips more, and a commit's write of the
+    // transactions' page). The procedure skips keys a client already holds,
+    // as committed when it runs; generators stand outside transactions, so
+    // a key drawn is consumed either way.
+    QSqlQuery q =
+        db::executeStatement(db::connection(), QStringLiteral("select REGISTRO from SP_GENERATOR_CLIENTES"));
+    if (!db::nextRow(q))
+        throw db::DatabaseError(QStringLiteral("SP_GENERATOR_CLIENTES gave no key"));
+    return q.value(0).toInt();
 }
 
 QString ClientSaveService::proximoReduzido(const QString& empresa)

@@ -1,8 +1,9 @@
 #include "registries/PartyRows.h"
 
-#include "registries/BoundStatement.h"
 #include "db/CommittedReads.h"
+#include "db/DatabaseError.h"
 #include "db/Statement.h"
+#include "registries/BoundStatement.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -124,36 +125,64 @@ QStringList notas(const QString& tabela, const QString& colunaTexto, const QStri
 
 void gravarDetalhes(const Detalhe& d, int cfcodigo, const QList<QVariantMap>& linhas)
 {
-    const QVariantMap doParte = {{QStringLiteral("C"), cfcodigo}};
     QList<int> mantidos;
     for (const QVariantMap& l : linhas) {
         QVariantMap linha = emMaiusculas(l);
         linha.insert(QStringLiteral("CFCODIGO"), cfcodigo);
         int numero = linha.value(d.colunaNumero).toInt();
         if (numero == 0) {
-            QSqlQuery q =
-                executarComValores(QStringLiteral("select gen_id(%1, 1) from RDB$DATABASE").arg(d.gerador));
-            db::nextRow(q);
+            // The number drawn in the insert itself and given back by it:
+            // one statement where a draw and an insert were two (on a
+            // server, each a round trip and the draw's fetch another).
+            const QStringList nomes = gravaveis(linha, d.tabela, {d.colunaNumero});
+            QStringList marcas;
+            for (const QString& n : nomes)
+                marcas << QLatin1Char(':') + n;
+            QSqlQuery q = executarComValores(
+                QStringLiteral("insert into %1 (%2, %3) values (%4, gen_id(%5, 1)) returning %3")
+                    .arg(d.tabela, nomes.join(QLatin1Char(',')), d.colunaNumero,
+                         marcas.join(QLatin1Char(',')), d.gerador),
+                linha);
+            if (!db::nextRow(q))
+                throw db::DatabaseError(QStringLiteral("The new row's number did not come back"), d.tabela);
             numero = q.value(0).toInt();
-            linha.insert(d.colunaNumero, numero);
         } else {
             executarComValores(QStringLiteral("delete from %1 where CFCODIGO = :C and %2 = :R")
                                    .arg(d.tabela, d.colunaNumero),
                                {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), numero}});
+            inserir(d.tabela, linha);
         }
-        inserir(d.tabela, linha);
         mantidos << numero;
     }
-    QSqlQuery q = executarComValores(
-        QStringLiteral("select %1 from %2 where CFCODIGO = :C").arg(d.colunaNumero, d.tabela), doParte);
-    QList<int> apagar;
-    while (db::nextRow(q))
-        if (!mantidos.contains(q.value(0).toInt()))
-            apagar << q.value(0).toInt();
-    for (int r : apagar)
-        executarComValores(
-            QStringLiteral("delete from %1 where CFCODIGO = :C and %2 = :R").arg(d.tabela, d.colunaNumero),
-            {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), r}});
+    // The stored rows no longer listed, in one delete where a read of them
+    // and a delete each were (the engine takes a list of at most 1,500
+    // values: past a thousand rows they are read and deleted one by one).
+    QVariantMap valores = {{QStringLiteral("C"), cfcodigo}};
+    QStringList marcas;
+    constexpr int kLista = 1000;
+    for (int i = 0; i < int(mantidos.size()) && i < kLista; ++i) {
+        const QString nome = QStringLiteral("K%1").arg(i);
+        marcas << QLatin1Char(':') + nome;
+        valores.insert(nome, mantidos[i]);
+    }
+    if (mantidos.size() > kLista) {
+        QSqlQuery q = executarComValores(
+            QStringLiteral("select %1 from %2 where CFCODIGO = :C").arg(d.colunaNumero, d.tabela), valores);
+        QList<int> apagar;
+        while (db::nextRow(q))
+            if (!mantidos.contains(q.value(0).toInt()))
+                apagar << q.value(0).toInt();
+        for (int r : apagar)
+            executarComValores(QStringLiteral("delete from %1 where CFCODIGO = :C and %2 = :R")
+                                   .arg(d.tabela, d.colunaNumero),
+                               {{QStringLiteral("C"), cfcodigo}, {QStringLiteral("R"), r}});
+        return;
+    }
+    executarComValores(marcas.isEmpty()
+                           ? QStringLiteral("delete from %1 where CFCODIGO = :C").arg(d.tabela)
+                           : QStringLiteral("delete from %1 where CFCODIGO = :C and %2 not in (%3)")
+                                 .arg(d.tabela, d.colunaNumero, marcas.join(QLatin1Char(','))),
+                       valores);
 }
 
 QString tabelaComLinhas(const QStringList& tabelas, int cfcodigo)

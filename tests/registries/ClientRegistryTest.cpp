@@ -1,9 +1,12 @@
+#include "db/Connection.h"
 #include "db/DatabaseError.h"
 #include "registries/ClientAddresses.h"
 #include "registries/ClientRules.h"
 #include "registries/ClientSaveService.h"
 #include "registries/StateRegistrationValidator.h"
 #include "support/TestEnvironment.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,65 @@ TEST_F(ClientStore, FailedSaveWritesNothingAndAKeyIsConsumedOnCancel)
         EXPECT_EQ(scalar(QString("select count(*) from %1").arg(t)).toInt(), 0) << t;
     EXPECT_TRUE(g.enderecosPendentes);  // the next attempt creates them again
     EXPECT_EQ(g.cliente.value("CL_RAZAO").toString(), QString(41, 'N'));
+}
+
+TEST_F(ClientStore, NewKeysSkipAStoredClientAndAreNeverRepeated)
+{
+    ClienteGravacao g = novo();
+    ClientSaveService::gravarNovo(g);
+    // The generator set back under the stored client: its key is passed over.
+    exec(QString("set generator GEN_CLIENTES to %1").arg(g.chave - 1));
+    const int seguinte = ClientSaveService::novaChave();
+    EXPECT_EQ(seguinte, g.chave + 1);
+    EXPECT_EQ(ClientSaveService::novaChave(), g.chave + 2);
+}
+
+TEST_F(ClientStore, AnEditsContactsAreExactlyTheListedOnesOfThatClient)
+{
+    const auto contatosDe = [this](int chave) {
+        QStringList l;
+        QSqlQuery q(db::connection());
+        q.exec(QString("select CC_REGISTRO, CC_NOME from CLICONTATOS where CFCODIGO = %1 order by CC_NOME")
+                   .arg(chave));
+        while (q.next())
+            l << q.value(0).toString() + "=" + q.value(1).toString().trimmed();
+        return l;
+    };
+    ClienteGravacao outro = novo("OUTRO LTDA");
+    outro.contatos = {{{"CC_NOME", "PEDRO"}}};
+    ClientSaveService::gravarNovo(outro);
+
+    ClienteGravacao g = novo();
+    g.contatos = {{{"CC_NOME", "MARIA"}, {"CFCODIGO", -1}}, {{"CC_NOME", "JOSE"}, {"CFCODIGO", -1}}};
+    ClientSaveService::gravarNovo(g);
+    const QStringList gravados = contatosDe(g.chave);
+    ASSERT_EQ(gravados.size(), 2);
+    const int jose = gravados[0].section('=', 0, 0).toInt();
+    const int maria = gravados[1].section('=', 0, 0).toInt();
+    EXPECT_NE(jose, maria);  // each new contact its own number
+    EXPECT_GT(jose, 0);
+    EXPECT_GT(maria, 0);
+
+    // Maria kept and renamed, Jose left out, Ana new.
+    g.enderecosPendentes = false;
+    g.contatos = {{{"CC_REGISTRO", maria}, {"CC_NOME", "MARIA B"}}, {{"CC_NOME", "ANA"}}};
+    ClientSaveService::gravarEditado(g, {});
+    const QStringList editados = contatosDe(g.chave);
+    ASSERT_EQ(editados.size(), 2);
+    EXPECT_TRUE(editados[0].endsWith("=ANA"));
+    EXPECT_EQ(editados[1], QString("%1=MARIA B").arg(maria));
+    const int ana = editados[0].section('=', 0, 0).toInt();
+    EXPECT_NE(ana, maria);
+    EXPECT_NE(ana, jose);
+    // The other client's contact is no row of this one's.
+    EXPECT_EQ(contatosDe(outro.chave).size(), 1);
+    EXPECT_TRUE(contatosDe(outro.chave).value(0).endsWith("=PEDRO"));
+
+    // No contact listed: the client's are all removed, the other's stay.
+    g.contatos = {};
+    ClientSaveService::gravarEditado(g, {});
+    EXPECT_TRUE(contatosDe(g.chave).isEmpty());
+    EXPECT_EQ(contatosDe(outro.chave).size(), 1);
 }
 
 TEST_F(ClientStore, NextReducedCodeIsPerCompany)
