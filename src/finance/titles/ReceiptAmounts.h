@@ -9,8 +9,10 @@ namespace kv::finance::titles {
 // What a receipt prints for a title. A settlement keeps TI_VLRTITULO at the
 // title's face value and records the amount paid in TI_VLRBAIXADO, with the
 // interest, fine and discount it was made of beside it; a title still open
-// has paid nothing yet and stands at its value. `alias` is the table or
-// view's alias in the query ("t." style prefix without the dot).
+// has paid nothing yet and stands at its value.
+//
+// The amount as an SQL expression over the title row named `alias` in the
+// query (a table or view with TI_BAIXADO, TI_VLRBAIXADO and TI_VLRTITULO).
 inline QString valorPagoSql(const QString& alias)
 {
     const QString a = alias + QLatin1Char('.');
