@@ -1,10 +1,10 @@
 #include "finance/payables/PayablesReceipts.h"
 
 #include "common/DocumentNumbers.h"
-#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "common/MonthClosingChecks.h"
 #include "db/DatabaseError.h"
+#include "db/Statement.h"
 #include "db/StoredProcedure.h"
 #include "finance/bank/BankSql.h"
 #include "finance/bank/TitleCompanyAccess.h"
@@ -205,12 +205,12 @@ QList<PayablesReceipts::Linha> PayablesReceipts::linhas(const QList<int>& regist
         v.insert(nome, QLatin1Char(';') + chaves.join(QLatin1Char(';')) + QLatin1Char(';'));
     }
     QSqlQuery q = bank::consultar(
-        QStringLiteral(
-            "select t.CFCODIGO, t.FO_RAZAO, f.FO_TIPO, t.FO_CNPJ, t.FO_CPF, t.TI_DUPLICATA, "
-            "t.TI_DTAVENCIMENTO, t.TP_CODIGO, g.CT_CODIGO, t.TI_CHEQUE, t.TI_VLRTITULO, t.TI_VLRJUROS, "
-            "t.TI_VLRMULTA, t.TI_VLRDESCONTO "
-            "from VW_TITULOSFORNECEDORES t join FORNECEDORES f on f.CFCODIGO = t.CFCODIGO "
-            "left join CONTAS g on g.CT_REGISTRO = t.CT_REGISTRO where (") +
+        QStringLiteral("select t.CFCODIGO, t.FO_RAZAO, f.FO_TIPO, t.FO_CNPJ, t.FO_CPF, t.TI_DUPLICATA, "
+                       "t.TI_DTAVENCIMENTO, t.TP_CODIGO, g.CT_CODIGO, t.TI_CHEQUE, ") +
+            titles::valorPagoSql(QStringLiteral("t")) +
+            QStringLiteral(", t.TI_VLRJUROS, t.TI_VLRMULTA, t.TI_VLRDESCONTO "
+                           "from VW_TITULOSFORNECEDORES t join FORNECEDORES f on f.CFCODIGO = t.CFCODIGO "
+                           "left join CONTAS g on g.CT_REGISTRO = t.CT_REGISTRO where (") +
             partes.join(QStringLiteral(" or ")) +
             QStringLiteral(") order by t.CFCODIGO, t.TI_DTAVENCIMENTO, t.TI_REGISTRO"),
         v);
@@ -227,7 +227,7 @@ QList<PayablesReceipts::Linha> PayablesReceipts::linhas(const QList<int>& regist
         l.tipo = q.value(7).toString().trimmed();
         l.conta = q.value(8).toString().trimmed();
         l.cheque = q.value(9).toString().trimmed();
-        l.titulo = bank::decimalLido(q.value(10));
+        l.pago = bank::decimalLido(q.value(10));
         l.juros = bank::decimalLido(q.value(11));
         l.multa = bank::decimalLido(q.value(12));
         l.desconto = bank::decimalLido(q.value(13));
@@ -238,7 +238,7 @@ QList<PayablesReceipts::Linha> PayablesReceipts::linhas(const QList<int>& regist
         qsizetype j = i;
         Decimal total;
         while (j < r.size() && r[j].fornecedor == r[i].fornecedor)
-            total += r[j++].titulo;
+            total += r[j++].pago;
         for (qsizetype k = i; k < j; ++k)
             r[k].totalRecibo = total;
         i = j;

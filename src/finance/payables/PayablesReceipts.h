@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/titles/ReceiptAmounts.h"
 #include "platform/Decimal.h"
 
 #include <QDate>
@@ -79,9 +80,10 @@ public:
         QString tipo;   // TP_CODIGO
         QString conta;  // CT_CODIGO
         QString cheque;
-        Decimal titulo, juros, multa, desconto;
-        Decimal totalRecibo;  // the supplier's total over the list
-        Decimal valorSemEncargos() const { return titulo - juros - multa + desconto; }
+        Decimal pago;  // what the title was settled for; an open title's value
+        Decimal juros, multa, desconto;
+        Decimal totalRecibo;  // the supplier's total paid over the list
+        Decimal valorSemEncargos() const { return titles::valorSemEncargos(pago, juros, multa, desconto); }
     };
     // The listed titles, by supplier and due date, each with its supplier's
     // receipt total. The registers are bound; any number of them.

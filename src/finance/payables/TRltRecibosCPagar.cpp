@@ -47,7 +47,7 @@ ui::ReportDocument TRltRecibosCPagar::recibos(const QList<PayablesReceipts::Linh
             {QStringLiteral("TI_VLRJUROS"), QVariant::fromValue(l.juros)},
             {QStringLiteral("TI_VLRMULTA"), QVariant::fromValue(l.multa)},
             {QStringLiteral("TI_VLRDESCONTO"), QVariant::fromValue(l.desconto)},
-            {QStringLiteral("TI_VLRTITULO"), QVariant::fromValue(l.titulo)},
+            {QStringLiteral("TI_VLRTITULO"), QVariant::fromValue(l.pago)},
             {QStringLiteral("TOTAL_RECIBO"), QVariant::fromValue(l.totalRecibo)},
             {QStringLiteral("FO_RAZAO"), l.razao},
             {QStringLiteral("TEXTO"),

@@ -1,10 +1,11 @@
 #include "finance/receivables/ReceiptReport.h"
 
 #include "common/DocumentNumbers.h"
-#include "db/Statement.h"
 #include "common/Formatting.h"
 #include "db/DataSet.h"
+#include "db/Statement.h"
 #include "finance/receivables/TitleStatements.h"
+#include "finance/titles/ReceiptAmounts.h"
 #include "ui/BandedReport.h"
 #include "ui/NumberMask.h"
 
@@ -45,7 +46,8 @@ QString documentoCliente(const QString& tipo, const QString& cnpj, const QString
     return QStringLiteral("CNPJ ") + FormatarCnpjCpf(cnpj);
 }
 
-QString textoRecibo(const QString& nome, const QString& documento, const Decimal& total, const QString& observacao)
+QString textoRecibo(const QString& nome, const QString& documento, const Decimal& total,
+                    const QString& observacao)
 {
     QString t = QStringLiteral("Recebemos de <<NOME DO CLIENTE>>, <<CNPJ OU CPF>>, a importância supra de "
                                "<<VALOR EXTENSO>>, ") +
@@ -88,9 +90,10 @@ ui::ReportDocument recibos(const ReceiptReportInput& e)
     // The client's total for the heading of each receipt.
     QHash<int, Decimal> totais;
     {
-        QSqlQuery q = executarTitulos(QStringLiteral("select CFCODIGO, sum(TI_VLRTITULO) from CLITITULOS "
-                                                     "where TI_REGISTRO in (") +
-                                          lista + QStringLiteral(") group by CFCODIGO"),
+        QSqlQuery q = executarTitulos(QStringLiteral("select T.CFCODIGO, sum(") +
+                                          titles::valorPagoSql(QStringLiteral("T")) +
+                                          QStringLiteral(") from CLITITULOS T where T.TI_REGISTRO in (") +
+                                          lista + QStringLiteral(") group by T.CFCODIGO"),
                                       valores);
         while (db::nextRow(q))
             totais.insert(q.value(0).toInt(), dinheiro(q.value(1)));
@@ -103,11 +106,14 @@ ui::ReportDocument recibos(const ReceiptReportInput& e)
             for (int i = 0; i < q.record().count(); ++i)
                 empresa.insert(q.record().fieldName(i).toUpper(), q.value(i));
     }
-    auto emp = [&empresa](const char* c) { return empresa.value(QString::fromLatin1(c)).toString().trimmed(); };
+    auto emp = [&empresa](const char* c) {
+        return empresa.value(QString::fromLatin1(c)).toString().trimmed();
+    };
 
     // Each client's titles together, by due date: one receipt a client.
     auto dados = std::make_shared<db::DataSet>();
-    dados->setSql(QStringLiteral("select v.*, c.CL_TIPO from VW_TITULOSCLIENTES v "
+    dados->setSql(QStringLiteral("select v.*, c.CL_TIPO, ") + titles::valorPagoSql(QStringLiteral("v")) +
+                  QStringLiteral(" as VALOR_PAGO from VW_TITULOSCLIENTES v "
                                  "inner join CLIENTES c on c.CFCODIGO = v.CFCODIGO "
                                  "where v.TI_REGISTRO in (") +
                   lista + QStringLiteral(") order by v.CFCODIGO, v.TI_DTAVENCIMENTO, v.TI_REGISTRO"));
@@ -126,28 +132,32 @@ ui::ReportDocument recibos(const ReceiptReportInput& e)
     const QString ie = emp("EM_INSCESTADUAL");
     ui::ReportBand cabecalho(560);
     cabecalho.items << Item::label(150, 60, emp("EM_RAZAO")).setBold().size(12)
-                    << Item::label(150, 110, emp("EM_ENDERECO") + QStringLiteral(", ") + emp("EM_NUMERO") +
-                                                 QStringLiteral(" - ") + emp("EM_BAIRRO") + QStringLiteral(" - ") +
-                                                 emp("EM_CIDADE") + QStringLiteral(" - ") + emp("EM_ESTADO"))
-                    << Item::label(150, 150, QStringLiteral("Cep: ") + cep.left(5) + QLatin1Char('-') + cep.mid(5, 3) +
-                                                 QStringLiteral(" - Fone: ") + FormatarTelefone(emp("EM_TELEFONE")) +
-                                                 QStringLiteral(" Fax: ") + FormatarTelefone(emp("EM_FAX")))
-                    << Item::label(150, 190, QStringLiteral("CNPJ: ") + FormatarCnpjCpf(cnpjEmpresa.right(14)) +
-                                                 QStringLiteral("   IE: ") + ie.mid(0, 3) + QLatin1Char('.') +
-                                                 ie.mid(3, 3) + QLatin1Char('.') + ie.mid(6, 3) + QLatin1Char('.') +
-                                                 ie.mid(9, 3))
+                    << Item::label(150, 110,
+                                   emp("EM_ENDERECO") + QStringLiteral(", ") + emp("EM_NUMERO") +
+                                       QStringLiteral(" - ") + emp("EM_BAIRRO") + QStringLiteral(" - ") +
+                                       emp("EM_CIDADE") + QStringLiteral(" - ") + emp("EM_ESTADO"))
+                    << Item::label(150, 150,
+                                   QStringLiteral("Cep: ") + cep.left(5) + QLatin1Char('-') + cep.mid(5, 3) +
+                                       QStringLiteral(" - Fone: ") + FormatarTelefone(emp("EM_TELEFONE")) +
+                                       QStringLiteral(" Fax: ") + FormatarTelefone(emp("EM_FAX")))
+                    << Item::label(150, 190,
+                                   QStringLiteral("CNPJ: ") + FormatarCnpjCpf(cnpjEmpresa.right(14)) +
+                                       QStringLiteral("   IE: ") + ie.mid(0, 3) + QLatin1Char('.') +
+                                       ie.mid(3, 3) + QLatin1Char('.') + ie.mid(6, 3) + QLatin1Char('.') +
+                                       ie.mid(9, 3))
                     << Item::label(1100, 300, QStringLiteral("Recibo")).setBold().size(14)
                     << Item::label(1700, 390, QStringLiteral("Valor R$")).setBold()
                     << Item::expr(1950, 390,
                                   [totais](const ui::ReportContext& c) {
-                                      return ui::formatNumber(totais.value(c.value(QStringLiteral("CFCODIGO")).toInt()),
-                                                              kMoeda);
+                                      return ui::formatNumber(
+                                          totais.value(c.value(QStringLiteral("CFCODIGO")).toInt()), kMoeda);
                                   })
                            .setBold()
                     << Item::rect(QRectF(150, 450, 2250, 80));
     const QList<std::pair<double, QString>> colunas{
-        {180, QStringLiteral("Documento")}, {560, QStringLiteral("Vencimento")}, {900, QStringLiteral("Valor")},
-        {1200, QStringLiteral("Juros")},     {1500, QStringLiteral("Multa")},     {1800, QStringLiteral("Desconto")},
+        {180, QStringLiteral("Documento")}, {560, QStringLiteral("Vencimento")},
+        {900, QStringLiteral("Valor")},     {1200, QStringLiteral("Juros")},
+        {1500, QStringLiteral("Multa")},    {1800, QStringLiteral("Desconto")},
         {2150, QStringLiteral("Total")}};
     for (const auto& [x, t] : colunas)
         cabecalho.items << Item::label(x, 505, t).setBold();
@@ -159,21 +169,25 @@ ui::ReportDocument recibos(const ReceiptReportInput& e)
     cliente.newPageBefore = true;
 
     auto direita = [](double x, const char* campo) {
-        return Item::field(x, 40, QString::fromLatin1(campo)).withMask(kMoeda).aligned(Item::Align::Right, 280);
+        return Item::field(x, 40, QString::fromLatin1(campo))
+            .withMask(kMoeda)
+            .aligned(Item::Align::Right, 280);
     };
     ui::ReportBand linha(50);
     linha.items << Item::field(150, 40, QStringLiteral("TI_DUPLICATA")).aligned(Item::Align::Center, 360)
                 << Item::field(560, 40, QStringLiteral("TI_DTAVENCIMENTO"))
                 << Item::expr(820, 40,
                               [](const ui::ReportContext& c) {
-                                  return ui::formatNumber(c.decimal(QStringLiteral("TI_VLRTITULO")) -
-                                                              c.decimal(QStringLiteral("TI_VLRJUROS")) -
-                                                              c.decimal(QStringLiteral("TI_VLRMULTA")),
-                                                          kMoeda);
+                                  return ui::formatNumber(
+                                      titles::valorSemEncargos(c.decimal(QStringLiteral("VALOR_PAGO")),
+                                                               c.decimal(QStringLiteral("TI_VLRJUROS")),
+                                                               c.decimal(QStringLiteral("TI_VLRMULTA")),
+                                                               c.decimal(QStringLiteral("TI_VLRDESCONTO"))),
+                                      kMoeda);
                               })
                        .aligned(Item::Align::Right, 280)
-                << direita(1120, "TI_VLRJUROS") << direita(1420, "TI_VLRMULTA") << direita(1720, "TI_VLRDESCONTO")
-                << direita(2070, "TI_VLRTITULO");
+                << direita(1120, "TI_VLRJUROS") << direita(1420, "TI_VLRMULTA")
+                << direita(1720, "TI_VLRDESCONTO") << direita(2070, "VALOR_PAGO");
     r.detail << linha;
 
     // The client's receipt closes the group.
@@ -181,16 +195,18 @@ ui::ReportDocument recibos(const ReceiptReportInput& e)
     ui::ReportBand texto(80);
     texto.stretch = true;
     texto.items << Item::expr(150, 80, [totais, observacao](const ui::ReportContext& c) {
-        const QString doc = documentoCliente(c.text(QStringLiteral("CL_TIPO")), c.text(QStringLiteral("CL_CNPJ")),
-                                             c.text(QStringLiteral("CL_CPF")));
+        const QString doc =
+            documentoCliente(c.text(QStringLiteral("CL_TIPO")), c.text(QStringLiteral("CL_CNPJ")),
+                             c.text(QStringLiteral("CL_CPF")));
         const int chave = c.value(QStringLiteral("CFCODIGO")).toInt();
-        return quebrarLinhas(textoRecibo(c.text(QStringLiteral("CL_RAZAO")), doc, totais.value(chave), observacao), 95)
+        return quebrarLinhas(
+                   textoRecibo(c.text(QStringLiteral("CL_RAZAO")), doc, totais.value(chave), observacao), 95)
             .join(QLatin1Char('\n'));
     });
     texto.spaceAfter = 80;
     ui::ReportBand assinatura(420);
-    assinatura.items << Item::label(150, 60,
-                                    localEData(e.localidade.isEmpty() ? emp("EM_CIDADE") : e.localidade, e.dataImpressao));
+    assinatura.items << Item::label(
+        150, 60, localEData(e.localidade.isEmpty() ? emp("EM_CIDADE") : e.localidade, e.dataImpressao));
     if (!e.assinatura.isNull())
         assinatura.items << Item::image(QRectF(900, 110, 700, 180), e.assinatura);
     assinatura.items << Item::line(QPointF(800, 300), QPointF(1700, 300))

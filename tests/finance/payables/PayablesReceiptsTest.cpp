@@ -210,14 +210,15 @@ TEST_F(PayablesReceiptsTest, TitlesOfTwoCompaniesAreEachSettledInTheirOwn)
 
 TEST_F(PayablesReceiptsTest, OneReceiptPerSupplierWithItsTotalAndText)
 {
-    exec("UPDATE FORTITULOS SET TI_VLRJUROS = 2, TI_VLRTITULO = 102 WHERE TI_REGISTRO = 101");
+    baixarTitulo(101, QDate(2026, 4, 10), {}, "2");  // 100,00 + 2,00 interest = 102,00
     const QList<R::Linha> linhas = R::linhas({103, 101, 102});
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas[0].duplicata, "D102");  // supplier 1, by due date
     EXPECT_EQ(linhas[1].duplicata, "D101");
     EXPECT_EQ(linhas[2].duplicata, "D103");
-    EXPECT_EQ(linhas[0].totalRecibo, Decimal::fromString("152.25"));
+    EXPECT_EQ(linhas[0].totalRecibo, Decimal::fromString("152.25"));  // 102,00 paid + 50,25 open
     EXPECT_EQ(linhas[2].totalRecibo, Decimal(30));
+    EXPECT_EQ(linhas[1].pago, Decimal(102));
     EXPECT_EQ(linhas[1].valorSemEncargos(), Decimal(100));
 
     QList<int> muitos;  // more registers than the engine takes in a literal list
@@ -246,7 +247,7 @@ TEST_F(PayablesReceiptsTest, OneReceiptPerSupplierWithItsTotalAndText)
     EXPECT_TRUE(texto.contains(QRegularExpression("Valor R\\$\\s+30,00")));
     EXPECT_TRUE(texto.contains("CNPJ: 12.345.678/0001-90   IE: 062.123.456.789")) << texto.toStdString();
     EXPECT_TRUE(texto.contains(
-        QRegularExpression("D101\\s+10/04/2026\\s+0001\\s+70\\s+100,00\\s+2,00\\s+0,00\\s+0,00\\s+102,00")));
+        QRegularExpression("D101\\s+10/04/2026\\s+0002\\s+70\\s+100,00\\s+2,00\\s+0,00\\s+0,00\\s+102,00")));
     const QString corrido = texto.simplified();
     EXPECT_TRUE(
         corrido.contains("Pagamos a PAPELARIA CENTRAL, CNPJ 12.345.678/0001-95, a importância supra de ("))
@@ -257,6 +258,33 @@ TEST_F(PayablesReceiptsTest, OneReceiptPerSupplierWithItsTotalAndText)
     EXPECT_TRUE(corrido.contains("BELO HORIZONTE, 20 de ABRIL de 2026"));
     EXPECT_TRUE(corrido.contains("JOSE DA SILVA 111.222.333-44"));  // the signature
     EXPECT_TRUE(corrido.contains("PAPELARIA CENTRAL 12.345.678/0001-95 MATRIZ"));
+}
+
+TEST_F(PayablesReceiptsTest, TitlesPaidWithAFineOrADiscountPrintTheirValueBeforeItAndWhatWasPaid)
+{
+    baixarTitulo(101, QDate(2026, 4, 10), {}, "0", "3");         // 100,00 + 3,00 fine = 103,00
+    baixarTitulo(103, QDate(2026, 4, 10), {}, "0", "0", "1.5");  // 30,00 - 1,50 discount = 28,50
+    const QList<R::Linha> linhas = R::linhas({101, 103});
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].totalRecibo, Decimal(103));
+    EXPECT_EQ(linhas[1].totalRecibo, Decimal::fromString("28.50"));
+    EXPECT_EQ(linhas[1].valorSemEncargos(), Decimal(30));
+
+    TRltRecibosCPagar::Entradas e;
+    e.empresa = R::empresaCabecalho("0001");
+    e.dataImpressao = {2026, 4, 20};
+    e.localidade = "BELO HORIZONTE";
+    const QString texto = pdfTexto(TRltRecibosCPagar::recibos(linhas, e));
+    // Value, interest, fine, discount, total.
+    EXPECT_TRUE(texto.contains(
+        QRegularExpression("D101\\s+10/04/2026\\s+0002\\s+70\\s+100,00\\s+0,00\\s+3,00\\s+0,00\\s+103,00")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(
+        QRegularExpression("D103\\s+10/04/2026\\s+0002\\s+70\\s+30,00\\s+0,00\\s+0,00\\s+1,50\\s+28,50")));
+    EXPECT_TRUE(texto.contains(QRegularExpression("Valor R\\$\\s+103,00")));
+    EXPECT_TRUE(texto.contains(QRegularExpression("Valor R\\$\\s+28,50")));
+    EXPECT_TRUE(texto.simplified().contains("(VINTE E OITO REAIS E CINQUENTA CENTAVOS)"))
+        << texto.toStdString();
 }
 
 TEST_F(PayablesReceiptsTest, TheFormListsTitlesAndKeepsTheTypeToOneCompany)

@@ -176,10 +176,11 @@ protected:
         return documentoSalvo({{"003012", valor}}, emissao, emissao.addDays(30));
     }
 
-    // A title paid in full on account 70 with type 0002 (no bank movement),
-    // as the settlement form pays it, with the apuração date typed.
+    // A title paid on account 70 with type 0002 (no bank movement), as the
+    // settlement form pays it, with the apuração date typed: its value plus
+    // the interest and fine, less the discount.
     void baixarTitulo(int registro, const QDate& data, const QDate& apuracao = {}, const char* juros = "0",
-                      const char* multa = "0")
+                      const char* multa = "0", const char* desconto = "0")
     {
         const QVariantMap t = PayableSettlement::carregar(registro).value();
         PayableSettlement::Pedido p;
@@ -196,8 +197,9 @@ protected:
         p.referencia = t.value(QStringLiteral("REF_RECOLHIMENTO")).toString().trimmed();  // shown by the form
         p.juros = d(juros);
         p.multa = d(multa);
+        p.desconto = d(desconto);
         p.valorTitulo = Decimal::fromString(t.value(QStringLiteral("TI_VLRTITULO")).toString());
-        p.valorBaixado = p.valorTitulo + p.juros + p.multa;
+        p.valorBaixado = p.valorTitulo + p.juros + p.multa - p.desconto;
         PayableSettlement::baixar(p);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "support/ScriptedAnswerer.h"
+#include "support/TitleSettlements.h"
 #include "ui/forms/TfgpPesqQ.h"
 #include <QApplication>
 
@@ -37,12 +38,21 @@ protected:
         titulo(61, "100");
         titulo(62, "250.50", {}, "0001", 12);
         titulo(63, "5");
-        exec("UPDATE CLITITULOS SET TI_VLRJUROS = 2 WHERE TI_REGISTRO = 61");
+    }
+    // Title `registro` received on 10/03/2026 into account 70 under type
+    // 0002, as the settlement form sends it.
+    void recebido(int registro, const char* valorTitulo, const char* recebido, const char* juros = "0")
+    {
+        const std::optional<QString> recusa = kv::test::receberTitulo(
+            registro, QStringLiteral("0001"), QDate(2026, 3, 10), dec(valorTitulo), dec(recebido),
+            {7, QStringLiteral("70"), 12, QStringLiteral("0002")}, dec(juros));
+        ASSERT_FALSE(recusa) << recusa->toStdString();
     }
 };
 
 TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
 {
+    recebido(61, "100", "102", "2");  // 100,00 + 2,00 interest = 102,00
     ReceiptReportInput e;
     e.empresaCabecalho = QStringLiteral("0001");
     e.titulos = {62, 61, 63};
@@ -58,11 +68,13 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
     const QString p2 = doc.pageText(1).replace(QLatin1Char('\n'), QLatin1Char(' '));
     SCOPED_TRACE(p1.toStdString());
     for (const char* t : {"EMPRESA UM", "CNPJ: 11.222.333/0001-81   IE: 123.456.789.012", "Recibo",
-                          "Valor R$ 105,00", "PADARIA PAO BOM LTDA, CNPJ 12.345.678/0001-95",
-                          "(CENTO E CINCO REAIS)", "CAMPINAS, 10 de MARÇO de 2026"})
+                          "Valor R$ 107,00", "PADARIA PAO BOM LTDA, CNPJ 12.345.678/0001-95",
+                          "(CENTO E SETE REAIS)", "CAMPINAS, 10 de MARÇO de 2026"})
         EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << t;
-    // The line's value is the title's less interest and fine.
-    EXPECT_TRUE(p1.contains(QStringLiteral("98,00 2,00 0,00 0,00 100,00"))) << p1.toStdString();
+    // The line shows the title's value before the interest and what was paid:
+    // 102,00 received, 102,00 + 5,00 of the open title 63 = 107,00.
+    EXPECT_TRUE(p1.contains(QStringLiteral("100,00 2,00 0,00 0,00 102,00"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("5,00 0,00 0,00 0,00 5,00"))) << p1.toStdString();
     // Placeholders are replaced once: the typed name stays, the reference goes.
     EXPECT_TRUE(p1.contains(QStringLiteral("<<NOME DO CLIENTE>> fim")));
     EXPECT_FALSE(p1.contains(QStringLiteral("JOSE DOZE")));
@@ -79,8 +91,27 @@ TEST_F(ReceiptReportTest, OneReceiptPerClientOnItsOwnPageWithItsTotalInWords)
     const QStringList paginas =
         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 2);
-    EXPECT_TRUE(paginas.at(0).simplified().contains(QStringLiteral("CENTO E CINCO REAIS")));
+    EXPECT_TRUE(paginas.at(0).simplified().contains(QStringLiteral("CENTO E SETE REAIS")));
     EXPECT_TRUE(paginas.at(1).contains(QStringLiteral("JOSE DOZE")));
+}
+
+TEST_F(ReceiptReportTest, TitlesReceivedWithAFineOrADiscountPrintTheirValueBeforeItAndWhatWasPaid)
+{
+    recebido(61, "100", "103");  // 3,00 above the value, no interest typed: a fine
+    recebido(63, "5", "4.50");   // 0,50 short: a discount
+    ReceiptReportInput e;
+    e.empresaCabecalho = QStringLiteral("0001");
+    e.titulos = {61, 63};
+    e.dataImpressao = QDate(2026, 3, 10);
+    const ui::ReportDocument doc = RR::recibos(e);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QString p1 = doc.pageText(0).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Value, interest, fine, discount, total: 100,00 + 3,00 = 103,00 and
+    // 5,00 - 0,50 = 4,50; the receipt 103,00 + 4,50 = 107,50.
+    EXPECT_TRUE(p1.contains(QStringLiteral("100,00 0,00 3,00 0,00 103,00"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("5,00 0,00 0,00 0,50 4,50"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor R$ 107,50"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("(CENTO E SETE REAIS E CINQUENTA CENTAVOS)"))) << p1.toStdString();
 }
 
 TEST(ReceiptTextTest, WordsAndLines)
