@@ -36,20 +36,16 @@ protected:
     void empresaEDireitos(const QString& banco)
     {
         QString error;
-        ASSERT_TRUE(db::openConnection("kv-form-direitos", embeddedSettings(banco), &error))
-            << error.toStdString();
+        ASSERT_TRUE(db::openConnection("kv-form-direitos", embeddedSettings(banco), &error)) << error.toStdString();
         {
             QSqlQuery q(db::connection("kv-form-direitos"));
             for (const char* sql :
                  {"insert into EMPRESAS (CECODEMP, EM_RAZAO) values ('0001', 'MATRIZ')",
                   "insert into USUARIOS_EMP (US_REGISTRO, CECODEMP) select US_REGISTRO, '0001' from USUARIOS",
-                  "insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, "
-                  "GI_ENABLE, "
-                  "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select 200000 + "
-                  "ME_REGISTRO, 1, "
+                  "insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+                  "GI_INCLUIR, GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select 200000 + ME_REGISTRO, 1, "
                   "ME_REGISTRO, 'S', 'S', 'S', 'S', 'S', 'S', 'S' from MENUS"})
-                EXPECT_TRUE(q.exec(QString::fromLatin1(sql)))
-                    << sql << ": " << q.lastError().text().toStdString();
+                EXPECT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
         }
         db::closeConnection("kv-form-direitos");
         QSqlDatabase::removeDatabase("kv-form-direitos");
@@ -393,9 +389,8 @@ TEST_F(KorvaneFormTest, TheNfeEmailGoesOnOnlyUnderTheModuleTheToolActsFor)
         registry.writeString("SMTP", "smtp.acme.test");
         registry.writeString("POP", "pop.acme.test");
     }
-    const QStringList email = {
-        "--check", "--do",          "check:chkNFE", "--do", QString::fromUtf8("check:Concluída"),
-        "--do",    "click:btnEmail"};
+    const QStringList email = {"--check", "--do", "check:chkNFE", "--do", QString::fromUtf8("check:Concluída"),
+                               "--do", "click:btnEmail"};
     const QString adiante = QString::fromUtf8("O(s) certificado(s) cadastrado(s) na empresa");
 
     const Result padrao = run(KV_KORVANE_FORM, email + QStringList{"TfmConsultaNFE"}, ambiente());
@@ -419,8 +414,7 @@ TEST_F(KorvaneFormTest, TheNfeEmailGoesOnOnlyUnderTheModuleTheToolActsFor)
         run(KV_KORVANE_FORM, email + QStringList{"--module", "KVMARLO", "TfmConsultaNFE"}, ambiente());
     EXPECT_TRUE(pedido.out.contains(adiante)) << pedido.out.toStdString();
 
-    const Result estranho =
-        run(KV_KORVANE_FORM, {"--check", "--module", "PLANILHA", "TfmConsultaNFE"}, ambiente());
+    const Result estranho = run(KV_KORVANE_FORM, {"--check", "--module", "PLANILHA", "TfmConsultaNFE"}, ambiente());
     EXPECT_EQ(estranho.exitCode, 2);
     EXPECT_TRUE(estranho.out.contains("PLANILHA is no module of the suite")) << estranho.out.toStdString();
 }
@@ -440,9 +434,7 @@ TEST_F(KorvaneFormTest, AStepTheFormCannotTakeFailsTheCheck)
         run(KV_KORVANE_FORM, {"--check", "--do", "click:btnNenhum", "TfmConsultaNFE"}, ambiente());
     EXPECT_EQ(ausente.exitCode, 4);
     EXPECT_TRUE(ausente.out.contains("click:btnNenhum found no control")) << ausente.out.toStdString();
-    EXPECT_EQ(
-        run(KV_KORVANE_FORM, {"--check", "--do", "press:btnEmail", "TfmConsultaNFE"}, ambiente()).exitCode,
-        2);
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"--check", "--do", "press:btnEmail", "TfmConsultaNFE"}, ambiente()).exitCode, 2);
     EXPECT_EQ(run(KV_KORVANE_FORM, {"--do", "click:btnEmail", "TfmConsultaNFE"}, ambiente()).exitCode, 2);
 }
 
@@ -460,17 +452,12 @@ TEST_F(KorvaneFormTest, ALongCodeOrAnEscapedErrorNeverEndsTheProgram)
         QStringList steps;
         const char* refusal;
     } longCodes[] = {
-        {"TfrmParamRelMovDesp",
-         {"type:mskEmp=00001", "click:Imprimir"},
+        {"TfrmParamRelMovDesp", {"type:mskEmp=00001", "click:Imprimir"}, "Campo Empresa: o código tem no máximo 4 caracteres."},
+        {"TfrmConsultaPedidoCompra", {"type:EdEmpresa=123456789012", "click:BtnLocalizar"},
          "Campo Empresa: o código tem no máximo 4 caracteres."},
-        {"TfrmConsultaPedidoCompra",
-         {"type:EdEmpresa=123456789012", "click:BtnLocalizar"},
+        {"TfrmAprovacaoPedCompra", {"type:EdEmpresa=123456789012", "click:BtnLocalizar"},
          "Campo Empresa: o código tem no máximo 4 caracteres."},
-        {"TfrmAprovacaoPedCompra",
-         {"type:EdEmpresa=123456789012", "click:BtnLocalizar"},
-         "Campo Empresa: o código tem no máximo 4 caracteres."},
-        {"TfrmRelPreNota",
-         {"type:EdClienteInicial=123456", "type:MaEmpresa=0001"},
+        {"TfrmRelPreNota", {"type:EdClienteInicial=123456", "type:MaEmpresa=0001"},
          "Campo Cliente Inicial: o código tem no máximo 5 caracteres."},
     };
     for (const auto& c : longCodes) {
@@ -490,10 +477,8 @@ TEST_F(KorvaneFormTest, ALongCodeOrAnEscapedErrorNeverEndsTheProgram)
         {"TfrmEntradaAvulsa", "click:TLocalizar"},
     };
     for (const auto& [form, step] : searches) {
-        const Result r =
-            run(KV_KORVANE_FORM, {"--check", "--do", step, "--do", "click:SpBtPesquisa", form}, ambiente());
-        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3)
-            << form << ": " << r.exitCode << " " << r.out.toStdString();
+        const Result r = run(KV_KORVANE_FORM, {"--check", "--do", step, "--do", "click:SpBtPesquisa", form}, ambiente());
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << form << ": " << r.exitCode << " " << r.out.toStdString();
         EXPECT_FALSE(r.out.contains("terminate called")) << form << ": " << r.out.toStdString();
         for (const QString& line : r.out.split('\n'))
             if (line.startsWith("box: ") && line.contains("Ocorreu o seguinte erro"))
@@ -509,8 +494,7 @@ TEST_F(KorvaneFormTest, AnAnswerStepAnswersTheNextBoxByItsButton)
     ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     empresaEDireitos(banco);
-    EXPECT_EQ(run(KV_KORVANE_FORM, {"--check", "--do", "answer:Talvez", "TfrmAprovacaoPedCompra"}, ambiente())
-                  .exitCode,
+    EXPECT_EQ(run(KV_KORVANE_FORM, {"--check", "--do", "answer:Talvez", "TfrmAprovacaoPedCompra"}, ambiente()).exitCode,
               2);
     const Result semCaixa =
         run(KV_KORVANE_FORM, {"--check", "--do", "answer:Sim", "TfrmAprovacaoPedCompra"}, ambiente());
@@ -518,13 +502,11 @@ TEST_F(KorvaneFormTest, AnAnswerStepAnswersTheNextBoxByItsButton)
     EXPECT_TRUE(semCaixa.out.contains("answer:Sim met no box")) << semCaixa.out.toStdString();
     // The empty list's warning offers only OK.
     const Result semBotao = run(
-        KV_KORVANE_FORM,
-        {"--check", "--do", "answer:Sim", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
+        KV_KORVANE_FORM, {"--check", "--do", "answer:Sim", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
     EXPECT_EQ(semBotao.exitCode, 4) << semBotao.out.toStdString();
     EXPECT_TRUE(semBotao.out.contains("the box offers no Sim")) << semBotao.out.toStdString();
     const Result ok = run(
-        KV_KORVANE_FORM,
-        {"--check", "--do", "answer:OK", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
+        KV_KORVANE_FORM, {"--check", "--do", "answer:OK", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
     EXPECT_EQ(ok.exitCode, 0) << ok.out.toStdString();
     EXPECT_TRUE(ok.out.contains("answered: OK")) << ok.out.toStdString();
 }
@@ -538,8 +520,7 @@ TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     const auto consultar = [&](const QString& sql) {
         QString error;
-        EXPECT_TRUE(db::openConnection("kv-form-compra", embeddedSettings(banco), &error))
-            << error.toStdString();
+        EXPECT_TRUE(db::openConnection("kv-form-compra", embeddedSettings(banco), &error)) << error.toStdString();
         QVariantList linha;
         {
             QSqlQuery q(db::connection("kv-form-compra"));
@@ -555,11 +536,9 @@ TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes
     empresaEDireitos(banco);
     // Reference rows: the supplier, the buyer and the payment terms.
     for (const QString& sql :
-         {QStringLiteral(
-              "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA) values (1, '0001', "
-              "'00001', 'ACME')"),
-          QStringLiteral("insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values "
-                         "(1, '0001', 1, "
+         {QStringLiteral("insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA) values (1, '0001', "
+                         "'00001', 'ACME')"),
+          QStringLiteral("insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (1, '0001', 1, "
                          "'JOAO')"),
           QStringLiteral("insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) values (52, '00001', "
                          "'A VISTA')")})
@@ -568,37 +547,31 @@ TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes
     // as a clerk saves it.
     const Result pedido = run(KV_KORVANE_FORM,
                               {"--check", "--do", "click:BtnIncluir", "--do", "type:EdFornecedor=1", "--do",
-                               "type:EdComprador=1", "--do", "type:EdFormaPagto=00001", "--do",
-                               "click:BtnGravar", "--do", "see:EdNumero=000001", "TfrmPedidoCompra"},
+                               "type:EdComprador=1", "--do", "type:EdFormaPagto=00001", "--do", "click:BtnGravar",
+                               "--do", "see:EdNumero=000001", "TfrmPedidoCompra"},
                               ambiente());
     ASSERT_EQ(pedido.exitCode, 0) << pedido.out.toStdString();
-    const QVariantList gravado =
-        consultar("select OC_REGISTRO, OC_STATUS from ORDCOMPRA where OC_CODIGO = 1");
+    const QVariantList gravado = consultar("select OC_REGISTRO, OC_STATUS from ORDCOMPRA where OC_CODIGO = 1");
     ASSERT_EQ(gravado.size(), 2) << pedido.out.toStdString();
     EXPECT_EQ(gravado[1].toString(), "0");
     const QString registro = gravado[0].toString();
     const QStringList aprovar = {"--check", "--do", "click:BtnLocalizar", "--do", "row:GridPedido=0"};
     const Result nao = run(KV_KORVANE_FORM,
-                           aprovar + QStringList{"--do", QString::fromUtf8("answer:Não"), "--do",
-                                                 "click:BtnAprovar", "TfrmAprovacaoPedCompra"},
+                           aprovar + QStringList{"--do", QString::fromUtf8("answer:Não"), "--do", "click:BtnAprovar",
+                                                 "TfrmAprovacaoPedCompra"},
                            ambiente());
     EXPECT_EQ(nao.exitCode, 0) << nao.out.toStdString();
-    EXPECT_TRUE(nao.out.contains(QString::fromUtf8("Deseja Aprovar o Pedido Nº 000001 ?")))
-        << nao.out.toStdString();
-    EXPECT_EQ(
-        consultar("select OC_STATUS from ORDCOMPRA where OC_REGISTRO = " + registro).value(0).toString(),
-        "0");
+    EXPECT_TRUE(nao.out.contains(QString::fromUtf8("Deseja Aprovar o Pedido Nº 000001 ?"))) << nao.out.toStdString();
+    EXPECT_EQ(consultar("select OC_STATUS from ORDCOMPRA where OC_REGISTRO = " + registro).value(0).toString(), "0");
 
-    const Result sim =
-        run(KV_KORVANE_FORM,
-            aprovar + QStringList{"--do", "answer:Sim", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"},
-            ambiente());
+    const Result sim = run(
+        KV_KORVANE_FORM,
+        aprovar + QStringList{"--do", "answer:Sim", "--do", "click:BtnAprovar", "TfrmAprovacaoPedCompra"}, ambiente());
     EXPECT_EQ(sim.exitCode, 0) << sim.out.toStdString();
     EXPECT_TRUE(sim.out.contains("answered: Sim")) << sim.out.toStdString();
-    const QVariantList aprovado = consultar("select O.OC_STATUS, O.US_REGISTRO, U.US_NOME from ORDCOMPRA O "
-                                            "left join USUARIOS U on U.US_REGISTRO = "
-                                            "O.US_REGISTRO where O.OC_REGISTRO = " +
-                                            registro);
+    const QVariantList aprovado = consultar(
+        "select O.OC_STATUS, O.US_REGISTRO, U.US_NOME from ORDCOMPRA O left join USUARIOS U on U.US_REGISTRO = "
+        "O.US_REGISTRO where O.OC_REGISTRO = " + registro);
     ASSERT_EQ(aprovado.size(), 3);
     EXPECT_EQ(aprovado[0].toString(), "1");
     EXPECT_EQ(aprovado[2].toString().trimmed(), "admin");
@@ -615,19 +588,18 @@ TEST_F(KorvaneFormTest, AMonthsBillingRunsOnlyWhenItsQuestionsAreAnsweredYes)
     empresaEDireitos(banco);
     const QString mes = "type:maMesReferencia=" + QDate::currentDate().toString("MM/yyyy");
     const Result nao = run(KV_KORVANE_FORM,
-                           {"--check", "--do", mes, "--do", QString::fromUtf8("answer:Não"), "--do",
-                            "answer:OK", "--do", "click:BtnGerar", "TFRMGeraFixoMensal"},
+                           {"--check", "--do", mes, "--do", QString::fromUtf8("answer:Não"), "--do", "answer:OK",
+                            "--do", "click:BtnGerar", "TFRMGeraFixoMensal"},
                            ambiente());
     EXPECT_EQ(nao.exitCode, 0) << nao.out.toStdString();
     EXPECT_FALSE(nao.out.contains("Confirma?")) << nao.out.toStdString();
     const Result sim = run(KV_KORVANE_FORM,
-                           {"--check", "--do", mes, "--do", "answer:Sim", "--do", "answer:Sim", "--do",
-                            "answer:OK", "--do", "click:BtnGerar", "TFRMGeraFixoMensal"},
+                           {"--check", "--do", mes, "--do", "answer:Sim", "--do", "answer:Sim", "--do", "answer:OK",
+                            "--do", "click:BtnGerar", "TFRMGeraFixoMensal"},
                            ambiente());
     EXPECT_EQ(sim.exitCode, 0) << sim.out.toStdString();
     EXPECT_TRUE(sim.out.contains("Confirma?")) << sim.out.toStdString();
-    EXPECT_TRUE(sim.out.contains(QString::fromUtf8("Geração finalizada com sucesso.")))
-        << sim.out.toStdString();
+    EXPECT_TRUE(sim.out.contains(QString::fromUtf8("Geração finalizada com sucesso."))) << sim.out.toStdString();
 }
 
 // The sweeps over every built form of the catalogue, on a database with one
@@ -645,8 +617,7 @@ protected:
     void comandos(const QStringList& sqls, const std::function<void(QSqlDatabase)>& depois = {})
     {
         QString error;
-        ASSERT_TRUE(db::openConnection("kv-form-sweep", embeddedSettings(banco_), &error))
-            << error.toStdString();
+        ASSERT_TRUE(db::openConnection("kv-form-sweep", embeddedSettings(banco_), &error)) << error.toStdString();
         {
             QSqlQuery q(db::connection("kv-form-sweep"));
             for (const QString& sql : sqls)
@@ -695,17 +666,14 @@ TEST_F(KorvaneFormSweepTest, EveryReportRunsWithItsDefaultsAndWithBoundsOneWider
 {
     // Something to find: a purchase order saved through the order form, on
     // its reference rows.
-    comandos(
-        {"insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA) values (1, '0001', "
-         "'00001', "
-         "'ACME')",
-         "insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (1, '0001', 1, "
-         "'JOAO')",
-         "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) values (52, '00001', 'A VISTA')"});
+    comandos({"insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_FANTASIA) values (1, '0001', '00001', "
+              "'ACME')",
+              "insert into COMPRADORES (CO_REGISTRO, CECODEMP, CO_CODIGO, CO_DESCRICAO) values (1, '0001', 1, 'JOAO')",
+              "insert into FORMAPAGTO (FO_REGISTRO, FO_CODIGO, FO_DESCRICAO) values (52, '00001', 'A VISTA')"});
     const Result pedido = run(KV_KORVANE_FORM,
                               {"--check", "--do", "click:BtnIncluir", "--do", "type:EdFornecedor=1", "--do",
-                               "type:EdComprador=1", "--do", "type:EdFormaPagto=00001", "--do",
-                               "click:BtnGravar", "--do", "see:EdNumero=000001", "TfrmPedidoCompra"},
+                               "type:EdComprador=1", "--do", "type:EdFormaPagto=00001", "--do", "click:BtnGravar",
+                               "--do", "see:EdNumero=000001", "TfrmPedidoCompra"},
                               ambiente());
     ASSERT_EQ(pedido.exitCode, 0) << pedido.out.toStdString();
     const QStringList faults = sweep("bounds", ambiente());
@@ -740,27 +708,22 @@ TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheToo
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     {
         QString error;
-        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error))
-            << error.toStdString();
+        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
         QSqlQuery q(db::connection("kv-form-aviso"));
         const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
         for (const QString& sql : {
                  QStringLiteral("insert into EMPRESAS (CECODEMP, EM_RAZAO, EM_SMTP, EM_POP) values ('0001', "
                                 "'MATRIZ', 'smtp.acme.test', 'pop.acme.test')"),
-                 QStringLiteral(
-                     "insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_EMAIL_NEW) "
-                     "values (1, '0001', '00012', 'ACME LTDA', 'compras@cliente.test')"),
-                 QStringLiteral(
-                     "insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, "
-                     "VE_APROVAPEDIDO, VE_EMAIL) values (22, '0001', 6, 'DORA', 'S', 'dora@acme.test')"),
+                 QStringLiteral("insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_RAZAO, CL_EMAIL_NEW) "
+                                "values (1, '0001', '00012', 'ACME LTDA', 'compras@cliente.test')"),
+                 QStringLiteral("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, "
+                                "VE_APROVAPEDIDO, VE_EMAIL) values (22, '0001', 6, 'DORA', 'S', 'dora@acme.test')"),
                  QStringLiteral("insert into VENDEDORES (VE_REGISTRO, CECODEMP, VE_CODIGO, VE_DESCRICAO, "
                                 "VE_GERENCIA) values (21, '0001', 5, 'CARLOS', 22)"),
-                 QStringLiteral(
-                     "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA) "
-                     "values (11, '0001', '0005', 'VENDA', 'N')"),
-                 QStringLiteral(
-                     "insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, "
-                     "NV_ENVIAEMAIL, NV_ENVIAEMAIL_CLIENTE) values (906, 3, 'DIRETORIA', 'M', 'S', 'S')"),
+                 QStringLiteral("insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, OD_INTEGRA) "
+                                "values (11, '0001', '0005', 'VENDA', 'N')"),
+                 QStringLiteral("insert into PEDIDOVENDAS_NIVEL (NV_REGISTRO, NV_NIVEL, NV_DESCRICAO, NV_TIPO, "
+                                "NV_ENVIAEMAIL, NV_ENVIAEMAIL_CLIENTE) values (906, 3, 'DIRETORIA', 'M', 'S', 'S')"),
                  QStringLiteral("insert into USUARIOS_NIVEL (US_REGISTRO, NV_REGISTRO, US_APROVAR) "
                                 "select US_REGISTRO, 906, 'S' from USUARIOS"),
                  // The portfolio's Excluir right approves ("Aprova Pedidos").
@@ -768,22 +731,18 @@ TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheToo
                                 "'VENDAS', 1)"),
                  QStringLiteral("insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) "
                                 "select 91, US_REGISTRO, 91 from USUARIOS"),
-                 QStringLiteral(
-                     "insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, "
-                     "GI_ENABLE, GI_EXCLUIR) select first 1 91, 91, ME_REGISTRO, 'S', 'S', 'S' from MENUS "
-                     "where ME_SISTEMA = 'KVMARLO' and upper(ME_NOME_FORM) = 'FRMCONSULTAPEDIDOS'"),
-                 QStringLiteral(
-                     "insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
-                     "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
-                     "(702, '0001', 'PV', 16, 1, 21, 11, '%1', 906, 300)")
+                 QStringLiteral("insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, "
+                                "GI_ENABLE, GI_EXCLUIR) select first 1 91, 91, ME_REGISTRO, 'S', 'S', 'S' from MENUS "
+                                "where ME_SISTEMA = 'KVMARLO' and upper(ME_NOME_FORM) = 'FRMCONSULTAPEDIDOS'"),
+                 QStringLiteral("insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
+                                "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
+                                "(702, '0001', 'PV', 16, 1, 21, 11, '%1', 906, 300)")
                      .arg(hoje),
-                 QStringLiteral(
-                     "insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
-                     "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
-                     "(703, '0001', 'PV', 17, 1, 21, 11, '%1', 906, 200)")
+                 QStringLiteral("insert into PEDIDOVENDAS (PV_REGISTRO, CECODEMP, PV_TIPO, PV_NUMERO, CFCODIGO, "
+                                "VE_REGISTRO, OD_REGISTRO, PV_DTAEMISSAO, NV_REGISTRO, PV_VLRTOTALNF) values "
+                                "(703, '0001', 'PV', 17, 1, 21, 11, '%1', 906, 200)")
                      .arg(hoje),
-                 QStringLiteral(
-                     "insert into MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) values (2, 'PRECO')"),
+                 QStringLiteral("insert into MOTIVO_CANCELAMENTO (MC_CODIGO, MC_DESCRICAO) values (2, 'PRECO')"),
              })
             ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
         db::closeConnection("kv-form-aviso");
@@ -792,17 +751,8 @@ TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheToo
         ASSERT_TRUE(registry.openKey("\\Software\\Korvane\\Global\\Empresa", true));
         registry.writeString("Codigo", "0001");
     }
-    const QStringList aprovar = {"--check",
-                                 "--do",
-                                 "choose:rxDblNivel=DIRETORIA",
-                                 "--do",
-                                 "click:Localizar",
-                                 "--do",
-                                 "row:dbgPedido=0",
-                                 "--do",
-                                 "click:Aprovar",
-                                 "--do",
-                                 "click:Aprovar"};
+    const QStringList aprovar = {"--check", "--do", "choose:rxDblNivel=DIRETORIA", "--do", "click:Localizar",
+                                 "--do", "row:dbgPedido=0", "--do", "click:Aprovar", "--do", "click:Aprovar"};
     const QString oferecido = QString::fromUtf8("dialog: Frm_Email\tEnvio de Email");
 
     const Result frota =
@@ -811,8 +761,7 @@ TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheToo
     EXPECT_FALSE(frota.out.contains(oferecido)) << frota.out.toStdString();
     {
         QString error;
-        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error))
-            << error.toStdString();
+        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
         QSqlQuery q(db::connection("kv-form-aviso"));
         ASSERT_TRUE(q.exec("update PEDIDOVENDAS set VE_APROVADO = null"));
         ASSERT_TRUE(q.exec("delete from PEDIDOVENDAS_APROVACAO"));
@@ -828,9 +777,8 @@ TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheToo
     // The other order, cancelled with a reason: its notice is offered too.
     const Result cancelamento =
         run(KV_KORVANE_FORM,
-            {"--check", "--do", "choose:rxDblNivel=DIRETORIA", "--do", "click:Localizar", "--do",
-             "row:dbgPedido=0", "--do", "click:Cancelar", "--do", "type:edMotivo=2", "--do", "click:Cancelar",
-             "TFrmConsultaPedidos"},
+            {"--check", "--do", "choose:rxDblNivel=DIRETORIA", "--do", "click:Localizar", "--do", "row:dbgPedido=0",
+             "--do", "click:Cancelar", "--do", "type:edMotivo=2", "--do", "click:Cancelar", "TFrmConsultaPedidos"},
             ambiente());
     EXPECT_EQ(cancelamento.exitCode, 0) << cancelamento.out.toStdString();
     EXPECT_TRUE(cancelamento.out.contains("dialog: FrmCancelaPedido\tCancelamento de Pedido"))
@@ -838,8 +786,7 @@ TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheToo
     EXPECT_TRUE(cancelamento.out.contains(oferecido)) << cancelamento.out.toStdString();
     {
         QString error;
-        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error))
-            << error.toStdString();
+        ASSERT_TRUE(db::openConnection("kv-form-aviso", embeddedSettings(banco), &error)) << error.toStdString();
         QSqlQuery q(db::connection("kv-form-aviso"));
         ASSERT_TRUE(q.exec("select count(*) from PEDIDOVENDAS where VE_CANCELADO = 'S' and MC_CODIGO = 2"));
         ASSERT_TRUE(q.next());
@@ -876,30 +823,22 @@ protected:
             "values ('0002', 'FILIAL', 'SP', '0001', '0001')",
             "insert into CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA, CL_RAZAO, CL_EST) "
             "values (1, '0001', '00001', 'PADARIA', 'PADARIA PAO BOM LTDA', 'SP')",
-            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (101, '0001', "
-            "1, 1, 'VENDAS')",
-            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (201, '0001', "
-            "9, 1, 'JUROS')",
-            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (202, '0001', "
-            "9, 2, 'MULTA')",
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (101, '0001', 1, 1, 'VENDAS')",
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (201, '0001', 9, 1, 'JUROS')",
+            "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) values (202, '0001', 9, 2, 'MULTA')",
             "insert into RECEITAS (RE_REGISTRO, CECODEMP, RE_COD1, RE_COD2, RE_DESC1) "
             "values (203, '0001', 9, 3, 'DESCONTOS')",
             // The clerk has every right on every window of the module.
             "insert into GRUPOUSUARIOS (GU_REGISTRO, GU_NOME, GU_PRIORIDADE) values (91, 'FINANCEIRO', 1)",
-            "insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) select 91, US_REGISTRO, 91 "
-            "from USUARIOS",
-            "insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
-            "GI_INCLUIR, "
-            "GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select ME_REGISTRO, 91, ME_REGISTRO, 'S', "
-            "'S', 'S', "
+            "insert into USUARIOSGRUPOS (UG_REGISTRO, US_REGISTRO, GU_REGISTRO) select 91, US_REGISTRO, 91 from USUARIOS",
+            "insert into GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_INCLUIR, "
+            "GI_EDITAR, GI_EXCLUIR, GI_LOCALIZAR, GI_VISUALIZALOG) select ME_REGISTRO, 91, ME_REGISTRO, 'S', 'S', 'S', "
             "'S', 'S', 'S', 'S' from MENUS where ME_SISTEMA = 'KVMARLO'",
         });
         for (const char* empresa : {"0001", "0002"}) {
             const int n = QString::fromLatin1(empresa).toInt();
             executar({
-                QString("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (%1, '%2', 70)")
-                    .arg(n)
-                    .arg(empresa),
+                QString("insert into CONTAS (CT_REGISTRO, CECODEMP, CT_CODIGO) values (%1, '%2', 70)").arg(n).arg(empresa),
                 QString("insert into TIPOS (TP_REGISTRO, CECODEMP, TP_CODIGO, TP_DESCRICAO, CT_MOVBANCARIA) "
                         "values (%1, '%2', '0002', 'CARTEIRA', 'N')")
                     .arg(10 + n)
@@ -910,9 +849,8 @@ protected:
                     .arg(n)
                     .arg(empresa)
                     .arg(10 + n),
-                QString(
-                    "insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, CECODEMP, RE_REGISTRO, IT_RECEITA, "
-                    "IT_DESCRICAO, IT_VLRTOTAL) values (%1, 1, '%2', 101, '001001', 'VENDAS', 100)")
+                QString("insert into CLITITITENS (TI_REGISTRO, IT_REGISTRO, CECODEMP, RE_REGISTRO, IT_RECEITA, "
+                        "IT_DESCRICAO, IT_VLRTOTAL) values (%1, 1, '%2', 101, '001001', 'VENDAS', 100)")
                     .arg(n)
                     .arg(empresa),
             });
@@ -954,25 +892,9 @@ protected:
     Result baixarComJuros(const QString& empresa)
     {
         return run(KV_KORVANE_FORM,
-                   {"--check",
-                    "--do",
-                    "type:MaEmpresa=" + empresa,
-                    "--do",
-                    "type:MaDataI=01/04/2026",
-                    "--do",
-                    "type:MaDataF=30/04/2026",
-                    "--do",
-                    "click:BtnLocalizar",
-                    "--do",
-                    "check:RaTelasBaixa",
-                    "--do",
-                    "type:MaConta=70",
-                    "--do",
-                    "open:DBGrid1=0",
-                    "--do",
-                    "type:NuValorBaixado=150,00",
-                    "--do",
-                    "click:BtnBaixar",
+                   {"--check", "--do", "type:MaEmpresa=" + empresa, "--do", "type:MaDataI=01/04/2026", "--do", "type:MaDataF=30/04/2026", "--do",
+                    "click:BtnLocalizar", "--do", "check:RaTelasBaixa", "--do", "type:MaConta=70", "--do",
+                    "open:DBGrid1=0", "--do", "type:NuValorBaixado=150,00", "--do", "click:BtnBaixar",
                     "TfrmConsultaCliTitulos"},
                    ambiente());
     }
@@ -995,11 +917,11 @@ TEST_F(KorvaneFormMoneyTest, ASettlementWithInterestUsesTheCompanysConfiguration
     estacao("0002");
     const Result sem = baixarComJuros("0002");
     EXPECT_EQ(sem.exitCode, 3) << sem.out.toStdString();
-    EXPECT_TRUE(
-        sem.out.contains(QString::fromUtf8("Receita de juros não cadastrada no Configurador do Sistema !")))
+    EXPECT_TRUE(sem.out.contains(QString::fromUtf8("Receita de juros não cadastrada no Configurador do Sistema !")))
         << sem.out.toStdString();
     EXPECT_EQ(consultar("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = 2"), "N");
 }
+
 
 // The payables meet the company's configuration too: an amount paid above
 // the title settles with the interest booked to CO_JURDESPESA, one below it
@@ -1011,45 +933,27 @@ TEST_F(KorvaneFormMoneyTest, APayableSettlesWithInterestOrADiscountFromTheConfig
         "update EMPRESAS set EM_FORNECEDORCOD = '0001' where CECODEMP = '0001'",
         "insert into FORNECEDORES (CFCODIGO, CECODEMP, FO_REDUZIDO, FO_RAZAO) "
         "values (1, '0001', '00001', 'PAPELARIA CENTRAL LTDA')",
-        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', 1, 2, "
-        "'MATERIAL')",
-        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (302, '0001', 9, 1, "
-        "'JUROS PAGOS')",
+        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (301, '0001', 1, 2, 'MATERIAL')",
+        "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) values (302, '0001', 9, 1, 'JUROS PAGOS')",
         "insert into DESPESAS (DS_REGISTRO, CECODEMP, DS_COD1, DS_COD2, DS_DESC1) "
         "values (303, '0001', 9, 2, 'DESCONTOS OBTIDOS')",
     });
     for (int t : {1, 2})
         executar({
-            QString(
-                "insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, "
-                "TI_DUPLICATA, "
-                "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, "
-                "TI_PENDENTE) "
-                "values (%1, '0001', 1, 11, 1, 'P%1', 1, '2026-03-01', '2026-04-1%1', 100, 100, 'N', 'N')")
+            QString("insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, TI_DUPLICATA, "
+                    "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_PENDENTE) "
+                    "values (%1, '0001', 1, 11, 1, 'P%1', 1, '2026-03-01', '2026-04-1%1', 100, 100, 'N', 'N')")
                 .arg(t),
-            QString(
-                "insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
-                "IT_VLRTOTAL) values (%1, 1, 301, '001002', 'MATERIAL', 100)")
+            QString("insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
+                    "IT_VLRTOTAL) values (%1, 1, 301, '001002', 'MATERIAL', 100)")
                 .arg(t),
         });
     estacao("0001");
     // Title 1 (due 11/04) paid with 150,00, title 2 (due 12/04) with 80,00.
     const auto baixar = [&](const char* dia, const char* pago, QStringList depois) {
-        QStringList args{"--check",
-                         "--do",
-                         "type:MaEmpresa=0001",
-                         "--do",
-                         QString("type:MaDataI=%1/04/2026").arg(dia),
-                         "--do",
-                         QString("type:MaDataF=%1/04/2026").arg(dia),
-                         "--do",
-                         "click:BtnLocalizar",
-                         "--do",
-                         "check:RaBaixa",
-                         "--do",
-                         "open:DBGrid1=0",
-                         "--do",
-                         QString("type:NuValorBaixado=%1").arg(pago)};
+        QStringList args{"--check", "--do", "type:MaEmpresa=0001", "--do", QString("type:MaDataI=%1/04/2026").arg(dia),
+                         "--do", QString("type:MaDataF=%1/04/2026").arg(dia), "--do", "click:BtnLocalizar", "--do",
+                         "check:RaBaixa", "--do", "open:DBGrid1=0", "--do", QString("type:NuValorBaixado=%1").arg(pago)};
         for (const QString& d : depois)
             args << "--do" << d;
         args << "TfrmConsultaForTitulos";
@@ -1062,8 +966,8 @@ TEST_F(KorvaneFormMoneyTest, APayableSettlesWithInterestOrADiscountFromTheConfig
                         "cast(TI_VLRBAIXADO as numeric(18,2)) from FORTITULOS where TI_REGISTRO = 1"),
               "S:50.00:150.00");
 
-    const Result desconto = baixar(
-        "12", "80,00", {"see:NuDesconto=20,00", "click:BtnGravar", "check:rbDesconto", "click:BtnGravar"});
+    const Result desconto =
+        baixar("12", "80,00", {"see:NuDesconto=20,00", "click:BtnGravar", "check:rbDesconto", "click:BtnGravar"});
     EXPECT_EQ(desconto.exitCode, 0) << desconto.out.toStdString();
     EXPECT_TRUE(desconto.out.contains("dialog: FrmSaldoDespesa")) << desconto.out.toStdString();
     EXPECT_EQ(consultar("select TI_BAIXADO || ':' || cast(TI_VLRDESCONTO as numeric(18,2)) || ':' || "
@@ -1072,17 +976,14 @@ TEST_F(KorvaneFormMoneyTest, APayableSettlesWithInterestOrADiscountFromTheConfig
     EXPECT_EQ(consultar("select count(*) from FORTITULOS"), "2");
 
     // Without the configured expense the interest is refused.
-    executar(
-        {"update CODIGOS set CO_JURDESPESA = null where CO_REGISTRO = 1",
-         "insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, TI_DUPLICATA, "
-         "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_PENDENTE) "
-         "values (3, '0001', 1, 11, 1, 'P3', 1, '2026-03-01', '2026-04-14', 100, 100, 'N', 'N')",
-         "insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, "
-         "IT_VLRTOTAL) "
-         "values (3, 1, 301, '001002', 'MATERIAL', 100)"});
+    executar({"update CODIGOS set CO_JURDESPESA = null where CO_REGISTRO = 1",
+              "insert into FORTITULOS (TI_REGISTRO, CECODEMP, CFCODIGO, TP_REGISTRO, CT_REGISTRO, TI_DUPLICATA, "
+              "TI_PARCELA, TI_DTAEMISSAO, TI_DTAVENCIMENTO, TI_VLRTITULO, TI_VLRTOTAL, TI_BAIXADO, TI_PENDENTE) "
+              "values (3, '0001', 1, 11, 1, 'P3', 1, '2026-03-01', '2026-04-14', 100, 100, 'N', 'N')",
+              "insert into FORTITITENS (TI_REGISTRO, IT_REGISTRO, DS_REGISTRO, IT_RECEITA, IT_DESCRICAO, IT_VLRTOTAL) "
+              "values (3, 1, 301, '001002', 'MATERIAL', 100)"});
     const Result sem = baixar("14", "150,00", {"click:BtnGravar"});
-    EXPECT_TRUE(
-        sem.out.contains(QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !")))
+    EXPECT_TRUE(sem.out.contains(QString::fromUtf8("Despesa de juros não cadastrada no Configurador do Sistema !")))
         << sem.out.toStdString();
     EXPECT_EQ(consultar("select TI_BAIXADO from FORTITULOS where TI_REGISTRO = 3"), "N");
 }
@@ -1095,24 +996,22 @@ TEST_F(KorvaneFormMoneyTest, AnInvoiceMeetsTheCompanysStateAndProductCode)
     executar({
         "update EMPRESAS set EM_NOTAMERCANTIL = 'S' where CECODEMP = '0001'",
         "update CODIGOS set CO_SERIEM1 = '1', CO_NFSAIDAITENS = 20 where CO_REGISTRO = 1",
-        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (1, '5102', "
-        "'VENDA', '1')",
+        "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) values (1, '5102', 'VENDA', '1')",
         "insert into NATUREZAOPE (NO_REGISTRO, NO_CODIGO, NO_DESCRICAO, RTC_TIPO) "
         "values (2, '6102', 'VENDA FORA', '1')",
         "insert into OPESTOQUE (OS_REGISTRO, OS_CODIGO) values (1, 100)",
         "insert into OPSAIDA (OD_REGISTRO, CECODEMP, OD_CODIGO, OD_DESCRICAO, NO_REGISTRO, NO_REGISTRO1, "
         "OS_REGISTRO) values (1, '0001', '0012', 'VENDA DE MERCADORIAS', 1, 2, 1)",
-        "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, "
-        "PR_VLRVENDA) "
+        "insert into PRODUTOS (PR_REGISTRO, CECODEMP, PR_CODIGO, PR_TIPO, PR_DESCRICAO, PR_UNDVENDA, PR_VLRVENDA) "
         "values (1, '0001', '100', 'P', 'PARAFUSO', 'UN', 10)",
     });
     estacao("0001");
-    const Result r =
-        run(KV_KORVANE_FORM,
-            {"--check", "--do", "click:TBtnIncluir", "--do", "type:MaCfCodigo=00001", "--do",
-             "type:MaOd_Registro=0012", "--do", "see:MaNo_Registro=5102", "--do", "click:btnIncluirItem",
-             "--do", "type:dbeProduto=100", "--do", "see:dbeDescricao=PARAFUSO", "TfmNotaSaida"},
-            ambiente());
+    const Result r = run(KV_KORVANE_FORM,
+                         {"--check", "--do", "click:TBtnIncluir", "--do", "type:MaCfCodigo=00001", "--do",
+                          "type:MaOd_Registro=0012", "--do", "see:MaNo_Registro=5102", "--do",
+                          "click:btnIncluirItem", "--do", "type:dbeProduto=100", "--do",
+                          "see:dbeDescricao=PARAFUSO", "TfmNotaSaida"},
+                         ambiente());
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("dialog: fmNotaSaidaItens")) << r.out.toStdString();
 }
