@@ -56,7 +56,10 @@ function(kv_compiler_cache)
   if(NOT KV_CCACHE OR NOT KV_ENV)
     return()
   endif()
-  set(_launcher ${KV_ENV} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${KV_CCACHE})
+  # The sloppiness lets ccache take compiles that use the tests' precompiled
+  # headers (kv_test_headers) instead of running every one of them again.
+  set(_launcher ${KV_ENV} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+                CCACHE_SLOPPINESS=pch_defines,time_macros ${KV_CCACHE})
   foreach(_lang C CXX)
     if(NOT CMAKE_${_lang}_COMPILER_LAUNCHER OR CMAKE_${_lang}_COMPILER_LAUNCHER MATCHES "ccache$")
       set(CMAKE_${_lang}_COMPILER_LAUNCHER ${_launcher} PARENT_SCOPE)
@@ -167,4 +170,31 @@ function(kv_unity_build)
       target_sources(${_t} PRIVATE ${_units})
     endif()
   endforeach()
+endfunction()
+
+# kv_test_headers(TARGET): the test binary compiles with the headers most
+# tests include (GoogleTest, the Qt widgets and classes they drive)
+# precompiled once for every test binary, in kv_test_headers, whose compile
+# flags are a test binary's. Parsing those headers was about a quarter of a
+# test unit's compile. A binary whose flags differ from the precompiled
+# header's (GCC says so under -Winvalid-pch) reads the headers as text again,
+# so the build stays right either way. -DKV_PCH=OFF turns it off.
+option(KV_PCH "Precompile the headers the test binaries share" ON)
+set(KV_TEST_PCH_HEADERS
+    <gtest/gtest.h> <functional> <memory> <optional>
+    <QApplication> <QCheckBox> <QComboBox> <QDate> <QDialog> <QDir> <QFile> <QFileInfo> <QGroupBox>
+    <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QPlainTextEdit> <QProcess>
+    <QPushButton> <QRadioButton> <QRegularExpression> <QSpinBox> <QSqlError> <QSqlQuery> <QSqlRecord>
+    <QTabWidget> <QTableWidget> <QTemporaryDir> <QToolButton>)
+function(kv_test_headers target)
+  if(NOT KV_PCH)
+    return()
+  endif()
+  if(NOT TARGET kv_test_headers)
+    add_library(kv_test_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(kv_test_headers PRIVATE kv_testsupport GTest::gtest GTest::gmock)
+    target_compile_options(kv_test_headers PRIVATE -Wall -Wextra)
+    target_precompile_headers(kv_test_headers PRIVATE ${KV_TEST_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM kv_test_headers)
 endfunction()

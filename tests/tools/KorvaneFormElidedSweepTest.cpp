@@ -1,3 +1,4 @@
+#include "CreatedDatabase.h"
 #include "ToolRun.h"
 #include "support/TestEnvironment.h"
 
@@ -22,7 +23,7 @@ protected:
     {
         IsolatedTest::SetUp();
         banco_ = home() + "/suite.fdb";
-        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco_, "--supervisor", "admin"}).exitCode, 0);
+        ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco_, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
         ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco_}).exitCode, 0);
         QString error;
         ASSERT_TRUE(db::openConnection("kv-form-leitura", embeddedSettings(banco_), &error))

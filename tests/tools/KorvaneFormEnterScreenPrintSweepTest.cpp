@@ -1,6 +1,7 @@
 // The Enter, screen and print sweeps over every built window, and the steps
 // of a check that reach what a clerk reaches (a file dialog, a window no
 // step answers).
+#include "CreatedDatabase.h"
 #include "ToolRun.h"
 #include "support/TestEnvironment.h"
 
@@ -34,7 +35,7 @@ protected:
     {
         IsolatedTest::SetUp();
         banco_ = home() + "/suite.fdb";
-        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco_, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+        ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco_, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
         ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco_}, ambiente()).exitCode, 0);
         QString error;
         ASSERT_TRUE(db::openConnection("kv-form-walk", embeddedSettings(banco_), &error))

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "CreatedDatabase.h"
 #include "ToolRun.h"
 
 #include "db/Connection.h"
@@ -31,7 +32,8 @@ protected:
     {
         IsolatedTest::SetUp();
         banco_ = home() + "/suite.fdb";
-        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco_, "--supervisor", "admin"}, "admin").exitCode, 0);
+        ASSERT_EQ(
+            createdDatabase(KV_KORVANE_DB, banco_, {"--supervisor", "admin"}, ambiente("admin")).exitCode, 0);
         ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco_}, "admin").exitCode, 0);
         naBase([] {
             QSqlQuery q(db::connection());
@@ -42,15 +44,19 @@ protected:
         registry.writeString("Codigo", "0001");
     }
 
-    Result run(const QString& program, const QStringList& args, const QString& usuario,
-               int waitMs = 120000) const
+    static QProcessEnvironment ambiente(const QString& usuario)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("KORVANE_SUPERVISOR_PASSWORD", kSenha);
         env.insert("KORVANE_FORM_USER", usuario);
         env.insert("KORVANE_FORM_PASSWORD", kSenha);
-        return runTool(program, args, env, waitMs);
+        return env;
+    }
+    Result run(const QString& program, const QStringList& args, const QString& usuario,
+               int waitMs = 120000) const
+    {
+        return runTool(program, args, ambiente(usuario), waitMs);
     }
 
     // Runs `work` with the program's main connection open on the database.

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "CreatedDatabase.h"
 #include "ToolRun.h"
 
 #include "db/Connection.h"
@@ -88,7 +89,7 @@ TEST_F(KorvaneFormTest, RefusesANameWithoutAForm)
 TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     const std::pair<const char*, const char*> formularios[] = {
         {"TFrmCadCodMun", "Códigos de Municipio"},
@@ -155,7 +156,7 @@ TEST_F(KorvaneFormTest, LogsInAndOpensEachBuiltForm)
 TEST_F(KorvaneFormTest, ARegistryFileNeverAbortsTheTool)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     {
         Registry registry(registryFile());
@@ -181,7 +182,7 @@ TEST_F(KorvaneFormTest, ARegistryFileNeverAbortsTheTool)
 TEST_F(KorvaneFormTest, TheWorkstationsCompanyMustBeOneOfTheUsers)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     {
         QString error;
@@ -380,7 +381,7 @@ TEST_F(KorvaneFormTest, TheUpgradeLeavesAWindowsExistingItemAlone)
 TEST_F(KorvaneFormTest, TheNfeEmailGoesOnOnlyUnderTheModuleTheToolActsFor)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     {
         Registry registry(registryFile());
@@ -423,7 +424,7 @@ TEST_F(KorvaneFormTest, TheNfeEmailGoesOnOnlyUnderTheModuleTheToolActsFor)
 TEST_F(KorvaneFormTest, AStepTheFormCannotTakeFailsTheCheck)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     const Result desabilitado =
         run(KV_KORVANE_FORM, {"--check", "--do", "click:btnEmail", "TfmConsultaNFE"}, ambiente());
@@ -443,7 +444,7 @@ TEST_F(KorvaneFormTest, AStepTheFormCannotTakeFailsTheCheck)
 TEST_F(KorvaneFormTest, ALongCodeOrAnEscapedErrorNeverEndsTheProgram)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     empresaEDireitos(banco);
     const struct {
@@ -490,7 +491,7 @@ TEST_F(KorvaneFormTest, ALongCodeOrAnEscapedErrorNeverEndsTheProgram)
 TEST_F(KorvaneFormTest, AnAnswerStepAnswersTheNextBoxByItsButton)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     empresaEDireitos(banco);
     EXPECT_EQ(run(KV_KORVANE_FORM, {"--check", "--do", "answer:Talvez", "TfrmAprovacaoPedCompra"}, ambiente()).exitCode,
@@ -515,7 +516,7 @@ TEST_F(KorvaneFormTest, AnAnswerStepAnswersTheNextBoxByItsButton)
 TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     const auto consultar = [&](const QString& sql) {
         QString error;
@@ -582,7 +583,7 @@ TEST_F(KorvaneFormTest, APurchaseOrderIsApprovedOnlyWhenTheQuestionIsAnsweredYes
 TEST_F(KorvaneFormTest, AMonthsBillingRunsOnlyWhenItsQuestionsAreAnsweredYes)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     empresaEDireitos(banco);
     const QString mes = "type:maMesReferencia=" + QDate::currentDate().toString("MM/yyyy");
@@ -609,7 +610,7 @@ protected:
     {
         KorvaneFormTest::SetUp();
         banco_ = home() + "/suite.fdb";
-        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco_, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+        ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco_, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
         ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco_}, ambiente()).exitCode, 0);
         empresaEDireitos(banco_);
     }
@@ -703,7 +704,7 @@ TEST_F(KorvaneFormSweepTest, AUserWhoMayOnlySearchCanWriteNothingInAnyForm)
 TEST_F(KorvaneFormTest, TheApprovalAndCancellationNoticesAreOfferedThroughTheTool)
 {
     const QString banco = home() + "/suite.fdb";
-    ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+    ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
     ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
     {
         QString error;
@@ -811,7 +812,7 @@ protected:
     {
         KorvaneFormTest::SetUp();
         banco = home() + "/suite.fdb";
-        ASSERT_EQ(run(KV_KORVANE_DB, {"create", banco, "--supervisor", "admin"}, ambiente()).exitCode, 0);
+        ASSERT_EQ(createdDatabase(KV_KORVANE_DB, banco, {"--supervisor", "admin"}, ambiente()).exitCode, 0);
         ASSERT_EQ(run(KV_KORVANE_DB, {"register", banco}, ambiente()).exitCode, 0);
         executar({
             "insert into CODIGOS (CO_REGISTRO, CECODEMP, CO_JURRECEITA, CO_MULRECEITA, CO_DESRECEITA, "

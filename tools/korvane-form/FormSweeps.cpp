@@ -199,7 +199,7 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
     // dialog, a box of Qt's own) is closed after a while, and said.
     QStringList waited;
     QTimer watchdog;
-    watchdog.setInterval(3000);
+    watchdog.setInterval(500);
     QObject::connect(&watchdog, &QTimer::timeout, [&waited] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             waited << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
