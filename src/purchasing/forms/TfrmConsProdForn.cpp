@@ -135,7 +135,8 @@ TfrmConsProdForn::TfrmConsProdForn(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(botoes);
     connect(BtnPrimeiro, &QPushButton::clicked, this, [this] { grid->setCurrentCell(0, 0); });
-    connect(BtnUltimo, &QPushButton::clicked, this, [this] { grid->setCurrentCell(grid->rowCount() - 1, 0); });
+    connect(BtnUltimo, &QPushButton::clicked, this,
+            [this] { grid->setCurrentCell(grid->rowCount() - 1, 0); });
     connect(BtnAnterior, &QPushButton::clicked, this,
             [this] { grid->setCurrentCell(std::max(grid->currentRow() - 1, 0), 0); });
     connect(BtnProximo, &QPushButton::clicked, this,
@@ -155,7 +156,8 @@ void TfrmConsProdForn::carregarLayout()
         return;
     QMap<QString, ui::GridColumnLayout> guardadas;
     try {
-        guardadas = ui::GridLayoutStore(QString::fromLatin1(db::kMainConnection)).load(usuario, grids::kProdutosFornecedor.number);
+        guardadas = ui::GridLayoutStore(QString::fromLatin1(db::kMainConnection))
+                        .load(usuario, grids::kProdutosFornecedor.number);
     } catch (const db::DatabaseError&) {
         return;  // the list stays as designed
     }
@@ -181,14 +183,11 @@ void TfrmConsProdForn::SalvarGridClick()
     if (usuario >= 1) {
         try {
             const ui::GridLayoutStore loja{QString::fromLatin1(db::kMainConnection)};
-            const QMap<QString, ui::GridColumnLayout> guardadas =
-                loja.load(usuario, grids::kProdutosFornecedor.number);
             for (int c = 0; c < int(std::size(kColunasProduto)); ++c) {
                 const QString nome = QString::fromLatin1(kColunasProduto[c].coluna);
                 loja.save(usuario, grids::kProdutosFornecedor.number,
-                          ui::GridColumnLayout{nome, grid->horizontalHeader()->visualIndex(c), grid->columnWidth(c),
-                                               !grid->isColumnHidden(c)},
-                          guardadas.contains(nome));
+                          ui::GridColumnLayout{nome, grid->horizontalHeader()->visualIndex(c),
+                                               grid->columnWidth(c), !grid->isColumnHidden(c)});
             }
         } catch (const db::DatabaseError& e) {
             Erro(e.message());
@@ -225,7 +224,8 @@ void TfrmConsProdForn::carregar(const QString& textoBusca, bool conteudo)
     for (int r = 0; r < linhas_.size(); ++r)
         for (int c = 0; c < int(std::size(kColunasProduto)); ++c)
             grid->setItem(r, c,
-                          new QTableWidgetItem(texto(linhas_[r].value(QString::fromLatin1(kColunasProduto[c].coluna)))));
+                          new QTableWidgetItem(
+                              texto(linhas_[r].value(QString::fromLatin1(kColunasProduto[c].coluna)))));
     grid->resizeColumnsToContents();
     if (!linhas_.isEmpty())
         grid->setCurrentCell(0, 0);
