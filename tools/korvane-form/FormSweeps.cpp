@@ -10,6 +10,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/EscapedErrors.h"
 #include "ui/FormCatalogue.h"
+#include "ui/forms/FormTeardown.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 
@@ -257,8 +258,8 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
         // The rights sweeps count the rows themselves.
         if (direitos)
             ;
-        else if (!(before == after) && (kind_ == QLatin1String("bounds") || kind_ == QLatin1String("screen") ||
-                                        kind_ == QLatin1String("print")))
+        else if (!(before == after) && (kind_ == QLatin1String("bounds") ||
+                                        kind_ == QLatin1String("screen") || kind_ == QLatin1String("print")))
             out_ << "note\t" << classe << "\tthe database changed while its reports ran\n";
         else if (!(before == after))
             faults << QStringLiteral("the database changed (rows %1 -> %2, newest version %3 -> %4)")
@@ -290,7 +291,7 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
                     w->close();
             QApplication::processEvents();
             for (const QPointer<QWidget>& w : opened)
-                delete w.data();
+                ui::discardWindow(w.data());
         });
         QApplication::processEvents();
     }

@@ -1,22 +1,22 @@
 #include "db/UnitOfWork.h"
 #include "finance/receivables/FormControls.h"
 #include "finance/receivables/ReceivableSettlement.h"
+#include "finance/receivables/TitlesFixture.h"
 #include "finance/receivables/forms/ReceivablesForms.h"
 #include "finance/receivables/forms/TFrmSaldoReceita.h"
 #include "finance/receivables/forms/TFrmTituloSaldoReceita.h"
 #include "finance/receivables/forms/TFrmTrocaClienteTitulos.h"
 #include "finance/receivables/forms/TfrmBaixaCliente.h"
 #include "finance/receivables/forms/TfrmReceberTitBx.h"
-#include "finance/receivables/TitlesFixture.h"
 #include "platform/gui/ModalRunner.h"
 #include "support/FormDriving.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <functional>
 
@@ -145,7 +146,8 @@ TEST_F(SettlementFormsTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
          {Caso{"NuValorBaixado", "abc", "Campo VALOR BAIXADO: 'abc' não é um valor numérico válido."},
           Caso{"NuJuros", "1x", "Campo VALOR JUROS: '1x' não é um valor numérico válido."},
           Caso{"NuValorBaixado", "-50,00", "Campo VALOR BAIXADO não pode ser negativo!"}}) {
-        const QString antes = scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || coalesce(TI_VLRDESCONTO, 0) "
+        const QString antes = scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) "
+                                     "|| '/' || coalesce(TI_VLRDESCONTO, 0) "
                                      "from CLITITULOS where TI_REGISTRO = 1")
                                   .toString();
         EXPECT_EQ(antes, "N/0.0000/0.0000");
@@ -155,7 +157,8 @@ TEST_F(SettlementFormsTest, AnUnreadableOrNegativeAmountIsRefusedNamingTheField)
         el<QPushButton>(*f, "BtnBaixar")->click();
         EXPECT_NE(f->result(), QDialog::Accepted) << c.digitado;
         EXPECT_TRUE(textos().contains(QString::fromUtf8(c.texto))) << textos().join('|').toStdString();
-        EXPECT_EQ(scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || coalesce(TI_VLRDESCONTO, 0) "
+        EXPECT_EQ(scalar("select coalesce(TI_BAIXADO, 'N') || '/' || coalesce(TI_VLRBAIXADO, 0) || '/' || "
+                         "coalesce(TI_VLRDESCONTO, 0) "
                          "from CLITITULOS where TI_REGISTRO = 1")
                       .toString(),
                   antes)
@@ -239,12 +242,70 @@ TEST_F(SettlementFormsTest, ADiscountNeedsTheConfiguredRevenue)
     s.TituloOrigem = 1;
     s.BtnGravar->click();
     EXPECT_FALSE(s.Confirmado);
-    EXPECT_EQ(boxes_->last().text,
-              QString::fromUtf8("Código de desconto para receita não informado\nno configurador do sistema."));
+    EXPECT_EQ(
+        boxes_->last().text,
+        QString::fromUtf8("Código de desconto para receita não informado\nno configurador do sistema."));
     configuracaoEmpresa().codigos.insert(QStringLiteral("CO_DESRECEITA"), 203);
     s.BtnGravar->click();
     EXPECT_TRUE(s.Confirmado);
     EXPECT_FALSE(s.GerarTitulos);
+}
+
+// Interest typed without the interest revenue configured is refused, the
+// focus goes back to the interest, and the clerk then closes the window
+// each way he can. The window opens as the program opens it and is shown,
+// so the edit holding the focus loses it as the window goes: its exit must
+// never reach a window already destroyed, which ends the program.
+TEST_F(SettlementFormsTest, ClosingAfterTheInterestWasRefusedNeverEndsTheProgram)
+{
+    installReceivablesForms();
+    titulo(1, "100");
+    configuracaoEmpresa().codigos.remove(QStringLiteral("CO_JURRECEITA"));
+    const QString recusa = QString::fromUtf8("Receita de juros não cadastrada no Configurador do Sistema !");
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> fechamentos{
+        {"Esc", [](QDialog&) { kv::test::pressKey(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Sair", [](QDialog& d) { el<QPushButton>(d, "BtnSair")->click(); }},
+        {"the window's close", [](QDialog& d) { d.close(); }},
+        {"left open by whoever drove it", [](QDialog&) {}},
+    };
+    for (const auto& [como, fechar] : fechamentos) {
+        boxes_->clear();
+        QString focoAoFechar;
+        ModalRunner::setDriver([&, &fechar = fechar](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            QApplication::processEvents();
+            auto* conta = el<QLineEdit>(d, "MaConta");
+            kv::test::typeInto(conta, QStringLiteral("70"));
+            auto* pago = el<QLineEdit>(d, "NuValorBaixado");
+            kv::test::typeInto(pago, QStringLiteral("150"));
+            auto* juros = el<QLineEdit>(d, "NuJuros");
+            juros->setFocus();  // leaving the amount proposes the interest
+            kv::test::typeInto(juros, QStringLiteral("30"));
+            el<QPushButton>(d, "BtnBaixar")->click();
+            QApplication::processEvents();
+            focoAoFechar =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            fechar(d);
+            QApplication::processEvents();
+            return d.result();
+        });
+        ClientSettlementRequest r;
+        r.registro = 1;
+        r.codigoTipo = QStringLiteral("1");
+        r.vencimento = QDate(2026, 4, 12);
+        r.empresa = QStringLiteral("0001");
+        const auto resultado = ui::openForm<ClientSettlementRequest, ClientSettlementResult>(
+            nullptr, QStringLiteral("TfrmBaixaCliente"), r);
+        QApplication::processEvents();
+        ASSERT_TRUE(resultado.has_value()) << como;
+        EXPECT_FALSE(resultado->baixado) << como;
+        EXPECT_EQ(focoAoFechar, "NuJuros") << como;
+        ASSERT_FALSE(textos().isEmpty()) << como;
+        EXPECT_EQ(textos().first(), recusa) << como;
+        EXPECT_EQ(scalar("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = 1").toString(), "N") << como;
+        EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection))) << como;
+    }
 }
 
 TEST_F(SettlementFormsTest, ATitleSettledMeanwhileIsRefusedWithItsNumber)
@@ -261,7 +322,8 @@ TEST_F(SettlementFormsTest, ANoticeOfAnotherDateForcesThatDateAndSavesNothing)
 {
     titulo(1, "100");
     titulo(2, "100");
-    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', CT_REGISTRO = 7, TI_AVISO = 'AV-1', TI_DTABAIXA = '2026-04-03' "
+    exec("UPDATE CLITITULOS SET TI_BAIXADO = 'S', CT_REGISTRO = 7, TI_AVISO = 'AV-1', TI_DTABAIXA = "
+         "'2026-04-03' "
          "WHERE TI_REGISTRO = 2");
     auto f = baixa(1);
     el<QLineEdit>(*f, "MaAviso")->setText(QStringLiteral("AV-1"));
@@ -324,7 +386,8 @@ TEST_F(SettlementFormsTest, CancelarBaixaFollowsTheDeleteRightWhateverTheButtons
     p.valorBaixado = dec("100");
     ReceivableSettlement::baixar(p);
     const auto linha = [this] {
-        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from CLITITULOS where TI_REGISTRO = 1")
+        return scalar("select TI_BAIXADO || '/' || (select count(*) from BANCOMOV) from CLITITULOS where "
+                      "TI_REGISTRO = 1")
             .toString();
     };
     for (bool pode : {false, true}) {
@@ -348,7 +411,8 @@ TEST_F(SettlementFormsTest, CancelarBaixaFollowsTheDeleteRightWhateverTheButtons
 
 TEST_F(SettlementFormsTest, TheClientMoveDialogRefusesNoChoiceAndMovesTheUsersTitles)
 {
-    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', 'BAR')");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', "
+         "'BAR')");
     titulo(1, "10", {}, "0001");
     titulo(2, "20", {}, "0002");
     installReceivablesForms();
@@ -397,7 +461,8 @@ TEST_F(SettlementFormsTest, Screenshots)
     titulos.TituloOrigem = 1;
     titulos.iniciar();
     kv::test::takeShot(titulos, QStringLiteral("TFrmTituloSaldoReceita"));
-    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', 'BAR')");
+    exec("INSERT INTO CLIENTES (CFCODIGO, CECODEMP, CL_REDUZIDO, CL_FANTASIA) VALUES (2, '0009', '00002', "
+         "'BAR')");
     TFrmTrocaClienteTitulos troca;
     troca.applyRequest({QStringLiteral(" 00001 PADARIA"), 1});
     troca.TabSet1->setCurrentIndex(7);
@@ -429,7 +494,8 @@ TEST_F(SettlementRightsFormsTest, CancelarBaixaFollowsTheDeleteRightThroughTheTy
     exec("INSERT INTO USUARIOS (US_REGISTRO, US_NOME) VALUES (10, 'ANA')");
     exec("INSERT INTO GRUPOUSUARIOS (GU_REGISTRO, GU_NOME) VALUES (5, 'FINANCEIRO')");
     exec("INSERT INTO USUARIOSGRUPOS (US_REGISTRO, GU_REGISTRO) VALUES (10, 5)");
-    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, GI_EXCLUIR) "
+    exec("INSERT INTO GRUPOUSUARIOSITENS (GI_REGISTRO, GU_REGISTRO, ME_REGISTRO, GI_VISIBLE, GI_ENABLE, "
+         "GI_EXCLUIR) "
          "SELECT 1, 5, ME_REGISTRO, 'S', 'S', 'S' FROM MENUS WHERE ME_SISTEMA = 'KVMARLO' AND "
          "UPPER(ME_NOME) = 'FRMBAIXACLIENTE'");
     ASSERT_EQ(contar("select count(*) from GRUPOUSUARIOSITENS"), 1);
@@ -444,7 +510,8 @@ TEST_F(SettlementRightsFormsTest, CancelarBaixaFollowsTheDeleteRightThroughTheTy
         ClientSettlementRequest r;
         r.registro = 1;
         r.modo = 3;
-        ui::openForm<ClientSettlementRequest, ClientSettlementResult>(nullptr, QStringLiteral("TfrmBaixaCliente"), r);
+        ui::openForm<ClientSettlementRequest, ClientSettlementResult>(nullptr,
+                                                                      QStringLiteral("TfrmBaixaCliente"), r);
         return habilitado;
     };
     EXPECT_TRUE(cancelarBaixaHabilitado());
