@@ -4,6 +4,7 @@
 #include "db/Statement.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariantMap>
 
 #include <optional>
@@ -34,14 +35,9 @@ QMap<QString, GridColumnLayout> GridLayoutStore::load(int codUsu, int codGrid) c
     return columns;
 }
 
-void GridLayoutStore::save(int codUsu, int codGrid, const GridColumnLayout& column, bool stored) const
+void GridLayoutStore::save(int codUsu, int codGrid, const GridColumnLayout& column) const
 {
     const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    const QString sql =
-        stored ? QStringLiteral("update gridperfusu set pos = :pos, width = :width, visible = :visible"
-                                " where codusu = :codusu and codgrid = :codgrid and nomcamp = :nomcamp")
-               : QStringLiteral(
-                     "insert into gridperfusu values (:codgrid, :nomcamp, :codusu, :pos, :width, :visible)");
     const QVariantMap values{
         {QStringLiteral("POS"), column.pos},
         {QStringLiteral("WIDTH"), column.width},
@@ -49,10 +45,26 @@ void GridLayoutStore::save(int codUsu, int codGrid, const GridColumnLayout& colu
         {QStringLiteral("CODUSU"), codUsu},
         {QStringLiteral("CODGRID"), codGrid},
         {QStringLiteral("NOMCAMP"), column.name}};
-    db::executeStatement(db, sql, [&](const QString& param) -> std::optional<QVariant> {
+    const auto lookup = [&](const QString& param) -> std::optional<QVariant> {
         const auto it = values.constFind(param.toUpper());
         return it == values.cend() ? std::nullopt : std::optional<QVariant>(*it);
-    });
+    };
+    // The row is found by its key, not by what the caller read: another grid
+    // of the same number, or this grid's own earlier save, may have written
+    // it since, and inserting it again would be refused. The name is matched
+    // as the layout is read, whatever its case.
+    const QSqlQuery updated = db::executeStatement(
+        db,
+        QStringLiteral("update gridperfusu set pos = :pos, width = :width, visible = :visible"
+                       " where codusu = :codusu and codgrid = :codgrid and upper(nomcamp) = upper(:nomcamp)"),
+        lookup);
+    if (updated.numRowsAffected() > 0)
+        return;
+    db::executeStatement(
+        db,
+        QStringLiteral("insert into gridperfusu (codgrid, nomcamp, codusu, pos, width, visible)"
+                       " values (:codgrid, :nomcamp, :codusu, :pos, :width, :visible)"),
+        lookup);
 }
 
 }  // namespace kv::ui

@@ -24,9 +24,9 @@ public:
     // name; when a name is stored twice the first row read wins.
     QMap<QString, GridColumnLayout> load(int codUsu, int codGrid) const;
 
-    // Writes one column: updates its row when the grid read one for it,
-    // inserts a new row otherwise.
-    void save(int codUsu, int codGrid, const GridColumnLayout& column, bool stored) const;
+    // Writes one column: updates its row when the user's grid has one under
+    // that name (in any case), inserts it otherwise.
+    void save(int codUsu, int codGrid, const GridColumnLayout& column) const;
 
 private:
     QString connectionName_;

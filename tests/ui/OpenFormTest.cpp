@@ -1,17 +1,23 @@
 #include "ui/forms/OpenForm.h"
 #include "platform/gui/ModalRunner.h"
+#include "support/ScriptedAnswerer.h"
 #include "ui/FormCatalogue.h"
 #include "ui/FormEntryTypes.h"
+#include "ui/forms/FormTeardown.h"
 #include "ui/forms/RegisterForms.h"
-#include "support/ScriptedAnswerer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace kv::ui {
 namespace {
@@ -151,6 +157,93 @@ TEST_F(OpenFormTest, AFormOpenedModallyWithoutARequestIsFreedWhenItCloses)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// A window with a field whose exit acts on the window, as the business
+// windows' exits do; an exit that runs once the window's own destructor has
+// run is counted (a debug build stops the program there instead).
+class ExitDialog : public QDialog {
+public:
+    static inline bool destroying = false;
+    static inline int lateExits = 0;
+    ExitDialog() : edit(new QLineEdit(this))
+    {
+        edit->setObjectName(QStringLiteral("NuJuros"));
+        connect(edit, &QLineEdit::editingFinished, this, &ExitDialog::editExit);
+    }
+    ~ExitDialog() override { destroying = true; }
+    void editExit()
+    {
+        if (destroying)
+            ++lateExits;
+        text_ = edit->text();
+    }
+    QLineEdit* edit;
+    QString text_;
+};
+
+// Shows the window with the clerk's typing in the field, the focus left there.
+void typeAndStay(QDialog& d)
+{
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    auto* edit = d.findChild<QLineEdit*>(QStringLiteral("NuJuros"));
+    edit->setFocus();
+    edit->insert(QStringLiteral("30"));
+    QApplication::processEvents();
+}
+
+// However a window is closed and freed (on the stack after its modal run, by
+// the opener, left open by a driver, or freed while it shows), the field
+// that held the focus never runs its exit on a destroyed window.
+TEST_F(OpenFormTest, AWindowFreedWithTheFocusInAnEditedFieldNeverRunsItsExitDestroyed)
+{
+    RegisterForms::add("FrmJuros", {[](const MenuRights&) -> QWidget* { return new ExitDialog; }, {}, {}});
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"on the stack, rejected",
+         [] {
+             ExitDialog d;
+             ModalRunner::setDriver([](QDialog& w) {
+                 typeAndStay(w);
+                 w.reject();
+                 return w.result();
+             });
+             ModalRunner::exec(d);
+         }},
+        {"on the stack, left open by the driver",
+         [] {
+             ExitDialog d;
+             ModalRunner::setDriver([](QDialog& w) {
+                 typeAndStay(w);
+                 return int(QDialog::Rejected);
+             });
+             ModalRunner::exec(d);
+         }},
+        {"opened by the program, left open by the driver",
+         [] {
+             ModalRunner::setDriver([](QDialog& w) {
+                 typeAndStay(w);
+                 return int(QDialog::Rejected);
+             });
+             openModal(nullptr, "FrmJuros");
+         }},
+        {"freed while it shows",
+         [] {
+             auto* d = new ExitDialog;
+             typeAndStay(*d);
+             discardWindow(d);
+         }},
+    };
+    for (const auto& [how, run] : cases) {
+        ExitDialog::destroying = false;
+        ExitDialog::lateExits = 0;
+        run();
+        QApplication::processEvents();
+        EXPECT_EQ(ExitDialog::lateExits, 0) << how;
+        EXPECT_EQ(QApplication::focusWidget(), nullptr) << how;
+    }
+    RegisterForms::remove("FrmJuros");
+}
+
 // The wrong request, the wrong result, or a form that takes no typed request
 // at all: refused before the form is created, naming both sides.
 TEST_F(OpenFormTest, AMismatchIsRefusedLoudlyBeforeTheFormIsCreated)
@@ -217,7 +310,8 @@ TEST(FormCallsTable, EveryDeclaredCallWhoseFormIsNotBuiltSaysSo)
         if (RegisterForms::find(call.className))
             continue;
         boxes.clear();
-        EXPECT_FALSE(detail::openRegisteredForm(nullptr, call.className, call.types, {}).has_value()) << where;
+        EXPECT_FALSE(detail::openRegisteredForm(nullptr, call.className, call.types, {}).has_value())
+            << where;
         ASSERT_EQ(boxes.count(), 1) << where;
         EXPECT_EQ(boxes.last().text, RegisterForms::notBuiltMessage(call.className)) << where;
         ++walked;

@@ -195,16 +195,55 @@ TEST_F(GridTest, AColumnThatCannotBeSavedIsLoggedAndTheOthersAreSaved)
 {
     LayoutWarnings warnings;
     auto grid = makeGrid(1);
-    // Another grid wrote this column's row meanwhile: the insert fails.
-    exec("INSERT INTO GRIDPERFUSU VALUES (53, 'EM_RAZAO', 1, 3, 10, 'S')");
+    exec("CREATE EXCEPTION E_COLUNA_RECUSADA 'coluna recusada'");
+    exec("CREATE TRIGGER GRIDPERFUSU_RECUSA FOR GRIDPERFUSU BEFORE INSERT OR UPDATE AS BEGIN "
+         "IF (NEW.NOMCAMP = 'EM_RAZAO') THEN EXCEPTION E_COLUNA_RECUSADA; END");
     grid.reset();
-    EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 4);
-    EXPECT_EQ(scalar("select width from gridperfusu where codgrid = 53 and nomcamp = 'EM_RAZAO'").toInt(),
-              10);
+    EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 3);
+    EXPECT_EQ(rows("nomcamp = 'EM_RAZAO'"), 0);
     EXPECT_EQ(boxes_->count(), 0);
     ASSERT_EQ(warnings.captured().size(), 1);
     EXPECT_TRUE(warnings.captured().first().startsWith("grid 53, user 1: layout of EM_RAZAO not saved"))
         << warnings.captured().first().toStdString();
+}
+
+// A layout is written under its key whatever the grid read when it loaded:
+// the grid's own earlier save, or another grid of the same number (a window
+// with two grids under one number, sharing field names), wrote the rows
+// meanwhile, and writing them again updates them.
+TEST_F(GridTest, ALayoutAlreadyStoredIsUpdatedNotInsertedAgain)
+{
+    LayoutWarnings warnings;
+    {
+        auto grid = makeGrid(1);
+        grid->setColumnLayout(1, 150, true);
+        grid->GravarLayout();
+        EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 4);
+        grid->setColumnLayout(1, 170, false);
+    }  // saved again as it goes
+    EXPECT_EQ(rows("codusu = 1 and codgrid = 53"), 4);
+    EXPECT_EQ(
+        scalar("select visible || '/' || width from gridperfusu where codusu = 1 and nomcamp = 'EM_RAZAO'")
+            .toString(),
+        "N/170");
+
+    auto grade = [this](const QStringList& campos) {
+        auto g = std::make_unique<TKvDBGrid>();
+        g->setDataSet(query_.get(), campos);
+        g->setCodGrid(999);
+        g->setCodUsu(2);  // nothing stored yet: both grids read no rows
+        return g;
+    };
+    auto notas = grade({"CECODEMP", "EM_RAZAO"});
+    auto agrupado = grade({"CECODEMP", "EM_CIDADE"});
+    notas->setColumnLayout(0, 60, true);
+    agrupado->setColumnLayout(0, 90, true);
+    notas.reset();
+    agrupado.reset();
+    EXPECT_EQ(rows("codusu = 2 and codgrid = 999"), 3);
+    EXPECT_EQ(scalar("select width from gridperfusu where codusu = 2 and nomcamp = 'CECODEMP'").toInt(), 90);
+    EXPECT_EQ(grade({"CECODEMP", "EM_RAZAO"})->widthAt(0), 90);
+    EXPECT_TRUE(warnings.captured().isEmpty()) << warnings.captured().join('|').toStdString();
 }
 
 TEST_F(GridTest, RemoverHidesTheRightClickedColumnAndRestaurarBringsBackTheDesign)

@@ -10,6 +10,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "ui/EscapedErrors.h"
 #include "ui/FormCatalogue.h"
+#include "ui/forms/FormTeardown.h"
 #include "ui/forms/RegisterForms.h"
 #include "ui/forms/TKvPanelFerramentas.h"
 
@@ -291,7 +292,7 @@ bool FormSweeps::run(const QStringList& classes, const QStringList& skip)
                     w->close();
             QApplication::processEvents();
             for (const QPointer<QWidget>& w : opened)
-                delete w.data();
+                ui::discardWindow(w.data());
         });
         QApplication::processEvents();
     }

@@ -26,6 +26,7 @@
 #include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtTranslations.h"
+#include "ui/forms/FormTeardown.h"
 #include "ui/forms/GuardedApplication.h"
 #include "ui/forms/LookupSearchForms.h"
 #include "ui/forms/RegisterForms.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTextStream>
 #include <QWidget>
 
@@ -199,10 +201,17 @@ int main(int argc, char** argv)
     kv::tools::FormToolSession session;
     if (!session.entrar())
         return 1;
-    QWidget* form = session.abrir(args.first());
+    QPointer<QWidget> form = session.abrir(args.first());
     if (!form)
         return 2;
     if (verificar) {
+        // Closed as the clerk closes it, then freed while the program still
+        // runs: an edit that kept the focus must not reach it destroyed.
+        const auto fechar = [&form] {
+            if (form)
+                form->close();
+            kv::ui::discardWindow(form.data());
+        };
         out << "opened " << form->objectName() << '\t' << form->windowTitle() << '\n';
         out.flush();
         // What the window does as it comes up (a file dialog it opens at
@@ -211,7 +220,7 @@ int main(int argc, char** argv)
         if (!etapas.executar(*form)) {
             out.flush();
             err << "korvane-form: the step " << etapas.pendente() << " found no control or failed\n";
-            form->close();
+            fechar();
             return 4;
         }
         out.flush();
@@ -224,10 +233,10 @@ int main(int argc, char** argv)
         }
         if (const QString resposta = etapas.respostaSemCaixa(); !resposta.isEmpty()) {
             err << "korvane-form: the step " << resposta << " met no box\n";
-            form->close();
+            fechar();
             return 4;
         }
-        form->close();
+        fechar();
         return caixas == 0 ? 0 : 3;
     }
     QApplication::setQuitOnLastWindowClosed(true);

@@ -186,14 +186,11 @@ void TfrmConsProdForn::SalvarGridClick()
     if (usuario >= 1) {
         try {
             const ui::GridLayoutStore loja{QString::fromLatin1(db::kMainConnection)};
-            const QMap<QString, ui::GridColumnLayout> guardadas =
-                loja.load(usuario, grids::kProdutosFornecedor.number);
             for (int c = 0; c < int(std::size(kColunasProduto)); ++c) {
                 const QString nome = QString::fromLatin1(kColunasProduto[c].coluna);
                 loja.save(usuario, grids::kProdutosFornecedor.number,
                           ui::GridColumnLayout{nome, grid->horizontalHeader()->visualIndex(c),
-                                               grid->columnWidth(c), !grid->isColumnHidden(c)},
-                          guardadas.contains(nome));
+                                               grid->columnWidth(c), !grid->isColumnHidden(c)});
             }
         } catch (const db::DatabaseError& e) {
             Erro(e.message());

@@ -1,6 +1,7 @@
 #include "ui/forms/OpenForm.h"
 
 #include "platform/gui/ModalRunner.h"
+#include "ui/forms/FormTeardown.h"
 #include "ui/forms/RegisterForms.h"
 
 #include <QDialog>
@@ -77,7 +78,8 @@ std::optional<std::any> openRegisteredForm(QWidget* parent, const QString& class
         RegisterForms::sayNotBuilt(className);
         return std::nullopt;
     }
-    std::unique_ptr<QWidget> owner(form.data());
+    const auto discard = [](QWidget* w) { discardWindow(w); };
+    std::unique_ptr<QWidget, decltype(discard)> owner(form.data(), discard);
     // Closing must not free it: the result is read after it closes.
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     entry->entryPoint->start(*form, request);
@@ -107,7 +109,7 @@ bool openModal(QWidget* parent, const QString& className, const MenuRights& righ
         d->setParent(parent, Qt::Dialog);
     detail::runModally(parent, *form);
     // A window freed on closing is gone already.
-    delete form.data();
+    discardWindow(form.data());
     return true;
 }
 

@@ -269,7 +269,6 @@ void TKvDBGrid::setCodUsu(int codUsu)
 {
     codUsu_ = codUsu;
     loaded_ = false;
-    found_.clear();
     if (codUsu < 1) {
         applyDesignLayout();
         return;
@@ -300,7 +299,6 @@ void TKvDBGrid::setCodUsu(int codUsu)
         const auto it = rows.constFind(name.toUpper());
         if (it == rows.cend())
             continue;
-        found_.insert(name.toUpper());
         placed.insert(name.toUpper(), name);
         setColumnLayout(i, it->width, it->visible);
     }
@@ -324,8 +322,7 @@ void TKvDBGrid::GravarLayout()
         if (name.isEmpty())
             continue;
         try {
-            store.save(codUsu_, codGrid_, GridColumnLayout{name, i, widthAt(i), visibleAt(i)},
-                       found_.contains(name.toUpper()));
+            store.save(codUsu_, codGrid_, GridColumnLayout{name, i, widthAt(i), visibleAt(i)});
         } catch (const kv::db::DatabaseError& e) {
             // A row that cannot be written costs this column's layout only; the
             // user is not troubled with it, the log keeps it.

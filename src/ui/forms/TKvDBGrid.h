@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QTableView>
 
@@ -150,7 +149,6 @@ private:
     QMap<QString, TKvDefGrid> design_;    // key: upper-case field name (alphabetical)
     QMap<QString, QString> designNames_;  // upper-case -> field name as given
     bool designRecorded_ = false;
-    QSet<QString> found_;  // upper-case field names with a row at the last load
     bool loaded_ = false;
     int sortLogical_ = 0;
     bool sortAscending_ = true;

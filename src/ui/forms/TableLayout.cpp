@@ -109,15 +109,13 @@ void gravarLayoutDaTabela(const QTableView& tabela, int usuario, int grid, const
     if (usuario < 1)
         return;
     const GridLayoutStore l = loja();
-    const QMap<QString, GridColumnLayout> guardadas = l.load(usuario, grid);
     const QHeaderView* cabecalho = tabela.horizontalHeader();
     const int total = std::min(int(colunas.size()), cabecalho->count());
     for (int c = 0; c < total; ++c) {
         const QString nome = colunas[c].toUpper();
         l.save(usuario, grid,
                GridColumnLayout{nome, cabecalho->visualIndex(c), tabela.columnWidth(c),
-                                !tabela.isColumnHidden(c)},
-               guardadas.contains(nome));
+                                !tabela.isColumnHidden(c)});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -248,6 +249,63 @@ TEST_F(SettlementFormsTest, ADiscountNeedsTheConfiguredRevenue)
     s.BtnGravar->click();
     EXPECT_TRUE(s.Confirmado);
     EXPECT_FALSE(s.GerarTitulos);
+}
+
+// Interest typed without the interest revenue configured is refused, the
+// focus goes back to the interest, and the clerk then closes the window
+// each way he can. The window opens as the program opens it and is shown,
+// so the edit holding the focus loses it as the window goes: its exit must
+// never reach a window already destroyed, which ends the program.
+TEST_F(SettlementFormsTest, ClosingAfterTheInterestWasRefusedNeverEndsTheProgram)
+{
+    installReceivablesForms();
+    titulo(1, "100");
+    configuracaoEmpresa().codigos.remove(QStringLiteral("CO_JURRECEITA"));
+    const QString recusa = QString::fromUtf8("Receita de juros não cadastrada no Configurador do Sistema !");
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> fechamentos{
+        {"Esc", [](QDialog&) { kv::test::pressKey(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Sair", [](QDialog& d) { el<QPushButton>(d, "BtnSair")->click(); }},
+        {"the window's close", [](QDialog& d) { d.close(); }},
+        {"left open by whoever drove it", [](QDialog&) {}},
+    };
+    for (const auto& [como, fechar] : fechamentos) {
+        boxes_->clear();
+        QString focoAoFechar;
+        ModalRunner::setDriver([&, &fechar = fechar](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            QApplication::processEvents();
+            auto* conta = el<QLineEdit>(d, "MaConta");
+            kv::test::typeInto(conta, QStringLiteral("70"));
+            auto* pago = el<QLineEdit>(d, "NuValorBaixado");
+            kv::test::typeInto(pago, QStringLiteral("150"));
+            auto* juros = el<QLineEdit>(d, "NuJuros");
+            juros->setFocus();  // leaving the amount proposes the interest
+            kv::test::typeInto(juros, QStringLiteral("30"));
+            el<QPushButton>(d, "BtnBaixar")->click();
+            QApplication::processEvents();
+            focoAoFechar =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            fechar(d);
+            QApplication::processEvents();
+            return d.result();
+        });
+        ClientSettlementRequest r;
+        r.registro = 1;
+        r.codigoTipo = QStringLiteral("1");
+        r.vencimento = QDate(2026, 4, 12);
+        r.empresa = QStringLiteral("0001");
+        const auto resultado = ui::openForm<ClientSettlementRequest, ClientSettlementResult>(
+            nullptr, QStringLiteral("TfrmBaixaCliente"), r);
+        QApplication::processEvents();
+        ASSERT_TRUE(resultado.has_value()) << como;
+        EXPECT_FALSE(resultado->baixado) << como;
+        EXPECT_EQ(focoAoFechar, "NuJuros") << como;
+        ASSERT_FALSE(textos().isEmpty()) << como;
+        EXPECT_EQ(textos().first(), recusa) << como;
+        EXPECT_EQ(scalar("select TI_BAIXADO from CLITITULOS where TI_REGISTRO = 1").toString(), "N") << como;
+        EXPECT_FALSE(db::Transaction::isActiveOn(QString::fromLatin1(db::kMainConnection))) << como;
+    }
 }
 
 TEST_F(SettlementFormsTest, ATitleSettledMeanwhileIsRefusedWithItsNumber)
