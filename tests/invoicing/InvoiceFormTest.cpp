@@ -57,6 +57,19 @@ protected:
         ImpressoesPedidas::pedidos.clear();
         InvoiceFormFixture::TearDown();
     }
+    // A new invoice begun on the shown form: client 1, series 1, operation
+    // 1, under the nature and for the state given.
+    void incluir(TfmNotaSaida& form, const char* natureza, const char* uf)
+    {
+        form.setDireitos(todos);
+        form.show();
+        form.TBtnIncluir->click();
+        h().setValue("CFCODIGO", 1);
+        h().setValue("NF_SERIE", "1");
+        h().setValue("OD_REGISTRO", 1);
+        dm->formulario.tela.codigoNatureza = QString::fromLatin1(natureza);
+        dm->formulario.ufParceiro = QString::fromLatin1(uf);
+    }
 };
 
 TEST_F(InvoiceFormTest, TheEmptyFormShowsOnlyTheHeaderPageAndTheRightsDecideTheToolbar)
@@ -149,14 +162,7 @@ TEST_F(InvoiceFormTest, IncluirEditsANewInvoiceAndTheTotalsAreComputedOnceItHasI
 TEST_F(InvoiceFormTest, TheSummaryShowsTheGoodsAloneAsTheIcmsBaseOfACombinedInvoice)
 {
     TfmNotaSaida form(*dm);
-    form.setDireitos(todos);
-    form.show();
-    form.TBtnIncluir->click();
-    h().setValue("CFCODIGO", 1);
-    h().setValue("NF_SERIE", "1");
-    h().setValue("OD_REGISTRO", 1);
-    dm->formulario.tela.codigoNatureza = QStringLiteral("5102");
-    dm->formulario.ufParceiro = QStringLiteral("SP");
+    incluir(form, "5102", "SP");
     adicionarItem({.base = "1900", .icms = "342", .subtotal = "1900", .total = "1900"});
     db::DataSet& s = dm->cdsNfItensServ;
     dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
@@ -319,14 +325,7 @@ TEST_F(InvoiceFormTest, PrintingWithoutThePrintFormSaysItIsNotAvailableYet)
     });
     const int antes = textos().size();
     TfmNotaSaida form(*dm);
-    form.setDireitos(todos);
-    form.show();
-    form.TBtnIncluir->click();
-    h().setValue("CFCODIGO", 1);
-    h().setValue("NF_SERIE", "1");
-    h().setValue("OD_REGISTRO", 1);
-    dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
-    dm->formulario.ufParceiro = QStringLiteral("RJ");
+    incluir(form, "6102", "RJ");
     adicionarItem({});
     form.BitBtnGravar->click();
     ASSERT_FALSE(h().isEditing()) << textos().join(" | ").toStdString();
