@@ -188,6 +188,8 @@ TEST_F(InvoiceFormTest, TheSummaryShowsTheGoodsAloneAsTheIcmsBaseOfACombinedInvo
         EXPECT_EQ(e->text(), "1.900,00") << nome;
     }
     EXPECT_EQ(form.findChild<QLineEdit*>("DBEdNF_VLRTOTALNF")->text(), "2.200,00");
+    form.PaCoPadrao->setCurrentWidget(form.TaShResumo);
+    takeShot(form, "TfmNotaSaida-resumo-combinada");
 }
 
 TEST_F(InvoiceFormTest, ACertificateRowDisablesTheInvoiceFreightAndShowsTheCertificate)
