@@ -259,14 +259,46 @@ int ProximaNotaCancelamento(const QString& empresa, const QString& tipo, const Q
     return inteiroDe(r, "N") + 1;
 }
 
-ResultadoCancelamento CancelarNotaSaida(const PedidoCancelamento& p)
+QStringList TiposDaNota(const QString& empresa, const QString& serie, const QString& numero)
+{
+    QStringList tipos;
+    const int n = codigoDigitado(numero);
+    if (n <= 0 || serie.trimmed().isEmpty())
+        return tipos;
+    for (const QVariantMap& l :
+         todasLinhas(QStringLiteral("select distinct NF_TIPO from NOTASAIDA where CECODEMP = :empresa and "
+                                    "NF_NUMERO = :numero and NF_SERIE = :serie and "
+                                    "coalesce(NF_STATUS, '') <> '4' order by NF_TIPO"),
+                     {{QStringLiteral("empresa"), empresa},
+                      {QStringLiteral("numero"), n},
+                      {QStringLiteral("serie"), serie.trimmed()}}))
+        tipos << textoDe(l, "NF_TIPO");
+    return tipos;
+}
+
+ResultadoCancelamento CancelarNotaSaida(const PedidoCancelamento& pedido)
 {
     ResultadoCancelamento r;
     const QString legenda = legendaModulo();
-    if (p.numero.trimmed().isEmpty() || codigoDigitado(p.numero) == 0) {
+    if (pedido.numero.trimmed().isEmpty() || codigoDigitado(pedido.numero) == 0) {
         MessageService::warning(legenda, QStringLiteral("Nota Fiscal não Informada."));
         r.focoNaForma = true;
         return r;
+    }
+    // A number typed by hand comes without a kind: it is the kind of the
+    // invoice of that series and number. Two kinds under one number cannot
+    // be told apart here; the search picks the one meant.
+    PedidoCancelamento p = pedido;
+    if (p.tipo.trimmed().isEmpty()) {
+        const QStringList tipos = TiposDaNota(p.empresa, p.serie, p.numero);
+        if (tipos.size() > 1) {
+            MessageService::warning(legenda, QStringLiteral("Existe mais de uma Nota Fiscal com esta série e "
+                                                            "número.\rSelecione-a pela pesquisa."));
+            r.focoNaForma = true;
+            return r;
+        }
+        if (tipos.size() == 1)
+            p.tipo = tipos.first();
     }
     const QVariantMap nota = notaPedida(p);
     if (nota.isEmpty()) {

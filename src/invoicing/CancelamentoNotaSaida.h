@@ -47,6 +47,10 @@ QStringList SeriesConfiguradas(const QString& empresa);
 // plus 1 (1 when there is none).
 int ProximaNotaCancelamento(const QString& empresa, const QString& tipo, const QString& serie);
 
+// The kinds (NF_TIPO) of the company's invoices of `serie` and `numero`
+// (status 4 left out), so that a number typed by hand finds its invoice.
+QStringList TiposDaNota(const QString& empresa, const QString& serie, const QString& numero);
+
 // The number as the form shows it: 6 digits, blank for blank or not a number.
 QString NumeroSeisDigitos(const QString& numero);
 

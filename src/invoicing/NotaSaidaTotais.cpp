@@ -190,7 +190,9 @@ void RecalcularTotalNota(TdmNotaSaida& dm)
     const bool mercadorias = temItens(dm.cdsNfItens);
     const bool comServicos = temItens(dm.cdsNfItensServ);
     // A combined invoice bills both kinds: the goods fields come from the
-    // goods, the services total and its retentions from the services.
+    // goods, the services total and its retentions from the services. The
+    // ICMS base is the goods' alone when there are goods: services pay ISS,
+    // and a rate a service item carries does not bring it into that base.
     if (mercadorias) {
         const db::DataSet& it = dm.cdsNfItens;
         subtotal = soma(it, "IT_VLRSUBTOTAL");
@@ -208,7 +210,8 @@ void RecalcularTotalNota(TdmNotaSaida& dm)
         inss = soma(it, "IT_VLRINSS");
         pis += soma(it, "IT_VLRPIS");
         cofins += soma(it, "IT_VLRCOFINS");
-        baseIcms += soma(it, "IT_VLRSUBTOTAL", tributadoIcms);
+        if (!mercadorias)
+            baseIcms = soma(it, "IT_VLRSUBTOTAL", tributadoIcms);
     }
     if (!mercadorias && !comServicos) {
         const db::DataSet& it = dm.cdsNfItensRemessa;

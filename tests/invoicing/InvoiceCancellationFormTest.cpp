@@ -119,13 +119,15 @@ TEST_F(InvoiceCancellationFormTest, OnItsOwnItProposesTheLastSeriesChecksItAndTh
     f->forma01->click();
     EXPECT_EQ(f->MaGerada->text(), "");
 
-    // Typed by hand the kind is not known and the invoice is not found.
+    // Typed by hand, without a kind kept, the invoice of that number is
+    // still found: the question comes, and No leaves it as it was.
     f->MaSerie->setText("1");
     f->TipoNota.clear();
     caixas().clear();
+    caixas().reply(MessageButton::No);
     f->BtnGravar->click();
     ASSERT_EQ(caixas().count(), 1);
-    EXPECT_EQ(caixas().last().text, "Nota Fiscal não Encontrada.");
+    EXPECT_EQ(caixas().last().text, "Confirma o cancelamento da nota 1234 ");
     EXPECT_EQ(status(), "1");
 
     if (const QByteArray dir = qgetenv("KV_SHOTS"); !dir.isEmpty()) {

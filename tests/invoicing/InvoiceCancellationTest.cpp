@@ -100,6 +100,11 @@ TEST_F(InvoiceCancellationTest, ChecksRefuseBeforeAskingAndChangeNothing)
          "values (11, '0001', 1300, '1', 'M', '1', 'A')");
     exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NF_TIPO, NF_STATUS) "
          "values (12, '0001', 1301, '1', 'M', '2')");
+    // A goods and a service invoice under one series and number.
+    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NF_TIPO, NF_STATUS) "
+         "values (13, '0001', 1302, '1', 'M', '1')");
+    exec("insert into NOTASAIDA (NF_REGISTRO, CECODEMP, NF_NUMERO, NF_SERIE, NF_TIPO, NF_STATUS) "
+         "values (14, '0001', 1302, '1', 'S', '1')");
     struct Caso {
         const char* numero;
         const char* tipo;
@@ -109,7 +114,9 @@ TEST_F(InvoiceCancellationTest, ChecksRefuseBeforeAskingAndChangeNothing)
     };
     const Caso casos[] = {
         {"", "M", MessageKind::Warning, "Nota Fiscal não Informada.", true},
-        {"001234", "", MessageKind::Warning, "Nota Fiscal não Encontrada.", true},  // typed, no kind kept
+        {"009999", "", MessageKind::Warning, "Nota Fiscal não Encontrada.", true},  // no such number
+        {"001302", "", MessageKind::Warning,
+         "Existe mais de uma Nota Fiscal com esta série e número.\rSelecione-a pela pesquisa.", true},
         {"001300", "M", MessageKind::Error,
          "Cancelamento não efetuado.\r Registro com Nota Fiscal Eletrônica vinculada.", false},
         {"001301", "M", MessageKind::Warning, "Operação não efetuada. Nota Fiscal já Cancelada.", true},

@@ -3,6 +3,7 @@
 #include "common/IniRoutines.h"
 #include "invoicing/BarraNota.h"
 #include "invoicing/ImpressaoNota.h"
+#include "invoicing/NotaSaidaTotais.h"
 #include "invoicing/forms/InvoiceHeaderPanel.h"
 #include "invoicing/forms/InvoiceItemsPanel.h"
 #include "invoicing/forms/InvoicingForms.h"
@@ -55,6 +56,19 @@ protected:
         ui::RegisterForms::remove("frmPrintNfSaida");
         ImpressoesPedidas::pedidos.clear();
         InvoiceFormFixture::TearDown();
+    }
+    // A new invoice begun on the shown form: client 1, series 1, operation
+    // 1, under the nature and for the state given.
+    void incluir(TfmNotaSaida& form, const char* natureza, const char* uf)
+    {
+        form.setDireitos(todos);
+        form.show();
+        form.TBtnIncluir->click();
+        h().setValue("CFCODIGO", 1);
+        h().setValue("NF_SERIE", "1");
+        h().setValue("OD_REGISTRO", 1);
+        dm->formulario.tela.codigoNatureza = QString::fromLatin1(natureza);
+        dm->formulario.ufParceiro = QString::fromLatin1(uf);
     }
 };
 
@@ -139,6 +153,43 @@ TEST_F(InvoiceFormTest, IncluirEditsANewInvoiceAndTheTotalsAreComputedOnceItHasI
     EXPECT_EQ(scalar("select count(*) from NOTASAIDA").toInt(), 1);
     EXPECT_EQ(scalar("select count(*) from NOTASAIDAITENS").toInt(), 1);
     EXPECT_TRUE(form.TBtnEditar->isEnabled());
+}
+
+// Goods of 1.900,00 at 18 % and a service of 300,00 typed on the services
+// page with a rate of its own: the ICMS base is the goods' alone, 1.900,00,
+// on the summary page as in the saved invoice; the total bills both,
+// 1.900,00 + 300,00 = 2.200,00.
+TEST_F(InvoiceFormTest, TheSummaryShowsTheGoodsAloneAsTheIcmsBaseOfACombinedInvoice)
+{
+    TfmNotaSaida form(*dm);
+    incluir(form, "5102", "SP");
+    adicionarItem({.base = "1900", .icms = "342", .subtotal = "1900", .total = "1900"});
+    db::DataSet& s = dm->cdsNfItensServ;
+    dm->valoresAnteriores = invoicing::ValoresAnterioresItem{};
+    s.append();
+    s.setValue("NO_REGISTRO", 1);
+    s.setValue("IT_PRODUTO", "000900");
+    s.setValue("IT_QUANTIDADE", 2.0);
+    s.setValue("IT_VLRUNITARIO", dec("150"));
+    s.setValue("IT_VLRSUBTOTAL", dec("300"));
+    s.setValue("IT_VLRTOTAL", dec("300"));
+    s.setValue("IT_ALQICMS", dec("18"));
+    s.post();
+    invoicing::RecalcularTotalNota(*dm);  // as the item form does when it closes
+    form.BitBtnGravar->click();
+    ASSERT_FALSE(h().isEditing()) << textos().join(" | ").toStdString();
+    EXPECT_EQ(scalar("select cast(NF_VLRBASEICMS as numeric(18,2)) || ' ' || "
+                     "cast(NF_VLRTOTALNF as numeric(18,2)) from NOTASAIDA")
+                  .toString(),
+              "1900.00 2200.00");
+    for (const char* nome : {"DBEdNF_VLRBASEICMS", "DBEdNF_VLRBASEICMS_CALC"}) {
+        auto* e = form.findChild<QLineEdit*>(QLatin1String(nome));
+        ASSERT_NE(e, nullptr) << nome;
+        EXPECT_EQ(e->text(), "1.900,00") << nome;
+    }
+    EXPECT_EQ(form.findChild<QLineEdit*>("DBEdNF_VLRTOTALNF")->text(), "2.200,00");
+    form.PaCoPadrao->setCurrentWidget(form.TaShResumo);
+    takeShot(form, "TfmNotaSaida-resumo-combinada");
 }
 
 TEST_F(InvoiceFormTest, ACertificateRowDisablesTheInvoiceFreightAndShowsTheCertificate)
@@ -276,14 +327,7 @@ TEST_F(InvoiceFormTest, PrintingWithoutThePrintFormSaysItIsNotAvailableYet)
     });
     const int antes = textos().size();
     TfmNotaSaida form(*dm);
-    form.setDireitos(todos);
-    form.show();
-    form.TBtnIncluir->click();
-    h().setValue("CFCODIGO", 1);
-    h().setValue("NF_SERIE", "1");
-    h().setValue("OD_REGISTRO", 1);
-    dm->formulario.tela.codigoNatureza = QStringLiteral("6102");
-    dm->formulario.ufParceiro = QStringLiteral("RJ");
+    incluir(form, "6102", "RJ");
     adicionarItem({});
     form.BitBtnGravar->click();
     ASSERT_FALSE(h().isEditing()) << textos().join(" | ").toStdString();

@@ -136,6 +136,7 @@ TEST_F(RecomputeTest, TheHeaderTotalsBillTheGoodsAndTheServicesOfACombinedInvoic
     s.append();
     s.setValue("IT_VLRSUBTOTAL", dec("300"));
     s.setValue("IT_VLRISS", dec("15"));
+    s.setValue("IT_ALQICMS", dec("18"));  // a rate the service carries: still no ICMS base
     s.post();
     invoicing::RecalcularTotalNota(*dm);
     EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("150"));
@@ -152,6 +153,8 @@ TEST_F(RecomputeTest, TheHeaderTotalsBillTheGoodsAndTheServicesOfACombinedInvoic
     EXPECT_EQ(cab("NF_VLRTOTALSRV"), dec("300"));
     EXPECT_EQ(cab("NF_VLRISS"), dec("15"));
     EXPECT_EQ(cab("NF_VLRSUBTOTAL"), dec("0"));
+    EXPECT_EQ(cab("NF_VLRBASEICMS"), dec("300"));  // a services-only invoice with a rate
+    EXPECT_EQ(cab("NF_VLRBASEICMS_CALC"), dec("300"));
 
     // With others alone, their subtotals (the post rule sums their totals).
     s.first();

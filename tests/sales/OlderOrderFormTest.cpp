@@ -317,7 +317,7 @@ TEST_F(OlderOrderFormTest, GridsShowTheirColumnsAndDeleteRowsAndSearchWithF2)
     };
     form.GrProdutos->setCurrentCell(0, TfrmPedidoVendas::ColCodigo);
     kv::test::pressKey(form.GrProdutos, Qt::Key_F2);
-    ASSERT_EQ(form.GrProdutos->rowCount(), 2);
+    ASSERT_EQ(form.GrProdutos->rowCount(), 3);  // and the blank row for the next item
     EXPECT_EQ(form.GrProdutos->item(1, TfrmPedidoVendas::ColCodigo)->text(), "000100");
     form.GrProdutos->setItem(1, TfrmPedidoVendas::ColQuantidade, new QTableWidgetItem("1"));
     EXPECT_EQ(form.GrProdutos->item(0, TfrmPedidoVendas::ColUnidade)->text(), "UN");
@@ -331,7 +331,7 @@ TEST_F(OlderOrderFormTest, GridsShowTheirColumnsAndDeleteRowsAndSearchWithF2)
     form.GrProdutos->setCurrentCell(0, TfrmPedidoVendas::ColDescricao);
     kv::test::pressKey(form.GrProdutos, Qt::Key_Delete);
     EXPECT_EQ(mensagens, QStringList{"Confirma Exclusão do Item ?"});
-    ASSERT_EQ(form.GrProdutos->rowCount(), 1);
+    ASSERT_EQ(form.GrProdutos->rowCount(), 2);
     EXPECT_EQ(form.LaValorTotal->text(), "50,00");
     form.BitBtnGravarClick();
     EXPECT_EQ(scalar("select count(*) || ':' || cast(sum(IT_QUANTIDADE) as integer) || ':' || "
@@ -510,6 +510,59 @@ TEST_F(OlderOrderFormTest, TheProductGridsPopupShowsTheItemsLog)
 
 // A code typed in the product grid that names no product asks before the
 // row goes; the rows keep their item numbers when one of them is deleted.
+// The clerk types item after item into the product grid: a taken code
+// leaves a blank row below for the next one; Insert, Down past the last
+// item and Enter from the last column lead to it, never to a second one.
+TEST_F(OlderOrderFormTest, ItemAfterItemIsTypedIntoTheRowBelow)
+{
+    digitar();
+    QTableWidget* g = form.GrProdutos;
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(1, TfrmPedidoVendas::ColCodigo), nullptr);
+    // The product brought IPI: its columns are in view, the last one is
+    // "Valor IPI".
+    ASSERT_FALSE(g->isColumnHidden(TfrmPedidoVendas::ColValorIpi));
+    const struct {
+        const char* nome;
+        int coluna;
+        Qt::Key tecla;
+        int colunaDepois;
+    } casos[] = {
+        {"Insert", TfrmPedidoVendas::ColQuantidade, Qt::Key_Insert, TfrmPedidoVendas::ColCodigo},
+        {"Down", TfrmPedidoVendas::ColTotal, Qt::Key_Down, TfrmPedidoVendas::ColTotal},
+        {"Enter from the last column", TfrmPedidoVendas::ColValorIpi, Qt::Key_Return,
+         TfrmPedidoVendas::ColCodigo},
+    };
+    for (const auto& c : casos) {
+        g->setCurrentCell(0, c.coluna);
+        kv::test::pressKey(g, c.tecla);
+        EXPECT_EQ(g->currentRow(), 1) << c.nome;
+        EXPECT_EQ(g->currentColumn(), c.colunaDepois) << c.nome;
+        EXPECT_EQ(g->rowCount(), 2) << c.nome << ": one new row at a time";
+    }
+    // Enter inside a row goes to the next column in view.
+    g->setCurrentCell(0, TfrmPedidoVendas::ColUnitario);
+    kv::test::pressKey(g, Qt::Key_Enter);
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->currentColumn(), TfrmPedidoVendas::ColDesconto);
+
+    // The second item: 2 x 50,00 at the registry price; the order total is
+    // 3 x 100,00 + 2 x 50,00 = 400,00, and each row is saved as typed.
+    g->setItem(1, TfrmPedidoVendas::ColCodigo, new QTableWidgetItem("000100"));
+    g->setItem(1, TfrmPedidoVendas::ColQuantidade, new QTableWidgetItem("2"));
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(form.LaValorTotal->text(), "400,00");
+    // Down on the blank row stays: no row of nothing is added.
+    g->setCurrentCell(2, TfrmPedidoVendas::ColCodigo);
+    kv::test::pressKey(g, Qt::Key_Down);
+    EXPECT_EQ(g->rowCount(), 3);
+    form.BitBtnGravarClick();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(coluna("select IT_NUMERO || ':' || cast(IT_QUANTIDADE as integer) || ':' || "
+                     "cast(IT_VLRTOTAL as numeric(18,2)) from PEDIDOVENDASITENS order by IT_NUMERO"),
+              (QStringList{"1:3:300.00", "2:2:100.00"}));
+}
+
 TEST_F(OlderOrderFormTest, AnUnknownCodeAsksAndRowsKeepTheirNumbers)
 {
     digitar();

@@ -1034,7 +1034,9 @@ TEST_F(KorvaneFormMoneyTest, AnOrdersItemIsTypedIntoTheGridsCells)
     };
     const Result r =
         pedido({"click:TBtnIncluir", "cell:GrProdutos=0,Produto=100", "cell:GrProdutos=0,Quantidade=3",
-                QString::fromUtf8("cell:GrProdutos=0,Vlr. Unitário=10,00"), "see:LaValorTotal=30,00"});
+                QString::fromUtf8("cell:GrProdutos=0,Vlr. Unitário=10,00"), "see:LaValorTotal=30,00",
+                // The next item goes into the row below: 30,00 + 2 x 10,00 = 50,00.
+                "cell:GrProdutos=1,Produto=100", "cell:GrProdutos=1,Quantidade=2", "see:LaValorTotal=50,00"});
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     const struct {
         QStringList passos;

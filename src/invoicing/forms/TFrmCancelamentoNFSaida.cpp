@@ -136,6 +136,10 @@ TFrmCancelamentoNFSaida::TFrmCancelamentoNFSaida(QWidget* owner, const QString& 
     connect(BtnSair, &QPushButton::clicked, this, &TFrmCancelamentoNFSaida::BtnSairClick);
     connect(SpNf_Registro, &QToolButton::clicked, this, &TFrmCancelamentoNFSaida::SpNf_RegistroClick);
     connect(MaCancelada, &QLineEdit::editingFinished, this, &TFrmCancelamentoNFSaida::MaCanceladaExit);
+    // A series or number typed anew is no longer the invoice the search or
+    // the caller chose: its kind is that of the invoice typed.
+    for (QLineEdit* e : {MaSerie, MaCancelada})
+        connect(e, &QLineEdit::textEdited, this, [this] { TipoNota.clear(); });
     connect(MaSerie, &QLineEdit::editingFinished, this, &TFrmCancelamentoNFSaida::MaSerieExit);
     connect(forma01, &QRadioButton::clicked, this, &TFrmCancelamentoNFSaida::RaFormaExit);
     connect(forma02, &QRadioButton::clicked, this, &TFrmCancelamentoNFSaida::RaFormaExit);
@@ -267,6 +271,13 @@ void TFrmCancelamentoNFSaida::MaCanceladaExit()
     if (!SeriesConfiguradas(configuracaoEmpresa().CECODEMP).contains(MaSerie->text().trimmed())) {
         MaSerie->clear();
         MaCancelada->clear();
+        return;
+    }
+    if (TipoNota.trimmed().isEmpty()) {
+        const QStringList tipos =
+            TiposDaNota(configuracaoEmpresa().CECODEMP, MaSerie->text().trimmed(), MaCancelada->text());
+        if (tipos.size() == 1)
+            TipoNota = tipos.first();
     }
 }
 

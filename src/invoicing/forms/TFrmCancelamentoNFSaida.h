@@ -42,7 +42,7 @@ public:
     Result handBack() const { return resultado_; }
 
     QString Origem;
-    QString TipoNota;  // NF_TIPO of the invoice chosen; blank when typed by hand
+    QString TipoNota;  // NF_TIPO of the invoice chosen, or of the one typed when only one kind has its number
 
     QLineEdit* MaSerie = nullptr;
     QLineEdit* MaCancelada = nullptr;

@@ -655,6 +655,9 @@ void TfrmPedidoVendas::codigoDigitado(QTableWidget* g, int linha)
     }
     if (p) {
         celulaCodigo->setData(kCodigoGuardado, cod);
+        // The next item is typed into the blank row below the last one.
+        if (linha == g->rowCount() - 1)
+            g->setRowCount(g->rowCount() + 1);
         if (numeroDaLinha(g, linha) <= 0) {
             const int numero = ultimoItem_.value(g, servico ? 10000 : 0) + 1;
             ultimoItem_.insert(g, numero);
@@ -1373,6 +1376,53 @@ void TfrmPedidoVendas::pesquisar(QLineEdit* edit)
                 EdComissao[i]->setText(formatar(v->comissao, 2));
 }
 
+int TfrmPedidoVendas::linhaNova(QTableWidget* g)
+{
+    // One new row at a time: a blank row already there is the new one.
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (celula(g, r, ColCodigo).isEmpty())
+            return r;
+    g->setRowCount(g->rowCount() + 1);
+    return g->rowCount() - 1;
+}
+
+bool TfrmPedidoVendas::teclaDaGrade(QTableWidget* g, const QKeyEvent& k)
+{
+    if (!editando_)
+        return false;
+    const int linha = g->currentRow();
+    const int coluna = g->currentColumn();
+    switch (k.key()) {
+    case Qt::Key_Insert:
+        g->setCurrentCell(linhaNova(g), ColCodigo);
+        return true;
+    case Qt::Key_Down:
+        // Past the last item is the row of the next one.
+        if (linha != g->rowCount() - 1 || celula(g, linha, ColCodigo).isEmpty())
+            return false;
+        g->setCurrentCell(linhaNova(g), ColCodigo);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Enter walks the columns in view; from the last one to the first
+        // column of the next row.
+        int proxima = coluna + 1;
+        while (proxima < g->columnCount() && g->isColumnHidden(proxima))
+            ++proxima;
+        if (linha >= 0 && proxima < g->columnCount()) {
+            g->setCurrentCell(linha, proxima);
+            return true;
+        }
+        if (linha < g->rowCount() - 1)
+            g->setCurrentCell(linha + 1, ColCodigo);
+        else if (linha >= 0 && !celula(g, linha, ColCodigo).isEmpty())
+            g->setCurrentCell(linhaNova(g), ColCodigo);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void TfrmPedidoVendas::pesquisarItem(QTableWidget* g)
 {
     if (!editando_ || !pesquisaItem)
@@ -1411,6 +1461,8 @@ bool TfrmPedidoVendas::eventFilter(QObject* watched, QEvent* event)
                 pesquisarItem(g);
                 return true;
             }
+            if (teclaDaGrade(g, *k))
+                return true;
         }
         if (k->key() == Qt::Key_F2)
             for (QLineEdit* e : comPesquisa_)

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -163,6 +164,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The row a new item is typed into: the blank one, else one appended.
+    int linhaNova(QTableWidget* g);
+    // Insert, Down past the last item and Enter in an item grid; true when
+    // the key was the grid's.
+    bool teclaDaGrade(QTableWidget* g, const QKeyEvent& k);
 
 private:
     void montar();
