@@ -10,6 +10,7 @@
 #include "invoicing/CamposNota.h"
 #include "invoicing/DadosImportacao.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/InvoiceFormRequests.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/RegisterForms.h"
@@ -473,7 +474,7 @@ void TfmImportacaoCarteira::BtnCancelarClick()
     TFrmCancelaImportacao dialogo(int(proc.field(QStringLiteral("IP_REGISTRO")).asInteger()),
                                   invoicing::textoCampo(proc, "IP_NUMERO"), invoicing::textoCampo(proc, "FO_RAZAO"),
                                   this);
-    dialogo.exec();
+    ModalRunner::exec(dialogo);
     CarregarCarteira();
 }
 

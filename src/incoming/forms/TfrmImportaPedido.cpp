@@ -5,6 +5,7 @@
 #include "incoming/ImportacaoPedidoEntrada.h"
 #include "incoming/TDmNotaEntrada.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/TKvDBGrid.h"
 
@@ -179,7 +180,7 @@ void TfrmImportaPedido::PesquisarPedidos(QWidget* parent, TDmNotaEntrada& dm, in
 {
     TfrmImportaPedido f(dm, aprovados, parent);
     f.Fornecedor = fornecedor;
-    f.exec();
+    ModalRunner::exec(f);
 }
 
 void TfrmImportaPedido::ImportarPedido(QWidget* parent, TDmNotaEntrada& dm, int registroPedido,
@@ -194,7 +195,7 @@ void TfrmImportaPedido::ImportarPedido(QWidget* parent, TDmNotaEntrada& dm, int 
     f.chkTodos->blockSignals(true);
     f.chkTodos->setChecked(true);
     f.chkTodos->blockSignals(false);
-    f.exec();
+    ModalRunner::exec(f);
 }
 
 }  // namespace kv::incoming

@@ -17,6 +17,7 @@
 #include "incoming/SeriesEntrada.h"
 #include "incoming/forms/TFrmCadSerieEntrada.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/CampoPesquisa.h"
 #include "ui/forms/SearchPresetRunner.h"
@@ -242,7 +243,7 @@ TfrmNotaEntrada::TfrmNotaEntrada(QWidget* parent)
     abrirSeries = [this](int produto, int marca, int quantidade) {
         TFrmCadSerieEntrada d(this);
         d.InserirSeries(produto, marca, quantidade);
-        d.exec();
+        ModalRunner::exec(d);
     };
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;

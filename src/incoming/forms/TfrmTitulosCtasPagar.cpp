@@ -9,6 +9,7 @@
 #include "incoming/IncomingFormCalls.h"
 #include "platform/ConversionError.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/FormTeardown.h"
 #include "ui/forms/OpenForm.h"
@@ -125,7 +126,7 @@ bool TfrmTitulosCtasPagar::Mostrar(QWidget* parent, int nfRegistro)
         MessageService::error(PegarNomeModulo(), e.message());
         return false;
     }
-    form.exec();
+    ModalRunner::exec(form);
     return true;
 }
 

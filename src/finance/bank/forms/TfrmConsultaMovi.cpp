@@ -728,7 +728,7 @@ void TfrmConsultaMovi::DBGrid1DblClick()
     if (rgBaixaMovimento->isChecked()) {
         TfrmCadLactoBanco movimento(this);
         movimento.LocalizarRegistro(l.registro);
-        movimento.exec();
+        ModalRunner::exec(movimento);
         return;
     }
     if (l.efetiva.isValid() && MesFechadoFinanceiro(l.efetiva.month(), l.efetiva.year())) {
@@ -742,7 +742,7 @@ void TfrmConsultaMovi::DBGrid1DblClick()
     dados.documento = l.documento;
     dados.dataOferecida = dataDe(MaDtaBaixa);
     TFrmBaixaMovimentacao baixa(dados, this);
-    baixa.exec();
+    ModalRunner::exec(baixa);
     recarregar(l.registro);
     if (CheckBox_Saldos->isChecked())
         AtualizaSaldos();
@@ -776,7 +776,7 @@ void TfrmConsultaMovi::BtnExtratoClick()
         extrato.NuFinal->setText(NuFinal->text());
     }
     extrato.setTipoData(rgOrdemPagamento->isChecked() ? 0 : 1);
-    extrato.exec();
+    ModalRunner::exec(extrato);
 }
 
 }  // namespace kv::finance::bank

@@ -13,6 +13,7 @@
 #include "finance/bankfiles/forms/TFrmRelOcorrenciasTitPagar.h"
 #include "finance/bankfiles/forms/TfmRelBorderoMod01.h"
 #include "platform/MessageService.h"
+#include "platform/gui/ModalRunner.h"
 #include "ui/NumberMask.h"
 #include "ui/forms/OpenForm.h"
 #include "ui/forms/ProximoCampo.h"
@@ -288,7 +289,7 @@ TFrmRemessaTitPagar::TFrmRemessaTitPagar(QWidget* parent) : QDialog(parent)
     connect(btnRelatorio, &QPushButton::clicked, this, [this] { btnRelatorioClick(); });
     connect(btnOcorrencias, &QPushButton::clicked, this, [this] {
         TFrmRelOcorrenciasTitPagar ocorrencias(this);
-        ocorrencias.exec();
+        ModalRunner::exec(ocorrencias);
     });
     connect(btnCancelaArquivo, &QPushButton::clicked, this, [this] { btnCancelaArquivoClick(); });
     connect(btnGerarBordero, &QPushButton::clicked, this, [this] { btnGerarBorderoClick(); });
