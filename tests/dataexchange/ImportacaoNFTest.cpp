@@ -595,6 +595,13 @@ TEST_F(ImportacaoNFTest, TheInvoiceFormsImportButtonFindsTheDialogWhichImportsTh
     ASSERT_EQ(boxes_->count(), 1);
     EXPECT_EQ(boxes_->last().text, QString::fromUtf8("Arquivo indicado para importação não existe!"));
     EXPECT_TRUE(f.Btn_ProcurarArquivo->hasFocus());
+    // The file dialog or a box taking the focus as the window opens is not
+    // the clerk leaving the field: nothing is said.
+    boxes_->clear();
+    QLineEdit outraJanela;
+    emit qApp->focusChanged(f.Edt_Arquivo, &outraJanela);
+    emit qApp->focusChanged(f.Edt_Arquivo, nullptr);
+    EXPECT_EQ(boxes_->count(), 0);
     f.btnDetalhes->click();
     EXPECT_EQ(f.memImportacao->height(), 0);
     EXPECT_EQ(f.btnDetalhes->text(), "Detalhes >>");

@@ -269,8 +269,12 @@ QWidget* FormToolSession::abrir(const QString& nome)
     // it (its own, or its governing window's), as the menu gives them.
     QWidget* form = ui::RegisterForms::create(
         nome, users::loggedUser().formRights(ui::RegisterForms::governingItem(nome)));
-    if (form)
+    if (form) {
+        // The window under the tool's steps is not a window nobody answers,
+        // even when it shows itself modal.
+        form->setProperty("kvVisto", true);
         form->show();
+    }
     return form;
 }
 

@@ -129,7 +129,10 @@ void TFrm_ImportacaoNF::btnDetalhesClick()
 
 void TFrm_ImportacaoNF::Edt_ArquivoExit(QWidget* proximo)
 {
-    if (proximo == Btn_Cancelar || QFileInfo(Edt_Arquivo->text()).isFile())
+    // Only leaving the field for another control of this window checks the
+    // file: the file dialog or a box taking the focus is not the clerk
+    // moving on.
+    if (!proximo || !isAncestorOf(proximo) || proximo == Btn_Cancelar || QFileInfo(Edt_Arquivo->text()).isFile())
         return;
     MessageService::information(configuracaoEmpresa().caption,
                                 QString::fromUtf8("Arquivo indicado para importação não existe!"));
