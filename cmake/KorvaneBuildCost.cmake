@@ -205,11 +205,11 @@ endfunction()
 # Gui and Sql classes most of src/ includes), a library or program on Qt
 # Widgets in kv_forms_headers (those and the widgets most forms include).
 # The classes rather than whole modules: a unit loads the whole precompiled
-# header, and the modules' one is nearly twice the size for no fewer
-# seconds of a forms unit. A target whose flags differ from
-# its precompiled header's reads the headers as text again (GCC says so under
-# -Winvalid-pch), and nothing may rely on what the precompiled header brings:
-# -DKV_PCH=OFF builds the same sources with none.
+# header, and the modules' one is two-thirds larger for no fewer seconds of a
+# forms unit. A target whose flags differ from its precompiled header's reads
+# the headers as text again (GCC says so under -Winvalid-pch), which fails
+# where it lacks a module's folder; and nothing may rely on what the
+# precompiled header brings: -DKV_PCH=OFF builds the same sources with none.
 set(KV_ROOT_PCH_HEADERS
     <algorithm> <functional> <memory> <optional> <stdexcept> <vector>
     <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QEvent> <QFile> <QFileInfo> <QHash> <QImage>
