@@ -179,7 +179,7 @@ endfunction()
 # test unit's compile. A binary whose flags differ from the precompiled
 # header's (GCC says so under -Winvalid-pch) reads the headers as text again,
 # so the build stays right either way. -DKV_PCH=OFF turns it off.
-option(KV_PCH "Precompile the headers the test binaries share" ON)
+option(KV_PCH "Precompile the headers the libraries and test binaries share" ON)
 set(KV_TEST_PCH_HEADERS
     <gtest/gtest.h> <functional> <memory> <optional>
     <QApplication> <QCheckBox> <QComboBox> <QDate> <QDialog> <QDir> <QFile> <QFileInfo> <QGroupBox>
@@ -197,4 +197,78 @@ function(kv_test_headers target)
     target_precompile_headers(kv_test_headers PRIVATE ${KV_TEST_PCH_HEADERS})
   endif()
   target_precompile_headers(${target} REUSE_FROM kv_test_headers)
+endfunction()
+
+# kv_library_headers(): after every target exists. The libraries and programs
+# of src/ and tools/ compile with the Qt headers their units include
+# precompiled once for all of them: a root's in kv_root_headers (the Qt Core,
+# Gui and Sql classes most of src/ includes), a library or program on Qt
+# Widgets in kv_forms_headers (those and the widgets most forms include).
+# The classes rather than whole modules: a unit loads the whole precompiled
+# header, and the modules' one is two-thirds larger for no fewer seconds of a
+# forms unit. A target whose flags differ from its precompiled header's reads
+# the headers as text again (GCC says so under -Winvalid-pch), which fails
+# where it lacks a module's folder; and nothing may rely on what the
+# precompiled header brings: -DKV_PCH=OFF builds the same sources with none.
+set(KV_ROOT_PCH_HEADERS
+    <algorithm> <functional> <memory> <optional> <stdexcept> <vector>
+    <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QEvent> <QFile> <QFileInfo> <QHash> <QImage>
+    <QList> <QLocale> <QMap> <QObject> <QPair> <QPointer> <QRegularExpression> <QSet> <QSqlDatabase>
+    <QSqlError> <QSqlQuery> <QSqlRecord> <QString> <QStringList> <QTime> <QTimer> <QVariant> <QVariantMap>)
+set(KV_FORMS_PCH_HEADERS
+    ${KV_ROOT_PCH_HEADERS}
+    <QAbstractButton> <QAction> <QApplication> <QButtonGroup> <QCheckBox> <QCloseEvent> <QComboBox> <QDialog>
+    <QFileDialog> <QFormLayout> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QIntValidator>
+    <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPainter> <QPlainTextEdit> <QProgressBar>
+    <QPushButton> <QRadioButton> <QRegularExpressionValidator> <QSpinBox> <QStyle> <QTabWidget> <QTableView>
+    <QTableWidget> <QToolButton> <QVBoxLayout> <QWidget>)
+function(kv_library_headers)
+  if(NOT KV_PCH)
+    return()
+  endif()
+  # GCC refuses a precompiled header made with a macro the unit lacks, and
+  # each Qt module linked defines its QT_<module>_LIB: the headers take only
+  # Qt Core's, which every user has, and the other modules' folders.
+  foreach(_kind ROOT FORMS)
+    string(TOLOWER kv_${_kind}_headers _pch)
+    add_library(${_pch} OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(${_pch} PRIVATE Qt6::Core)
+    target_compile_options(${_pch} PRIVATE -Wall -Wextra)
+    target_precompile_headers(${_pch} PRIVATE ${KV_${_kind}_PCH_HEADERS})
+  endforeach()
+  foreach(_module Gui Sql)
+    target_include_directories(kv_root_headers SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::${_module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  foreach(_module Gui Sql Widgets)
+    target_include_directories(kv_forms_headers SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::${_module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  _kv_targets_below(${CMAKE_SOURCE_DIR} _targets)
+  foreach(_t ${_targets})
+    get_target_property(_srcdir ${_t} SOURCE_DIR)
+    file(RELATIVE_PATH _in_tree ${CMAKE_SOURCE_DIR} ${_srcdir})
+    if(NOT _in_tree MATCHES "^(src|tools)/")
+      continue()
+    endif()
+    get_target_property(_type ${_t} TYPE)
+    get_target_property(_imported ${_t} IMPORTED)
+    get_target_property(_own ${_t} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(_imported OR _own OR NOT _type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    _kv_link_closure(${_t} _closure)
+    # A target without Qt has no way to the headers if the precompiled one
+    # does not fit.
+    set(_from)
+    foreach(_l ${_closure})
+      if(_l MATCHES "Qt[0-9]*(::)?Widgets")
+        set(_from kv_forms_headers)
+        break()
+      elseif(_l MATCHES "Qt[0-9]*(::)?Core")
+        set(_from kv_root_headers)
+      endif()
+    endforeach()
+    if(_from)
+      target_precompile_headers(${_t} REUSE_FROM ${_from})
+    endif()
+  endforeach()
 endfunction()
