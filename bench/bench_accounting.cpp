@@ -22,8 +22,10 @@
 // with each statement prepared once and builds the same entries in memory:
 // - DoubleEntrySettlementsOnLine: both settlement items in double entry
 //   (payables by cheque, receivables by notice) posted On-Line; the twin
-//   sums the balances in memory and writes each file once with pxlib, then
-//   puts them on the disk (support/DurableFiles), as the program's run must.
+//   sums the balances in memory and writes the files once the payables are
+//   posted and again once the receivables are, each time putting them on
+//   the disk (support/DurableFiles), as the program's run must: an item's
+//   entries stay when a later item fails.
 // - DoubleEntrySettlementsLayout2: the same items as text layout 2.
 // - SingleEntrySettlementsOnLine: the payables in single entry with their
 //   split rows, On-Line.
@@ -1168,7 +1170,13 @@ void gemeo(benchmark::State& state, const std::function<void(const QString& past
 
 void postarDuplas(const QString& p)
 {
-    gravarEntradas(p, baixasDuplas(false));
+    // Each item's entries stay when a later item fails, so the program's
+    // run puts its tables on the disk after the payables and again after
+    // the receivables: the twin writes them at the same two points.
+    int lote = 0;
+    const QList<Linha> pagar = lotesDuplos(true, false, lote);
+    gravarEntradas(p, pagar);
+    gravarEntradas(p, pagar + lotesDuplos(false, false, lote));
 }
 void postarSimples(const QString& p)
 {
