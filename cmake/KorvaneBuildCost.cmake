@@ -88,7 +88,7 @@ endfunction()
 # that must stay alone is marked SKIP_UNITY_BUILD_INCLUSION where its target
 # is defined, with a comment saying why.
 option(KV_UNITY "Compile each library and test binary in units of several sources" ON)
-set(KV_UNITY_BATCH 16 CACHE STRING "The most sources of one folder in one unit")
+set(KV_UNITY_BATCH 32 CACHE STRING "The most sources of one folder in one unit")
 function(kv_unity_build)
   if(NOT KV_UNITY)
     return()

@@ -21,14 +21,16 @@ using linha::kCond;
 using linha::kNorm;
 using linha::semControles;
 
-bool comTexto(const QString& s)
+bool comTextoImpresso(const QString& s)
 {
     return !semControles(s).isEmpty();
 }
 
 class BlocoServicosCons {
 public:
-    explicit BlocoServicosCons(EstadoImpressao& e) : e_(e), r_(e.r), c_(e.corpo), layout_(e.config.layoutNota) {}
+    explicit BlocoServicosCons(EstadoImpressao& e) : e_(e), r_(e.r), c_(e.corpo), layout_(e.config.layoutNota)
+    {
+    }
 
     void imprimir()
     {
@@ -50,12 +52,14 @@ public:
             pular(5 - c_.LinhasCarimbos);
             bloco10();
             break;
-        case 14: case 19:
+        case 14:
+        case 19:
             descontoA();
             vazias(E - c_.TemDesconto);
             duasColunas(5);
             break;
-        case 15: case 20:
+        case 15:
+        case 20:
             descontoB();
             vazias(E);
             duasColunas(e_.config.linhasCorpo - c_.LinhasCarimbos);
@@ -68,7 +72,7 @@ public:
             bloco23();
             break;
         case 25:
-            if (comTexto(r_.TextoDescontoIcms)) {
+            if (comTextoImpresso(r_.TextoDescontoIcms)) {
                 l(kCond + bl(19) + r_.TextoDescontoIcms + kNorm);
                 ++e_.LinhaCorpo;
             }
@@ -89,7 +93,7 @@ private:
     void textosDesconto()
     {
         for (const QString* t : {&r_.TextoDescontoItens, &r_.TextoDescontoIcms})
-            if (comTexto(*t))
+            if (comTextoImpresso(*t))
                 l(kCond + bl(19) + kCond + *t + kNorm);
     }
     void descontoA()
@@ -101,7 +105,7 @@ private:
     void descontoB() { textosDesconto(); }
     void descontoC()
     {
-        if (comTexto(r_.TextoDescontoItens) || comTexto(r_.TextoDescontoIcms))
+        if (comTextoImpresso(r_.TextoDescontoItens) || comTextoImpresso(r_.TextoDescontoIcms))
             textosDesconto();
         else
             l({});
@@ -111,22 +115,24 @@ private:
     void duasColunas(int ate)
     {
         for (int m = 0; m < 5 && m < ate; ++m)
-            if (comTexto(r_.Carimbo[0][m]) || comTexto(r_.Carimbo[1][m]))
+            if (comTextoImpresso(r_.Carimbo[0][m]) || comTextoImpresso(r_.Carimbo[1][m]))
                 l(kCond + bl(19) + esq(r_.Carimbo[0][m], 40) + bl(5) + esq(r_.Carimbo[1][m], 40));
     }
     // Stamps 1 to 3 side by side, the rows that have text.
     void tresColunas(int margem, int entre12, int entre23)
     {
         for (int m = 0; m < 5; ++m)
-            if (comTexto(r_.Carimbo[0][m]) || comTexto(r_.Carimbo[1][m]) || comTexto(r_.Carimbo[2][m]))
-                l(kCond + bl(margem) + esq(r_.Carimbo[0][m], 40) + bl(entre12) +
-                  esq(r_.Carimbo[1][m], 40) + bl(entre23) + esq(r_.Carimbo[2][m], 40));
+            if (comTextoImpresso(r_.Carimbo[0][m]) || comTextoImpresso(r_.Carimbo[1][m]) ||
+                comTextoImpresso(r_.Carimbo[2][m]))
+                l(kCond + bl(margem) + esq(r_.Carimbo[0][m], 40) + bl(entre12) + esq(r_.Carimbo[1][m], 40) +
+                  bl(entre23) + esq(r_.Carimbo[2][m], 40));
     }
 
     void esvaziarItem()
     {
-        for (QString* t : {&r_.ItemProduto, &r_.ItemDescricao, &r_.ItemComplemento, &r_.ItemSituacaoTributaria,
-                           &r_.ItemUnidade, &r_.ItemQuantidade, &r_.ItemValorUnitario, &r_.ItemValorTotal})
+        for (QString* t :
+             {&r_.ItemProduto, &r_.ItemDescricao, &r_.ItemComplemento, &r_.ItemSituacaoTributaria,
+              &r_.ItemUnidade, &r_.ItemQuantidade, &r_.ItemValorUnitario, &r_.ItemValorTotal})
             t->clear();
         for (QString& o : r_.ItemObs)
             o.clear();
@@ -174,7 +180,8 @@ private:
             esvaziarItem();
             if (passo < e_.servicos.size()) {
                 carregarServico(r_, e_.servicos.at(passo), e_.config);
-                for (QString* t : {&r_.ItemUnidade, &r_.ItemQuantidade, &r_.ItemValorUnitario, &r_.ItemValorTotal})
+                for (QString* t :
+                     {&r_.ItemUnidade, &r_.ItemQuantidade, &r_.ItemValorUnitario, &r_.ItemValorTotal})
                     t->clear();
             }
             linhaDoServico();
@@ -196,7 +203,8 @@ private:
             r_.ItemValorTotal.clear();
             linhaDoServico();
         }
-        const QString iss = TotalServicosTexto(invoicing::decimalDe(e_.nota.value(QStringLiteral("NF_VLRISS"))));
+        const QString iss =
+            TotalServicosTexto(invoicing::decimalDe(e_.nota.value(QStringLiteral("NF_VLRISS"))));
         const QString total = TotalServicosTexto(SomaServicos(e_.servicos));
         for (int n = e_.config.linhasServicos + 3 - e_.ContadorServicos; n > 0; --n) {
             r_.ValorIss = iss;
@@ -208,9 +216,9 @@ private:
                 r_.ItemDescricao = std::exchange(r_.ItemObs[k - 1], QString());
             else if (k >= 4 && k <= 8)
                 r_.ItemDescricao = r_.Carimbo[1][k - 4];
-            for (QString* t : {&r_.ItemComplemento, &r_.ItemSituacaoTributaria, &r_.ItemUnidade, &r_.ItemQuantidade,
-                               &r_.ItemValorUnitario, &r_.ItemValorTotal, &r_.ItemNumero, &r_.ItemAliquotaIcms,
-                               &r_.ItemAliquotaIpi, &r_.ItemValorIpi})
+            for (QString* t : {&r_.ItemComplemento, &r_.ItemSituacaoTributaria, &r_.ItemUnidade,
+                               &r_.ItemQuantidade, &r_.ItemValorUnitario, &r_.ItemValorTotal, &r_.ItemNumero,
+                               &r_.ItemAliquotaIcms, &r_.ItemAliquotaIpi, &r_.ItemValorIpi})
                 t->clear();
             linhaDoServico();
         }

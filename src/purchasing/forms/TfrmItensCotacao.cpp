@@ -209,7 +209,7 @@ void TfrmItensCotacao::PesquisarClick()
     else
         ui::PesquisaProduto(QString(), codigo, edicao_.PR_TIPO, empresa, QString(), registro);
     codigo = codigo.trimmed();
-    if (codigo.isEmpty() || ProdutoInativo(empresa, edicao_.PR_TIPO, codigo, colunaCodigoCompras()))
+    if (codigo.isEmpty() || kv::ProdutoInativo(empresa, edicao_.PR_TIPO, codigo, colunaCodigoCompras()))
         return;
     EdProduto->setText(codigo);
     ProdutoExit();
