@@ -27,7 +27,8 @@ constexpr const char* kStatementLedger = "KV_SCHEMA_STATEMENTS";
 bool writesRows(const QString& statement)
 {
     const QString head = statement.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-    return head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE");
+    return head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") ||
+           head == QLatin1String("DELETE");
 }
 
 bool fail(QString* error, const QString& text)
@@ -104,18 +105,49 @@ bool SchemaUpgrader::ensureLedger(QString* error)
                   "NOME VARCHAR(100) NOT NULL, NUMERO INTEGER NOT NULL, PRIMARY KEY (NOME, NUMERO)");
 }
 
-int SchemaUpgrader::statementsDone(const QString& script)
+QHash<QString, int> SchemaUpgrader::statementsDone() const
 {
     QSqlQuery q(db_);
-    q.prepare(QString("SELECT MAX(NUMERO) FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
-    q.bindValue(":nome", script);
     // A ledger that cannot be read is no ledger with nothing done: the
     // statements would run a second time.
-    if (!q.exec())
+    if (!q.exec(QString("SELECT NOME, MAX(NUMERO) FROM %1 GROUP BY NOME").arg(kStatementLedger)))
         throw DatabaseError(serverMessage(q), q.lastQuery());
-    if (nextRow(q) && !q.value(0).isNull())
-        return q.value(0).toInt() + 1;
-    return 0;
+    QHash<QString, int> done;
+    while (nextRow(q))
+        done.insert(q.value(0).toString().trimmed(), q.value(1).toInt() + 1);
+    return done;
+}
+
+bool SchemaUpgrader::recordStatements(const QString& script, int done, QString* error)
+{
+    QSqlQuery record(db_);
+    record.prepare(QString("INSERT INTO %1 (NOME, NUMERO) VALUES (:nome, :numero)").arg(kStatementLedger));
+    record.bindValue(":nome", script);
+    record.bindValue(":numero", done - 1);
+    if (record.exec())
+        return true;
+    *error = record.lastError().text();
+    return false;
+}
+
+bool SchemaUpgrader::recordScript(const QString& script, bool statementsRecorded, QString* error)
+{
+    QSqlQuery record(db_);
+    record.prepare(QString("INSERT INTO %1 (NOME) VALUES (:nome)").arg(kLedger));
+    record.bindValue(":nome", script);
+    if (!record.exec()) {
+        *error = record.lastError().text();
+        return false;
+    }
+    if (!statementsRecorded)
+        return true;
+    QSqlQuery forget(db_);
+    forget.prepare(QString("DELETE FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
+    forget.bindValue(":nome", script);
+    if (forget.exec())
+        return true;
+    *error = forget.lastError().text();
+    return false;
 }
 
 QString SchemaUpgrader::tableIdsWithoutTable() const
@@ -182,6 +214,7 @@ bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
 bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<bool(QString)>& failed)
 {
     const QStringList done = appliedScripts();
+    const QHash<QString, int> started = statementsDone();
     for (const SchemaScript& script : scripts_) {
         if (done.contains(script.name))
             continue;
@@ -189,18 +222,25 @@ bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<b
         // Firebird lets a table be used only after the transaction that
         // created it has committed; a run of rows written one after another
         // (seed rows) commits once. Either way in the same transaction as the
-        // statements' lines in the statement ledger: a run stopped anywhere
-        // leaves every statement either done and recorded or neither, and the
-        // next run goes on from there.
+        // ledger's line saying how far the script has come, and the script's
+        // last statements with the line saying it is done: a run stopped
+        // anywhere leaves every statement either done and recorded or
+        // neither, and the next run goes on from there.
         const QStringList statements = splitSqlScript(script.text);
-        int i = statementsDone(script.name);
-        while (i < statements.size()) {
-            int end = i + 1;
-            if (writesRows(statements[i]))
+        int i = started.value(script.name, 0);
+        // Whether the statement ledger holds lines of this script, which its
+        // last transaction removes.
+        bool recorded = i > 0;
+        do {
+            int end = std::min(i + 1, int(statements.size()));
+            if (i < statements.size() && writesRows(statements[i]))
                 while (end < statements.size() && writesRows(statements[end]))
                     ++end;
+            const bool last = end == statements.size();
             int current = i;
             const auto where = [&](const QString& engine) {
+                if (current >= statements.size())
+                    return QString("%1: %2").arg(script.name, engine);
                 return QString("%1, comando %2: %3\n%4")
                     .arg(script.name)
                     .arg(current + 1)
@@ -208,35 +248,24 @@ bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<b
             };
             if (!db_.transaction())
                 return failed(where(db_.lastError().text()));
-            QSqlQuery record(db_);
-            record.prepare(
-                QString("INSERT INTO %1 (NOME, NUMERO) VALUES (:nome, :numero)").arg(kStatementLedger));
             for (; current < end; ++current) {
                 QSqlQuery q(db_);
                 if (!q.exec(statements[current]))
                     return failed(where(q.lastError().text()));
-                record.bindValue(":nome", script.name);
-                record.bindValue(":numero", current);
-                if (!record.exec())
-                    return failed(where(record.lastError().text()));
             }
-            // A table's statement fails at the commit, where the engine makes it.
-            --current;
+            // The ledger's line, and a table's statement at the commit (where
+            // the engine makes the table), fail as the last statement.
+            current = std::max(i, end - 1);
+            QString error;
+            if (!last && !recordStatements(script.name, end, &error))
+                return failed(where(error));
+            if (last && !recordScript(script.name, recorded, &error))
+                return failed(script.name + ": " + error);
             if (!db_.commit())
                 return failed(where(db_.lastError().text()));
+            recorded = true;
             i = end;
-        }
-        if (!db_.transaction())
-            return failed(db_.lastError().text());
-        QSqlQuery record(db_);
-        record.prepare(QString("INSERT INTO %1 (NOME) VALUES (:nome)").arg(kLedger));
-        record.bindValue(":nome", script.name);
-        QSqlQuery forget(db_);
-        forget.prepare(QString("DELETE FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
-        forget.bindValue(":nome", script.name);
-        if (!record.exec() || !forget.exec() || !db_.commit())
-            return failed(script.name + ": " + record.lastError().text() + forget.lastError().text() +
-                          db_.lastError().text());
+        } while (i < statements.size());
         if (appliedNow)
             *appliedNow << script.name;
         if (report_)

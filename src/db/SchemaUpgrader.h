@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -47,9 +48,16 @@ private:
     // failure (whose answer it returns). Throws DatabaseError when a ledger
     // cannot be read.
     bool applyPending(QStringList* appliedNow, const std::function<bool(QString)>& failed);
-    // The number of leading statements of the script already run; throws
-    // DatabaseError when its ledger cannot be read.
-    int statementsDone(const QString& script);
+    // For each script begun and not finished, the number of its leading
+    // statements already run; throws DatabaseError when the ledger cannot be
+    // read.
+    QHash<QString, int> statementsDone() const;
+    // Records, in the active transaction, that the script's first `done`
+    // statements have run.
+    bool recordStatements(const QString& script, int done, QString* error);
+    // Records, in the active transaction, that the script has run whole, and
+    // forgets its statements' lines (`statementsRecorded`: it has some).
+    bool recordScript(const QString& script, bool statementsRecorded, QString* error);
     // The table ids that have pages but no table, as a list ("" when none).
     QString tableIdsWithoutTable() const;
 
