@@ -1,6 +1,8 @@
 #include "db/SchemaUpgrader.h"
 
 #include "db/CommittedReads.h"
+#include "db/CommittedResult.h"
+#include "db/ConnectionHandle.h"
 #include "db/DatabaseError.h"
 #include "db/SqlScript.h"
 #include "db/Statement.h"
@@ -12,6 +14,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace kv::db {
 
@@ -37,6 +41,94 @@ bool fail(QString* error, const QString& text)
         *error = text;
     return false;
 }
+
+// The run's transactions, begun on the connection's attachment itself.
+// Through the driver a prepared statement belongs to the transaction it was
+// prepared in, so the ledger's writes would be prepared again in each of the
+// run's thousand transactions (each prepare costs the engine about what the
+// write does); here each is prepared once and run in every transaction.
+class AttachmentRun {
+public:
+    explicit AttachmentRun(const QSqlDatabase& db) : db_(handleOf(db)) {}
+    ~AttachmentRun() { rollback(); }
+    AttachmentRun(const AttachmentRun&) = delete;
+    AttachmentRun& operator=(const AttachmentRun&) = delete;
+
+    bool begin(QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        if (!db_)
+            return fail(error, QStringLiteral("A conexão não tem um banco Firebird aberto."));
+        if (isc_start_transaction(status, &transaction_, 1, &db_, 0, nullptr))
+            return failed(status, "Could not start transaction", error);
+        return true;
+    }
+
+    bool execute(const QString& statement, QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        const QByteArray utf8 = statement.toUtf8();
+        if (isc_dsql_execute_immediate(status, &db_, &transaction_, 0, utf8.constData(), SQL_DIALECT_V6,
+                                       nullptr))
+            return failed(status, "Unable to execute query", error);
+        return true;
+    }
+
+    // `statement` with its ? markers taking `values`, prepared at its first run.
+    bool execute(const QString& statement, const QVariantList& values, QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        std::unique_ptr<KeptStatement>& kept = kept_[statement];
+        if (!kept) {
+            auto prepared = std::make_unique<KeptStatement>();
+            const QByteArray utf8 = statement.toUtf8();
+            prepared->inputs = newDescriptor(short(values.size()));
+            if (isc_dsql_allocate_statement(status, &db_, &prepared->handle) ||
+                isc_dsql_prepare(status, &transaction_, &prepared->handle, 0, utf8.constData(),
+                                 SQL_DIALECT_V6, nullptr) ||
+                isc_dsql_describe_bind(status, &prepared->handle, SQLDA_VERSION1, prepared->inputs.get())) {
+                kept_.erase(statement);
+                return failed(status, "Could not prepare statement", error);
+            }
+            kept = std::move(prepared);
+        }
+        BoundParameters bound;
+        if (!bound.bind(kept->inputs.get(), values))
+            return fail(error, QStringLiteral("Parâmetros que não cabem em: ") + statement);
+        if (isc_dsql_execute(status, &transaction_, &kept->handle, SQLDA_VERSION1, kept->inputs.get()))
+            return failed(status, "Unable to execute query", error);
+        return true;
+    }
+
+    bool commit(QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        if (isc_commit_transaction(status, &transaction_))
+            return failed(status, "Unable to commit transaction", error);
+        transaction_ = 0;
+        return true;
+    }
+
+    // Ends the active transaction, if any, undoing it (a commit that failed
+    // leaves its transaction active).
+    void rollback()
+    {
+        ISC_STATUS_ARRAY status;
+        if (transaction_ && !isc_rollback_transaction(status, &transaction_))
+            transaction_ = 0;
+        transaction_ = 0;
+    }
+
+private:
+    static bool failed(const ISC_STATUS* status, const char* what, QString* error)
+    {
+        return fail(error, engineError(status, QString::fromLatin1(what)).text());
+    }
+
+    isc_db_handle db_;
+    isc_tr_handle transaction_ = 0;
+    std::map<QString, std::unique_ptr<KeptStatement>> kept_;
+};
 
 }  // namespace
 
@@ -118,38 +210,6 @@ QHash<QString, int> SchemaUpgrader::statementsDone() const
     return done;
 }
 
-bool SchemaUpgrader::recordStatements(const QString& script, int done, QString* error)
-{
-    QSqlQuery record(db_);
-    record.prepare(QString("INSERT INTO %1 (NOME, NUMERO) VALUES (:nome, :numero)").arg(kStatementLedger));
-    record.bindValue(":nome", script);
-    record.bindValue(":numero", done - 1);
-    if (record.exec())
-        return true;
-    *error = record.lastError().text();
-    return false;
-}
-
-bool SchemaUpgrader::recordScript(const QString& script, bool statementsRecorded, QString* error)
-{
-    QSqlQuery record(db_);
-    record.prepare(QString("INSERT INTO %1 (NOME) VALUES (:nome)").arg(kLedger));
-    record.bindValue(":nome", script);
-    if (!record.exec()) {
-        *error = record.lastError().text();
-        return false;
-    }
-    if (!statementsRecorded)
-        return true;
-    QSqlQuery forget(db_);
-    forget.prepare(QString("DELETE FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
-    forget.bindValue(":nome", script);
-    if (forget.exec())
-        return true;
-    *error = forget.lastError().text();
-    return false;
-}
-
 QString SchemaUpgrader::tableIdsWithoutTable() const
 {
     // The engine writes a table's page rows outside the transaction that
@@ -215,6 +275,16 @@ bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<b
 {
     const QStringList done = appliedScripts();
     const QHash<QString, int> started = statementsDone();
+    AttachmentRun run(db_);
+    const QString recordStatements =
+        QString("INSERT INTO %1 (NOME, NUMERO) VALUES (?, ?)").arg(kStatementLedger);
+    const QString recordScript = QString("INSERT INTO %1 (NOME) VALUES (?)").arg(kLedger);
+    const QString forgetStatements = QString("DELETE FROM %1 WHERE NOME = ?").arg(kStatementLedger);
+    // Every failure ends the run's transaction before it is reported.
+    const auto stop = [&](const QString& text) {
+        run.rollback();
+        return failed(text);
+    };
     for (const SchemaScript& script : scripts_) {
         if (done.contains(script.name))
             continue;
@@ -246,23 +316,22 @@ bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<b
                     .arg(current + 1)
                     .arg(engine, statements[current].left(400));
             };
-            if (!db_.transaction())
-                return failed(where(db_.lastError().text()));
-            for (; current < end; ++current) {
-                QSqlQuery q(db_);
-                if (!q.exec(statements[current]))
-                    return failed(where(q.lastError().text()));
-            }
+            QString error;
+            if (!run.begin(&error))
+                return stop(where(error));
+            for (; current < end; ++current)
+                if (!run.execute(statements[current], &error))
+                    return stop(where(error));
             // The ledger's line, and a table's statement at the commit (where
             // the engine makes the table), fail as the last statement.
             current = std::max(i, end - 1);
-            QString error;
-            if (!last && !recordStatements(script.name, end, &error))
-                return failed(where(error));
-            if (last && !recordScript(script.name, recorded, &error))
-                return failed(script.name + ": " + error);
-            if (!db_.commit())
-                return failed(where(db_.lastError().text()));
+            if (!last && !run.execute(recordStatements, {script.name, end - 1}, &error))
+                return stop(where(error));
+            if (last && (!run.execute(recordScript, {script.name}, &error) ||
+                         (recorded && !run.execute(forgetStatements, {script.name}, &error))))
+                return stop(script.name + ": " + error);
+            if (!run.commit(&error))
+                return stop(where(error));
             recorded = true;
             i = end;
         } while (i < statements.size());

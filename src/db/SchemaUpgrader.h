@@ -52,12 +52,6 @@ private:
     // statements already run; throws DatabaseError when the ledger cannot be
     // read.
     QHash<QString, int> statementsDone() const;
-    // Records, in the active transaction, that the script's first `done`
-    // statements have run.
-    bool recordStatements(const QString& script, int done, QString* error);
-    // Records, in the active transaction, that the script has run whole, and
-    // forgets its statements' lines (`statementsRecorded`: it has some).
-    bool recordScript(const QString& script, bool statementsRecorded, QString* error);
     // The table ids that have pages but no table, as a list ("" when none).
     QString tableIdsWithoutTable() const;
 
