@@ -10,15 +10,31 @@
 namespace kv::test {
 namespace {
 
-TEST(SchemaUpgraderTest, AFailingStatementIsNamedByScriptAndNumberAndResumedThere)
-{
-    const QString name = "upgrader-test";
-    QString error;
-    ASSERT_TRUE(db::openConnection(
-        name, embeddedSettings(databaseFileWithScripts([](const QString&) { return false; })), &error))
-        << error.toStdString();
+// A database that holds none of the bundled scripts, on a connection of its own.
+class SchemaUpgraderTest : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        QSqlDatabase db = db::connection(name);
+        QString error;
+        ASSERT_TRUE(db::openConnection(
+            kName, embeddedSettings(databaseFileWithScripts([](const QString&) { return false; })), &error))
+            << error.toStdString();
+    }
+    void TearDown() override
+    {
+        db::closeConnection(kName);
+        QSqlDatabase::removeDatabase(kName);
+    }
+    static QSqlDatabase connection() { return db::connection(kName); }
+
+    static constexpr const char* kName = "upgrader-test";
+};
+
+TEST_F(SchemaUpgraderTest, AFailingStatementIsNamedByScriptAndNumberAndResumedThere)
+{
+    QString error;
+    {
+        QSqlDatabase db = connection();
         const QString good = "CREATE TABLE KV_T1 (A INTEGER NOT NULL PRIMARY KEY);\n";
         db::SchemaUpgrader broken(db, {{"900_t.sql", good + "INSERT INTO KV_NOT_THERE VALUES (1);\n"}});
         EXPECT_FALSE(broken.upgrade(nullptr, &error));
@@ -36,19 +52,13 @@ TEST(SchemaUpgraderTest, AFailingStatementIsNamedByScriptAndNumberAndResumedTher
         EXPECT_EQ(applied, QStringList{"900_t.sql"});
         EXPECT_FALSE(fixed.leftoversOfAKilledRun());
     }
-    db::closeConnection(name);
-    QSqlDatabase::removeDatabase(name);
 }
 
-TEST(SchemaUpgraderTest, AStatementRefusedAtTheCommitIsNamedAndTheFixedScriptRunsOnTheSameConnection)
+TEST_F(SchemaUpgraderTest, AStatementRefusedAtTheCommitIsNamedAndTheFixedScriptRunsOnTheSameConnection)
 {
-    const QString name = "upgrader-commit-test";
     QString error;
-    ASSERT_TRUE(db::openConnection(
-        name, embeddedSettings(databaseFileWithScripts([](const QString&) { return false; })), &error))
-        << error.toStdString();
     {
-        QSqlDatabase db = db::connection(name);
+        QSqlDatabase db = connection();
         const QString rows = "CREATE TABLE KV_DUP (A INTEGER);\n"
                              "INSERT INTO KV_DUP VALUES (1);\n"
                              "INSERT INTO KV_DUP VALUES (1);\n";
@@ -72,8 +82,6 @@ TEST(SchemaUpgraderTest, AStatementRefusedAtTheCommitIsNamedAndTheFixedScriptRun
         ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM KV_SCHEMA_STATEMENTS") && q.next());
         EXPECT_EQ(q.value(0).toInt(), 0);
     }
-    db::closeConnection(name);
-    QSqlDatabase::removeDatabase(name);
 }
 
 }  // namespace
