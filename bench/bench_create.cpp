@@ -1,7 +1,7 @@
 // A new database with the whole schema: `korvane-db create`, as a user runs it
-// (the file built aside, one commit per statement with its ledger line, forced
-// writes turned on before the move), beside isql-fb running the same scripts
-// on a database created with forced writes off.
+// (the file built aside, one commit per defining statement or run of rows with
+// the ledger's line, forced writes turned on before the move), beside isql-fb
+// running the same scripts on a database created with forced writes off.
 
 #include "support/BenchDatabase.h"
 

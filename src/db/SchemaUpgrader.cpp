@@ -1,6 +1,8 @@
 #include "db/SchemaUpgrader.h"
 
 #include "db/CommittedReads.h"
+#include "db/CommittedResult.h"
+#include "db/ConnectionHandle.h"
 #include "db/DatabaseError.h"
 #include "db/SqlScript.h"
 #include "db/Statement.h"
@@ -12,6 +14,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace kv::db {
 
@@ -27,7 +31,8 @@ constexpr const char* kStatementLedger = "KV_SCHEMA_STATEMENTS";
 bool writesRows(const QString& statement)
 {
     const QString head = statement.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-    return head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE");
+    return head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") ||
+           head == QLatin1String("DELETE");
 }
 
 bool fail(QString* error, const QString& text)
@@ -36,6 +41,94 @@ bool fail(QString* error, const QString& text)
         *error = text;
     return false;
 }
+
+// The run's transactions, begun on the connection's attachment itself.
+// Through the driver a prepared statement belongs to the transaction it was
+// prepared in, so the ledger's writes would be prepared again in each of the
+// run's thousand transactions (each prepare costs the engine about what the
+// write does); here each is prepared once and run in every transaction.
+class AttachmentRun {
+public:
+    explicit AttachmentRun(const QSqlDatabase& db) : db_(handleOf(db)) {}
+    ~AttachmentRun() { rollback(); }
+    AttachmentRun(const AttachmentRun&) = delete;
+    AttachmentRun& operator=(const AttachmentRun&) = delete;
+
+    bool begin(QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        if (!db_)
+            return fail(error, QStringLiteral("A conexão não tem um banco Firebird aberto."));
+        if (isc_start_transaction(status, &transaction_, 1, &db_, 0, nullptr))
+            return failed(status, "Could not start transaction", error);
+        return true;
+    }
+
+    bool execute(const QString& statement, QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        const QByteArray utf8 = statement.toUtf8();
+        if (isc_dsql_execute_immediate(status, &db_, &transaction_, 0, utf8.constData(), SQL_DIALECT_V6,
+                                       nullptr))
+            return failed(status, "Unable to execute query", error);
+        return true;
+    }
+
+    // `statement` with its ? markers taking `values`, prepared at its first run.
+    bool execute(const QString& statement, const QVariantList& values, QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        std::unique_ptr<KeptStatement>& kept = kept_[statement];
+        if (!kept) {
+            auto prepared = std::make_unique<KeptStatement>();
+            const QByteArray utf8 = statement.toUtf8();
+            prepared->inputs = newDescriptor(short(values.size()));
+            if (isc_dsql_allocate_statement(status, &db_, &prepared->handle) ||
+                isc_dsql_prepare(status, &transaction_, &prepared->handle, 0, utf8.constData(),
+                                 SQL_DIALECT_V6, nullptr) ||
+                isc_dsql_describe_bind(status, &prepared->handle, SQLDA_VERSION1, prepared->inputs.get())) {
+                kept_.erase(statement);
+                return failed(status, "Could not prepare statement", error);
+            }
+            kept = std::move(prepared);
+        }
+        BoundParameters bound;
+        if (!bound.bind(kept->inputs.get(), values))
+            return fail(error, QStringLiteral("Parâmetros que não cabem em: ") + statement);
+        if (isc_dsql_execute(status, &transaction_, &kept->handle, SQLDA_VERSION1, kept->inputs.get()))
+            return failed(status, "Unable to execute query", error);
+        return true;
+    }
+
+    bool commit(QString* error)
+    {
+        ISC_STATUS_ARRAY status;
+        if (isc_commit_transaction(status, &transaction_))
+            return failed(status, "Unable to commit transaction", error);
+        transaction_ = 0;
+        return true;
+    }
+
+    // Ends the active transaction, if any, undoing it (a commit that failed
+    // leaves its transaction active).
+    void rollback()
+    {
+        ISC_STATUS_ARRAY status;
+        if (transaction_ && !isc_rollback_transaction(status, &transaction_))
+            transaction_ = 0;
+        transaction_ = 0;
+    }
+
+private:
+    static bool failed(const ISC_STATUS* status, const char* what, QString* error)
+    {
+        return fail(error, engineError(status, QString::fromLatin1(what)).text());
+    }
+
+    isc_db_handle db_;
+    isc_tr_handle transaction_ = 0;
+    std::map<QString, std::unique_ptr<KeptStatement>> kept_;
+};
 
 }  // namespace
 
@@ -104,18 +197,17 @@ bool SchemaUpgrader::ensureLedger(QString* error)
                   "NOME VARCHAR(100) NOT NULL, NUMERO INTEGER NOT NULL, PRIMARY KEY (NOME, NUMERO)");
 }
 
-int SchemaUpgrader::statementsDone(const QString& script)
+QHash<QString, int> SchemaUpgrader::statementsDone() const
 {
     QSqlQuery q(db_);
-    q.prepare(QString("SELECT MAX(NUMERO) FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
-    q.bindValue(":nome", script);
     // A ledger that cannot be read is no ledger with nothing done: the
     // statements would run a second time.
-    if (!q.exec())
+    if (!q.exec(QString("SELECT NOME, MAX(NUMERO) FROM %1 GROUP BY NOME").arg(kStatementLedger)))
         throw DatabaseError(serverMessage(q), q.lastQuery());
-    if (nextRow(q) && !q.value(0).isNull())
-        return q.value(0).toInt() + 1;
-    return 0;
+    QHash<QString, int> done;
+    while (nextRow(q))
+        done.insert(q.value(0).toString().trimmed(), q.value(1).toInt() + 1);
+    return done;
 }
 
 QString SchemaUpgrader::tableIdsWithoutTable() const
@@ -182,6 +274,17 @@ bool SchemaUpgrader::upgrade(QStringList* appliedNow, QString* error)
 bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<bool(QString)>& failed)
 {
     const QStringList done = appliedScripts();
+    const QHash<QString, int> started = statementsDone();
+    AttachmentRun run(db_);
+    const QString recordStatements =
+        QString("INSERT INTO %1 (NOME, NUMERO) VALUES (?, ?)").arg(kStatementLedger);
+    const QString recordScript = QString("INSERT INTO %1 (NOME) VALUES (?)").arg(kLedger);
+    const QString forgetStatements = QString("DELETE FROM %1 WHERE NOME = ?").arg(kStatementLedger);
+    // Every failure ends the run's transaction before it is reported.
+    const auto stop = [&](const QString& text) {
+        run.rollback();
+        return failed(text);
+    };
     for (const SchemaScript& script : scripts_) {
         if (done.contains(script.name))
             continue;
@@ -189,54 +292,49 @@ bool SchemaUpgrader::applyPending(QStringList* appliedNow, const std::function<b
         // Firebird lets a table be used only after the transaction that
         // created it has committed; a run of rows written one after another
         // (seed rows) commits once. Either way in the same transaction as the
-        // statements' lines in the statement ledger: a run stopped anywhere
-        // leaves every statement either done and recorded or neither, and the
-        // next run goes on from there.
+        // ledger's line saying how far the script has come, and the script's
+        // last statements with the line saying it is done: a run stopped
+        // anywhere leaves every statement either done and recorded or
+        // neither, and the next run goes on from there.
         const QStringList statements = splitSqlScript(script.text);
-        int i = statementsDone(script.name);
-        while (i < statements.size()) {
-            int end = i + 1;
-            if (writesRows(statements[i]))
+        int i = started.value(script.name, 0);
+        // Whether the statement ledger holds lines of this script, which its
+        // last transaction removes.
+        bool recorded = i > 0;
+        do {
+            int end = std::min(i + 1, int(statements.size()));
+            if (i < statements.size() && writesRows(statements[i]))
                 while (end < statements.size() && writesRows(statements[end]))
                     ++end;
+            const bool last = end == statements.size();
             int current = i;
             const auto where = [&](const QString& engine) {
+                if (current >= statements.size())
+                    return QString("%1: %2").arg(script.name, engine);
                 return QString("%1, comando %2: %3\n%4")
                     .arg(script.name)
                     .arg(current + 1)
                     .arg(engine, statements[current].left(400));
             };
-            if (!db_.transaction())
-                return failed(where(db_.lastError().text()));
-            QSqlQuery record(db_);
-            record.prepare(
-                QString("INSERT INTO %1 (NOME, NUMERO) VALUES (:nome, :numero)").arg(kStatementLedger));
-            for (; current < end; ++current) {
-                QSqlQuery q(db_);
-                if (!q.exec(statements[current]))
-                    return failed(where(q.lastError().text()));
-                record.bindValue(":nome", script.name);
-                record.bindValue(":numero", current);
-                if (!record.exec())
-                    return failed(where(record.lastError().text()));
-            }
-            // A table's statement fails at the commit, where the engine makes it.
-            --current;
-            if (!db_.commit())
-                return failed(where(db_.lastError().text()));
+            QString error;
+            if (!run.begin(&error))
+                return stop(where(error));
+            for (; current < end; ++current)
+                if (!run.execute(statements[current], &error))
+                    return stop(where(error));
+            // The ledger's line, and a table's statement at the commit (where
+            // the engine makes the table), fail as the last statement.
+            current = std::max(i, end - 1);
+            if (!last && !run.execute(recordStatements, {script.name, end - 1}, &error))
+                return stop(where(error));
+            if (last && (!run.execute(recordScript, {script.name}, &error) ||
+                         (recorded && !run.execute(forgetStatements, {script.name}, &error))))
+                return stop(script.name + ": " + error);
+            if (!run.commit(&error))
+                return stop(where(error));
+            recorded = true;
             i = end;
-        }
-        if (!db_.transaction())
-            return failed(db_.lastError().text());
-        QSqlQuery record(db_);
-        record.prepare(QString("INSERT INTO %1 (NOME) VALUES (:nome)").arg(kLedger));
-        record.bindValue(":nome", script.name);
-        QSqlQuery forget(db_);
-        forget.prepare(QString("DELETE FROM %1 WHERE NOME = :nome").arg(kStatementLedger));
-        forget.bindValue(":nome", script.name);
-        if (!record.exec() || !forget.exec() || !db_.commit())
-            return failed(script.name + ": " + record.lastError().text() + forget.lastError().text() +
-                          db_.lastError().text());
+        } while (i < statements.size());
         if (appliedNow)
             *appliedNow << script.name;
         if (report_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -47,9 +48,10 @@ private:
     // failure (whose answer it returns). Throws DatabaseError when a ledger
     // cannot be read.
     bool applyPending(QStringList* appliedNow, const std::function<bool(QString)>& failed);
-    // The number of leading statements of the script already run; throws
-    // DatabaseError when its ledger cannot be read.
-    int statementsDone(const QString& script);
+    // For each script begun and not finished, the number of its leading
+    // statements already run; throws DatabaseError when the ledger cannot be
+    // read.
+    QHash<QString, int> statementsDone() const;
     // The table ids that have pages but no table, as a list ("" when none).
     QString tableIdsWithoutTable() const;
 

@@ -1,6 +1,7 @@
 #include "db/SqlScript.h"
 
 #include <QRegularExpression>
+#include <QStringView>
 
 namespace kv::db {
 
@@ -9,8 +10,17 @@ QStringList splitSqlScript(const QString& script)
     QStringList statements;
     QString terminator = ";";
     QString current;
-    const int n = script.size();
-    int i = 0;
+    const QStringView text(script);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    // Where the text not yet copied into `current` begins: plain text and
+    // quoted texts are copied a run at a time (a schema's scripts are half
+    // a megabyte, read at every create).
+    qsizetype copiedTo = 0;
+    const auto copyUpTo = [&](qsizetype end) {
+        current += text.mid(copiedTo, std::min(end, n) - copiedTo);
+        copiedTo = end;
+    };
 
     auto flush = [&]() {
         const QString stmt = current.trimmed();
@@ -28,23 +38,28 @@ QStringList splitSqlScript(const QString& script)
     };
 
     while (i < n) {
-        const QChar c = script[i];
-        if (c == '-' && i + 1 < n && script[i + 1] == '-') {
-            while (i < n && script[i] != '\n')
+        const QChar c = text[i];
+        if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+            copyUpTo(i);
+            while (i < n && text[i] != '\n')
                 ++i;
+            copiedTo = i;
             continue;
         }
-        if (c == '/' && i + 1 < n && script[i + 1] == '*') {
-            const int end = script.indexOf("*/", i + 2);
+        if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            copyUpTo(i);
+            const qsizetype end = text.indexOf(u"*/", i + 2);
             i = end < 0 ? n : end + 2;
             current += ' ';
+            copiedTo = i;
             continue;
         }
         if (c == '\'' || c == '"') {
-            int j = i + 1;
+            // Copied as it stands, doubled quotes included.
+            qsizetype j = i + 1;
             while (j < n) {
-                if (script[j] == c) {
-                    if (j + 1 < n && script[j + 1] == c) {
+                if (text[j] == c) {
+                    if (j + 1 < n && text[j + 1] == c) {
                         j += 2;
                         continue;
                     }
@@ -52,19 +67,20 @@ QStringList splitSqlScript(const QString& script)
                 }
                 ++j;
             }
-            current += script.mid(i, j - i + 1);
             i = j + 1;
             continue;
         }
-        if (script.mid(i, terminator.size()) == terminator) {
+        if (c == terminator.front() && text.mid(i, terminator.size()) == terminator) {
             // "SET TERM ^ ;" is itself ended by the terminator in force.
+            copyUpTo(i);
             flush();
             i += terminator.size();
+            copiedTo = i;
             continue;
         }
-        current += c;
         ++i;
     }
+    copyUpTo(n);
     flush();
     return statements;
 }
