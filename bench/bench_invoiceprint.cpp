@@ -1,8 +1,7 @@
 // The invoice print run over a range of 100 and 1,000 saved goods invoices
 // of 10 items each (10k products), one run a repetition (at 1k and 10k, three
 // runs a repetition, the five repetitions did not end in a sitting), written to a preview file on goods layout 1
-// (every line of the form) and on a layout without goods lines (the run
-// alone): per invoice its
+// (every line of the form): per invoice its
 // status call, its record (nature, seller, client, addresses, carrier,
 // duplicatas), its items with their products and fiscal classes. Beside the
 // bare driver running the same selects, prepared once, and marking each
@@ -91,8 +90,10 @@ void configurar(const QString& file)
     kv::MessageService::setAnswerer([](const kv::MessageRequest& r) { return r.defaultButton; });
 }
 
-// The run over the invoices with goods layout `layout`: 1 prints every line
-// of the form, 8 (no goods lines) the run's own reads and marks alone.
+// The run over the invoices with goods layout `layout` (1 prints every line
+// of the form). A layout without goods lines is refused at the first
+// invoice, which is neither printed nor marked, so there is no run of the
+// reads and marks alone to time.
 void imprimirIntervalo(benchmark::State& state, const char* layout)
 {
     const int notas = int(state.range(0));
@@ -120,11 +121,6 @@ void imprimirIntervalo(benchmark::State& state, const char* layout)
 void InvoicePrint(benchmark::State& state)
 {
     imprimirIntervalo(state, "1");
-}
-
-void InvoicePrint_RunOnly(benchmark::State& state)
-{
-    imprimirIntervalo(state, "8");
 }
 
 // The same reads as the program's, prepared once on a second connection in
@@ -266,7 +262,6 @@ void InvoicePrint_Bare(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(InvoicePrint_RunOnly)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(InvoicePrint)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(InvoicePrint_Bare)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
