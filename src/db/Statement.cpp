@@ -447,10 +447,13 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
     const bool bounded = canWaitOnRowLocks(text);
     // Inside a PreparedReads a select is kept as well (see StatementCache.h).
     const bool keepReads = PreparedReads::active();
-    QSqlQuery* kept = StatementCache::find(connectionName, text);
-    if (!kept && KeptWrites::carries(db, text)) {
-        // A write the connection ran in an earlier transaction runs on the
-        // statement prepared then.
+    if (KeptWrites::carries(db, text)) {
+        // A write the connection ran once runs on the statement prepared on
+        // its attachment, in this transaction or a later one. Run again
+        // through the driver, every execution first closes a statement that
+        // has no cursor: the client refuses it by raising and catching an
+        // exception and looks the error's text up in the engine's message
+        // file, which costs more than most inserts themselves.
         UnitOfWork::checkWrite(connectionName, sql);
         LockWaitWatch watch(db, bounded);
         KeptWrites::Run run = KeptWrites::execute(db, text, nonNull);
@@ -460,6 +463,7 @@ QSqlQuery executeStatement(const QSqlDatabase& db, const QString& sql, const Par
         if (run.query)
             return std::move(*run.query);
     }
+    QSqlQuery* kept = StatementCache::find(connectionName, text);
     if (kept) {
         UnitOfWork::checkWrite(connectionName, sql);  // only writes are kept
     } else if (keepReads) {
