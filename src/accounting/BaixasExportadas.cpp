@@ -8,8 +8,11 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
+#include <QHash>
 #include <QMap>
-#include <QSet>
+
+#include <algorithm>
+#include <utility>
 
 namespace kv::accounting {
 
@@ -70,46 +73,98 @@ QList<LinhaExportada> LinhasExportadasDoLote(const QList<LinhaLancamento>& linha
     return out;
 }
 
+namespace {
+
+// Lines given to the engine in one statement: run one by one, each insert
+// and delete cost the engine about as much again for starting the
+// statement as for its row.
+constexpr int kLinhasPorBloco = 32;
+
+// A block of `n` lines, its values named by a letter and the line's place
+// in the block (T0 the first line's type ... A31 the last's mark): a
+// settlement's first line (A = 1) first removes what an earlier export of
+// that settlement left, then each line goes in. The body names them after a
+// colon and a blank, which the engine reads as the block's variable and the
+// statement layer leaves alone, so only the block's inputs are parameters.
+QString BlocoDeLinhas(int n)
+{
+    QStringList entradas, corpo;
+    for (int i = 0; i < n; ++i) {
+        const QString k = QString::number(i);
+        entradas << QStringLiteral("T%1 char(1) = :T%1, R%1 integer = :R%1, B%1 date = :B%1, N%1 integer = :N%1, "
+                                   "L%1 varchar(10) = :L%1, D%1 varchar(30) = :D%1, C%1 varchar(40) = :C%1, "
+                                   "K%1 varchar(40) = :K%1, V%1 varchar(20) = :V%1, A%1 smallint = :A%1")
+                        .arg(k);
+        corpo << QStringLiteral("  if (: A%1 = 1) then delete from BAIXAS_EXPORTADAS where BE_TIPO = : T%1 and "
+                                "TI_REGISTRO = : R%1 and BE_DTABAIXA = : B%1;\n"
+                                "  insert into BAIXAS_EXPORTADAS (BE_REGISTRO, BE_TIPO, TI_REGISTRO, BE_DTABAIXA, "
+                                "BE_LINHA, BE_LOTE, BE_DOCUMENTO, BE_DEBITO, BE_CREDITO, BE_VALOR, BE_MOMENTO) values "
+                                "(gen_id(GEN_BAIXAS_EXPORTADAS, 1), : T%1, : R%1, : B%1, : N%1, : L%1, : D%1, : C%1, "
+                                ": K%1, cast(: V%1 as numeric(15,2)), current_timestamp);")
+                     .arg(k);
+    }
+    return "execute block (" + entradas.join(QStringLiteral(", ")) + ")\nas\nbegin\n" +
+           corpo.join(QStringLiteral("\n")) + "\nend";
+}
+
+}  // namespace
+
 void GuardarBaixasExportadas(const QList<LinhaExportada>& linhas)
 {
     if (linhas.isEmpty())
         return;
     const QSqlDatabase conexao = db::connection();
+    // Each line numbered from 1 within its settlement (type, title, date);
+    // the settlement's first line replaces what an earlier export of it
+    // left.
+    QList<int> numeros;
+    numeros.reserve(linhas.size());
+    {
+        QHash<std::pair<QString, std::pair<int, qint64>>, int> porBaixa;
+        for (const LinhaExportada& l : linhas)
+            numeros << ++porBaixa[{l.tipo, {l.titulo, l.baixa.toJulianDay()}}];
+    }
     db::Transaction t;
-    QSet<QString> trocadas;
-    int numero = 0;
-    for (const LinhaExportada& l : linhas) {
-        const QVariantMap chave{{"Tipo", l.tipo}, {"Titulo", l.titulo}, {"Baixa", l.baixa}};
-        const auto valores = [&](const QVariantMap& m) {
-            return [m](const QString& nome) -> std::optional<QVariant> {
-                const auto it = m.constFind(nome);
-                return it == m.constEnd() ? std::nullopt : std::optional<QVariant>(*it);
-            };
+    QHash<int, QString> blocos;
+    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += kLinhasPorBloco) {
+        const int n = int(std::min<qsizetype>(kLinhasPorBloco, linhas.size() - inicio));
+        QString& bloco = blocos[n];
+        if (bloco.isEmpty())
+            bloco = BlocoDeLinhas(n);
+        // The values go by the parameter's letter and the line's place; the
+        // value as text, as the engine reads a numeric exactly from it.
+        const db::ParameterLookup valores = [&](const QString& nome) -> std::optional<QVariant> {
+            bool ok = false;
+            const int i = nome.mid(1).toInt(&ok);
+            if (!ok || i < 0 || i >= n || nome.isEmpty())
+                return std::nullopt;
+            const LinhaExportada& l = linhas[inicio + i];
+            switch (nome.at(0).toLatin1()) {
+            case 'T':
+                return l.tipo;
+            case 'R':
+                return l.titulo;
+            case 'B':
+                return l.baixa;
+            case 'N':
+                return numeros[inicio + i];
+            case 'L':
+                return l.lote;
+            case 'D':
+                return l.documento;
+            case 'C':
+                return l.contaDebito;
+            case 'K':
+                return l.contaCredito;
+            case 'V':
+                return l.valor.toString(2);
+            case 'A':
+                return numeros[inicio + i] == 1 ? 1 : 0;
+            default:
+                return std::nullopt;
+            }
         };
-        const QString id = l.tipo + QString::number(l.titulo) + l.baixa.toString(Qt::ISODate);
-        if (!trocadas.contains(id)) {
-            trocadas.insert(id);
-            numero = 0;
-            db::executeStatement(conexao,
-                                 QStringLiteral("delete from BAIXAS_EXPORTADAS where BE_TIPO = :Tipo and "
-                                                "TI_REGISTRO = :Titulo and BE_DTABAIXA = :Baixa"),
-                                 valores(chave));
-        }
-        QVariantMap linha = chave;
-        linha.insert("Linha", ++numero);
-        linha.insert("Lote", l.lote);
-        linha.insert("Documento", l.documento);
-        linha.insert("Debito", l.contaDebito);
-        linha.insert("Credito", l.contaCredito);
-        linha.insert("Valor", QVariant::fromValue(l.valor));
-        db::executeStatement(
-            conexao,
-            QStringLiteral(
-                "insert into BAIXAS_EXPORTADAS (BE_REGISTRO, BE_TIPO, TI_REGISTRO, BE_DTABAIXA, BE_LINHA, "
-                "BE_LOTE, BE_DOCUMENTO, BE_DEBITO, BE_CREDITO, BE_VALOR, BE_MOMENTO) values "
-                "(gen_id(GEN_BAIXAS_EXPORTADAS, 1), :Tipo, :Titulo, :Baixa, :Linha, :Lote, :Documento, "
-                ":Debito, :Credito, :Valor, current_timestamp)"),
-            valores(linha));
+        db::executeStatement(conexao, bloco, valores);
     }
     t.commit();
 }
