@@ -1010,6 +1010,117 @@ void gravarLayout2(const QString& pasta, const QList<Linha>& linhas)
     kv::bench::syncToDisk({f.fileName()}, false);
 }
 
+// The settlements' lines a text run gives out, kept as the program keeps
+// them for their reversal: a single entry's record is a line of its own; a
+// multiple entry's title line is one, and the batch's bank takes the other
+// side of it as the settlement's second line.
+struct LinhaGuardada {
+    QString tipo;
+    int titulo = 0;
+    QDate baixa;
+    int numero = 0;
+    QString lote, documento, debito, credito;
+    Decimal valor;
+};
+
+QList<LinhaGuardada> linhasGuardadas(const QList<Linha>& linhas)
+{
+    QHash<int, QString> bancoDoLote;
+    for (const Linha& e : linhas)
+        if (e.identificador.isEmpty() && e.lote != 0)
+            bancoDoLote.insert(e.lote, e.debito.isEmpty() ? e.credito : e.debito);
+    QHash<QString, int> porBaixa;
+    QList<LinhaGuardada> out;
+    for (const Linha& e : linhas) {
+        if (e.identificador.isEmpty())
+            continue;
+        LinhaGuardada g;
+        g.tipo = e.identificador.left(1);
+        g.titulo = e.identificador.mid(1).toInt();
+        g.baixa = e.data;
+        g.lote = e.banco;
+        g.documento = e.documento;
+        g.debito = e.debito;
+        g.credito = e.credito;
+        g.valor = e.valor;
+        int& n = porBaixa[e.identificador + e.data.toString(Qt::ISODate)];
+        g.numero = ++n;
+        out << g;
+        const QString banco = bancoDoLote.value(e.lote);
+        if (e.lote == 0 || banco.isEmpty() || e.valor.isZero())
+            continue;
+        // The payables' bank pays out; the receivables' takes money in.
+        g.numero = ++n;
+        g.debito = e.debito.isEmpty() ? banco : QString();
+        g.credito = e.debito.isEmpty() ? QString() : banco;
+        out << g;
+    }
+    return out;
+}
+
+// The lines in statements of 32 lines, each a settlement's first taking the
+// place of what an earlier export of that settlement left, prepared once
+// for the transaction, as the program gives them to the engine.
+void guardarLinhas(const QList<LinhaGuardada>& linhas)
+{
+    constexpr int kPorBloco = 32;
+    QSqlDatabase db = kv::bench::mainDatabase();
+    if (!db.transaction())
+        kv::bench::fail("cannot begin the record's transaction");
+    QHash<int, QSqlQuery> blocos;
+    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += kPorBloco) {
+        const int n = int(std::min<qsizetype>(kPorBloco, linhas.size() - inicio));
+        if (!blocos.contains(n)) {
+            QStringList entradas, corpo;
+            for (int i = 0; i < n; ++i) {
+                entradas << QStringLiteral("T%1 char(1) = ?, R%1 integer = ?, B%1 date = ?, N%1 integer = ?, "
+                                           "L%1 varchar(10) = ?, D%1 varchar(30) = ?, C%1 varchar(40) = ?, "
+                                           "K%1 varchar(40) = ?, V%1 varchar(20) = ?, A%1 smallint = ?")
+                                .arg(i);
+                corpo << QStringLiteral("if (: A%1 = 1) then delete from BAIXAS_EXPORTADAS where BE_TIPO = : T%1 "
+                                        "and TI_REGISTRO = : R%1 and BE_DTABAIXA = : B%1; "
+                                        "insert into BAIXAS_EXPORTADAS (BE_REGISTRO, BE_TIPO, TI_REGISTRO, "
+                                        "BE_DTABAIXA, BE_LINHA, BE_LOTE, BE_DOCUMENTO, BE_DEBITO, BE_CREDITO, "
+                                        "BE_VALOR, BE_MOMENTO) values (gen_id(GEN_BAIXAS_EXPORTADAS, 1), : T%1, "
+                                        ": R%1, : B%1, : N%1, : L%1, : D%1, : C%1, : K%1, "
+                                        "cast(: V%1 as numeric(15,2)), current_timestamp);")
+                             .arg(i);
+            }
+            blocos.insert(n, preparar("execute block (" + entradas.join(", ") + ") as begin " + corpo.join(' ') +
+                                      " end"));
+        }
+        QVariantList valores;
+        valores.reserve(10 * n);
+        for (qsizetype i = inicio; i < inicio + n; ++i) {
+            const LinhaGuardada& g = linhas[i];
+            valores << g.tipo << g.titulo << g.baixa << g.numero << g.lote << g.documento << g.debito << g.credito
+                    << g.valor.toString(2) << (g.numero == 1 ? 1 : 0);
+        }
+        executar(blocos[n], valores);
+    }
+    blocos.clear();
+    if (!db.commit())
+        kv::bench::fail("cannot commit the record: " + db.lastError().text());
+}
+
+// The lines kept, as the check compares them: every column but the key and
+// the moment.
+QStringList linhasGuardadasNoBanco()
+{
+    QSqlQuery q = preparar("select BE_TIPO, TI_REGISTRO, BE_DTABAIXA, BE_LINHA, BE_LOTE, BE_DOCUMENTO, "
+                           "BE_DEBITO, BE_CREDITO, BE_VALOR from BAIXAS_EXPORTADAS "
+                           "order by BE_TIPO, TI_REGISTRO, BE_DTABAIXA, BE_LINHA");
+    executar(q, {});
+    QStringList out;
+    while (q.next()) {
+        QStringList l;
+        for (int i = 0; i < 9; ++i)
+            l << q.value(i).toString().trimmed();
+        out << l.join('|');
+    }
+    return out;
+}
+
 // pxdump's reading of every table of the accounting year, by file.
 QMap<QString, QStringList> despejo(const QString& pasta)
 {
@@ -1157,8 +1268,33 @@ void programa(benchmark::State& state, const char* nome, Itens itens, int modo,
         return;
     const auto outra = novaPasta();
     momentoDoPrograma() = momentoGravado(pasta->path());
+    // The twin keeps its lines in a table emptied of the program's, so
+    // that what is compared is its own.
+    const QStringList guardadas = linhasGuardadasNoBanco();
+    {
+        QSqlQuery apagar = preparar("delete from BAIXAS_EXPORTADAS");
+        executar(apagar, {});
+    }
     gemeo(outra->path());
     momentoDoPrograma().reset();
+    const QStringList doGemeo = linhasGuardadasNoBanco();
+    if (modo != kv::accounting::OnLine) {
+        const QString n = QStringLiteral("%1/%2").arg(QLatin1String(nome)).arg(state.range(0));
+        if (guardadas == doGemeo) {
+            relatar(n, QStringLiteral("lines kept identical (%1)").arg(guardadas.size()));
+        } else {
+            for (qsizetype i = 0; i < std::max(guardadas.size(), doGemeo.size()); ++i)
+                if (guardadas.value(i) != doGemeo.value(i)) {
+                    relatar(n, QStringLiteral("lines kept differ from line %1 (program %2, twin %3)\n"
+                                              "    program: %4\n    twin:    %5")
+                                   .arg(i + 1)
+                                   .arg(guardadas.size())
+                                   .arg(doGemeo.size())
+                                   .arg(guardadas.value(i), doGemeo.value(i)));
+                    break;
+                }
+        }
+    }
     conferir(QStringLiteral("%1/%2").arg(QLatin1String(nome)).arg(state.range(0)), pasta->path(), outra->path());
 }
 
@@ -1186,13 +1322,19 @@ void postarMovimentos(const QString& p)
 {
     gravarEntradas(p, entradasDosMovimentos());
 }
+// A text run keeps the settlements' lines it gave out (for their reversal
+// once cancelled), after its file is written: the twin too.
 void textoDuplas(const QString& p)
 {
-    gravarLayout2(p, baixasDuplas(false));
+    const QList<Linha> linhas = baixasDuplas(false);
+    gravarLayout2(p, linhas);
+    guardarLinhas(linhasGuardadas(linhas));
 }
 void textoSimples(const QString& p)
 {
-    gravarLayout2(p, entradasDasBaixas());
+    const QList<Linha> linhas = entradasDasBaixas();
+    gravarLayout2(p, linhas);
+    guardarLinhas(linhasGuardadas(linhas));
 }
 void textoProvisoes(const QString& p)
 {
