@@ -83,5 +83,28 @@ TEST_F(BaixasExportadasTest, EveryLineIsKeptOnceAndASettlementGivenOutAgainRepla
               2);
 }
 
+// Eleven settlements of three lines each: the eleventh's lines are the 31st
+// to the 33rd, so they go in two statements. Given out twice, each keeps its
+// three lines numbered 1 to 3, and the second export replaces the first.
+TEST_F(BaixasExportadasTest, ASettlementWhoseLinesGoInTwoStatementsKeepsThemOnceNumbered)
+{
+    QList<LinhaExportada> tres;
+    for (const LinhaExportada& l : baixas(0, 10, 1, true)) {
+        for (int parte = 1; parte <= 3; ++parte) {
+            LinhaExportada p = l;
+            p.contaDebito = QStringLiteral("1.01.%1.%2").arg(l.titulo).arg(parte);
+            p.valor = Decimal(parte);
+            tres << p;
+        }
+    }
+    GuardarBaixasExportadas(tres);
+    GuardarBaixasExportadas(tres);
+    EXPECT_EQ(scalar("select count(*) from BAIXAS_EXPORTADAS").toInt(), 33);
+    // Each settlement 1 + 2 + 3.
+    EXPECT_DOUBLE_EQ(scalar("select sum(BE_VALOR) from BAIXAS_EXPORTADAS").toDouble(), 66.00);
+    EXPECT_EQ(linhasDe(10),
+              (QStringList{"1 1.01.1010.1  1", "2 1.01.1010.2  2", "3 1.01.1010.3  3"}));
+}
+
 }  // namespace
 }  // namespace kv::accounting
