@@ -12,6 +12,7 @@
 // table layer.
 
 #include "support/BenchDatabase.h"
+#include "support/DurableFiles.h"
 #include "support/ItemsTable.h"
 
 #include "db/DataSet.h"
@@ -528,6 +529,8 @@ void ParadoxPost_Bare(benchmark::State& state)
             data.rows.insert(at, row);
         }
         kv::paradox::writeTable(path, data);
+        // On the disk, as the program's post leaves the table when it ends.
+        kv::bench::syncToDisk(kv::bench::filesOfTables(paradoxFolder(), {"COPIA"}));
         state.PauseTiming();
         printCopyTableDigest("ParadoxPost_Bare", int(state.range(0)));
         state.ResumeTiming();
