@@ -709,7 +709,11 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     h.setValue(QStringLiteral("OD_REGISTRO"), c.operacaoSaida);
     h.setValue(QStringLiteral("FO_REGISTRO"), c.forma3060);
     h.setValue(QStringLiteral("DV_REGISTRO"), c.divisao);
-    h.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(hoje, QTime(10, 0)));
+    // Issued now, as the form issues it: the purchase's stock entry carries
+    // the time of day it was saved, so a sale stamped at a fixed hour would
+    // come before it whenever the month runs later in the day, and leave at
+    // no cost.
+    h.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(hoje, QTime::currentTime()));
     NotaSaidaFormState& f = dm.formulario;
     f.tela.codigoNatureza = QStringLiteral("5102");
     f.NaturezasOperacao = {QString::number(c.naturezaVenda), QString::number(c.naturezaVendaFora)};
