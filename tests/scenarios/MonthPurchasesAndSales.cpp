@@ -1,4 +1,5 @@
 #include "MonthPurchasesAndSales.h"
+#include "ScenarioSaves.h"
 
 #include "db/DataSet.h"
 #include "finance/receivables/ReceivablesServices.h"
@@ -342,7 +343,7 @@ void step2(const ScenarioCodes& c, const PurchaseOutputs& compra, IncomingOutput
     dm.Abrir(0);
     db::DataSet& n = dm.cdsNotaEntrada;
     n.setValue(QStringLiteral("NF_NUMERO"), entrada::numero);
-    n.setValue(QStringLiteral("NF_DTAENTRADA"), QDateTime(entradaDia, QTime(10, 0)));
+    n.setValue(QStringLiteral("NF_DTAENTRADA"), agoraNoDia(entradaDia));
     n.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(emissao, QTime(0, 0)));
     estado.cabecalho.operacao = c.operacaoEntradaCodigo;
     estado.cabecalho.natureza = QStringLiteral("1102");
@@ -709,11 +710,7 @@ void step3(const ScenarioCodes& c, const IncomingOutputs&, SalesOutputs& out)
     h.setValue(QStringLiteral("OD_REGISTRO"), c.operacaoSaida);
     h.setValue(QStringLiteral("FO_REGISTRO"), c.forma3060);
     h.setValue(QStringLiteral("DV_REGISTRO"), c.divisao);
-    // Issued now, as the form issues it: the purchase's stock entry carries
-    // the time of day it was saved, so a sale stamped at a fixed hour would
-    // come before it whenever the month runs later in the day, and leave at
-    // no cost.
-    h.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(hoje, QTime::currentTime()));
+    h.setValue(QStringLiteral("NF_DTAEMISSAO"), agoraNoDia(hoje));
     NotaSaidaFormState& f = dm.formulario;
     f.tela.codigoNatureza = QStringLiteral("5102");
     f.NaturezasOperacao = {QString::number(c.naturezaVenda), QString::number(c.naturezaVendaFora)};

@@ -33,6 +33,12 @@ QString textos(const kv::test::ScriptedAnswerer& caixas)
 
 }  // namespace
 
+QDateTime agoraNoDia(const QDate& dia)
+{
+    const QTime agora = QTime::currentTime();
+    return QDateTime(dia, QTime(agora.hour(), agora.minute()));
+}
+
 Salvo salvarEntrada(int numero, const QString& fornecedor, int produto, const Decimal& qtde,
                     const Decimal& unitario, const QDate& data)
 {
@@ -42,7 +48,7 @@ Salvo salvarEntrada(int numero, const QString& fornecedor, int produto, const De
     dm.Abrir(0);
     db::DataSet& n = dm.cdsNotaEntrada;
     n.setValue(QStringLiteral("NF_NUMERO"), numero);
-    n.setValue(QStringLiteral("NF_DTAENTRADA"), QDateTime(data, QTime(11, 0)));
+    n.setValue(QStringLiteral("NF_DTAENTRADA"), agoraNoDia(data));
     n.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(data, QTime(0, 0)));
     estado.cabecalho.operacao = QStringLiteral("0010");
     estado.cabecalho.natureza = QStringLiteral("1102");
@@ -91,7 +97,7 @@ Salvo salvarVenda(int numero, int cliente, const QString& produtoCodigo, double 
     h.setValue(QStringLiteral("OD_REGISTRO"), 70);
     h.setValue(QStringLiteral("FO_REGISTRO"), 51);
     h.setValue(QStringLiteral("DV_REGISTRO"), 1);
-    h.setValue(QStringLiteral("NF_DTAEMISSAO"), QDateTime(data, QTime(10, 0)));
+    h.setValue(QStringLiteral("NF_DTAEMISSAO"), agoraNoDia(data));
     invoicing::NotaSaidaFormState& f = dm.formulario;
     f.tela.codigoNatureza = QStringLiteral("5102");
     f.NaturezasOperacao = {QStringLiteral("1"), QStringLiteral("2")};

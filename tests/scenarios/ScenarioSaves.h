@@ -3,6 +3,7 @@
 #include "platform/Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace kv::scenario {
@@ -13,6 +14,13 @@ struct Salvo {
     QString erro;
     bool ok() const { return registro > 0 && erro.isEmpty(); }
 };
+
+// The day at the current hour and minute, as the classic incoming save
+// stamps its stock entries: the scenario's invoices are dated so, so that
+// their stock postings follow one another in the order they were saved at
+// whatever hour the scenario runs (at fixed hours a sale came before an
+// entry saved earlier, whenever the classic entry ran later in the day).
+QDateTime agoraNoDia(const QDate& dia);
 
 // An incoming invoice of the scenario company typed as its window takes it:
 // supplier (reduced code), operation 0010, nature 1102, payment form 00030,
