@@ -76,8 +76,9 @@ QList<LinhaExportada> LinhasExportadasDoLote(const QList<LinhaLancamento>& linha
 namespace {
 
 // Lines given to the engine in one statement: run one by one, each insert
-// and delete cost the engine about as much again for starting the
-// statement as for its row.
+// and delete cost the statement layer and the client library (the
+// parameters' shape, their binding, the call) a good part of what the
+// engine spends on its row.
 constexpr int kLinhasPorBloco = 32;
 
 // A block of `n` lines, its values named by a letter and the line's place
