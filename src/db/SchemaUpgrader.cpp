@@ -114,8 +114,8 @@ public:
     void rollback()
     {
         ISC_STATUS_ARRAY status;
-        if (transaction_ && !isc_rollback_transaction(status, &transaction_))
-            transaction_ = 0;
+        if (transaction_)
+            isc_rollback_transaction(status, &transaction_);
         transaction_ = 0;
     }
 
